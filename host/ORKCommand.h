@@ -1,0 +1,46 @@
+#pragma once
+// Base of every dialog object: notification callbacks. A callback runs a method of its receiver
+// each time its sender sends the notification, in registration order. Destroying a sender or a
+// receiver removes its callbacks.
+#include <functional>
+#include <type_traits>
+
+#include "ORKBaseUnknown.h"
+#include "ORKNotification.h"
+
+class ORKCommand;
+using ORKCommandClientData = void*;
+
+class ORKCommand : public ORKBaseUnknown {
+ public:
+  using Callback = std::function<void(ORKCommand* sender, ORKNotification* notification, ORKCommandClientData data)>;
+
+  ORKCommand();
+  ~ORKCommand() override;
+
+  ORKMetaClass* GetMetaObject() const override;
+  static ORKMetaClass* MetaObject();
+
+  // Registers method, run on this object (the receiver), for notification sent by sender.
+  template <class T>
+  void AddAnalyseNotificationCB(ORKCommand* sender, ORKNotification* notification,
+                                void (T::*method)(ORKCommand*, ORKNotification*, ORKCommandClientData),
+                                ORKCommandClientData data) {
+    static_assert(std::is_base_of_v<ORKCommand, T>, "the receiver must be a dialog command");
+    T* self = static_cast<T*>(this);
+    AddCallback(sender, notification, [self, method](ORKCommand* s, ORKNotification* n, ORKCommandClientData d) {
+      (self->*method)(s, n, d);
+    }, data);
+  }
+  void AddCallback(ORKCommand* sender, ORKNotification* notification, Callback fn, ORKCommandClientData data);
+
+  // Runs every callback registered for (this sender, notification); returns how many ran. An
+  // exception escaping a callback is caught and counted, and the host goes on. Delayed
+  // destructions requested meanwhile are carried out when the outermost notification is done.
+  int SendNotification(ORKNotification* notification);
+
+  static int CallbackCount(const ORKCommand* sender, const ORKNotification* notification);
+  static int EscapedExceptions();  // exceptions that callbacks let out (a test asserts 0)
+  static void ResetEscapedExceptions();
+  static bool InNotification();
+};

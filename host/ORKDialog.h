@@ -1,0 +1,83 @@
+#pragma once
+// A node of the host's dialog tree: every frame, control and dialog box. Children are destroyed
+// with their parent. The tree owns its objects: AddRef/Release only count, they never delete.
+#include <vector>
+
+#include "ORKCommand.h"
+#include "ORKString.h"
+#include "ORKUnicodeString.h"
+
+inline constexpr int ORKDlgSensitive = 8;
+inline constexpr int ORKDlgInsensitive = 16;
+inline constexpr int ORKDlgHide = 1;
+inline constexpr int ORKDlgShow = 2;
+
+struct ORKGridConstraints {
+  int Row = 0, Column = 0, RowSpan = 1, ColumnSpan = 1, Justification = 0;
+  bool operator==(const ORKGridConstraints&) const = default;
+};
+
+class ORKDialog : public ORKCommand {
+ public:
+  ORKDialog(ORKDialog* parent, const ORKString& name, long style);
+  ~ORKDialog() override;
+
+  ULONG AddRef() override;
+  ULONG Release() override;
+  ORKMetaClass* GetMetaObject() const override;
+  static ORKMetaClass* MetaObject();
+
+  ORKDialog* GetFather() const { return _Father; }
+  const std::vector<ORKDialog*>& GetChildren() const { return _Children; }
+  const ORKString& GetName() const { return _Name; }
+  long GetStyle() const { return _Style; }
+  // First descendant (depth first, in creation order) with that name; null when none.
+  ORKDialog* FindDescendant(const ORKString& name) const;
+
+  void SetGridConstraints(int row, int column, int rowSpan, int columnSpan, int justification);
+  bool HasGridConstraints() const { return _HasGrid; }
+  ORKGridConstraints GetGridConstraints() const { return _Grid; }
+
+  void SetSensitivity(int state);            // 8 or 16
+  int GetSensitivity() const { return _Sensitivity; }
+  bool IsEffectivelySensitive() const;       // it and all its ancestors are sensitive
+  void SetVisibility(int state);             // 2 shows, 1 hides
+  int GetVisibility() const { return _Visibility; }
+  bool IsEffectivelyVisible() const;
+
+  void SetTitle(const ORKUnicodeString& title);
+  // The title set explicitly, else the catalog text under this object's name (see
+  // GetResourceValueFromKey), else empty.
+  ORKUnicodeString GetTitle() const;
+
+  void SetIconName(const ORKString& name, const ORKString& name2 = "", const ORKString& name3 = "",
+                   const ORKString& name4 = "", short flag = 0);
+  const ORKString& GetIconName(int index = 1) const;
+
+  // Looks key up in the catalog of the nearest object, from this one up, whose
+  // GetResourceFilename names one (levels 0, 1, ... of that object in turn). Nonzero when found.
+  int GetResourceValueFromKey(const ORKString& key, ORKUnicodeString& text, void* reserved = nullptr) const;
+  // The catalog this object names at a level; the toolkit's own objects name none ("").
+  virtual ORKString GetResourceFilename(int level) const;
+
+  // Destroys this object once the notification being handled is done (at once outside one).
+  // Safe when the parent destroys it first: it is then destroyed only once.
+  virtual void RequestDelayedDestruction();
+  static void ProcessDelayedDestructions();
+
+ private:
+  ORKDialog* _Father;
+  std::vector<ORKDialog*> _Children;
+  ORKString _Name;
+  long _Style;
+  bool _HasGrid = false;
+  ORKGridConstraints _Grid;
+  int _Sensitivity = ORKDlgSensitive;
+  int _Visibility = ORKDlgShow;
+  bool _HasTitle = false;
+  ORKUnicodeString _Title;
+  ORKString _Icons[4];
+  ULONG _Count = 1;
+
+  friend class ORKDlgToolkitAccess;
+};

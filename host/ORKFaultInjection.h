@@ -1,0 +1,34 @@
+#pragma once
+// Makes the k-th fallible host call fail, so a test can sweep every failure point of a scenario:
+// run it once with counting on to learn N, then for k = 1..N run it again with call k failing.
+// Fallible calls: the host operator new and the meta-class operator new (give null), interface
+// queries, dictionary and magnitude look-ups, FindObject, GetValues, the value table's getters
+// and setters, AddRow, RemoveRow, parameter reads and writes, GetUnits.
+#include <string>
+#include <vector>
+
+class ORKFaultInjection {
+ public:
+  enum class Mode { Fail, Throw };
+
+  // Starts counting from 0; when failAt > 0 the call with that number fails.
+  static void Arm(long failAt, Mode mode = Mode::Fail);
+  static void Disarm();
+  static long Count();         // fallible calls seen since the last Arm
+  static bool Armed();
+  static bool Fired();         // the armed failure happened
+  static const std::string& FiredSite();
+
+  // Called by every fallible host operation; true means "fail now". In Throw mode it throws
+  // std::runtime_error instead of returning true.
+  static bool ShouldFail(const char* site);
+
+  // Suspends counting in a scope (the host's own bookkeeping that must not fail).
+  class Suspend {
+   public:
+    Suspend();
+    ~Suspend();
+    Suspend(const Suspend&) = delete;
+    Suspend& operator=(const Suspend&) = delete;
+  };
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Declares the identity of a host interface: its IID and its meta-class (kind 3).
+//   header:  class ORKIThing : public ORKBaseUnknown { ORK_DECLARE_INTERFACE(ORKIThing) ... };
+//   source:  ORK_IMPLEMENT_INTERFACE(ORKIThing, ORKBaseUnknown, {0x..., 0x.., 0x.., {..}})
+// The meta-class lives in the host library, so every module sees the same one.
+#include "ORKMetaClass.h"
+#include "ORKTypes.h"
+
+#define ORK_DECLARE_INTERFACE(Name)                                   \
+ public:                                                              \
+  static const IID& ClassId();                                        \
+  static ORKMetaClass* MetaObject();                                  \
+  ORKMetaClass* GetMetaObject() const override { return MetaObject(); }
+
+#define ORK_IMPLEMENT_INTERFACE(Name, Base, ...)                                                  \
+  const IID IID_##Name = __VA_ARGS__;                                                             \
+  const IID& Name::ClassId() { return IID_##Name; }                                               \
+  ORKMetaClass* Name::MetaObject() {                                                              \
+    static ORKMetaClass* meta = ORKMetaClass::HostInterface(&IID_##Name, #Name, Base::MetaObject()); \
+    return meta;                                                                                  \
+  }

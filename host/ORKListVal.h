@@ -1,0 +1,43 @@
+#pragma once
+// The host's value lists, numbered from 1. Lists count as live host objects, so a list handed
+// out by the host (GetNames, GetChildren) that a caller forgets to delete fails a leak check.
+#include <cassert>
+#include <stdexcept>
+#include <vector>
+
+#include "ORKLiveCounter.h"
+
+template <class T>
+class ORKListVal : public ORKLiveCounted {
+ public:
+  ORKListVal() = default;
+
+  int Size() const { return static_cast<int>(_Items.size()); }
+  // 1-based; an index outside 1..Size() throws std::out_of_range (the host's index error).
+  T& operator[](int i) { return _Items.at(Check(i)); }
+  const T& operator[](int i) const { return _Items.at(Check(i)); }
+
+  void Append(const T& v) { _Items.push_back(v); }
+  // First position at or after start (1-based) holding an equal value; 0 when absent.
+  int Locate(const T& v, int start = 1) const {
+    if (start < 1) start = 1;
+    for (int i = start; i <= Size(); ++i)
+      if (_Items[static_cast<size_t>(i - 1)] == v) return i;
+    return 0;
+  }
+  void RemovePosition(int i) { _Items.erase(_Items.begin() + static_cast<long>(Check(i))); }
+  void RemoveAll() { _Items.clear(); }
+  void Reserve(int n) { _Items.reserve(n > 0 ? static_cast<size_t>(n) : 0); }
+
+  auto begin() { return _Items.begin(); }
+  auto end() { return _Items.end(); }
+  auto begin() const { return _Items.begin(); }
+  auto end() const { return _Items.end(); }
+
+ private:
+  size_t Check(int i) const {
+    if (i < 1 || i > Size()) throw std::out_of_range("ORKListVal index out of range");
+    return static_cast<size_t>(i - 1);
+  }
+  std::vector<T> _Items;
+};

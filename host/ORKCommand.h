@@ -39,8 +39,21 @@ class ORKCommand : public ORKBaseUnknown {
   // destructions requested meanwhile are carried out when the outermost notification is done.
   int SendNotification(ORKNotification* notification);
 
+  // Callbacks registered for sender and notification (a null notification: any of the sender's).
   static int CallbackCount(const ORKCommand* sender, const ORKNotification* notification);
   static int EscapedExceptions();  // exceptions that callbacks let out (a test asserts 0)
   static void ResetEscapedExceptions();
   static bool InNotification();
+  // Counts an exception that a toolkit callback let out (input callbacks, responders).
+  static void NoteEscapedException();
+
+  // Counts as a notification being handled for its lifetime, so that delayed destructions wait
+  // until the outermost scope ends; a user action holds one while it sends several notifications.
+  class NotificationScope {
+   public:
+    NotificationScope();
+    ~NotificationScope();
+    NotificationScope(const NotificationScope&) = delete;
+    NotificationScope& operator=(const NotificationScope&) = delete;
+  };
 };

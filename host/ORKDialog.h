@@ -63,6 +63,7 @@ class ORKDialog : public ORKCommand {
   // Destroys this object once the notification being handled is done (at once outside one).
   // Safe when the parent destroys it first: it is then destroyed only once.
   virtual void RequestDelayedDestruction();
+  // Carries out the queued destructions; does nothing while a notification is being handled.
   static void ProcessDelayedDestructions();
 
  private:

@@ -11,7 +11,8 @@ class ORKDlgSelectorList : public ORKDlgControl {
   ORKMetaClass* GetMetaObject() const override;
   static ORKMetaClass* MetaObject();
 
-  // Adds a line at position (-1: at the end). The first line added becomes selected.
+  // Adds a line at position (-1: at the end). Adding selects nothing: a new list has no
+  // selection until SetSelect (the add / remove dialog selects its first line itself).
   void SetLine(const ORKUnicodeString& text, int position = -1, int flag = 64);
   int GetLineCount() const { return static_cast<int>(_Lines.size()); }
   ORKUnicodeString GetLine(int index) const;

@@ -16,8 +16,9 @@ class ORKDlgSpinner : public ORKDlgControl {
   double GetMin() const { return _Min; }
   double GetMax() const { return _Max; }
   double GetStep() const { return _Step; }
-  // flag 1: value is in model units (the only form the host's callers use). A program's
-  // SetValue stores the value as given (no clamping) and sends no notification.
+  bool HasRange() const { return _HasRange; }  // SetMinMaxStep was called: the user is clamped
+  // flag 1: value is in model units (the only form the host's callers use); flag 0: in the unit
+  // shown. A program's SetValue stores the value as given (no clamping) and sends no notification.
   void SetValue(double value, int flag = 1);
   double GetValue() const { return _Value; }
   // The value in the unit the spinner shows, and as text with the unit's symbol ("12.5 mm").
@@ -28,5 +29,6 @@ class ORKDlgSpinner : public ORKDlgControl {
 
  private:
   double _Min = 0, _Max = 0, _Step = 0, _Value = 0;
+  bool _HasRange = false;
   ORKNotification _Modify{"SpinnerModify"};
 };

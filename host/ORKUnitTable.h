@@ -9,6 +9,7 @@ struct ORKUnitDefinition {
   const char* Magnitude;  // "Length" or "Angle"
   double Factor;          // model value of one unit (metre or radian)
   int DialogCode;         // code of SetUnit
+  long double ExactFactor;  // the same factor to long double precision; conversions use it
 };
 
 class ORKUnitTable {

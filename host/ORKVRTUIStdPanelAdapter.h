@@ -1,7 +1,11 @@
 #pragma once
 // The host's generic standard panel: builds one labelled control per value of the standard
 // object from the panel resource that its subclass names (GetResourceFilename(0)), loads them,
-// and writes the user's values back on commit.
+// and writes the user's values back on commit. Resource format: host/README.md, "Standard panel
+// adapter".
+#include <string>
+#include <vector>
+
 #include "ORKDlgFrame.h"
 
 class ORKIStandardUIObject;
@@ -11,9 +15,25 @@ class ORKVRTUIStdPanelAdapter : public ORKDlgFrame {
   ORKVRTUIStdPanelAdapter(ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name);
   ~ORKVRTUIStdPanelAdapter() override;
 
+  // S_OK when every value got its control and was loaded; E_FAIL without a standard object, a
+  // value table or a resource; E_INVALIDARG when the resource has faulty lines (see Problems) or a
+  // value could not be read (its control stays empty). The controls that could be made stay.
   virtual HRESULT Build();
+  // Writes the values the user changed, all or nothing: on a failed write the values already
+  // written are put back and the failure code is returned. S_OK when there is nothing to write.
   virtual HRESULT CommitModification();
 
+  // What Build found wrong with the panel resource, as "file:line: what".
+  const std::vector<std::string>& Problems() const { return _Problems; }
+
  protected:
-  ORKIStandardUIObject* _Object;
+  ORKIStandardUIObject* _Object;  // referenced
+
+ private:
+  struct Field;
+  void OnValueModified(ORKCommand* sender, ORKNotification* notification, ORKCommandClientData data);
+
+  std::vector<Field> _Fields;
+  std::vector<std::string> _Problems;
+  bool _ReadOnly = true;
 };

@@ -19,7 +19,7 @@ ORKBaseUnknown::~ORKBaseUnknown() {
 }
 
 void* ORKBaseUnknown::operator new(std::size_t size) noexcept {
-  if (ORKFaultInjection::ShouldFail("operator new")) return nullptr;
+  if (ORKFaultInjection::ShouldFailAllocation("operator new")) return nullptr;
   return std::malloc(size);
 }
 

@@ -147,3 +147,17 @@ void ORKDialog::ProcessDelayedDestructions() {
   // A destructor removes its object, and every descendant it destroys, from the queue.
   while (!q.empty()) delete q.front();
 }
+
+void ORKDialog::SetGridRowResizable(int row, int on) {
+  if (on)
+    _Rows.insert(row);
+  else
+    _Rows.erase(row);
+}
+
+void ORKDialog::SetGridColumnResizable(int column, int on) {
+  if (on)
+    _Columns.insert(column);
+  else
+    _Columns.erase(column);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the host's dialog tree: every frame, control and dialog box. Children are destroyed
 // with their parent. The tree owns its objects: AddRef/Release only count, they never delete.
+#include <set>
 #include <vector>
 
 #include "ORKCommand.h"
@@ -37,6 +38,13 @@ class ORKDialog : public ORKCommand {
   void SetGridConstraints(int row, int column, int rowSpan, int columnSpan, int justification);
   bool HasGridConstraints() const { return _HasGrid; }
   ORKGridConstraints GetGridConstraints() const { return _Grid; }
+  // Rows and columns of this object's own grid (frames and dialog boxes) that take extra space.
+  void SetGridRowResizable(int row, int on = 1);
+  void SetGridColumnResizable(int column, int on = 1);
+  bool IsGridRowResizable(int row) const { return _Rows.count(row) > 0; }
+  bool IsGridColumnResizable(int column) const { return _Columns.count(column) > 0; }
+  const std::set<int>& ResizableRows() const { return _Rows; }
+  const std::set<int>& ResizableColumns() const { return _Columns; }
 
   void SetSensitivity(int state);            // 8 or 16
   int GetSensitivity() const { return _Sensitivity; }
@@ -73,6 +81,7 @@ class ORKDialog : public ORKCommand {
   long _Style;
   bool _HasGrid = false;
   ORKGridConstraints _Grid;
+  std::set<int> _Rows, _Columns;
   int _Sensitivity = ORKDlgSensitive;
   int _Visibility = ORKDlgShow;
   bool _HasTitle = false;

@@ -11,17 +11,3 @@ ORKMetaClass* ORKDlgFrame::MetaObject() {
   return meta;
 }
 ORKMetaClass* ORKDlgFrame::GetMetaObject() const { return MetaObject(); }
-
-void ORKDlgFrame::SetGridRowResizable(int row, int on) {
-  if (on)
-    _Rows.insert(row);
-  else
-    _Rows.erase(row);
-}
-
-void ORKDlgFrame::SetGridColumnResizable(int column, int on) {
-  if (on)
-    _Columns.insert(column);
-  else
-    _Columns.erase(column);
-}

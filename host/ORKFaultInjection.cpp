@@ -50,5 +50,14 @@ bool ORKFaultInjection::ShouldFail(const char* site) {
   return true;
 }
 
+bool ORKFaultInjection::ShouldFailAllocation(const char* site) noexcept {
+  State& s = S();
+  const Mode mode = s.mode;
+  s.mode = Mode::Fail;
+  const bool fail = ShouldFail(site);
+  s.mode = mode;
+  return fail;
+}
+
 ORKFaultInjection::Suspend::Suspend() { ++S().suspended; }
 ORKFaultInjection::Suspend::~Suspend() { --S().suspended; }

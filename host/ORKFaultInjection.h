@@ -22,6 +22,8 @@ class ORKFaultInjection {
   // Called by every fallible host operation; true means "fail now". In Throw mode it throws
   // std::runtime_error instead of returning true.
   static bool ShouldFail(const char* site);
+  // For the allocators, which cannot throw: the armed failure gives null in either mode.
+  static bool ShouldFailAllocation(const char* site) noexcept;
 
   // Suspends counting in a scope (the host's own bookkeeping that must not fail).
   class Suspend {

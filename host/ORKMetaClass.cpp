@@ -35,7 +35,7 @@ ORKMetaClass::ORKMetaClass(const IID* iid, const char* name, ORKMetaClass* base,
       _Implementation(implementation) {}
 
 void* ORKMetaClass::operator new(std::size_t size) noexcept {
-  if (ORKFaultInjection::ShouldFail("meta-class operator new")) return nullptr;
+  if (ORKFaultInjection::ShouldFailAllocation("meta-class operator new")) return nullptr;
   return std::malloc(size);
 }
 

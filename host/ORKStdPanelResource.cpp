@@ -9,7 +9,8 @@
 
 namespace {
 bool IsNameChar(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-';
 }
 
 bool IsName(const std::string& s) {
@@ -57,14 +58,18 @@ std::string ParseArguments(const std::vector<std::string>& words, ORKStdPanelVal
     case ORKStdPanelValueKind::Choice:
       if (extra == 0) return "a choice needs at least one line key";
       for (std::size_t i = 1; i < words.size(); ++i) {
-        if (!IsName(words[i])) return "choice key \"" + words[i] + "\" holds a character other than letters, digits, _ -";
+        if (!IsName(words[i]))
+          return "choice key \"" + words[i] +
+                 "\" holds a character other than letters, digits, _ -";
         value.Choices.push_back(words[i]);
       }
       return "";
     default:
       if (extra == 0) return "";
-      if (extra != 3) return "a spinner takes either nothing or three numbers (min max step) after its kind";
-      if (!ParseNumber(words[1], value.Min) || !ParseNumber(words[2], value.Max) || !ParseNumber(words[3], value.Step))
+      if (extra != 3)
+        return "a spinner takes either nothing or three numbers (min max step) after its kind";
+      if (!ParseNumber(words[1], value.Min) || !ParseNumber(words[2], value.Max) ||
+          !ParseNumber(words[3], value.Step))
         return "min, max and step must be numbers";
       if (value.Min > value.Max) return "min is above max";
       if (value.Step <= 0) return "step must be above 0";
@@ -93,7 +98,9 @@ void ORKStdPanelResource::Parse(std::istream& in, const std::string& file) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     const std::string line = Trim(raw);
     if (line.empty() || line[0] == '#') continue;
-    auto problem = [&](const std::string& what) { _Problems.push_back(file + ":" + std::to_string(number) + ": " + what); };
+    auto problem = [&](const std::string& what) {
+      _Problems.push_back(file + ":" + std::to_string(number) + ": " + what);
+    };
     const auto eq = line.find('=');
     if (eq == std::string::npos) {
       problem("no '=' between value name and kind");
@@ -102,7 +109,8 @@ void ORKStdPanelResource::Parse(std::istream& in, const std::string& file) {
     ORKStdPanelValue value;
     value.Name = Trim(line.substr(0, eq));
     if (!IsName(value.Name)) {
-      problem("value name \"" + value.Name + "\" is empty or holds a character other than letters, digits, _ -");
+      problem("value name \"" + value.Name +
+              "\" is empty or holds a character other than letters, digits, _ -");
       continue;
     }
     if (Find(value.Name)) {

@@ -32,11 +32,13 @@ struct Target {
 };
 
 // The standard's unit entry ("<root>/Units/Length"); millimetres and degrees when it has none.
-const ORKUnitDefinition* StandardUnit(ORKIStandardValue& table, const ORKUnicodeString& root, const char* magnitude,
-                                      const char* fallback) {
+const ORKUnitDefinition* StandardUnit(ORKIStandardValue& table, const ORKUnicodeString& root,
+                                      const char* magnitude, const char* fallback) {
   ORKUnicodeString symbol;
   if (SUCCEEDED(table.GetStringValue(root + "/Units/" + magnitude, 1, symbol)))
-    if (const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol(magnitude, symbol.ConvertToUTF8())) return unit;
+    if (const ORKUnitDefinition* unit =
+            ORKUnitTable::FindBySymbol(magnitude, symbol.ConvertToUTF8()))
+      return unit;
   return ORKUnitTable::FindBySymbol(magnitude, fallback);
 }
 
@@ -97,30 +99,40 @@ struct ORKVRTUIStdPanelAdapter::Field {
 
   HRESULT Read(ORKIStandardValue& table, Stored& v) const {
     switch (Kind) {
-      case ORKStdPanelValueKind::Text: return table.GetStringValue(Key, kSurfaceRow, v.Text);
+      case ORKStdPanelValueKind::Text:
+        return table.GetStringValue(Key, kSurfaceRow, v.Text);
       case ORKStdPanelValueKind::Integer:
-      case ORKStdPanelValueKind::Choice: return table.GetIntValue(Key, kSurfaceRow, v.Integer);
-      default: return table.GetDoubleValue(Key, kSurfaceRow, v.Real);
+      case ORKStdPanelValueKind::Choice:
+        return table.GetIntValue(Key, kSurfaceRow, v.Integer);
+      default:
+        return table.GetDoubleValue(Key, kSurfaceRow, v.Real);
     }
   }
   HRESULT Write(ORKIStandardValue& table, const Stored& v) const {
     switch (Kind) {
-      case ORKStdPanelValueKind::Text: return table.SetStringValue(Key, kSurfaceRow, v.Text);
+      case ORKStdPanelValueKind::Text:
+        return table.SetStringValue(Key, kSurfaceRow, v.Text);
       case ORKStdPanelValueKind::Integer:
-      case ORKStdPanelValueKind::Choice: return table.SetIntValue(Key, kSurfaceRow, v.Integer);
-      default: return table.SetDoubleValue(Key, kSurfaceRow, v.Real);
+      case ORKStdPanelValueKind::Choice:
+        return table.SetIntValue(Key, kSurfaceRow, v.Integer);
+      default:
+        return table.SetDoubleValue(Key, kSurfaceRow, v.Real);
     }
   }
   void Show(const Stored& v) const {
-    if (Spinner && Kind == ORKStdPanelValueKind::Integer) Spinner->SetValue(v.Integer, 1);
-    else if (Spinner) Spinner->SetValue(static_cast<double>(v.Real * Factor), 1);
+    if (Spinner && Kind == ORKStdPanelValueKind::Integer)
+      Spinner->SetValue(v.Integer, 1);
+    else if (Spinner)
+      Spinner->SetValue(static_cast<double>(v.Real * Factor), 1);
     if (Combo) Combo->SetSelect(v.Integer, 0);
     if (Editor) Editor->SetLine(v.Text, -1);
   }
   Stored Shown() const {
     Stored v;
-    if (Spinner && Kind == ORKStdPanelValueKind::Integer) v.Integer = ToInt(Spinner->GetValue());
-    else if (Spinner) v.Real = static_cast<double>(Spinner->GetValue() / Factor);
+    if (Spinner && Kind == ORKStdPanelValueKind::Integer)
+      v.Integer = ToInt(Spinner->GetValue());
+    else if (Spinner)
+      v.Real = static_cast<double>(Spinner->GetValue() / Factor);
     if (Combo) v.Integer = Combo->GetSelect();
     if (Editor) v.Text = Editor->GetText();
     return v;
@@ -172,7 +184,8 @@ HRESULT ORKVRTUIStdPanelAdapter::Build() {
       f.Key = target.Section + "." + columns[i];
       const ORKStdPanelValue* described = resource.Find(column);
       f.Kind = described ? described->Kind : KindOfStored(table, f.Key);
-      if (auto* label = new ORKDlgLabel(this, column + "Label", 0)) label->SetGridConstraints(gridRow, 0, 1, 1, kJustifyFill);
+      if (auto* label = new ORKDlgLabel(this, column + "Label", 0))
+        label->SetGridConstraints(gridRow, 0, 1, 1, kJustifyFill);
 
       if (IsSpinner(f.Kind)) {
         f.Spinner = new ORKDlgSpinner(this, column + "Spinner", kSpinnerStyle);
@@ -210,7 +223,8 @@ HRESULT ORKVRTUIStdPanelAdapter::Build() {
       if (!f.HasControl()) {
         result = E_INVALIDARG;
       } else if (FAILED(f.Read(table, stored))) {
-        result = E_INVALIDARG;  // the control stays empty; only the user's own value is ever written
+        result =
+            E_INVALIDARG;  // the control stays empty; only the user's own value is ever written
       } else {
         f.Show(stored);
       }
@@ -230,9 +244,13 @@ HRESULT ORKVRTUIStdPanelAdapter::Build() {
       const Field& f = _Fields[i];
       auto* data = reinterpret_cast<ORKCommandClientData>(static_cast<std::uintptr_t>(i));
       auto handler = &ORKVRTUIStdPanelAdapter::OnValueModified;
-      if (f.Spinner) AddAnalyseNotificationCB(f.Spinner, f.Spinner->GetSpinnerModifyNotification(), handler, data);
-      if (f.Combo) AddAnalyseNotificationCB(f.Combo, f.Combo->GetComboSelectNotification(), handler, data);
-      if (f.Editor) AddAnalyseNotificationCB(f.Editor, f.Editor->GetEditModifyNotification(), handler, data);
+      if (f.Spinner)
+        AddAnalyseNotificationCB(f.Spinner, f.Spinner->GetSpinnerModifyNotification(), handler,
+                                 data);
+      if (f.Combo)
+        AddAnalyseNotificationCB(f.Combo, f.Combo->GetComboSelectNotification(), handler, data);
+      if (f.Editor)
+        AddAnalyseNotificationCB(f.Editor, f.Editor->GetEditModifyNotification(), handler, data);
     }
     return result;
   } catch (...) {
@@ -240,7 +258,8 @@ HRESULT ORKVRTUIStdPanelAdapter::Build() {
   }
 }
 
-void ORKVRTUIStdPanelAdapter::OnValueModified(ORKCommand*, ORKNotification*, ORKCommandClientData data) {
+void ORKVRTUIStdPanelAdapter::OnValueModified(ORKCommand*, ORKNotification*,
+                                              ORKCommandClientData data) {
   const auto i = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(data));
   if (i < _Fields.size()) _Fields[i].Touched = true;
 }
@@ -268,7 +287,8 @@ HRESULT ORKVRTUIStdPanelAdapter::CommitModification() {
     for (std::size_t k = 0; k < changed.size(); ++k)
       if (HRESULT hr = changed[k]->Read(*target.Table, before[k]); FAILED(hr)) return hr;
     for (; written < changed.size(); ++written) {
-      if (HRESULT hr = changed[written]->Write(*target.Table, changed[written]->Shown()); FAILED(hr)) {
+      if (HRESULT hr = changed[written]->Write(*target.Table, changed[written]->Shown());
+          FAILED(hr)) {
         restore();
         return hr;
       }

@@ -31,7 +31,8 @@ class ORKVRTUIStdPanelAdapter : public ORKDlgFrame {
 
  private:
   struct Field;
-  void OnValueModified(ORKCommand* sender, ORKNotification* notification, ORKCommandClientData data);
+  void OnValueModified(ORKCommand* sender, ORKNotification* notification,
+                       ORKCommandClientData data);
 
   std::vector<Field> _Fields;
   std::vector<std::string> _Problems;

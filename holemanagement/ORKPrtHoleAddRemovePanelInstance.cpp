@@ -1,0 +1,94 @@
+#include "ORKPrtHoleAddRemovePanelInstance.h"
+
+#include "ORKDlgEditor.h"
+#include "ORKDlgFrame.h"
+#include "ORKDlgLabel.h"
+#include "ORKDlgSelectorList.h"
+#include "ORKMetaClass.h"
+
+namespace {
+constexpr long kDialogStyle = 0x3000201;  // a box with OK and Cancel
+constexpr long kFrameStyle = 0x80001;
+constexpr int kJustifyFill = 30;
+constexpr int kLineFlag = 64;
+}  // namespace
+
+ORKPrtHoleAddRemovePanelInstance::ORKPrtHoleAddRemovePanelInstance(
+    ORKDialog* parent, const ORKListValORKUnicodeString& names, const int& operation)
+    : ORKDlgDialog(parent, "StyleDialog", kDialogStyle), _Operation(operation) {
+  BuildContents(names);
+}
+
+ORKPrtHoleAddRemovePanelInstance::~ORKPrtHoleAddRemovePanelInstance() {
+  _List = nullptr;
+  _Editor = nullptr;
+  _Operation = 0;
+}
+
+// A control that cannot be created is skipped; without the list frame nothing more is made.
+void ORKPrtHoleAddRemovePanelInstance::BuildContents(const ORKListValORKUnicodeString& names) {
+  // The list frame's row takes the extra space: row 1 under the editor in add mode, else row 0.
+  SetGridRowResizable(_Operation - 1);
+  SetGridColumnResizable(0);
+  int listRow = 0;
+  if (_Operation == kAdd) {
+    if (auto* frame = new ORKDlgFrame(this, "FrmEditor", kFrameStyle)) {
+      frame->SetGridConstraints(0, 0, 1, 1, kJustifyFill);
+      frame->SetGridColumnResizable(1);
+      if (auto* label = new ORKDlgLabel(frame, "LabelEditor", 0))
+        label->SetGridConstraints(0, 0, 1, 1, kJustifyFill);
+      _Editor = new ORKDlgEditor(frame, "Editor", 0);
+      if (_Editor) {
+        _Editor->SetGridConstraints(0, 1, 1, 1, kJustifyFill);
+        _Editor->SetInputCallback(&OnNameInput, static_cast<ORKBaseUnknown*>(this));
+        // Nothing typed yet; without an editor OK stays pressable and the empty name is refused.
+        SetOKSensitivity(ORKDlgInsensitive);
+      }
+      listRow = 1;
+    }
+  }
+
+  auto* frame = new ORKDlgFrame(this, "FrmList", kFrameStyle);
+  if (!frame) return;
+  frame->SetGridConstraints(listRow, 0, 1, 1, kJustifyFill);
+  frame->SetGridRowResizable(1);
+  frame->SetGridColumnResizable(0);
+  const char* labelName = _Operation == kRemove ? "LabelRemoveSelector" : "LabelAddSelector";
+  if (auto* label = new ORKDlgLabel(frame, labelName, 0))
+    label->SetGridConstraints(0, 0, 1, 1, kJustifyFill);
+  _List = new ORKDlgSelectorList(frame, "ListStd", 0);
+  if (!_List) return;
+  _List->SetGridConstraints(1, 0, 1, 1, kJustifyFill);
+  for (const ORKUnicodeString& name : names) _List->SetLine(name, -1, kLineFlag);
+  const int first = 0;
+  _List->SetSelect(&first, 1, 0);
+}
+
+int ORKPrtHoleAddRemovePanelInstance::GetSelectedRow() const {
+  if (!_List) return -1;
+  int line = -1;
+  const int selected = _List->GetSelect(&line, 1);
+  if (selected < 1) return selected;
+  return line + 1;
+}
+
+void ORKPrtHoleAddRemovePanelInstance::GetNewName(ORKUnicodeString& name) const {
+  if (_Editor) _Editor->GetLine(name, -1);
+}
+
+int ORKPrtHoleAddRemovePanelInstance::OnNameInput(const ORKUnicodeString& text, void* clientData) {
+  const int count = text.GetLengthInChar();
+  if (clientData && count >= 1) {
+    auto* object = static_cast<ORKBaseUnknown*>(clientData);
+    const ORKMetaClass* meta = object->GetMetaObject();
+    if (meta && meta->IsAKindOf("ORKDlgDialog"))
+      if (auto* dialog = dynamic_cast<ORKDlgDialog*>(object))
+        dialog->SetOKSensitivity(ORKDlgSensitive);
+  }
+  return count;
+}
+
+ORKString ORKPrtHoleAddRemovePanelInstance::GetResourceFilename(int level) const {
+  if (level == 0) return "ORKPrtHoleAddRemovePanelInstance";
+  return ORKDlgDialog::GetResourceFilename(level > 0 ? level - 1 : level);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The value panel of a counterbored hole standard row: the common values of the frame core plus
+// the counterbore's diameter and depth, two lengths that follow the main depth in the row.
+#include "ORKPrtHoleValuePanelFormat.h"
+#include "ORKTorvexComponent.h"
+
+class ORKPrtCounterBoredHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat {
+  ORK_TORVEX_DECLARE_COMPONENT(ORKPrtCounterBoredHoleValuePanelFormat)
+
+ public:
+  ORKPrtCounterBoredHoleValuePanelFormat(ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name);
+  ~ORKPrtCounterBoredHoleValuePanelFormat() override;
+
+  // Level 0: this panel's catalog; above, what the dialog answers one level down.
+  ORKString GetResourceFilename(int level) const override;
+
+  // Always 0; builds, places, loads and (unless read-only) subscribes.
+  int Build();
+  // E_FAIL without a UI object or when the row does not match the layout (nothing loaded).
+  HRESULT LoadValues();
+  // 0 when read-only or not modified; E_FAIL when the row does not match the layout or a value
+  // cannot be written (then nothing is written).
+  HRESULT CommitModification();
+
+ private:
+  // Own columns, in row order: counterbore diameter, counterbore depth.
+  static constexpr int kOwnColumns = 2;
+  static constexpr int kCBDiameter = 1;
+  static constexpr int kCBDepth = 2;
+
+  ORKDlgLabel* _CBDiamLabel;
+  ORKDlgSpinner* _CBDiamSpinner;
+  ORKDlgLabel* _CBDepthLabel;
+  ORKDlgSpinner* _CBDepthSpinner;
+};

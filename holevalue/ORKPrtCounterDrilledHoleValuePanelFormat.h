@@ -1,0 +1,68 @@
+#pragma once
+// The value panel of a counterdrilled hole standard row. Beside the common values it shows the
+// counterdrill: diameter, depth and angle. A layout that declares "Mode" or "CounterSunkDiameter"
+// also carries a countersink: the panel then adds the mode selector (whether the row has a
+// countersunk diameter) and the countersunk diameter, and numbers both columns.
+#include "ORKDlgCombo.h"
+#include "ORKPrtHoleValuePanelFormat.h"
+#include "ORKTorvexComponent.h"
+
+class ORKPrtCounterDrilledHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat {
+  ORK_TORVEX_DECLARE_COMPONENT(ORKPrtCounterDrilledHoleValuePanelFormat)
+
+ public:
+  // The modes, as the combo's line index and the value stored in the row.
+  static constexpr int NoCounterSunkDiameter = 0, WithCounterSunkDiameter = 1;
+
+  ORKPrtCounterDrilledHoleValuePanelFormat(ORKIStandardUIObject* object, ORKDlgFrame* parent,
+                                           const ORKString& name);
+  ~ORKPrtCounterDrilledHoleValuePanelFormat() override;
+
+  // Level 0: this panel's catalog; above, what the dialog answers one level down.
+  ORKString GetResourceFilename(int level) const override;
+
+  // Always 0; builds, places, loads and (unless read-only) subscribes.
+  int Build();
+  // E_FAIL when the row does not match the layout (nothing loaded), else LoadCommonValues' result.
+  HRESULT LoadValues();
+  // 0 when read-only or not modified; E_FAIL when the row does not match the layout or a value
+  // cannot be written (then nothing is written).
+  HRESULT CommitModification();
+
+  // Reduces names to those the layout of key declares as columns, in their order. The section is
+  // the one the layout analysis reads. E_FAIL without an object; 0 otherwise, with the names
+  // unchanged when the standard or its value table cannot be reached.
+  static HRESULT FindDeclaredColumns(const ORKUnicodeString& key, ORKIStandardUIObject* object,
+                                     ORKListValORKUnicodeString& names);
+  // All eleven set to this layout's column numbers (0 for an absent column).
+  void ComputeColumns(int& bottomAngle, int& threadDiameter, int& pitch, int& threadDepth, int& depth,
+                      int& counterDrillDiameter, int& counterDrillDepth, int& counterDrillAngle,
+                      int& counterSunkDiameter, int& mode, int& threadDescription) const;
+
+ private:
+  struct Columns {
+    ORKPrtHoleColumns Hole;
+    int Mode = 0, CDDiam = 0, CDDepth = 0, CDAngle = 0, CSDiam = 0;
+  };
+  bool IsModeLayout() const { return _HasMode || _HasCounterSunkDiameter; }
+  Columns DrilledColumns() const;
+  // The mode the countersunk diameter is committed by: the combo's line, or without a combo the
+  // mode loaded from the row. False in the plain layout and for a mode that is not one of the
+  // modes.
+  bool CommitMode(int& mode) const;
+
+  ORKDlgLabel* _CDDiamLabel;
+  ORKDlgSpinner* _CDDiamSpinner;
+  ORKDlgLabel* _CDDepthLabel;
+  ORKDlgSpinner* _CDDepthSpinner;
+  ORKDlgLabel* _CDAngleLabel;
+  ORKDlgSpinner* _CDAngleSpinner;
+  ORKDlgLabel* _ComboLabel;
+  ORKDlgCombo* _ComboMode;
+  ORKDlgLabel* _CDSDiamLabel;
+  ORKDlgSpinner* _CDSDiamSpinner;
+  bool _HasMode;
+  bool _HasCounterSunkDiameter;
+  int _StoredMode;       // the mode LoadValues read
+  bool _StoredModeRead;  // it could be read
+};

@@ -1,0 +1,117 @@
+#include "ORKPrtHoleRowWriter.h"
+
+#include <cmath>
+
+#include "ORKParmDictionary.h"
+#include "ORKTolerance.h"
+
+ORKPrtHoleRowWriter::ORKPrtHoleRowWriter(ORKListValORKBaseUnknown_var* values,
+                                         const ORKUnicodeString& lengthUnit,
+                                         const ORKUnicodeString& angleUnit)
+    : _Values(values),
+      _Size(values ? values->Size() : 0),
+      _LengthUnit(lengthUnit),
+      _AngleUnit(angleUnit) {}
+
+void ORKPrtHoleRowWriter::AddNumber(int column, int kind, double modelValue) {
+  if (InRow(column)) _Writes.push_back({WriteKind::Number, column, kind, modelValue, 0, {}});
+}
+
+void ORKPrtHoleRowWriter::AddText(int column, const ORKUnicodeString& text) {
+  if (InRow(column)) _Writes.push_back({WriteKind::Text, column, 0, 0.0, 0, text});
+}
+
+void ORKPrtHoleRowWriter::AddInteger(int column, int value) {
+  if (InRow(column)) _Writes.push_back({WriteKind::Integer, column, 0, 0.0, value, {}});
+}
+
+double ORKPrtHoleRowWriter::RoundToResolution(double y, double resolution) {
+  if (!std::isfinite(resolution) || !(resolution > 0.0)) return y;
+  // A decimal step such as 1e-9 is not exact in binary, and k * s carries its error into the
+  // stored number (0.22 would come back as 0.22000000000000003). When the step is 1/N for a
+  // whole N, the nearest multiple is computed as k / N, which is the double nearest to it.
+  const double perUnit = std::round(1.0 / resolution);
+  if (perUnit >= 1.0 && perUnit <= 9007199254740992.0 &&
+      std::fabs(perUnit * resolution - 1.0) <= 1e-12) {
+    const double rounded = std::floor(y * perUnit + 0.5) / perUnit;
+    return std::isfinite(rounded) ? rounded : y;
+  }
+  const double rounded = std::floor(y / resolution + 0.5) * resolution;
+  // y / s beyond the double range: s is far below y's own precision, so y is already the multiple.
+  return std::isfinite(rounded) ? rounded : y;
+}
+
+ORKILvxUnit_var ORKPrtHoleRowWriter::FindUnit(const ORKILvxMagnitude_var& magnitude,
+                                              const ORKUnicodeString& symbol) {
+  if (!magnitude) return nullptr;
+  ORKListValORKILvxUnit_var units;
+  if (FAILED(magnitude->GetUnits(units))) return nullptr;
+  for (int i = 1; i <= units.Size(); ++i) {
+    const ORKILvxUnit_var& unit = units[i];
+    if (unit && unit->GetSymbol() == symbol) return unit;
+  }
+  return nullptr;
+}
+
+HRESULT ORKPrtHoleRowWriter::ToStoredNumber(const ORKILvxMagnitude_var& magnitude,
+                                            const ORKUnicodeString& symbol, double modelValue,
+                                            double resolution, double& stored) {
+  const ORKILvxUnit_var unit = FindUnit(magnitude, symbol);
+  if (!unit) return E_FAIL;
+  const double value = RoundToResolution(unit->ConvertFromMKS(modelValue), resolution);
+  if (!std::isfinite(value)) return E_FAIL;
+  stored = value;
+  return S_OK;
+}
+
+HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
+  ORKILvxMagnitude_var magnitudes[2];
+  bool lookedUp[2] = {false, false};
+  const ORKTolerance tolerance;
+  const double resolution = tolerance.GetResolution();
+
+  ready.reserve(_Writes.size());
+  for (const Write& w : _Writes) {
+    ORKILvxParm_var parameter((*_Values)[w.Column]);
+    if (!parameter) return E_FAIL;
+    double stored = 0.0;
+    if (w.Kind == WriteKind::Number) {
+      if (w.NumberKind != ORKPrtLengthKind && w.NumberKind != ORKPrtAngleKind) return E_FAIL;
+      const int m = w.NumberKind == ORKPrtLengthKind ? 0 : 1;
+      if (!lookedUp[m]) {
+        magnitudes[m] = ORKParmDictionary::FindMagnitude(m == 0 ? "Length" : "Angle");
+        lookedUp[m] = true;
+      }
+      const ORKUnicodeString& symbol = m == 0 ? _LengthUnit : _AngleUnit;
+      if (FAILED(ToStoredNumber(magnitudes[m], symbol, w.Number, resolution, stored)))
+        return E_FAIL;
+    }
+    ready.push_back({parameter, &w, stored});
+  }
+  return S_OK;
+}
+
+HRESULT ORKPrtHoleRowWriter::Commit() {
+  try {
+    std::vector<Ready> ready;
+    if (FAILED(Prepare(ready))) return E_FAIL;
+    for (const Ready& r : ready) {
+      HRESULT hr = S_OK;
+      switch (r.What->Kind) {
+        case WriteKind::Number:
+          hr = r.Parameter->Valuate(r.Stored);
+          break;
+        case WriteKind::Text:
+          hr = r.Parameter->Valuate(r.What->Text);
+          break;
+        case WriteKind::Integer:
+          hr = r.Parameter->Valuate(r.What->Integer);
+          break;
+      }
+      if (FAILED(hr)) return E_FAIL;
+    }
+    return S_OK;
+  } catch (...) {
+    return E_FAIL;
+  }
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The writes of one commit of a hole standard row, checked as a whole before the first one runs:
+// a commit writes every queued value or none. Before writing it makes sure that each queued column
+// holds a parameter, that the magnitude of each kind of number queued exists and knows the
+// standard's unit symbol, and that every number converts and rounds to a finite value. A write
+// that fails afterwards still fails the commit (the store said no; the rest is not attempted).
+#include <vector>
+
+#include "ORKILvxMagnitude.h"
+#include "ORKILvxParm.h"
+#include "ORKLists.h"
+#include "ORKUnicodeString.h"
+
+// Kinds of number, as ConfigureSpinner numbers them.
+inline constexpr int ORKPrtLengthKind = 1;
+inline constexpr int ORKPrtAngleKind = 2;
+
+class ORKPrtHoleRowWriter {
+ public:
+  // values: the row's parameters (borrowed, may be null: an empty row). The unit symbols are the
+  // standard's, in which its numbers are stored.
+  ORKPrtHoleRowWriter(ORKListValORKBaseUnknown_var* values, const ORKUnicodeString& lengthUnit,
+                      const ORKUnicodeString& angleUnit);
+
+  int Size() const { return _Size; }
+
+  // Each Add ignores a column outside 1..Size() (the row has no such value).
+  // A spinner's model value (metre, radian) of a length or an angle, stored in the standard's unit
+  // and rounded to the model resolution.
+  void AddNumber(int column, int kind, double modelValue);
+  void AddText(int column, const ORKUnicodeString& text);
+  void AddInteger(int column, int value);
+  int QueuedCount() const { return static_cast<int>(_Writes.size()); }
+
+  // S_OK when every queued value was written (also when none was queued); E_FAIL when a check
+  // failed (nothing written) or a write failed. Never throws.
+  HRESULT Commit();
+
+  // The number to store for a model value: converted into the unit of the magnitude whose symbol
+  // is given (exact match) and rounded; E_FAIL when the magnitude is null, the unit unknown or the
+  // result not finite, and stored is then left as it was.
+  static HRESULT ToStoredNumber(const ORKILvxMagnitude_var& magnitude,
+                                const ORKUnicodeString& symbol, double modelValue,
+                                double resolution, double& stored);
+  // The nearest multiple of resolution, halves going up: floor(y / s + 0.5) * s, in double. A
+  // resolution that is not a positive finite number, or a quotient too large to round, leaves y
+  // as it is; a y that is not finite stays not finite.
+  static double RoundToResolution(double y, double resolution);
+  // The magnitude's first unit whose symbol equals the given one; null when none.
+  static ORKILvxUnit_var FindUnit(const ORKILvxMagnitude_var& magnitude,
+                                  const ORKUnicodeString& symbol);
+
+ private:
+  enum class WriteKind { Number, Text, Integer };
+  struct Write {
+    WriteKind Kind;
+    int Column;
+    int NumberKind;  // ORKPrtLengthKind or ORKPrtAngleKind, for a number
+    double Number;
+    int Integer;
+    ORKUnicodeString Text;
+  };
+  struct Ready {
+    ORKILvxParm_var Parameter;
+    const Write* What;
+    double Stored;
+  };
+
+  bool InRow(int column) const { return column >= 1 && column <= _Size; }
+  HRESULT Prepare(std::vector<Ready>& ready);
+
+  ORKListValORKBaseUnknown_var* _Values;
+  int _Size;
+  ORKUnicodeString _LengthUnit;
+  ORKUnicodeString _AngleUnit;
+  std::vector<Write> _Writes;
+};

@@ -1,0 +1,225 @@
+// The frame core's life cycle, spinner ranges, modification tracking and the helpers the panels
+// build on. Layout analysis, common controls, value transfer and the picture have their own files.
+#include "ORKPrtHoleValuePanelFormat.h"
+
+#include "ORKDlgCombo.h"
+#include "ORKParmDictionary.h"
+#include "ORKTolerance.h"
+
+namespace {
+constexpr long kPanelStyle = 0x80001;
+
+// The tolerance's upper limit, read the way the host asks: report an error state first.
+double ReadUpperLimit(const ORKTolerance& tolerance) {
+  if (tolerance.GetErrorCount() > 0) ORKToleranceError(tolerance);
+  return tolerance.GetUpperLimit();
+}
+}  // namespace
+
+ORKPrtHoleValuePanelFormat::ORKPrtHoleValuePanelFormat(ORKIStandardUIObject* object,
+                                                       ORKDlgFrame* parent, const ORKString& name)
+    : ORKDlgFrame(parent, name, kPanelStyle),
+      _StandardUIObject(object),
+      _ReadOnly(true),
+      _DescLabel(nullptr),
+      _DescEditor(nullptr),
+      _DiamLabel(nullptr),
+      _DiamSpinner(nullptr),
+      _DepthLabel(nullptr),
+      _DepthSpinner(nullptr),
+      _BAngleLabel(nullptr),
+      _BAngleSpinner(nullptr),
+      _ThDiamLabel(nullptr),
+      _ThDiamSpinner(nullptr),
+      _PitchLabel(nullptr),
+      _PitchSpinner(nullptr),
+      _ThDepthLabel(nullptr),
+      _ThDepthSpinner(nullptr),
+      _ThDescLabel(nullptr),
+      _ThDescEditor(nullptr),
+      _HasDepth(false),
+      _HasBottomAngle(false),
+      _HasThread(false),
+      _HasThreadDepth(false),
+      _HasThreadDescription(false),
+      _FrameValues(nullptr),
+      _FramePicture(nullptr),
+      _PictureLabel(nullptr),
+      _LengthUnit(),
+      _AngleUnit(),
+      _ValueCount(0),
+      _Modified(false),
+      _LengthStep(0),
+      _AngleStep(0),
+      _LengthMin(0),
+      _LengthMax(0),
+      _AngleMin(0),
+      _AngleMax(0),
+      _LengthDlgUnit(DefaultLengthDlgUnit),
+      _AngleDlgUnit(DefaultAngleDlgUnit) {
+  ResetMembers();
+  {
+    const ORKTolerance tolerance;
+    _LengthMax = ReadUpperLimit(tolerance);
+    _AngleMax = ReadUpperLimit(tolerance);
+  }
+  _LengthDlgUnit = DefaultLengthDlgUnit;
+  _AngleDlgUnit = DefaultAngleDlgUnit;
+  if (_StandardUIObject) {
+    _StandardUIObject->AddRef();
+    try {
+      _ReadOnly = SUCCEEDED(_StandardUIObject->IsReadOnly());
+    } catch (...) {
+      _ReadOnly = true;  // an object that cannot say is not edited
+    }
+  }
+}
+
+ORKPrtHoleValuePanelFormat::~ORKPrtHoleValuePanelFormat() {
+  try {
+    if (_StandardUIObject) {
+      ORKIStandardUIObject* object = _StandardUIObject;
+      _StandardUIObject = nullptr;
+      object->Release();
+    }
+  } catch (...) {
+    // Nothing may escape a destructor.
+  }
+  ResetMembers();
+}
+
+void ORKPrtHoleValuePanelFormat::ResetMembers() {
+  _ReadOnly = true;
+  _DescLabel = nullptr;
+  _DescEditor = nullptr;
+  _DiamLabel = nullptr;
+  _DiamSpinner = nullptr;
+  _DepthLabel = nullptr;
+  _DepthSpinner = nullptr;
+  _BAngleLabel = nullptr;
+  _BAngleSpinner = nullptr;
+  _ThDiamLabel = nullptr;
+  _ThDiamSpinner = nullptr;
+  _PitchLabel = nullptr;
+  _PitchSpinner = nullptr;
+  _ThDepthLabel = nullptr;
+  _ThDepthSpinner = nullptr;
+  _ThDescLabel = nullptr;
+  _ThDescEditor = nullptr;
+  _FrameValues = nullptr;
+  _FramePicture = nullptr;
+  _PictureLabel = nullptr;
+  _HasDepth = false;
+  _HasBottomAngle = false;
+  _HasThread = false;
+  _HasThreadDepth = false;
+  _HasThreadDescription = false;
+  _ValueCount = 0;
+  _Modified = false;
+  _LengthUnit = ORKUnicodeString();
+  _AngleUnit = ORKUnicodeString();
+  _LengthStep = 0;
+  _AngleStep = 0;
+  _LengthMin = 0;
+  _AngleMin = 0;
+  _LoadedControls.clear();
+  _TouchedControls.clear();
+}
+
+void ORKPrtHoleValuePanelFormat::SubscribeToModifications() {
+  if (_ReadOnly) return;
+  Subscribe(_DescEditor);
+  Subscribe(_DiamSpinner);
+  Subscribe(_DepthSpinner);
+  Subscribe(_BAngleSpinner);
+  Subscribe(_ThDiamSpinner);
+  Subscribe(_ThDepthSpinner);
+  Subscribe(_PitchSpinner);
+  Subscribe(_ThDescEditor);
+}
+
+void ORKPrtHoleValuePanelFormat::Subscribe(ORKDlgSpinner* spinner) {
+  if (spinner)
+    AddAnalyseNotificationCB(spinner, spinner->GetSpinnerModifyNotification(),
+                             &ORKPrtHoleValuePanelFormat::OnValueModified, nullptr);
+}
+
+void ORKPrtHoleValuePanelFormat::Subscribe(ORKDlgEditor* editor) {
+  if (editor)
+    AddAnalyseNotificationCB(editor, editor->GetEditModifyNotification(),
+                             &ORKPrtHoleValuePanelFormat::OnValueModified, nullptr);
+}
+
+void ORKPrtHoleValuePanelFormat::Subscribe(ORKDlgCombo* combo) {
+  if (combo)
+    AddAnalyseNotificationCB(combo, combo->GetComboSelectNotification(),
+                             &ORKPrtHoleValuePanelFormat::OnValueModified, nullptr);
+}
+
+void ORKPrtHoleValuePanelFormat::OnValueModified(ORKCommand* sender, ORKNotification*,
+                                                 ORKCommandClientData) {
+  _Modified = true;
+  try {
+    if (const auto* control = dynamic_cast<const ORKDialog*>(sender))
+      _TouchedControls.insert(control);
+  } catch (...) {
+    // Out of memory for the note: the value then counts as untouched, which only keeps a failed
+    // load from being written back.
+  }
+}
+
+void ORKPrtHoleValuePanelFormat::ConfigureSpinner(ORKDlgSpinner* spinner, int kind) {
+  if (!spinner || kind == 0) return;
+  if (kind == ORKPrtLengthKind) {
+    spinner->SetMinMaxStep(_LengthMin, _LengthMax, _LengthStep, 0);
+    spinner->SetUnit(_LengthDlgUnit);
+  } else if (kind == ORKPrtAngleKind) {
+    spinner->SetMinMaxStep(_AngleMin, _AngleMax, _AngleStep, 0);
+    spinner->SetUnit(_AngleDlgUnit);
+  } else {
+    spinner->SetMinMaxStep(0, 0, 0, 0);
+    spinner->SetUnit(DefaultLengthDlgUnit);
+  }
+}
+
+void ORKPrtHoleValuePanelFormat::GetMagnitudes(ORKILvxMagnitude_var& length,
+                                               ORKILvxMagnitude_var& angle) {
+  length = ORKParmDictionary::FindMagnitude("Length");
+  angle = ORKParmDictionary::FindMagnitude("Angle");
+}
+
+ORKPrtHoleColumns ORKPrtHoleValuePanelFormat::HoleColumns(int ownCount) const {
+  ORKPrtHoleColumns::Flags flags;
+  flags.Depth = _HasDepth;
+  flags.BottomAngle = _HasBottomAngle;
+  flags.Thread = _HasThread;
+  flags.ThreadDepth = _HasThreadDepth;
+  flags.ThreadDescription = _HasThreadDescription;
+  return ORKPrtHoleColumns(flags, ownCount);
+}
+
+HRESULT ORKPrtHoleValuePanelFormat::CheckRow(ORKListValORKBaseUnknown_var*& values, bool forLoad) {
+  values = nullptr;
+  if (!_StandardUIObject) return E_FAIL;
+  values = _StandardUIObject->GetValues();
+  const int n = values ? values->Size() : 0;
+  if (n != _ValueCount || (forLoad && n < 2)) return E_FAIL;
+  return S_OK;
+}
+
+void ORKPrtHoleValuePanelFormat::FreezeAfterFailedBuild() {
+  _ReadOnly = true;
+  SetSensitivity(ORKDlgInsensitive);
+}
+
+void ORKPrtHoleValuePanelFormat::NoteLoaded(const ORKDialog* control, bool loaded) {
+  if (!control) return;
+  if (loaded)
+    _LoadedControls.insert(control);
+  else
+    _LoadedControls.erase(control);
+}
+
+bool ORKPrtHoleValuePanelFormat::CanWriteBack(const ORKDialog* control) const {
+  return control && (_LoadedControls.count(control) > 0 || _TouchedControls.count(control) > 0);
+}

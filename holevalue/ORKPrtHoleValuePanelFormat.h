@@ -1,0 +1,226 @@
+#pragma once
+// The frame core of every hole value panel (simple, tapered, counterbored, countersunk,
+// counterdrilled). It holds the standard UI object being edited, decides once whether the row is
+// read-only, reads the standard's layout and units, creates the controls all hole kinds share,
+// carries values between the row and the controls, draws the hole picture and tracks
+// modifications.
+//
+// Writing a panel on it (the simple hole panel is the smallest example):
+//   - Declare the meta-class (ORK_TORVEX_DECLARE_COMPONENT), GetResourceFilename, Build,
+//     LoadValues and CommitModification; add control pointers after the core's members, set them
+//     null in the constructor and again in the destructor.
+//   - Columns: HoleColumns(n) numbers the row by the shared rule, given the number n of the kind's
+//     own columns in this layout; Own(i) is the column of the i-th of them and Row(column) its
+//     grid row. Nothing else about numbering belongs in a panel.
+//   - Build: BuildCommonFrame(key) first (it makes the panel insensitive when read-only), then
+//     CreateLabelledSpinner / CreateValueControl for the kind's controls, PlaceCommonFrames,
+//     PlacePictureLabel, PlaceCommonValues(columns), PlaceLabelled for each own control,
+//     UpdatePicture, LoadValues, and SubscribeToModifications plus Subscribe(control) for each own
+//     control unless _ReadOnly.
+//   - LoadValues: CheckRow(values, true), LoadCommonValues(columns...), then LoadSpinner /
+//     LoadEditor for the kind's own values (they remember whether each value could be read).
+//     A control the panel loads by hand (a mode combo, radio buttons) reports with NoteLoaded.
+//   - CommitModification: return 0 unless IsCommitDue(); CheckRow(values, false);
+//     writer = MakeRowWriter(values); QueueCommonValues; QueueSpinner / QueueEditor for the kind's
+//     own controls, writer.AddNumber / AddInteger for values it works out itself (a zeroed value,
+//     a mode; check CanWriteBack first for a hand-loaded control); return writer.Commit(). The
+//     writer writes all or nothing; a value whose load failed and that the user did not touch is
+//     not queued, so it is never written back as the 0 it shows.
+//   - Register OnValueModified on every value control (Subscribe does); it records which control
+//     the user changed. A Build that catches a failure calls FreezeAfterFailedBuild.
+#include <set>
+
+#include "ORKDlgEditor.h"
+#include "ORKDlgFrame.h"
+#include "ORKDlgLabel.h"
+#include "ORKDlgSpinner.h"
+#include "ORKILvxMagnitude.h"
+#include "ORKILvxParm.h"
+#include "ORKIStandardUIObject.h"
+#include "ORKLists.h"
+#include "ORKPrtHoleColumns.h"
+#include "ORKPrtHoleRowWriter.h"
+#include "ORKString.h"
+#include "ORKUnicodeString.h"
+
+class ORKDlgCombo;
+
+class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
+ public:
+  // Dialog unit codes before the standard's units are known.
+  static constexpr int DefaultLengthDlgUnit = 45;  // mm
+  static constexpr int DefaultAngleDlgUnit = 12;   // deg
+  // Hole kinds of the picture.
+  static constexpr int SimpleHole = 0, TaperedHole = 1, CounterBoredHole = 2, CounterSunkHole = 3,
+                       CounterDrilledHole = 4;
+
+  ORKPrtHoleValuePanelFormat(ORKIStandardUIObject* object, ORKDlgFrame* parent,
+                             const ORKString& name);
+  ~ORKPrtHoleValuePanelFormat() override;
+
+  void ResetMembers();
+  void SubscribeToModifications();
+  // Sets _Modified; also notes the sender as changed by the user (see QueueSpinner).
+  void OnValueModified(ORKCommand* sender, ORKNotification* notification,
+                       ORKCommandClientData data);
+  // kind ORKPrtLengthKind (1) or ORKPrtAngleKind (2); another kind gives the range 0..0, step 0,
+  // unit 45; a null spinner or kind 0 changes nothing.
+  void ConfigureSpinner(ORKDlgSpinner* spinner, int kind);
+  void GetMagnitudes(ORKILvxMagnitude_var& length, ORKILvxMagnitude_var& angle);
+
+  // Reads the layout of the section whose name holds key (searched from the start of the edited
+  // object's name). The outputs are always written, reset at least. E_FAIL without an object.
+  static HRESULT AnalyseStandardLayout(const ORKUnicodeString& key, ORKIStandardUIObject* object,
+                                       int* valueCount, ORKUnicodeString* lengthUnit,
+                                       ORKUnicodeString* angleUnit, bool* hasBottomAngle,
+                                       bool* hasThread, bool* hasDepth, bool* hasThreadDepth,
+                                       bool* hasThreadDescription);
+  // The column names of the section AnalyseStandardLayout reads for key (the same walk, so the
+  // same section). S_OK when the standard's value table was reached (no names without a section),
+  // S_FALSE when there is no standard or value table, E_FAIL without an object; columns is emptied
+  // first in every case.
+  static HRESULT ReadLayoutColumnNames(const ORKUnicodeString& key, ORKIStandardUIObject* object,
+                                       ORKListValORKUnicodeString& columns);
+  int BuildCommonFrame(const ORKUnicodeString& key);
+  // Write the symbol's dialog unit code into code; an unknown symbol leaves it. Return 0.
+  static HRESULT GetLengthDlgUnit(const ORKUnicodeString& symbol, int* code);
+  static HRESULT GetAngleDlgUnit(const ORKUnicodeString& symbol, int* code);
+  // One unit of symbol in the magnitude's model unit; a null magnitude leaves step as it was.
+  static HRESULT GetUnitStep(const ORKILvxMagnitude_var& magnitude, const ORKUnicodeString& symbol,
+                             double* step);
+
+  // Column numbers in this order: bottom angle, thread diameter, pitch, thread depth, depth,
+  // thread description (0 for an absent column).
+  HRESULT LoadCommonValues(const int& bottomAngle, const int& threadDiameter, const int& pitch,
+                           const int& threadDepth, const int& depth, const int& threadDescription);
+  // Writes the common values as one all-or-nothing commit (see ORKPrtHoleRowWriter): 0 when
+  // read-only or not modified; E_FAIL without an object or a row of the layout's size.
+  HRESULT CommitCommonValues(const int& bottomAngle, const int& threadDiameter, const int& pitch,
+                             const int& threadDepth, const int& depth,
+                             const int& threadDescription);
+  // value := 0, then the parameter's number read in unit, in model units. A null magnitude or
+  // parameter gives 0 and E_FAIL.
+  static HRESULT ParmToSpinnerValue(const ORKILvxMagnitude_var& magnitude,
+                                    const ORKILvxParm_var& parameter, const ORKUnicodeString& unit,
+                                    double& value);
+  // Stores the model value in unit, rounded to the model resolution. E_FAIL and nothing written
+  // for a null magnitude or parameter, an unknown unit or a result that is not finite; the write's
+  // own failure is passed on.
+  static HRESULT SpinnerValueToParm(const ORKILvxMagnitude_var& magnitude,
+                                    const ORKILvxParm_var& parameter, const ORKUnicodeString& unit,
+                                    const double& value);
+
+  void UpdatePicture(const int& kind, const int& option, const int& mode);
+  static HRESULT BuildPictureName(const int& kind, int& zero, const int& bottomAngle,
+                                  const int& option, const int& thread, const int& mode,
+                                  const int& depth, const int& threadDepth, ORKString& name);
+
+ protected:
+  // Numbering of this layout's row for a kind with ownCount columns of its own.
+  ORKPrtHoleColumns HoleColumns(int ownCount) const;
+
+  // The first checks of LoadValues / CommitModification: E_FAIL without a standard UI object,
+  // when the row's size differs from _ValueCount, or (for a load) is below 2. values may be null.
+  HRESULT CheckRow(ORKListValORKBaseUnknown_var*& values, bool forLoad);
+  // A commit writes only for an editable, modified panel.
+  bool IsCommitDue() const { return !_ReadOnly && _Modified; }
+  // For a Build that could not finish: the panel stays as far as it got, but read-only and
+  // insensitive, so that no edit is made that its callbacks would not see.
+  void FreezeAfterFailedBuild();
+
+  // A control in _FrameValues (null when the frame or the control could not be made).
+  template <class Control>
+  Control* CreateValueControl(const ORKString& name, long style) {
+    return _FrameValues ? new Control(_FrameValues, name, style) : nullptr;
+  }
+  // A label and a spinner of kind (length or angle) in _FrameValues, the spinner configured.
+  void CreateLabelledSpinner(ORKDlgLabel*& label, ORKDlgSpinner*& spinner,
+                             const ORKString& labelName, const ORKString& spinnerName, int kind);
+
+  // The values frame at (0, 0) and the picture frame at (0, 1) of the panel.
+  void PlaceCommonFrames();
+  void PlacePictureLabel();
+  // Description, diameter, depth, bottom angle and thread controls at their grid rows.
+  void PlaceCommonValues(const ORKPrtHoleColumns& columns);
+  // A value's label in grid column 0 and its control in column 1, on the column's row; a null
+  // label or control is not placed, nor anything for column 0.
+  void PlaceLabelled(ORKDialog* label, ORKDialog* control, int column,
+                     const ORKPrtHoleColumns& columns);
+
+  // One value of the row into its control; false (and the control marked as not loaded) when the
+  // control, the column or the value is missing or could not be read. A spinner then shows 0, an
+  // editor an empty text.
+  bool LoadSpinner(const ORKListValORKBaseUnknown_var* values, ORKDlgSpinner* spinner, int column,
+                   const ORKILvxMagnitude_var& magnitude, const ORKUnicodeString& unit);
+  bool LoadEditor(const ORKListValORKBaseUnknown_var* values, ORKDlgEditor* editor, int column);
+  // For a control a panel loads itself (a mode combo, radio buttons).
+  void NoteLoaded(const ORKDialog* control, bool loaded);
+  // The control's value may be written back: it was loaded, or the user changed it.
+  bool CanWriteBack(const ORKDialog* control) const;
+  // The user changed the control since the panel was built.
+  bool WasTouched(const ORKDialog* control) const { return control && _TouchedControls.count(control) > 0; }
+
+  // Queue a control's value for a commit, when the control exists, the column is not 0 and
+  // CanWriteBack holds.
+  void QueueSpinner(ORKPrtHoleRowWriter& writer, ORKDlgSpinner* spinner, int column,
+                    int kind) const;
+  void QueueEditor(ORKPrtHoleRowWriter& writer, ORKDlgEditor* editor, int column) const;
+  // The common values, in the commit's order: description, diameter, depth, bottom angle, then
+  // (only with both thread diameter and pitch columns) thread diameter, pitch, thread depth,
+  // thread description.
+  void QueueCommonValues(ORKPrtHoleRowWriter& writer, const int& bottomAngle,
+                         const int& threadDiameter, const int& pitch, const int& threadDepth,
+                         const int& depth, const int& threadDescription) const;
+  ORKPrtHoleRowWriter MakeRowWriter(ORKListValORKBaseUnknown_var* values) const {
+    return ORKPrtHoleRowWriter(values, _LengthUnit, _AngleUnit);
+  }
+
+  // OnValueModified on a control's modify (or select) notification; null does nothing.
+  void Subscribe(ORKDlgSpinner* spinner);
+  void Subscribe(ORKDlgEditor* editor);
+  void Subscribe(ORKDlgCombo* combo);
+
+  ORKIStandardUIObject* _StandardUIObject;
+  bool _ReadOnly;
+  ORKDlgLabel* _DescLabel;
+  ORKDlgEditor* _DescEditor;
+  ORKDlgLabel* _DiamLabel;
+  ORKDlgSpinner* _DiamSpinner;
+  ORKDlgLabel* _DepthLabel;
+  ORKDlgSpinner* _DepthSpinner;
+  ORKDlgLabel* _BAngleLabel;
+  ORKDlgSpinner* _BAngleSpinner;
+  ORKDlgLabel* _ThDiamLabel;
+  ORKDlgSpinner* _ThDiamSpinner;
+  ORKDlgLabel* _PitchLabel;
+  ORKDlgSpinner* _PitchSpinner;
+  ORKDlgLabel* _ThDepthLabel;
+  ORKDlgSpinner* _ThDepthSpinner;
+  ORKDlgLabel* _ThDescLabel;
+  ORKDlgEditor* _ThDescEditor;
+  bool _HasDepth;
+  bool _HasBottomAngle;
+  bool _HasThread;
+  bool _HasThreadDepth;
+  bool _HasThreadDescription;
+  ORKDlgFrame* _FrameValues;
+  ORKDlgFrame* _FramePicture;
+  ORKDlgLabel* _PictureLabel;
+  ORKUnicodeString _LengthUnit;
+  ORKUnicodeString _AngleUnit;
+  int _ValueCount;
+  bool _Modified;
+  double _LengthStep;
+  double _AngleStep;
+  double _LengthMin;
+  double _LengthMax;
+  double _AngleMin;
+  double _AngleMax;
+  int _LengthDlgUnit;
+  int _AngleDlgUnit;
+
+ private:
+  // Which controls got their value from the row, and which the user changed since.
+  std::set<const ORKDialog*> _LoadedControls;
+  std::set<const ORKDialog*> _TouchedControls;
+};

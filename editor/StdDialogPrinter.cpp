@@ -1,0 +1,141 @@
+#include "StdDialogPrinter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ORKDlgCombo.h"
+#include "ORKDlgDialog.h"
+#include "ORKDlgEditor.h"
+#include "ORKDlgFrame.h"
+#include "ORKDlgLabel.h"
+#include "ORKDlgNotify.h"
+#include "ORKDlgPushButton.h"
+#include "ORKDlgRadioButton.h"
+#include "ORKDlgSelectorList.h"
+#include "ORKDlgSpinner.h"
+
+namespace {
+bool Disabled(const ORKDialog& o) { return o.GetSensitivity() == ORKDlgInsensitive; }
+bool Hidden(const ORKDialog& o) { return o.GetVisibility() == ORKDlgHide; }
+std::string Braced(const ORKDialog& o) { return " {" + o.GetName().Str() + "}"; }
+// Characters, not bytes, so titles with accents line up.
+std::size_t Width(const std::string& s) {
+  std::size_t n = 0;
+  for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+}  // namespace
+
+std::string StdDialogPrinter::Title(const ORKDialog& o) { return o.GetTitle().ConvertToUTF8(); }
+
+bool StdDialogPrinter::IsBlock(const ORKDialog& o) const {
+  return dynamic_cast<const ORKDlgFrame*>(&o) || dynamic_cast<const ORKDlgDialog*>(&o) ||
+         dynamic_cast<const ORKDlgSelectorList*>(&o);
+}
+
+std::string StdDialogPrinter::Cell(const ORKDialog& o) const {
+  std::string text;
+  if (auto* s = dynamic_cast<const ORKDlgSpinner*>(&o)) {
+    text = s->GetDisplayText() + Braced(o);
+  } else if (auto* e = dynamic_cast<const ORKDlgEditor*>(&o)) {
+    text = "\"" + e->GetText().ConvertToUTF8() + "\"" + Braced(o);
+  } else if (auto* c = dynamic_cast<const ORKDlgCombo*>(&o)) {
+    int sel = c->GetSelect();
+    text = "[" + (sel >= 0 ? c->GetLine(sel).ConvertToUTF8() : std::string("(none)")) + " v]" + Braced(o) + " lines:";
+    for (int i = 0; i < c->GetLineCount(); ++i)
+      text += (i ? " |" : "") + std::string(" ") + std::to_string(i) + " " + c->GetLine(i).ConvertToUTF8();
+  } else if (auto* r = dynamic_cast<const ORKDlgRadioButton*>(&o)) {
+    text = std::string(r->GetState() == ORKDlgRadioChecked ? "(o) " : "( ) ") + Title(o) + Braced(o);
+  } else if (dynamic_cast<const ORKDlgPushButton*>(&o)) {
+    text = "[ " + (Title(o).empty() ? o.GetName().Str() : Title(o)) + " ]" + Braced(o);
+  } else if (dynamic_cast<const ORKDlgLabel*>(&o) && !o.GetIconName(1).IsNull()) {
+    text = "[picture " + o.GetIconName(1).Str() + "]";
+  } else {
+    text = Title(o).empty() ? "<" + o.GetName().Str() + ">" : Title(o);
+  }
+  if (Disabled(o)) text += " (disabled)";
+  return text;
+}
+
+void StdDialogPrinter::Children(const ORKDialog& o, int indent) {
+  std::vector<const ORKDialog*> placed, loose;
+  for (const ORKDialog* c : o.GetChildren()) {
+    if (!c || Hidden(*c) || dynamic_cast<const ORKDlgNotify*>(c)) continue;
+    (c->HasGridConstraints() ? placed : loose).push_back(c);
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const ORKDialog* a, const ORKDialog* b) {
+    ORKGridConstraints ga = a->GetGridConstraints(), gb = b->GetGridConstraints();
+    return ga.Row != gb.Row ? ga.Row < gb.Row : ga.Column < gb.Column;
+  });
+  // Rows of plain controls line up in columns (a label and its control side by side); a block
+  // (frame, dialog box, list) takes lines of its own.
+  struct Item {
+    std::vector<std::string> Cells;
+    const ORKDialog* Block = nullptr;
+  };
+  std::vector<Item> items;
+  std::size_t i = 0;
+  while (i < placed.size()) {
+    int row = placed[i]->GetGridConstraints().Row;
+    Item line;
+    for (; i < placed.size() && placed[i]->GetGridConstraints().Row == row; ++i) {
+      if (IsBlock(*placed[i])) {
+        if (!line.Cells.empty()) items.push_back(line);
+        line.Cells.clear();
+        items.push_back({{}, placed[i]});
+      } else {
+        line.Cells.push_back(Cell(*placed[i]));
+      }
+    }
+    if (!line.Cells.empty()) items.push_back(line);
+  }
+  std::vector<std::size_t> widths;
+  for (const Item& it : items)
+    for (std::size_t c = 0; c + 1 < it.Cells.size(); ++c) {
+      if (widths.size() <= c) widths.resize(c + 1, 0);
+      widths[c] = std::max(widths[c], Width(it.Cells[c]));
+    }
+  std::string pad(static_cast<std::size_t>(indent), ' ');
+  for (const Item& it : items) {
+    if (it.Block) {
+      Block(*it.Block, indent);
+      continue;
+    }
+    std::string text;
+    for (std::size_t c = 0; c < it.Cells.size(); ++c) {
+      text += it.Cells[c];
+      if (c + 1 < it.Cells.size()) text += std::string(widths[c] - Width(it.Cells[c]) + 3, ' ');
+    }
+    _Out << pad << text << '\n';
+  }
+  for (const ORKDialog* c : loose) {
+    if (IsBlock(*c)) Block(*c, indent);
+    else _Out << pad << Cell(*c) << " (not placed)\n";
+  }
+}
+
+void StdDialogPrinter::Block(const ORKDialog& o, int indent) {
+  std::string pad(static_cast<std::size_t>(indent), ' ');
+  std::string off = Disabled(o) ? " (disabled, with all it holds)" : "";
+  if (auto* list = dynamic_cast<const ORKDlgSelectorList*>(&o)) {
+    int selected = -1;
+    if (list->GetSelect(&selected, 1) < 1) selected = -1;
+    _Out << pad << "list" << Braced(o) << off << (list->GetLineCount() == 0 ? " (empty)" : "") << '\n';
+    for (int i = 0; i < list->GetLineCount(); ++i)
+      _Out << pad << (i == selected ? "  > " : "    ") << i << " " << list->GetLine(i).ConvertToUTF8() << '\n';
+    return;
+  }
+  auto* box = dynamic_cast<const ORKDlgDialog*>(&o);
+  std::string title = Title(o);
+  _Out << pad << (box ? "dialog box " : "") << (title.empty() ? o.GetName().Str() : "\"" + title + "\"") << Braced(o)
+       << " (" << o.IsA() << ")" << off << '\n';
+  Children(o, indent + 2);
+  if (box)
+    _Out << pad << "  [ OK ]" << (box->GetOKSensitivity() == ORKDlgInsensitive ? " (disabled)" : "")
+         << "   [ Cancel ]   (ok, cancel, close)\n";
+}
+
+void StdDialogPrinter::Print(std::ostream& out, const ORKDialog& root) {
+  StdDialogPrinter p(out);
+  p.Block(root, 0);
+}

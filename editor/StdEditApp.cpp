@@ -1,0 +1,154 @@
+#include "StdEditApp.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "ORKTolerance.h"
+#include "StdEditError.h"
+#include "StdEditorSession.h"
+#include "StdEditorView.h"
+#include "StdInteractiveSession.h"
+#include "StdModuleLoader.h"
+#include "StdOpenStandard.h"
+#include "StdRegistryPrinter.h"
+#include "StdScriptParser.h"
+#include "StdScriptRunner.h"
+#include "StdStandardChecker.h"
+#include "StdTreePrinter.h"
+
+namespace {
+struct Options {
+  std::string Plugin;
+  double Resolution = 0;
+  double UpperLimit = 0;
+  std::vector<std::string> Args;  // the command's positionals
+  std::string SaveOut;
+  bool InPlace = false;
+};
+
+std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
+  return file.empty() ? StdOpenStandard::OpenBundled() : StdOpenStandard::OpenFile(file);
+}
+
+// [FILE] THING: the last positional is the thing, one before it the file.
+void Split(const std::vector<std::string>& args, std::string& file, std::string& thing) {
+  thing = args.back();
+  file = args.size() > 1 ? args.front() : std::string();
+}
+
+std::string ReadScript(const std::string& path, std::istream& in) {
+  std::ostringstream text;
+  if (path == "-") {
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw StdEditError(StdEditError::BadInput, path + ": cannot read the script");
+  text << file.rdbuf();
+  return text.str();
+}
+
+int Run(const Options& o, std::istream& in, std::ostream& out) {
+  std::string file, scriptPath;
+  Split(o.Args, file, scriptPath);
+  if (o.InPlace && file.empty())
+    throw StdEditError(StdEditError::BadInput, "--in-place needs a FILE: the bundled standard is never written over");
+  std::vector<StdScriptCommand> commands = StdScriptParser::ParseScript(ReadScript(scriptPath, in), scriptPath);
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  StdEditorSession session(*open);
+  StdScriptRunner runner(session, out, scriptPath);
+  std::string target = o.InPlace ? file : o.SaveOut;
+  runner.SetSaveTarget(target);
+  runner.RunAll(commands);
+  session.Close();
+  if (!target.empty()) open->SaveTo(target);
+  return 0;
+}
+}  // namespace
+
+int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+  CLI::App app{"stdedit: looks at and changes hole, shell and thickness standards with the TorvexUI editors.\n"
+               "Without a command it opens the interactive session on the bundled metric standard.",
+               "stdedit"};
+  app.set_version_flag("--version", STDEDIT_VERSION);
+  app.fallthrough();
+  app.require_subcommand(0, 1);
+  Options o;
+  app.add_option("--plugin", o.Plugin, "the module to load (default: libTorvexUI.so beside the program)");
+  app.add_option("--resolution", o.Resolution, "the model resolution commits round to, in the standard's unit")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--upper-limit", o.UpperLimit, "the largest model value a spinner takes (metres or radians)")
+      ->check(CLI::PositiveNumber);
+
+  auto fileArg = [&o](CLI::App* c, const char* help) { c->add_option("FILE", o.Args, help)->expected(0, 1); };
+  CLI::App* tree = app.add_subcommand("tree", "print the tree with each node's late type and editor");
+  fileArg(tree, "the standards file (default: the bundled metric standard)");
+  CLI::App* show = app.add_subcommand("show", "build a node's editor and print it as a person sees it");
+  show->add_option("ARGS", o.Args, "[FILE] NODE")->expected(1, 2)->required();
+  CLI::App* dump = app.add_subcommand("dump", "build a node's editor and print it as JSON");
+  dump->add_option("ARGS", o.Args, "[FILE] NODE")->expected(1, 2)->required();
+  CLI::App* run = app.add_subcommand("run", "run a script of user actions (SCRIPT - reads standard input)");
+  run->add_option("ARGS", o.Args, "[FILE] SCRIPT")->expected(1, 2)->required();
+  CLI::Option* save = run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
+  run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")->excludes(save);
+  CLI::App* check = app.add_subcommand("check", "warn of what a designer should know before using a standard");
+  fileArg(check, "the standards file (default: the bundled metric standard)");
+  CLI::App* registry = app.add_subcommand("registry", "list the dictionary's entries in registration order");
+  CLI::App* edit = app.add_subcommand("edit", "the interactive session (the default command)");
+  fileArg(edit, "the standards file (default: the bundled metric standard)");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e, out, err);
+    return code == 0 ? 0 : StdEditError::BadInput;
+  }
+
+  try {
+    if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
+    if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
+    if (check->parsed()) {
+      std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+      std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
+      for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
+      out << open->Label() << ": " << (warnings.empty() ? std::string("no warnings") : std::to_string(warnings.size()) + " warning(s)")
+          << '\n';
+      return warnings.empty() ? 0 : StdEditError::Refused;
+    }
+    StdModuleLoader::Load(o.Plugin);
+    if (registry->parsed()) {
+      StdRegistryPrinter::Print(out);
+      return 0;
+    }
+    if (tree->parsed()) {
+      std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+      StdTreePrinter::Print(out, open->Standard());
+      return 0;
+    }
+    if (show->parsed() || dump->parsed()) {
+      std::string file, node;
+      Split(o.Args, file, node);
+      std::unique_ptr<StdOpenStandard> open = Open(file);
+      StdEditorSession session(*open);
+      session.Select(node);
+      if (show->parsed()) StdEditorView::Show(out, session);
+      else out << StdEditorView::Dump(session).dump(2) << '\n';
+      return 0;
+    }
+    if (run->parsed()) return Run(o, in, out);
+    std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+    StdEditorSession session(*open);
+    return StdInteractiveSession::Run(session, in, out, err, &in == &std::cin && isatty(STDIN_FILENO));
+  } catch (const StdEditError& e) {
+    out.flush();
+    err << "stdedit: " << e.what() << '\n';
+    return e.ExitCode();
+  }
+}

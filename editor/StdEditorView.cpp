@@ -1,0 +1,32 @@
+#include "StdEditorView.h"
+
+#include "ORKDlgFrame.h"
+#include "StdDialogDumper.h"
+#include "StdDialogPrinter.h"
+#include "StdEditorSession.h"
+
+using json = nlohmann::ordered_json;
+
+void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
+  if (!session.HasEditor()) {
+    out << "(no editor open: select a node)\n";
+    return;
+  }
+  out << session.Node() << "  " << session.LateType() << "  editor from " << session.Factory() << '\n';
+  StdDialogPrinter::Print(out, *session.Editor());
+  for (const ORKNotifyRecord& m : session.Messages())
+    out << "message: " << m.Title.ConvertToUTF8() << ": " << m.Message.ConvertToUTF8() << '\n';
+}
+
+json StdEditorView::Dump(const StdEditorSession& session) {
+  json j;
+  j["node"] = session.HasEditor() ? json(session.Node()) : json(nullptr);
+  j["lateType"] = session.HasEditor() ? json(session.LateType()) : json(nullptr);
+  j["factory"] = session.HasEditor() ? json(session.Factory()) : json(nullptr);
+  j["frame"] = session.HasEditor() ? StdDialogDumper::Dump(*session.Editor()) : json(nullptr);
+  json messages = json::array();
+  for (const ORKNotifyRecord& m : session.Messages())
+    messages.push_back({{"title", m.Title.ConvertToUTF8()}, {"text", m.Message.ConvertToUTF8()}});
+  j["messages"] = messages;
+  return j;
+}

@@ -1,0 +1,67 @@
+#include "StdLineReader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <editline/readline.h>
+
+namespace {
+// libedit calls back through plain functions: the reader that owns the terminal.
+StdLineReader::Completer* g_Completer = nullptr;
+std::vector<std::string> g_Matches;
+
+char* NextMatch(const char*, int state) {
+  static std::size_t next = 0;
+  if (state == 0) next = 0;
+  if (next >= g_Matches.size()) return nullptr;
+  return strdup(g_Matches[next++].c_str());
+}
+
+char** Complete(const char* text, int start, int) {
+  rl_attempted_completion_over = 1;  // no fallback to file names
+  g_Matches.clear();
+  // Called from libedit's C code: nothing may escape it.
+  try {
+    if (g_Completer) {
+      std::string before(rl_line_buffer ? rl_line_buffer : "", static_cast<std::size_t>(start));
+      std::string word(text ? text : "");
+      for (std::string& c : (*g_Completer)(before, word))
+        if (c.compare(0, word.size(), word) == 0) g_Matches.push_back(std::move(c));
+    }
+  } catch (...) {
+    g_Matches.clear();
+  }
+  if (g_Matches.empty()) return nullptr;
+  return rl_completion_matches(text, NextMatch);
+}
+}  // namespace
+
+StdLineReader::StdLineReader(std::istream& in, bool terminal, Completer completer) : _In(in), _Terminal(terminal) {
+  if (!_Terminal) return;
+  g_Completer = new Completer(std::move(completer));
+  rl_readline_name = "stdedit";
+  rl_attempted_completion_function = Complete;
+  using_history();
+}
+
+StdLineReader::~StdLineReader() {
+  if (!_Terminal) return;
+  rl_attempted_completion_function = nullptr;
+  delete g_Completer;
+  g_Completer = nullptr;
+}
+
+std::optional<std::string> StdLineReader::Next(const std::string& prompt) {
+  if (!_Terminal) {
+    std::string line;
+    if (!std::getline(_In, line)) return std::nullopt;
+    return line;
+  }
+  char* raw = readline(prompt.c_str());
+  if (!raw) return std::nullopt;
+  std::string line(raw);
+  std::free(raw);
+  if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
+  return line;
+}

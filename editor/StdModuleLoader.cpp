@@ -1,0 +1,45 @@
+#include "StdModuleLoader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+
+#include "StdEditError.h"
+
+namespace {
+void* g_Module = nullptr;
+}  // namespace
+
+std::string StdModuleLoader::BesideProgram() {
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return ModuleFile;
+  std::string path(self, static_cast<std::size_t>(n));
+  std::size_t slash = path.rfind('/');
+  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ModuleFile;
+}
+
+bool StdModuleLoader::Loaded() { return g_Module != nullptr; }
+
+void StdModuleLoader::Load(const std::string& requested) {
+  if (g_Module) return;
+  std::string path = requested.empty() ? BesideProgram() : requested;
+  // dlopen searches the library path for a bare name; the user means the file they named.
+  std::string opened = path.find('/') == std::string::npos ? "./" + path : path;
+  void* module = dlopen(opened.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!module) {
+    const char* why = dlerror();
+    throw StdEditError(StdEditError::BadInput,
+                       "cannot load the module " + path + ": " + (why ? why : "unknown reason"));
+  }
+  using MarkerFunction = int (*)();
+  dlerror();
+  auto marker = reinterpret_cast<MarkerFunction>(dlsym(module, Marker));
+  if (!marker || marker() != 1) {
+    dlclose(module);
+    throw StdEditError(StdEditError::BadInput, "cannot load the module " + path + ": it is not the TorvexUI module (no " +
+                                                    Marker + ")");
+  }
+  g_Module = module;
+}

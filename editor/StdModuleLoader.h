@@ -1,0 +1,17 @@
+#pragma once
+// Loads the plug-in module "TorvexUI" as the host does: dlopen runs its static initialisation,
+// which fills the host's dictionary. The module stays loaded for the life of the process (the
+// dictionary keeps pointers into it).
+#include <string>
+
+class StdModuleLoader {
+ public:
+  static constexpr const char* ModuleFile = "libTorvexUI.so";
+  static constexpr const char* Marker = "VELMORA_KDK2_INTERNAL_ORKTorvexStandard";
+
+  // Loads path, or the module beside the running program when path is empty. Throws StdEditError
+  // (exit 2) naming the path and the loader's reason. Loading the same module again does nothing.
+  static void Load(const std::string& path);
+  static std::string BesideProgram();
+  static bool Loaded();
+};

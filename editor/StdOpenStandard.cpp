@@ -1,0 +1,44 @@
+#include "StdOpenStandard.h"
+
+#include "ORKStandard.h"
+#include "StdBundledStandard.h"
+#include "StdFileLoader.h"
+#include "StdFileSaver.h"
+#include "StdFileWriter.h"
+#include "StdStoreBuilder.h"
+#include "StdStoreReader.h"
+
+std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& text, const std::string& label) {
+  StdLoadedFile file = StdFileLoader::LoadText(text, label);
+  std::unique_ptr<StdOpenStandard> s(new StdOpenStandard());
+  s->_Standard = StdStoreBuilder::Build(file.Document, label);
+  s->_Document = std::move(file.Document);
+  s->_Label = label;
+  s->_Bytes = std::move(file.Bytes);
+  s->_OpenedText = s->CurrentText();
+  return s;
+}
+
+std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenFile(const std::string& path) {
+  StdLoadedFile file = StdFileLoader::LoadFile(path);
+  std::unique_ptr<StdOpenStandard> s = OpenText(file.Bytes, path);
+  s->_Path = path;
+  return s;
+}
+
+std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenBundled() {
+  return OpenText(std::string(StdBundledStandard::MetricText()), StdBundledStandard::Label);
+}
+
+StdOpenStandard::~StdOpenStandard() {
+  if (_Standard) _Standard->Release();
+}
+
+std::string StdOpenStandard::CurrentText() const {
+  return StdFileWriter::Write(StdStoreReader::Read(_Document, *_Standard));
+}
+
+void StdOpenStandard::SaveTo(const std::string& path) const {
+  std::string text = CurrentText();
+  StdFileSaver::Save(path, text == _OpenedText ? _Bytes : text);
+}

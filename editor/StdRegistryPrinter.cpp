@@ -1,0 +1,30 @@
+#include "StdRegistryPrinter.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ORKDictionary.h"
+#include "ORKMetaClass.h"
+
+void StdRegistryPrinter::Print(std::ostream& out) {
+  std::vector<std::vector<std::string>> lines = {{"#", "class", "kind", "late type", "interface", "creation function", "module"}};
+  int n = 0;
+  for (const ORKDictionaryEntry& e : ORKDictionary::Entries()) {
+    lines.push_back({std::to_string(++n), e.ClassMeta->GetName(), std::to_string(e.ClassMeta->GetKind()),
+                     e.ClassMeta->GetLateType(), e.InterfaceMeta->GetName(),
+                     e.CreateName.empty() ? "(unnamed)" : e.CreateName, e.ClassMeta->GetModule()});
+  }
+  std::vector<std::size_t> widths(lines.front().size(), 0);
+  for (const auto& l : lines)
+    for (std::size_t i = 0; i < l.size(); ++i) widths[i] = std::max(widths[i], l[i].size());
+  for (const auto& l : lines) {
+    std::string text;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      text += l[i];
+      if (i + 1 < l.size()) text += std::string(widths[i] - l[i].size() + 2, ' ');
+    }
+    out << text << '\n';
+  }
+  if (n == 0) out << "(the dictionary is empty)\n";
+}

@@ -1,0 +1,189 @@
+#include "StdScriptParser.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "StdEditError.h"
+
+namespace {
+using V = StdScriptCommand::Verb;
+
+struct VerbInfo {
+  const char* Name;
+  V Verb;
+  const char* Usage;
+  bool InteractiveOnly;
+};
+
+const std::vector<VerbInfo>& Table() {
+  static const std::vector<VerbInfo> table = {
+      {"select", V::Select, "select NODE", false},
+      {"type", V::Type, "type CONTROL TEXT", false},
+      {"set", V::Set, "set CONTROL NUMBER [UNIT]", false},
+      {"choose", V::Choose, "choose CONTROL LINE", false},
+      {"click", V::Click, "click CONTROL", false},
+      {"pick", V::Pick, "pick CONTROL LINE", false},
+      {"ok", V::Ok, "ok", false},
+      {"cancel", V::Cancel, "cancel", false},
+      {"close", V::Close, "close", false},
+      {"commit", V::Commit, "commit", false},
+      {"show", V::Show, "show", false},
+      {"dump", V::Dump, "dump", false},
+      {"expect", V::Expect, "expect CONTROL FIELD VALUE", false},
+      {"save", V::Save, "save [FILE]", false},
+      {"tree", V::Tree, "tree", true},
+      {"help", V::Help, "help", true},
+      {"quit", V::Quit, "quit", true},
+  };
+  return table;
+}
+
+std::string Trim(const std::string& s) {
+  std::size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  std::size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+// Splits off the first word; the rest is trimmed.
+std::string Word(std::string& rest) {
+  rest = Trim(rest);
+  std::size_t end = rest.find_first_of(" \t");
+  std::string word = rest.substr(0, end);
+  rest = end == std::string::npos ? std::string() : Trim(rest.substr(end));
+  return word;
+}
+
+class LineParser {
+ public:
+  LineParser(std::string source, int line) : _Source(std::move(source)), _Line(line) {}
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw StdEditError(StdEditError::BadInput, _Source + ":" + std::to_string(_Line) + ": " + what);
+  }
+  // The rest of the line as an argument: a JSON string when it starts with a quote.
+  std::string RestText(const std::string& rest, const char* usage, bool mayBeEmpty) const {
+    if (!rest.empty() && rest.front() == '"') {
+      try {
+        nlohmann::json j = nlohmann::json::parse(rest);
+        if (j.is_string()) return j.get<std::string>();
+      } catch (const nlohmann::json::exception&) {
+      }
+      Fail("bad quoted text " + rest + " (write it as a JSON string)");
+    }
+    if (rest.empty() && !mayBeEmpty) Fail(std::string("missing argument; usage: ") + usage);
+    return rest;
+  }
+
+ private:
+  std::string _Source;
+  int _Line;
+};
+}  // namespace
+
+const std::vector<std::string>& StdScriptParser::Verbs(bool interactive) {
+  static const std::vector<std::string> all = [] {
+    std::vector<std::string> v;
+    for (const VerbInfo& i : Table()) v.push_back(i.Name);
+    return v;
+  }();
+  static const std::vector<std::string> script = [] {
+    std::vector<std::string> v;
+    for (const VerbInfo& i : Table())
+      if (!i.InteractiveOnly) v.push_back(i.Name);
+    return v;
+  }();
+  return interactive ? all : script;
+}
+
+const char* StdScriptParser::Usage(StdScriptCommand::Verb verb) {
+  for (const VerbInfo& i : Table())
+    if (i.Verb == verb) return i.Usage;
+  return "";
+}
+
+std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& text, int number,
+                                                           const std::string& source, bool interactive) {
+  std::string rest = Trim(text);
+  if (rest.empty() || rest.front() == '#') return std::nullopt;
+  LineParser p(source, number);
+  std::string verb = Word(rest);
+  const VerbInfo* info = nullptr;
+  for (const VerbInfo& i : Table())
+    if (verb == i.Name && (interactive || !i.InteractiveOnly)) info = &i;
+  if (!info)
+    p.Fail("unknown verb \"" + verb + "\" (verbs: " + [&] {
+      std::string all;
+      for (const std::string& v : Verbs(interactive)) all += (all.empty() ? "" : ", ") + v;
+      return all;
+    }() + ")");
+
+  StdScriptCommand c;
+  c.Action = info->Verb;
+  c.Line = number;
+  auto control = [&] {
+    c.Control = Word(rest);
+    if (c.Control.empty()) p.Fail(std::string("missing control name; usage: ") + info->Usage);
+  };
+  auto noMore = [&] {
+    if (!rest.empty()) p.Fail("unexpected \"" + rest + "\"; usage: " + info->Usage);
+  };
+  switch (c.Action) {
+    case V::Select:
+      c.Text = p.RestText(rest, info->Usage, false);
+      break;
+    case V::Type:
+      control();
+      c.Text = p.RestText(rest, info->Usage, true);
+      break;
+    case V::Set: {
+      control();
+      std::string number = Word(rest);
+      if (number.empty()) p.Fail(std::string("missing number; usage: ") + info->Usage);
+      errno = 0;
+      char* end = nullptr;
+      c.Number = std::strtod(number.c_str(), &end);
+      if (end == number.c_str() || *end != '\0') p.Fail("\"" + number + "\" is not a number");
+      if (!rest.empty()) c.Unit = Word(rest);
+      noMore();
+      break;
+    }
+    case V::Choose:
+    case V::Pick:
+      control();
+      c.Text = p.RestText(rest, info->Usage, false);
+      break;
+    case V::Click:
+      control();
+      noMore();
+      break;
+    case V::Expect:
+      control();
+      c.Field = Word(rest);
+      if (c.Field.empty()) p.Fail(std::string("missing field; usage: ") + info->Usage);
+      c.Value = rest;
+      if (c.Value.empty()) p.Fail(std::string("missing value; usage: ") + info->Usage);
+      break;
+    case V::Save:
+      c.Text = p.RestText(rest, info->Usage, true);
+      break;
+    default:
+      noMore();
+      break;
+  }
+  return c;
+}
+
+std::vector<StdScriptCommand> StdScriptParser::ParseScript(const std::string& text, const std::string& source) {
+  std::vector<StdScriptCommand> commands;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (auto c = ParseLine(line, number, source)) commands.push_back(*c);
+  }
+  return commands;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Parses scripts of user actions, one a line; a line whose first character (after blanks) is
+// "#" is a comment. Arguments are words, and the last one of a verb takes the rest of the line
+// (so node names and texts may hold blanks); written as a JSON string ("..."), it may also be
+// empty or begin or end with blanks.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "StdScriptCommand.h"
+
+class StdScriptParser {
+ public:
+  // Null for a blank or comment line. Throws StdEditError (exit 2) naming source and line.
+  static std::optional<StdScriptCommand> ParseLine(const std::string& line, int number, const std::string& source,
+                                                   bool interactive = false);
+  static std::vector<StdScriptCommand> ParseScript(const std::string& text, const std::string& source);
+  // The verbs, for help and completion.
+  static const std::vector<std::string>& Verbs(bool interactive);
+  static const char* Usage(StdScriptCommand::Verb verb);
+};

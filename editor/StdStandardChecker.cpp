@@ -1,0 +1,107 @@
+#include "StdStandardChecker.h"
+
+#include <map>
+
+#include "StdFileWriter.h"
+#include "StdLateTypes.h"
+
+namespace {
+// Column numbers (from 0) by name; -1 when absent.
+struct Columns {
+  const StdSectionType& Type;
+  int operator()(const char* name) const {
+    for (std::size_t i = 0; i < Type.Columns.size(); ++i)
+      if (Type.Columns[i].Name == name) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+bool Number(const StdRow& row, int column, double& value) {
+  if (column < 0 || column >= static_cast<int>(row.size())) return false;
+  if (auto* d = std::get_if<double>(&row[static_cast<std::size_t>(column)])) value = *d;
+  else if (auto* n = std::get_if<long long>(&row[static_cast<std::size_t>(column)])) value = static_cast<double>(*n);
+  else return false;
+  return true;
+}
+
+std::string Show(double v) { return StdFileWriter::Number(v); }
+}  // namespace
+
+std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) {
+  StdStandardChecker checker(document);
+  for (const StdNode& n : document.Children) checker.Node(document.Name, n);
+  return checker._Warnings;
+}
+
+void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node) {
+  std::string path = parentPath + "/" + node.Name;
+  if (node.NodeKind == StdNode::Kind::Section) Section(path, node);
+  for (const StdNode& c : node.Children) Node(path, c);
+}
+
+void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
+  const StdLateType* late = StdLateTypes::Find(node.LateType);
+  const StdSectionType* type = _Doc.FindSectionType(node.SectionType);
+  if (!late || !type) return;
+  std::string key = late->LayoutKey;
+  std::size_t at = path.find(key);
+  if (node.Name.find(key) == std::string::npos)
+    Warn(path, "the section's name does not hold \"" + key + "\": its rows' panels find no layout and show no values");
+  else if (at != std::string::npos && at < path.size() - node.Name.size())
+    Warn(path, "\"" + key + "\" occurs in the path before the section's own name: its rows' panels look in the wrong place");
+  if (!node.RowLateType.empty() && node.RowLateType != late->RowLateType)
+    Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late->RowLateType +
+                   ": they open another kind's panel");
+
+  Columns col{*type};
+  std::string kind = node.LateType;
+  int diameter = type->Columns.size() > 1 ? 1 : -1;
+  int depth = col("MainDepth"), threadDepth = col("ThreadDepth"), mode = col("Mode"), anchor = col("Anchor");
+  int lastMode = kind == "ORKStd_CounterSunkHoleFormat" ? 2 : kind == "ORKStd_CounterDrilledHoleFormat" ? 1 : -1;
+  std::map<std::string, int> firstRow;
+  for (std::size_t r = 0; r < node.Rows.size(); ++r) {
+    const StdRow& row = node.Rows[r];
+    std::string name = std::get_if<std::string>(&row[0]) ? std::get<std::string>(row[0]) : std::string();
+    std::string where = path + "#" + std::to_string(r + 1) + (name.empty() ? "" : " \"" + name + "\"");
+    auto cell = [&](int c) { return where + ", column " + type->Columns[static_cast<std::size_t>(c)].Name; };
+
+    if (name.empty()) Warn(where + ", column Name", "the name is empty");
+    else if (auto [it, fresh] = firstRow.emplace(name, static_cast<int>(r + 1)); !fresh)
+      Warn(where + ", column Name", "the name repeats row #" + std::to_string(it->second) + "; only the first is found by name");
+    if (name.find('/') != std::string::npos)
+      Warn(where + ", column Name", "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(r + 1));
+
+    bool anyNumber = false, allZero = true;
+    for (std::size_t c = 1; c < row.size(); ++c) {
+      double v = 0;
+      if (!Number(row, static_cast<int>(c), v)) continue;
+      anyNumber = true;
+      allZero = allZero && v == 0;
+    }
+    if (anyNumber && allZero) Warn(where, "all its values are zero");
+
+    double d = 0, m = 0;
+    bool hasDiameter = Number(row, diameter, d);
+    bool hasMode = Number(row, mode, m);
+    auto larger = [&](const char* column, bool applies) {
+      double v = 0;
+      int c = col(column);
+      if (applies && hasDiameter && Number(row, c, v) && v <= d)
+        Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
+    };
+    larger("CounterBoreDiameter", kind == "ORKStd_CounterBoredHoleFormat");
+    larger("CounterDrillDiameter", kind == "ORKStd_CounterDrilledHoleFormat");
+    // The countersunk diameter counts only where the mode says it is given.
+    larger("CounterSunkDiameter", (kind == "ORKStd_CounterSunkHoleFormat" && (!hasMode || m == 1 || m == 2)) ||
+                                      (kind == "ORKStd_CounterDrilledHoleFormat" && (!hasMode || m == 1)));
+
+    double td = 0, md = 0;
+    if (Number(row, threadDepth, td) && Number(row, depth, md) && td > md)
+      Warn(cell(threadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
+    if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
+      Warn(cell(mode), Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
+    double a = 0;
+    if (kind == "ORKStd_TaperedHoleFormat" && Number(row, anchor, a) && a != 0 && a != 1)
+      Warn(cell(anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
+  }
+}

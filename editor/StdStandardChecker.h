@@ -1,0 +1,23 @@
+#pragma once
+// What a designer would want to know before using a standard, as warnings with the row and
+// column: empty, repeated or "/"-holding names, rows whose values are all zero, a counterbore,
+// counterdrill or countersink diameter not larger than the hole's, a thread deeper than the
+// hole, a mode or anchor outside its lines, and sections the hole panels would not find.
+#include <string>
+#include <vector>
+
+#include "StdDocument.h"
+
+class StdStandardChecker {
+ public:
+  static std::vector<std::string> Check(const StdDocument& document);
+
+ private:
+  StdStandardChecker(const StdDocument& doc) : _Doc(doc) {}
+  void Node(const std::string& parentPath, const StdNode& node);
+  void Section(const std::string& path, const StdNode& node);
+  void Warn(const std::string& where, const std::string& what) { _Warnings.push_back(where + ": " + what); }
+
+  const StdDocument& _Doc;
+  std::vector<std::string> _Warnings;
+};

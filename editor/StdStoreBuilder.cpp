@@ -1,0 +1,91 @@
+#include "StdStoreBuilder.h"
+
+#include "ORKStandard.h"
+#include "StdEditError.h"
+
+namespace {
+ORKStandardCellValue ToCell(const StdCell& cell) {
+  if (auto* s = std::get_if<std::string>(&cell)) return ORKUnicodeString(*s);
+  if (auto* n = std::get_if<long long>(&cell)) return static_cast<int>(*n);
+  return std::get<double>(cell);
+}
+
+// Releases the standard unless the build got through.
+struct Release {
+  ORKStandard* Standard;
+  ~Release() {
+    if (Standard) Standard->Release();
+  }
+};
+}  // namespace
+
+void StdStoreBuilder::Fail(const StdNode& node, const std::string& what) {
+  throw StdEditError::InFile(_Label, node.Pointer, what);
+}
+
+void StdStoreBuilder::AddRows(const std::string& path, const StdNode& node) {
+  ORKStandardValue* values = _Standard->Values();
+  int section = values->FindSection(path);
+  if (section < 0) Fail(node, "the host made no section for this node");
+  values->ReserveRows(section, static_cast<int>(node.Rows.size()));
+  for (std::size_t r = 0; r < node.Rows.size(); ++r) {
+    std::vector<ORKStandardCellValue> cells;
+    cells.reserve(node.Rows[r].size());
+    for (const StdCell& c : node.Rows[r]) cells.push_back(ToCell(c));
+    if (FAILED(values->AppendRow(path, cells))) Fail(node, "the host refused row " + std::to_string(r + 1));
+  }
+}
+
+void StdStoreBuilder::AddNode(const std::string& parentPath, const StdNode& node) {
+  std::string path = parentPath + "/" + node.Name;
+  HRESULT hr = E_FAIL;
+  switch (node.NodeKind) {
+    case StdNode::Kind::Plain:
+      hr = _Standard->AddNode(parentPath, node.Name, node.LateType.c_str());
+      break;
+    case StdNode::Kind::Entry:
+      hr = _Standard->AddEntry(parentPath, node.Name, node.LateType.c_str(), node.Text);
+      break;
+    case StdNode::Kind::Section:
+      hr = _Standard->AddSection(parentPath, node.Name, node.LateType.c_str(), node.SectionType,
+                                 node.RowLateType.empty() ? nullptr : node.RowLateType.c_str());
+      break;
+    case StdNode::Kind::Surface:
+      hr = _Standard->AddSurface(parentPath, node.Name, node.LateType.c_str(), node.SectionType);
+      break;
+  }
+  if (FAILED(hr)) Fail(node, "the host refused the node " + path);
+  if (node.NodeKind == StdNode::Kind::Section) AddRows(path, node);
+  if (node.NodeKind == StdNode::Kind::Surface) {
+    // A surface's one row: the store may have made it already.
+    ORKStandardValue* values = _Standard->Values();
+    int section = values->FindSection(path);
+    if (section < 0) Fail(node, "the host made no values for this node");
+    const StdRow& row = node.Rows.front();
+    if (values->RowCount(section) == 0) {
+      AddRows(path, node);
+    } else {
+      for (std::size_t c = 0; c < row.size(); ++c)
+        if (FAILED(values->WriteCell(section, static_cast<int>(c) + 1, 1, ToCell(row[c]))))
+          Fail(node, "the host refused value " + std::to_string(c + 1));
+    }
+  }
+  for (const StdNode& child : node.Children) AddNode(path, child);
+}
+
+ORKStandard* StdStoreBuilder::Build(const StdDocument& document, const std::string& label) {
+  ORKStandard* standard = ORKStandard::Create(document.Name, document.LateType.c_str());
+  if (!standard) throw StdEditError(StdEditError::BadInput, label + ": the host could not create the standard");
+  Release guard{standard};
+  StdStoreBuilder builder(standard, label);
+  for (const StdSectionType& type : document.SectionTypes) {
+    std::vector<ORKStandardColumn> columns;
+    for (const StdColumn& c : type.Columns) columns.push_back({c.Name, c.Type});
+    if (FAILED(standard->Values()->DeclareSectionType(type.Name, columns)))
+      throw StdEditError::InFile(label, "/sectionTypes/" + type.Name, "the host refused the section type");
+  }
+  for (const StdNode& node : document.Children) builder.AddNode(document.Name, node);
+  standard->SetReadOnly(document.ReadOnly);
+  guard.Standard = nullptr;
+  return standard;
+}

@@ -48,6 +48,8 @@ struct PanelCase {
   const char* Script;   // the edits
   std::vector<std::pair<const char*, double>> Stored;  // column -> value after the commit
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.Panel << " " << c.Node; }
 
 const PanelCase kPanels[] = {
     {"simple", "ORKStd_SimpleHoleValueFormat", "SimpleHoleValues/M3", "SimpleHoleValues", 3, "3.4 mm {DiamSpinner}",

@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -71,6 +74,23 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
   if (!target.empty()) open->SaveTo(target);
   return 0;
 }
+// The window is a program of its own, so this one links no Qt; it replaces this process.
+int StartWindow(const Options& o) {
+  std::string program = StdModuleLoader::BesideProgram();
+  program = program.substr(0, program.size() - std::string(StdModuleLoader::ModuleFile).size()) + "stdedit-gui";
+  std::vector<std::string> args = {program};
+  if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
+  if (o.Resolution > 0) args.insert(args.end(), {"--resolution", std::to_string(o.Resolution)});
+  if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
+  if (!o.Args.empty()) args.push_back(o.Args.front());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::cout.flush();
+  execv(program.c_str(), argv.data());
+  throw StdEditError(StdEditError::BadInput, "cannot start the window " + program + ": " + std::strerror(errno) +
+                                                 " (it is built only where Qt 6 is found)");
+}
 }  // namespace
 
 int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -103,6 +123,8 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   CLI::App* registry = app.add_subcommand("registry", "list the dictionary's entries in registration order");
   CLI::App* edit = app.add_subcommand("edit", "the interactive session (the default command)");
   fileArg(edit, "the standards file (default: the bundled metric standard)");
+  CLI::App* gui = app.add_subcommand("gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
+  fileArg(gui, "the standards file (default: the bundled metric standard)");
 
   try {
     app.parse(argc, argv);
@@ -122,6 +144,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
           << '\n';
       return warnings.empty() ? 0 : StdEditError::Refused;
     }
+    if (gui->parsed()) return StartWindow(o);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
       StdRegistryPrinter::Print(out);

@@ -72,9 +72,11 @@ void StdEditorSession::Select(const std::string& text) {
                                                              factoryClass->GetName());
   IUnknown* made = create(nullptr, nullptr);
   if (!made) throw StdEditError(StdEditError::Refused, ref.Address + ": " + factoryClass->GetName() + " could not be created");
+  // Held from here on, so a host call that throws cannot leak the factory.
+  ORKVar<ORKBaseUnknown> madeRef = ORKVar<ORKBaseUnknown>::Adopt(made);
   void* out = nullptr;
   HRESULT hr = made->QueryInterface(ORKIStandardUserEditorFactory::ClassId(), &out);
-  made->Release();
+  madeRef = nullptr;
   auto factory = ORKVar<ORKIStandardUserEditorFactory>::Adopt(static_cast<ORKIStandardUserEditorFactory*>(out));
   if (FAILED(hr) || !factory)
     throw StdEditError(StdEditError::Refused, ref.Address + ": " + factoryClass->GetName() + " is no editor factory");

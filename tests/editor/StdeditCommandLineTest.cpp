@@ -26,6 +26,8 @@ TEST(CommandLine, UsageHelpAndVersion) {
       {{"--help"}, 0, "interactive session", ""},
       {{"run", "--help"}, 0, "--in-place", ""},
       {{"show", "--help"}, 0, "[FILE] NODE", ""},
+      {{"gui", "--help"}, 0, "stdedit-gui", ""},
+      {{"gui", "a.json", "b.json"}, 2, "", ""},
       {{"--version"}, 0, "0.1.0", ""},
       {{"frobnicate"}, 2, "", "frobnicate"},
       {{"show"}, 2, "", "ARGS is required"},

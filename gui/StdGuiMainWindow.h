@@ -1,0 +1,82 @@
+#pragma once
+// The desktop face of stdedit: the standard's tree on the left, the selected node's editor on
+// the right (built through the dictionary by the editor session, exactly as `stdedit show`
+// builds it), OK / Apply / Revert under it, and Open / Save / Save As / Quit. Uncommitted values
+// and unsaved changes are asked about before they would be lost.
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "StdGuiIcons.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class StdEditorSession;
+class StdGuiDialogView;
+class StdGuiMessages;
+class StdGuiStandardTree;
+class StdOpenStandard;
+
+class StdGuiMainWindow : public QMainWindow {
+ public:
+  // Asks for a file to open (forSaving false) or to save to; empty when the user cancels.
+  using FileChooser = std::function<QString(bool forSaving, const QString& current)>;
+
+  explicit StdGuiMainWindow(std::unique_ptr<StdOpenStandard> open, QWidget* parent = nullptr);
+  ~StdGuiMainWindow() override;
+
+  // Each asks first about what it would lose; false when the user cancels or it fails (the
+  // failure is shown in a message box).
+  bool OpenFile(const QString& path);
+  bool SelectNode(const std::string& address);
+  bool Save();
+  bool SaveAs(const QString& path);
+  void Ok();
+  void Apply();
+  void Revert();
+  void SetFileChooser(FileChooser chooser) { _Chooser = std::move(chooser); }
+
+  StdOpenStandard& Standard() const { return *_Open; }
+  StdEditorSession& Session() const { return *_Session; }
+  StdGuiDialogView* Editor() const { return _View; }
+  StdGuiStandardTree* Tree() const { return _Tree; }
+  bool EditorModified() const { return _Dirty; }
+  bool Unsaved() const;
+  QString FilePath() const { return _FilePath; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void Adopt(std::unique_ptr<StdOpenStandard> open, const QString& path);
+  void ShowEditor(const QString& why);
+  void CloseEditor();
+  void Reopen();
+  bool Commit();
+  bool ConfirmEditor();
+  bool ConfirmStandard(const QString& before);
+  void OnTreeSelection();
+  void Refresh();
+  void Error(const QString& what);
+  bool ReadOnly() const;
+
+  std::unique_ptr<StdOpenStandard> _Open;
+  std::unique_ptr<StdEditorSession> _Session;
+  std::unique_ptr<StdGuiMessages> _Messages;
+  StdGuiIcons _Icons;
+  StdGuiStandardTree* _Tree = nullptr;
+  QScrollArea* _EditorArea = nullptr;
+  StdGuiDialogView* _View = nullptr;
+  QLabel* _Placeholder = nullptr;
+  QPushButton* _OK = nullptr;
+  QPushButton* _Apply = nullptr;
+  QPushButton* _Revert = nullptr;
+  bool _Dirty = false;     // a value was changed since the editor was built or committed
+  bool _Commits = false;   // the editor has an ORKIStandardUserFrame
+  std::string _SavedText;  // the standard as last opened or saved
+  QString _FilePath;       // where Save writes; empty for the bundled standard
+  FileChooser _Chooser;
+};

@@ -1,0 +1,79 @@
+#include "StdGuiSpinBox.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+
+#include "ORKDlgSpinner.h"
+#include "ORKUnitTable.h"
+
+namespace {
+// Without a range the user may type any number the toolkit takes.
+constexpr double kUnbounded = 1e15;
+constexpr int kDecimals = 12;
+// The feet-and-inch forms hold a number of feet.
+bool FeetForm(int code) { return code >= 50 && code <= 52; }
+}  // namespace
+
+StdGuiSpinBox::StdGuiSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
+  setDecimals(kDecimals);
+  setKeyboardTracking(false);  // one value per Enter, step or focus change, not per keystroke
+  setRange(-kUnbounded, kUnbounded);
+  setAccelerated(true);
+  // Beyond the range the number is clamped, as the toolkit clamps what a person types.
+  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+}
+
+void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
+  const QSignalBlocker block(this);
+  const ORKUnitDefinition* unit = ORKUnitTable::FindByDialogCode(spinner.GetUnit());
+  const double factor = unit ? unit->Factor : 1.0;
+  setSuffix(!unit                        ? QString()
+            : FeetForm(unit->DialogCode) ? QString(" ft")
+                                         : QString(" ") + unit->Symbol);
+  if (spinner.HasRange()) {
+    const double lo = std::min(spinner.GetMin(), spinner.GetMax()) / factor;
+    const double hi = std::max(spinner.GetMin(), spinner.GetMax()) / factor;
+    setRange(lo, hi);
+    setSingleStep(spinner.GetStep() > 0 ? spinner.GetStep() / factor : 1.0);
+  } else {
+    setRange(-kUnbounded, kUnbounded);
+    setSingleStep(1.0);
+  }
+  // The toolkit's own number, even outside the range (a program's SetValue is not clamped).
+  const double shown = spinner.GetDisplayValue();
+  if (shown < minimum()) setMinimum(shown);
+  if (shown > maximum()) setMaximum(shown);
+  if (value() != shown || text().isEmpty()) setValue(shown);
+  setToolTip(QString::fromStdString(spinner.GetDisplayText()));
+}
+
+QString StdGuiSpinBox::textFromValue(double value) const {
+  return QLocale::c().toString(value, 'g', 15);
+}
+
+QString StdGuiSpinBox::Number(const QString& text) const {
+  QString t = text;
+  if (!suffix().isEmpty() && t.endsWith(suffix())) t.chop(suffix().size());
+  return t.trimmed();
+}
+
+double StdGuiSpinBox::valueFromText(const QString& text) const {
+  return QLocale::c().toDouble(Number(text));
+}
+
+QValidator::State StdGuiSpinBox::validate(QString& text, int&) const {
+  const QString t = Number(text);
+  if (t.isEmpty() || t == "-" || t == "+" || t == "." || t == "-.") return QValidator::Intermediate;
+  bool ok = false;
+  const double v = QLocale::c().toDouble(t, &ok);
+  if (!ok) {
+    // A number being typed: "1e", "2.5e-".
+    static const QRegularExpression partial("^[+-]?[0-9]*\\.?[0-9]*([eE][+-]?)?$");
+    return partial.match(t).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+  }
+  // Beyond the range is still a number: the spin box clamps it, as the toolkit would.
+  return std::isfinite(v) ? QValidator::Acceptable : QValidator::Invalid;
+}

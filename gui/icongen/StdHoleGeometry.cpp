@@ -1,0 +1,115 @@
+#include "StdHoleGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+double TanDeg(double deg) { return std::tan(deg * kPi / 180); }
+// A blind hole's straight part ends this far below the top surface.
+constexpr double kBlindLength = 172;
+// With a thread depth the thread stops at this share of the main hole.
+constexpr double kThreadShare = 0.6;
+}  // namespace
+
+StdHoleGeometry::StdHoleGeometry(const StdIconName& name) : Name(name) {
+  using K = StdIconName;
+  // Without a depth and a bottom angle nothing says where the hole ends: it goes through.
+  Blind = name.Depth || name.BottomAngle;
+  HoleEnd = Blind ? Top + kBlindLength : Bottom;
+
+  double top = HoleRadius, end = HoleRadius;
+  switch (name.HoleKind) {
+    case K::Tapered:
+      // Wider at the anchored end: option 1 anchors the top, 0 the bottom.
+      top = name.Option == 1 ? TaperWide : TaperNarrow;
+      end = name.Option == 1 ? TaperNarrow : TaperWide;
+      Wall.push_back({top, Top});
+      break;
+    case K::CounterBored:
+      FeatureEnd = Top + CounterBoreDepth;
+      Wall = {{CounterBoreRadius, Top}, {CounterBoreRadius, FeatureEnd}, {HoleRadius, FeatureEnd}};
+      break;
+    case K::CounterSunk:
+      FeatureEnd = Top + (CounterSinkRadius - HoleRadius) / TanDeg(45);
+      Apex = Top + CounterSinkRadius / TanDeg(45);
+      Wall = {{CounterSinkRadius, Top}, {HoleRadius, FeatureEnd}};
+      break;
+    case K::CounterDrilled: {
+      FeatureEnd = Top + CounterDrillDepth;
+      if (name.Mode == 1) {
+        Wall = {
+            {CounterDrillSinkRadius, Top},
+            {CounterDrillRadius, Top + (CounterDrillSinkRadius - CounterDrillRadius) / TanDeg(45)}};
+      } else {
+        Wall = {{CounterDrillRadius, Top}};
+      }
+      Wall.push_back({CounterDrillRadius, FeatureEnd});
+      const double cone = (CounterDrillRadius - HoleRadius) / TanDeg(DrillHalfAngle);
+      Apex = FeatureEnd + CounterDrillRadius / TanDeg(DrillHalfAngle);
+      Wall.push_back({HoleRadius, FeatureEnd + cone});
+      break;
+    }
+    default:
+      Wall.push_back({HoleRadius, Top});
+      break;
+  }
+  HoleStart = Wall.back().Y;
+  Wall.push_back({end, HoleEnd});
+  Tip = HoleEnd;
+  if (Blind) {
+    if (name.BottomAngle) Tip = HoleEnd + end / TanDeg(DrillHalfAngle);
+    Wall.push_back({0, Tip});
+  }
+  if (name.Thread) {
+    ThreadStart = HoleStart;
+    const double length = HoleEnd - HoleStart;
+    // Whole pitches, so the thread's teeth end cleanly.
+    const double threaded = name.ThreadDepth ? length * kThreadShare : length;
+    ThreadEnd = HoleStart + std::floor(threaded / Pitch) * Pitch;
+  }
+}
+
+double StdHoleGeometry::HoleRadiusAt(double y) const {
+  // The main hole is the segment that starts at HoleStart.
+  for (std::size_t i = 0; i + 1 < Wall.size(); ++i) {
+    const StdPoint& a = Wall[i];
+    const StdPoint& b = Wall[i + 1];
+    if (a.Y == HoleStart && b.Y > a.Y) {
+      const double t = std::clamp((y - a.Y) / (b.Y - a.Y), 0.0, 1.0);
+      return a.X + t * (b.X - a.X);
+    }
+  }
+  return HoleRadius;
+}
+
+std::vector<StdVoidSpan> StdHoleGeometry::VoidSpans() const {
+  std::vector<double> cuts{Top, Bottom};
+  for (const StdPoint& p : Wall) cuts.push_back(p.Y);
+  if (Name.Thread) cuts.insert(cuts.end(), {ThreadStart, ThreadEnd});
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+
+  std::vector<StdVoidSpan> spans;
+  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const double y0 = cuts[i], y1 = cuts[i + 1];
+    if (y0 < Top || y1 > Bottom) continue;
+    const double mid = (y0 + y1) / 2;
+    StdVoidSpan span{y0, y1, 0, 0};
+    // The wall segment that spans this interval (none below a blind hole's point: all material).
+    for (std::size_t k = 0; k + 1 < Wall.size(); ++k) {
+      const StdPoint& a = Wall[k];
+      const StdPoint& b = Wall[k + 1];
+      if (b.Y <= a.Y || mid < a.Y || mid > b.Y) continue;
+      span.R0 = a.X + (b.X - a.X) * (y0 - a.Y) / (b.Y - a.Y);
+      span.R1 = a.X + (b.X - a.X) * (y1 - a.Y) / (b.Y - a.Y);
+      break;
+    }
+    if (Threaded(mid)) {
+      span.R0 += ThreadBand;
+      span.R1 += ThreadBand;
+    }
+    spans.push_back(span);
+  }
+  return spans;
+}

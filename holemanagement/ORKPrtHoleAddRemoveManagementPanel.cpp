@@ -87,6 +87,29 @@ ORKString ORKPrtHoleAddRemoveManagementPanel::GetResourceFilename(int level) con
   return ORKDlgFrame::GetResourceFilename(level > 0 ? level - 1 : level);
 }
 
+namespace {
+// The names of every hole size of the section, or false when one of them could not be read
+// (a listing for the user shows such a row as "None"; a duplicate test cannot).
+bool ReadEveryName(ORKIStandardUIObject* object, ORKListValORKUnicodeString& names) noexcept try {
+  names.RemoveAll();
+  if (!object) return false;
+  ORKVar<ORKINavigateObject> navigation(object);
+  if (!navigation) return false;
+  std::unique_ptr<ORKListValORKBaseUnknown_var> children(navigation->GetChildren());
+  const int count = children ? children->Size() : 0;
+  for (int i = 1; i <= count; ++i) {
+    ORKVar<ORKINavigateObject> child((*children)[i]);
+    if (!child) return false;
+    std::unique_ptr<ORKListValORKUnicodeString> childNames(child->GetNames());
+    if (!childNames || childNames->Size() < 1) return false;
+    names.Append((*childNames)[1]);
+  }
+  return true;
+} catch (...) {
+  return false;
+}
+}  // namespace
+
 HRESULT ORKPrtHoleAddRemoveManagementPanel::GetHoleStandardNames(
     ORKIStandardUIObject* object, ORKListValORKUnicodeString& names) {
   if (!object) return E_FAIL;
@@ -167,10 +190,15 @@ void ORKPrtHoleAddRemoveManagementPanel::OnAddConfirmed(ORKCommand*, ORKNotifica
     _Dialog->GetNewName(newName);
     ORKListValORKUnicodeString names;
     GetHoleStandardNames(_StandardUIObject, names);
+    ORKListValORKUnicodeString stored;
     if (newName.IsNull()) {
       ShowError("ErrorAddTitle", "AddErrorMsgEmptyName");
     } else if (names.Locate(newName) > 0) {
       ShowError("ErrorAddTitle", "AddErrorMsg01");
+    } else if (!ReadEveryName(_StandardUIObject, stored) || stored.Locate(newName) > 0) {
+      // Without every stored name the typed one cannot be told apart from them: adding could
+      // make a second hole size of the same name.
+      ShowError("ErrorAddTitle", "AddErrorMsg");
     } else {
       if (FAILED(
               ORKPrtHoleStandardOperations::AddHoleStandard(_StandardUIObject, newName, sourceRow)))

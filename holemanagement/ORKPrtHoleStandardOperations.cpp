@@ -29,10 +29,19 @@ HRESULT OpenSection(ORKIStandardUIObject& object, SectionTable& out) {
   return out.Table ? S_OK : E_FAIL;
 }
 
-void NotifyAndRedraw(ORKIStandardUIObject& object) {
-  object.NotifyStandardChanged();
-  ORKVar<ORKIRedrawEvent> redraw(&object);
-  if (redraw) redraw->Redraw();
+// Called once the table holds the change: a host call that fails or throws here must not turn
+// a change that was made into a reported failure.
+void NotifyAndRedraw(ORKIStandardUIObject& object) noexcept {
+  try {
+    object.NotifyStandardChanged();
+  } catch (...) {
+  }
+  try {
+    ORKVar<ORKIRedrawEvent> redraw(&object);
+    if (redraw) redraw->Redraw();
+  } catch (...) {
+    // No redraw: the tree shows the change the next time it is drawn.
+  }
 }
 
 // One cell of the source row, read before anything is written.

@@ -86,29 +86,54 @@ HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
       if (FAILED(ToStoredNumber(magnitudes[m], symbol, w.Number, resolution, stored)))
         return E_FAIL;
     }
-    ready.push_back({parameter, &w, stored});
+    const ORKILvxValue_var old = parameter->Value();
+    const bool oldIsText = old && old->IsText() != 0;
+    ready.push_back({parameter, &w, stored, static_cast<bool>(old), oldIsText,
+                     oldIsText ? old->AsString() : ORKUnicodeString(), old && !oldIsText ? old->AsReal() : 0.0});
   }
   return S_OK;
+}
+
+HRESULT ORKPrtHoleRowWriter::WriteOne(const Ready& r) {
+  switch (r.What->Kind) {
+    case WriteKind::Number:
+      return r.Parameter->Valuate(r.Stored);
+    case WriteKind::Text:
+      return r.Parameter->Valuate(r.What->Text);
+    case WriteKind::Integer:
+      return r.Parameter->Valuate(r.What->Integer);
+  }
+  return E_FAIL;
+}
+
+void ORKPrtHoleRowWriter::PutBack(const std::vector<Ready>& ready, std::size_t written) {
+  for (std::size_t i = written; i-- > 0;) {
+    const Ready& r = ready[i];
+    if (!r.HasOld) continue;
+    try {
+      if (r.OldIsText) r.Parameter->Valuate(r.OldText);
+      else r.Parameter->Valuate(r.OldNumber);
+    } catch (...) {
+      // The store refuses to take the old value back: the others are still restored.
+    }
+  }
 }
 
 HRESULT ORKPrtHoleRowWriter::Commit() {
   try {
     std::vector<Ready> ready;
     if (FAILED(Prepare(ready))) return E_FAIL;
-    for (const Ready& r : ready) {
-      HRESULT hr = S_OK;
-      switch (r.What->Kind) {
-        case WriteKind::Number:
-          hr = r.Parameter->Valuate(r.Stored);
-          break;
-        case WriteKind::Text:
-          hr = r.Parameter->Valuate(r.What->Text);
-          break;
-        case WriteKind::Integer:
-          hr = r.Parameter->Valuate(r.What->Integer);
-          break;
+    for (std::size_t i = 0; i < ready.size(); ++i) {
+      HRESULT hr = E_FAIL;
+      try {
+        hr = WriteOne(ready[i]);
+      } catch (...) {
+        hr = E_FAIL;
       }
-      if (FAILED(hr)) return E_FAIL;
+      if (FAILED(hr)) {
+        PutBack(ready, i);
+        return E_FAIL;
+      }
     }
     return S_OK;
   } catch (...) {

@@ -2,8 +2,10 @@
 // The writes of one commit of a hole standard row, checked as a whole before the first one runs:
 // a commit writes every queued value or none. Before writing it makes sure that each queued column
 // holds a parameter, that the magnitude of each kind of number queued exists and knows the
-// standard's unit symbol, and that every number converts and rounds to a finite value. A write
-// that fails afterwards still fails the commit (the store said no; the rest is not attempted).
+// standard's unit symbol, that every number converts and rounds to a finite value, and it reads
+// each target's old value. A write that fails afterwards fails the commit, and the values already
+// written are put back, so the row is never left half-written (a cell whose old value could not be
+// read has nothing to put back).
 #include <vector>
 
 #include "ORKILvxMagnitude.h"
@@ -64,10 +66,16 @@ class ORKPrtHoleRowWriter {
     ORKILvxParm_var Parameter;
     const Write* What;
     double Stored;
+    bool HasOld;     // the value the cell held before the commit, to put back (when it could be read)
+    bool OldIsText;
+    ORKUnicodeString OldText;
+    double OldNumber;
   };
 
   bool InRow(int column) const { return column >= 1 && column <= _Size; }
   HRESULT Prepare(std::vector<Ready>& ready);
+  static HRESULT WriteOne(const Ready& r);
+  static void PutBack(const std::vector<Ready>& ready, std::size_t written);
 
   ORKListValORKBaseUnknown_var* _Values;
   int _Size;

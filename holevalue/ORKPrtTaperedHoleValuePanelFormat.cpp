@@ -163,9 +163,13 @@ HRESULT ORKPrtTaperedHoleValuePanelFormat::CommitModification() {
     QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth, c.ThreadDescription);
     QueueSpinner(writer, _TAngleSpinner, c.Own(kTaperAngle), ORKPrtAngleKind);
     const int anchor = CheckedAnchor();
-    if (anchor >= 0 && HasAnchorParameter(values, c.Own(kAnchor)) &&
-        (CanWriteBack(_BottomRadioButton) || CanWriteBack(_TopRadioButton)))
-      writer.AddInteger(c.Own(kAnchor), anchor);
+    const int anchorColumn = c.Own(kAnchor);
+    if (anchor >= 0 && (CanWriteBack(_BottomRadioButton) || CanWriteBack(_TopRadioButton))) {
+      if (HasAnchorParameter(values, anchorColumn))
+        writer.AddInteger(anchorColumn, anchor);
+      else if (anchorColumn >= 1 && anchorColumn <= values->Size() && (*values)[anchorColumn])
+        return E_FAIL;  // the row has an anchor the chosen one cannot be stored in: write nothing
+    }
     return writer.Commit();
   } catch (...) {
     return E_FAIL;

@@ -220,9 +220,17 @@ HRESULT ORKVRTUIStdPanelAdapter::Build() {
       }
 
       Stored stored;
+      HRESULT read = E_FAIL;
+      if (f.HasControl()) {
+        try {
+          read = f.Read(table, stored);
+        } catch (...) {
+          read = E_FAIL;  // a read that throws is a read that failed: the rest is still built
+        }
+      }
       if (!f.HasControl()) {
         result = E_INVALIDARG;
-      } else if (FAILED(f.Read(table, stored))) {
+      } else if (FAILED(read)) {
         result =
             E_INVALIDARG;  // the control stays empty; only the user's own value is ever written
       } else {

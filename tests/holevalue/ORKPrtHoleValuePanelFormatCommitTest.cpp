@@ -164,6 +164,11 @@ std::string CommitWithFault(long k, ORKFaultInjection::Mode mode, long* calls = 
     EXPECT_EQ(hr, S_OK);
     EXPECT_EQ(Writes(f) - before, 3);
     EXPECT_NEAR(f.Real("Diameter", 1), 7.0, 1e-9);
+  } else if (hr == S_OK) {
+    // Only the reading of a value to put back after a failed write may fail unnoticed: it is
+    // insurance, and the commit then writes all it meant to.
+    EXPECT_EQ(Writes(f) - before, 3) << site;
+    EXPECT_NEAR(f.Real("Diameter", 1), 7.0, 1e-9) << site;
   } else {
     EXPECT_EQ(hr, E_FAIL) << site;
     // Only a write that the store refuses comes after the first write.

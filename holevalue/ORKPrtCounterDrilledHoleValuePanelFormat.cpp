@@ -50,6 +50,7 @@ ORKPrtCounterDrilledHoleValuePanelFormat::ORKPrtCounterDrilledHoleValuePanelForm
       _CDSDiamSpinner(nullptr),
       _HasMode(false),
       _HasCounterSunkDiameter(false),
+      _LayoutKnown(false),
       _StoredMode(0),
       _StoredModeRead(false) {}
 
@@ -66,6 +67,7 @@ ORKPrtCounterDrilledHoleValuePanelFormat::~ORKPrtCounterDrilledHoleValuePanelFor
   _CDSDiamSpinner = nullptr;
   _HasMode = false;
   _HasCounterSunkDiameter = false;
+  _LayoutKnown = false;
 }
 
 ORKString ORKPrtCounterDrilledHoleValuePanelFormat::GetResourceFilename(int level) const {
@@ -76,18 +78,29 @@ ORKString ORKPrtCounterDrilledHoleValuePanelFormat::GetResourceFilename(int leve
 HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::FindDeclaredColumns(const ORKUnicodeString& key,
                                                                       ORKIStandardUIObject* object,
                                                                       ORKListValORKUnicodeString& names) {
+  int columnCount = 0;
+  return FAILED(ReduceToDeclaredColumns(key, object, names, columnCount)) ? E_FAIL : S_OK;
+}
+
+HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::ReduceToDeclaredColumns(const ORKUnicodeString& key,
+                                                                          ORKIStandardUIObject* object,
+                                                                          ORKListValORKUnicodeString& names,
+                                                                          int& columnCount) {
+  columnCount = 0;
   try {
     ORKListValORKUnicodeString columns;
     const HRESULT hr = ReadLayoutColumnNames(key, object, columns);
     if (FAILED(hr)) return E_FAIL;
-    if (hr != S_OK) return S_OK;  // the layout was not reached: every name may be a column
+    if (hr != S_OK) return S_FALSE;  // the layout was not reached: every name may be a column
     ORKListValORKUnicodeString declared;
     for (const ORKUnicodeString& name : names)
       if (columns.Locate(name, 1) != 0) declared.Append(name);
     names = std::move(declared);
+    columnCount = columns.Size();
     return S_OK;
   } catch (...) {
-    return S_OK;  // names unchanged, as for a layout that cannot be reached
+    columnCount = 0;
+    return S_FALSE;  // names unchanged, as for a layout that cannot be reached
   }
 }
 
@@ -136,17 +149,26 @@ int ORKPrtCounterDrilledHoleValuePanelFormat::Build() {
     ORKListValORKUnicodeString names;
     names.Append(ORKUnicodeString("Mode"));
     names.Append(ORKUnicodeString("CounterSunkDiameter"));
-    FindDeclaredColumns(kKey, _StandardUIObject, names);
+    // The names come from a second read of the layout the analysis read: when that read fails
+    // (fewer columns than the analysis counted, or none), which column holds which value is
+    // unknown, and the panel neither loads nor writes rather than guess.
+    int columnCount = 0;
+    _LayoutKnown = ReduceToDeclaredColumns(kKey, _StandardUIObject, names, columnCount) == S_OK &&
+                   columnCount == _ValueCount;
     for (const ORKUnicodeString& name : names) {
       if (name == ORKUnicodeString("Mode")) _HasMode = true;
       else if (name == ORKUnicodeString("CounterSunkDiameter")) _HasCounterSunkDiameter = true;
     }
 
     const Columns columns = DrilledColumns();
+    // Only for the picture and the sensitivity: a read that fails here draws mode 0.
     int mode = 0;
-    if (IsModeLayout() && _StandardUIObject) {
+    try {
       bool read = false;
-      mode = ReadMode(ParameterAt(_StandardUIObject->GetValues(), columns.Mode), read);
+      if (IsModeLayout() && _LayoutKnown && _StandardUIObject)
+        mode = ReadMode(ParameterAt(_StandardUIObject->GetValues(), columns.Mode), read);
+    } catch (...) {
+      mode = 0;
     }
     PlaceCommonFrames();
     PlacePictureLabel();
@@ -194,7 +216,9 @@ int ORKPrtCounterDrilledHoleValuePanelFormat::Build() {
       Subscribe(_CDSDiamSpinner);
     }
   } catch (...) {
-    // The panel shows what was built; nothing escapes into the factory.
+    // Nothing escapes into the factory; the panel shows what was built and takes no edits that
+    // its callbacks might not see.
+    FreezeAfterFailedBuild();
   }
   return 0;
 }
@@ -202,7 +226,7 @@ int ORKPrtCounterDrilledHoleValuePanelFormat::Build() {
 HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::LoadValues() {
   try {
     ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, true))) return E_FAIL;
+    if (!_LayoutKnown || FAILED(CheckRow(values, true))) return E_FAIL;
     const Columns c = DrilledColumns();
     const ORKPrtHoleColumns& h = c.Hole;
     const HRESULT r =
@@ -237,8 +261,9 @@ HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::LoadValues() {
 bool ORKPrtCounterDrilledHoleValuePanelFormat::CommitMode(int& mode) const {
   if (!IsModeLayout()) return false;
   if (_ComboMode) {
+    // A line the load could not read and the user did not pick is no knowledge of the row.
     mode = _ComboMode->GetSelect();
-    return ORKPrtHoleModeCombo::IsLine(_ComboMode, mode) && IsMode(mode);
+    return ORKPrtHoleModeCombo::IsLine(_ComboMode, mode) && IsMode(mode) && CanWriteBack(_ComboMode);
   }
   mode = _StoredMode;
   return _StoredModeRead && IsMode(mode);
@@ -248,7 +273,7 @@ HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::CommitModification() {
   if (!IsCommitDue()) return S_OK;
   try {
     ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, false))) return E_FAIL;
+    if (!_LayoutKnown || FAILED(CheckRow(values, false))) return E_FAIL;
     const Columns c = DrilledColumns();
     const ORKPrtHoleColumns& h = c.Hole;
     ORKPrtHoleRowWriter writer = MakeRowWriter(values);
@@ -256,12 +281,12 @@ HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::CommitModification() {
 
     int mode = 0;
     const bool modeKnown = CommitMode(mode);
-    // A countersunk diameter the user typed under a mode that is no line cannot be written: the
+    // A countersunk diameter the user typed under an unknown mode cannot be written: the
     // commit fails rather than drop it and report success.
     if (!modeKnown && WasTouched(_CDSDiamSpinner)) return E_FAIL;
-    // A mode that could not be read is written only once the user picked a line.
-    if (modeKnown && _ComboMode && CanWriteBack(_ComboMode) && ParameterAt(values, c.Mode))
-      writer.AddInteger(c.Mode, mode);
+    // The writer checks that the entry holds a parameter: a mode that cannot be stored fails the
+    // commit instead of being dropped.
+    if (modeKnown && _ComboMode) writer.AddInteger(c.Mode, mode);
     QueueSpinner(writer, _CDDiamSpinner, c.CDDiam, ORKPrtLengthKind);
     QueueSpinner(writer, _CDDepthSpinner, c.CDDepth, ORKPrtLengthKind);
     QueueSpinner(writer, _CDAngleSpinner, c.CDAngle, ORKPrtAngleKind);

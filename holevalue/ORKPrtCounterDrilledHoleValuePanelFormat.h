@@ -23,10 +23,11 @@ class ORKPrtCounterDrilledHoleValuePanelFormat : public ORKPrtHoleValuePanelForm
 
   // Always 0; builds, places, loads and (unless read-only) subscribes.
   int Build();
-  // E_FAIL when the row does not match the layout (nothing loaded), else LoadCommonValues' result.
+  // E_FAIL when the row does not match the layout or the layout could not be read (nothing
+  // loaded), else LoadCommonValues' result.
   HRESULT LoadValues();
-  // 0 when read-only or not modified; E_FAIL when the row does not match the layout or a value
-  // cannot be written (then nothing is written).
+  // 0 when read-only or not modified; E_FAIL when the row does not match the layout, the layout
+  // could not be read or a value cannot be written (then nothing is written).
   HRESULT CommitModification();
 
   // Reduces names to those the layout of key declares as columns, in their order. The section is
@@ -44,11 +45,15 @@ class ORKPrtCounterDrilledHoleValuePanelFormat : public ORKPrtHoleValuePanelForm
     ORKPrtHoleColumns Hole;
     int Mode = 0, CDDiam = 0, CDDepth = 0, CDAngle = 0, CSDiam = 0;
   };
+  // FindDeclaredColumns, telling also whether the layout was read (S_OK, with the number of its
+  // columns) or not reached (S_FALSE, names unchanged).
+  static HRESULT ReduceToDeclaredColumns(const ORKUnicodeString& key, ORKIStandardUIObject* object,
+                                         ORKListValORKUnicodeString& names, int& columnCount);
   bool IsModeLayout() const { return _HasMode || _HasCounterSunkDiameter; }
   Columns DrilledColumns() const;
-  // The mode the countersunk diameter is committed by: the combo's line, or without a combo the
-  // mode loaded from the row. False in the plain layout and for a mode that is not one of the
-  // modes.
+  // The mode the countersunk diameter is committed by: the combo's line (when it was loaded from
+  // the row or picked by the user), or without a combo the mode loaded from the row. False in the
+  // plain layout and for a mode that is not one of the modes or not known.
   bool CommitMode(int& mode) const;
 
   ORKDlgLabel* _CDDiamLabel;
@@ -63,6 +68,7 @@ class ORKPrtCounterDrilledHoleValuePanelFormat : public ORKPrtHoleValuePanelForm
   ORKDlgSpinner* _CDSDiamSpinner;
   bool _HasMode;
   bool _HasCounterSunkDiameter;
+  bool _LayoutKnown;     // Build read which of the optional columns the layout declares
   int _StoredMode;       // the mode LoadValues read
   bool _StoredModeRead;  // it could be read
 };

@@ -21,6 +21,16 @@ ORKILvxParm_var ParameterAt(const ORKListValORKBaseUnknown_var* values, int colu
   return ORKILvxParm_var((*values)[column]);
 }
 
+// The stored mode (0 when there is none); read says whether a value was there to read.
+int ReadStoredMode(const ORKILvxParm_var& parameter, bool& read) {
+  read = false;
+  if (!parameter) return 0;
+  const ORKILvxValue_var value = parameter->Value();
+  if (!value) return 0;
+  read = true;
+  return value->AsInteger();
+}
+
 void SetEnabled(ORKDialog* label, ORKDialog* spinner, bool enabled) {
   const int state = enabled ? ORKDlgSensitive : ORKDlgInsensitive;
   label->SetSensitivity(state);
@@ -59,17 +69,6 @@ ORKString ORKPrtCounterSunkHoleValuePanelFormat::GetResourceFilename(int level) 
   return ORKDialog::GetResourceFilename(level - 1);
 }
 
-int ORKPrtCounterSunkHoleValuePanelFormat::ReadStoredMode(const ORKListValORKBaseUnknown_var* values, int column,
-                                                          bool& read) const {
-  read = false;
-  const ORKILvxParm_var parameter = ParameterAt(values, column);
-  if (!parameter) return 0;
-  const ORKILvxValue_var value = parameter->Value();
-  if (!value) return 0;
-  read = true;
-  return value->AsInteger();
-}
-
 int ORKPrtCounterSunkHoleValuePanelFormat::Build() {
   try {
     if (_ReadOnly) SetSensitivity(ORKDlgInsensitive);
@@ -77,10 +76,13 @@ int ORKPrtCounterSunkHoleValuePanelFormat::Build() {
     const ORKPrtHoleColumns columns = Columns();
 
     // The picture and the sensitivity follow the stored mode even when the row cannot be loaded.
+    // A read that fails here only draws mode 0 until the load has read the mode.
     int mode = 0;
-    if (_StandardUIObject) {
+    try {
       bool read = false;
-      mode = ReadStoredMode(_StandardUIObject->GetValues(), ModeColumn(columns), read);
+      if (_StandardUIObject) mode = ReadStoredMode(ParameterAt(_StandardUIObject->GetValues(), ModeColumn(columns)), read);
+    } catch (...) {
+      mode = 0;
     }
     PlaceCommonFrames();
     PlacePictureLabel();
@@ -101,6 +103,12 @@ int ORKPrtCounterSunkHoleValuePanelFormat::Build() {
 
     UpdateModeSensitivity(mode);
     LoadValues();
+    // The first read failed where the load's succeeded: the screen follows the mode shown, so
+    // that no value the mode zeroes is open to edits.
+    if (_ModeLoaded && _Mode != mode) {
+      UpdateModeSensitivity(_Mode);
+      UpdatePicture(CounterSunkHole, 0, _Mode);
+    }
     if (!_ReadOnly) {
       SubscribeToModifications();
       Subscribe(_CSDiamSpinner);
@@ -111,7 +119,9 @@ int ORKPrtCounterSunkHoleValuePanelFormat::Build() {
                                  &ORKPrtCounterSunkHoleValuePanelFormat::OnModeSelected, nullptr);
     }
   } catch (...) {
-    // The panel shows what was built; nothing escapes into the factory.
+    // Nothing escapes into the factory; the panel shows what was built and takes no edits that
+    // its callbacks might not see.
+    FreezeAfterFailedBuild();
   }
   return 0;
 }
@@ -128,9 +138,9 @@ HRESULT ORKPrtCounterSunkHoleValuePanelFormat::LoadValues() {
 
     // A mode that is no line of the combo is never selected: the combo then has no selection.
     bool read = false;
-    const int mode = ReadStoredMode(values, ModeColumn(c), read);
-    if (ParameterAt(values, ModeColumn(c)) && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode))
-      _ComboMode->SetSelect(mode, 0);
+    const ORKILvxParm_var modeEntry = ParameterAt(values, ModeColumn(c));
+    const int mode = ReadStoredMode(modeEntry, read);
+    if (modeEntry && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode)) _ComboMode->SetSelect(mode, 0);
     NoteLoaded(_ComboMode, read && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode));
     _Mode = mode;
     _ModeLoaded = read;
@@ -153,8 +163,9 @@ HRESULT ORKPrtCounterSunkHoleValuePanelFormat::LoadValues() {
 
 bool ORKPrtCounterSunkHoleValuePanelFormat::CommitMode(int& mode) const {
   if (_ComboMode) {
+    // A line the load could not read and the user did not pick is no knowledge of the row.
     mode = _ComboMode->GetSelect();
-    return ORKPrtHoleModeCombo::IsLine(_ComboMode, mode) && IsMode(mode);
+    return ORKPrtHoleModeCombo::IsLine(_ComboMode, mode) && IsMode(mode) && CanWriteBack(_ComboMode);
   }
   mode = _Mode;
   return _ModeLoaded && IsMode(mode);
@@ -162,8 +173,12 @@ bool ORKPrtCounterSunkHoleValuePanelFormat::CommitMode(int& mode) const {
 
 void ORKPrtCounterSunkHoleValuePanelFormat::QueueCountersink(ORKPrtHoleRowWriter& writer, ORKDlgSpinner* spinner,
                                                              int column, int kind, bool given) const {
-  if (!spinner || column == 0 || !CanWriteBack(spinner)) return;
-  writer.AddNumber(column, kind, given ? spinner->GetValue() : 0.0);
+  if (column == 0) return;
+  // The value the mode does not give is 0 whatever was loaded or shown, so it is written even
+  // when its load failed or its spinner could not be made; a given value only when it was loaded
+  // or typed.
+  if (!given) writer.AddNumber(column, kind, 0.0);
+  else if (spinner && CanWriteBack(spinner)) writer.AddNumber(column, kind, spinner->GetValue());
 }
 
 HRESULT ORKPrtCounterSunkHoleValuePanelFormat::CommitModification() {
@@ -178,14 +193,14 @@ HRESULT ORKPrtCounterSunkHoleValuePanelFormat::CommitModification() {
     // Without a known mode the countersink is left as it is stored: which value is 0 is unknown.
     int mode = 0;
     const bool modeKnown = CommitMode(mode);
-    // A countersink value the user typed under a mode that is no line cannot be written: the
-    // commit fails rather than drop it and report success.
+    // A countersink value the user typed under an unknown mode cannot be written: the commit
+    // fails rather than drop it and report success.
     if (!modeKnown && (WasTouched(_CSDepthSpinner) || WasTouched(_CSAngleSpinner) || WasTouched(_CSDiamSpinner)))
       return E_FAIL;
     if (modeKnown) {
-      // A mode that could not be read is written only once the user picked a line.
-      if (_ComboMode && CanWriteBack(_ComboMode) && ParameterAt(values, ModeColumn(c)))
-        writer.AddInteger(ModeColumn(c), mode);
+      // The writer checks that the entry holds a parameter: a mode that cannot be stored fails
+      // the commit instead of being dropped.
+      if (_ComboMode) writer.AddInteger(ModeColumn(c), mode);
       QueueCountersink(writer, _CSDepthSpinner, CSDepthColumn(c), ORKPrtLengthKind,
                        mode == DepthAndAngle || mode == DepthAndDiameter);
       QueueCountersink(writer, _CSAngleSpinner, CSAngleColumn(c), ORKPrtAngleKind,

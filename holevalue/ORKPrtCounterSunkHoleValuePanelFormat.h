@@ -42,13 +42,12 @@ class ORKPrtCounterSunkHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat 
   static int CSAngleColumn(const ORKPrtHoleColumns& c) { return c.Own(3); }
   static int CSDiamColumn(const ORKPrtHoleColumns& c) { return c.Own(4); }
 
-  // The mode stored in the row (0 when it cannot be read); read says whether it could.
-  int ReadStoredMode(const ORKListValORKBaseUnknown_var* values, int column, bool& read) const;
-  // The mode the commit writes the countersink by: the combo's line, or without a combo the mode
-  // loaded from the row. False when it is not one of the modes: nothing of the countersink is
-  // written then.
+  // The mode the commit writes the countersink by: the combo's line (when it was loaded from the
+  // row or picked by the user), or without a combo the mode loaded from the row. False when it is
+  // not one of the modes or not known: nothing of the countersink is written then.
   bool CommitMode(int& mode) const;
-  // A countersink value: as shown when the mode gives it, else 0.
+  // A countersink value: as shown when the mode gives it (and it was loaded or typed), else 0
+  // (also without a spinner).
   void QueueCountersink(ORKPrtHoleRowWriter& writer, ORKDlgSpinner* spinner, int column, int kind,
                         bool given) const;
 

@@ -3,6 +3,7 @@
 // out by the host (GetNames, GetChildren) that a caller forgets to delete fails a leak check.
 #include <cassert>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "ORKLiveCounter.h"
@@ -18,6 +19,7 @@ class ORKListVal : public ORKLiveCounted {
   const T& operator[](int i) const { return _Items.at(Check(i)); }
 
   void Append(const T& v) { _Items.push_back(v); }
+  void Append(T&& v) { _Items.push_back(std::move(v)); }
   // First position at or after start (1-based) holding an equal value; 0 when absent.
   int Locate(const T& v, int start = 1) const {
     if (start < 1) start = 1;

@@ -12,15 +12,18 @@ HRESULT ORKLvxMagnitude::GetUnits(ORKListValORKILvxUnit_var& units) {
   if (ORKFaultInjection::ShouldFail("GetUnits")) return E_FAIL;
   try {
     units.RemoveAll();
-    for (const ORKUnitDefinition& d : ORKUnitTable::All()) {
-      if (_Name != d.Magnitude) continue;
-      ORKLvxUnit* unit = ORKLvxUnit::Create(d);
-      if (!unit) {
-        units.RemoveAll();
-        return E_OUTOFMEMORY;
+    if (_Units.empty()) {
+      std::vector<ORKILvxUnit_var> made;
+      for (const ORKUnitDefinition& d : ORKUnitTable::All()) {
+        if (_Name != d.Magnitude) continue;
+        ORKLvxUnit* unit = ORKLvxUnit::Create(d);
+        if (!unit) return E_OUTOFMEMORY;  // no half list, and nothing kept
+        made.push_back(ORKILvxUnit_var::Adopt(unit));
       }
-      units.Append(ORKILvxUnit_var::Adopt(unit));
+      _Units = std::move(made);
     }
+    units.Reserve(static_cast<int>(_Units.size()));
+    for (const ORKILvxUnit_var& unit : _Units) units.Append(unit);
   } catch (const std::exception&) {
     units.RemoveAll();
     return E_OUTOFMEMORY;

@@ -1,7 +1,9 @@
 #pragma once
 // A magnitude of the host's unit table ("Length", "Angle"): its units are the table's units of
-// that magnitude, in table order, each a new object per GetUnits call.
+// that magnitude, in table order, made on the first GetUnits call and kept while it lives (a
+// commit asks once per value).
 #include <string>
+#include <vector>
 
 #include "ORKILvxMagnitude.h"
 
@@ -16,4 +18,5 @@ class ORKLvxMagnitude : public ORKILvxMagnitude {
  private:
   explicit ORKLvxMagnitude(const char* name) : _Name(name) {}
   std::string _Name;
+  std::vector<ORKILvxUnit_var> _Units;  // empty until the first GetUnits that made them all
 };

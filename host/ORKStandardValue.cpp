@@ -79,7 +79,7 @@ HRESULT ORKStandardValue::AppendEmptyRow(int section) {
   // A new row's name is empty: it becomes the first row of that name only if there was none.
   if (s.NameIndex) {
     try {
-      s.NameIndex->emplace(std::string(), s.Rows);
+      if (!s.NameIndex->emplace(std::string(), s.Rows).second) s.NameRepeated = true;
     } catch (...) {
       s.NameIndex.reset();
     }
@@ -224,17 +224,60 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row, const ORKS
   if (std::holds_alternative<double>(v)) c.Real = std::get<double>(v);
   else if (std::holds_alternative<int>(v)) c.Integer = std::get<int>(v);
   else {
-    StoreText(s, c, std::get<ORKUnicodeString>(v).ConvertToUTF8());
-    if (column == 1) s.NameIndex.reset();
+    const std::string utf8 = std::get<ORKUnicodeString>(v).ConvertToUTF8();
+    const bool named = column == 1 && s.NameIndex;
+    const std::string was = named ? std::string(TextOf(s, c)) : std::string();
+    StoreText(s, c, utf8);
+    // A commit writes the name back unchanged: the index stays as it is.
+    if (named && was != utf8) RenameInIndex(s, row, was, utf8);
   }
   ++_WriteCount;
   return S_OK;
 }
 
 ORKUnicodeString ORKStandardValue::RowName(int section, int row) const {
-  ORKStandardCellValue v;
-  if (FAILED(ReadCell(section, 1, row, v)) || !std::holds_alternative<ORKUnicodeString>(v)) return {};
-  return std::get<ORKUnicodeString>(v);
+  // Straight from the arena: lists of names ask for every row.
+  if (row < 1 || row > RowCount(section) || ColumnType(section, 1) != ORKStdValueType_Text) return {};
+  const Section& s = _Sections[static_cast<std::size_t>(section)];
+  return ORKUnicodeString::BuildFromUTF8(TextOf(s, s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns)]));
+}
+
+// Keeps the name index in step with one row's new name, so that look-ups by path never rebuild
+// it after a commit or an add. Where the first row of the old name cannot be known without a
+// walk, the index is dropped and rebuilt on the next look-up.
+void ORKStandardValue::RenameInIndex(Section& s, int row, const std::string& was, const std::string& now) {
+  try {
+    auto& index = *s.NameIndex;
+    auto it = index.find(was);
+    if (it != index.end() && it->second == row) {
+      if (s.NameRepeated) {
+        s.NameIndex.reset();
+        return;
+      }
+      index.erase(it);
+    }
+    auto [at, added] = index.emplace(now, row);
+    if (!added) {
+      if (row < at->second) at->second = row;
+      s.NameRepeated = true;
+    }
+  } catch (...) {
+    s.NameIndex.reset();
+  }
+}
+
+// The rows after a removed one move up by one; the index follows them in one pass.
+void ORKStandardValue::RemoveFromIndex(Section& s, int row, const std::string& name) {
+  if (!s.NameIndex) return;
+  if (s.NameRepeated) {
+    s.NameIndex.reset();
+    return;
+  }
+  auto& index = *s.NameIndex;
+  auto it = index.find(name);
+  if (it != index.end() && it->second == row) index.erase(it);
+  for (auto& entry : index)
+    if (entry.second > row) --entry.second;
 }
 
 int ORKStandardValue::FindRowByName(int section, const ORKUnicodeString& name) {
@@ -243,9 +286,12 @@ int ORKStandardValue::FindRowByName(int section, const ORKUnicodeString& name) {
   if (!s.NameIndex) {
     auto index = std::make_unique<std::unordered_map<std::string, int>>();
     index->reserve(static_cast<std::size_t>(s.Rows));
+    bool repeated = false;
     for (int r = 1; r <= s.Rows; ++r)
-      index->emplace(std::string(TextOf(s, s.Cells[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(s.Columns)])), r);
+      if (!index->emplace(std::string(TextOf(s, s.Cells[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(s.Columns)])), r).second)
+        repeated = true;
     s.NameIndex = std::move(index);
+    s.NameRepeated = repeated;
   }
   auto it = s.NameIndex->find(name.ConvertToUTF8());
   return it == s.NameIndex->end() ? 0 : it->second;
@@ -422,9 +468,13 @@ HRESULT ORKStandardValue::RemoveRow(const ORKUnicodeString& section, int row) {
     if (t.Columns[static_cast<std::size_t>(col)].Type == ORKStdValueType_Text) s.Garbage += (first + col)->Text.Length;
   // The tree takes its leave of the row while the row can still be read.
   if (_Observer) _Observer->OnRowRemoved(index, row);
+  try {
+    RemoveFromIndex(s, row, std::string(TextOf(s, *first)));
+  } catch (...) {
+    s.NameIndex.reset();
+  }
   s.Cells.erase(first, first + s.Columns);
   --s.Rows;
-  s.NameIndex.reset();
   if (s.Garbage > kCompactAbove && s.Garbage * 2 > s.Arena.size()) CompactArena(s);
   return S_OK;
 }

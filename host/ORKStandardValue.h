@@ -110,6 +110,7 @@ class ORKStandardValue : public ORKIStandardValue {
     std::string Arena;        // UTF-8 texts of the text cells
     std::size_t Garbage = 0;  // arena bytes no cell refers to any more
     std::unique_ptr<std::unordered_map<std::string, int>> NameIndex;
+    bool NameRepeated = false;  // some name is borne by more than one row (the index keeps the first)
   };
   struct Entry {
     int Type = ORKStdValueType_Text;
@@ -129,6 +130,8 @@ class ORKStandardValue : public ORKIStandardValue {
   std::string_view TextOf(const Section& s, const Cell& c) const;
   void StoreText(Section& s, Cell& c, const std::string& utf8);
   void CompactArena(Section& s);
+  void RenameInIndex(Section& s, int row, const std::string& was, const std::string& now);
+  void RemoveFromIndex(Section& s, int row, const std::string& name);
   HRESULT AppendEmptyRow(int section);
 
   std::vector<SectionType> _Types;

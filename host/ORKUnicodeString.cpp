@@ -3,6 +3,10 @@
 namespace {
 // Decodes UTF-8; a malformed byte becomes U+FFFD so no input can make a string invalid.
 std::u32string Decode(std::string_view in) {
+  // Names and keys are nearly always ASCII: widen them in one pass.
+  bool ascii = true;
+  for (char c : in) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return std::u32string(in.begin(), in.end());
   std::u32string out;
   out.reserve(in.size());
   size_t i = 0;
@@ -58,6 +62,9 @@ ORKUnicodeString ORKUnicodeString::BuildFromUTF8(std::string_view utf8) {
 }
 
 std::string ORKUnicodeString::ConvertToUTF8() const {
+  bool ascii = true;
+  for (char32_t c : _Chars) ascii = ascii && c < 0x80;
+  if (ascii) return std::string(_Chars.begin(), _Chars.end());
   std::string out;
   out.reserve(_Chars.size());
   for (char32_t c : _Chars) Encode(c, out);

@@ -474,6 +474,81 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, UnreachableLayoutKeepsTheNamesAnd
   EXPECT_EQ(h.Commit(), S_OK);
 }
 
+// A failed read of the layout (the analysis's or the one of the declared columns) leaves the
+// panel not knowing which column holds which value. It must not guess: over every failing host
+// call of the build, a commit that reports success has put the angle the user set into the
+// counterdrill angle and changed nothing else, and one that fails has changed nothing. A fault
+// in the layout reads themselves always fails the commit.
+TEST(ORKPrtCounterDrilledHoleValuePanelFormat, LayoutThatCannotBeReadIsNeverGuessed) {
+  const struct {
+    const char* what;
+    Sink sink;
+    std::vector<ORKStandardCellValue> row;
+  } cases[] = {
+      {"with the countersink", Sink::Both, {ORKUnicodeString("D6"), 6.4, 1, 11.0, 3.0, 90.0, 13.0}},
+      {"plain", Sink::None, {ORKUnicodeString("D6"), 6.4, 11.0, 3.0, 90.0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Declared declared;
+    declared.sink = c.sink;
+    const std::vector<std::string> columns = CounterDrilledColumns(declared);
+    const auto cells = [&](const StandardFixture& f) {
+      std::vector<std::string> out;
+      for (const std::string& col : columns) {
+        if (StandardFixture::ColumnTypeFor(col) == ORKStdValueType_Text) out.push_back(f.Text(col, 1));
+        else if (col == "Mode") out.push_back(std::to_string(f.Integer(col, 1)));
+        else out.push_back(std::to_string(f.Real(col, 1)));
+      }
+      return out;
+    };
+    std::vector<std::string> expected;
+    int layoutFaults = 0;
+    const auto scenario = [&](long) {
+      std::unique_ptr<StandardFixture> f;
+      ORKVar<ORKStandardUIObject> ui;
+      ORKDlgFrame* parent = nullptr;
+      std::vector<std::string> before;
+      {
+        ORKFaultInjection::Suspend quiet;
+        f = std::make_unique<StandardFixture>(CounterDrilled(columns, c.row));
+        ui = f->UIForRow(1);
+        parent = new ORKDlgFrame(nullptr, "StandardEditor", 1);
+        before = cells(*f);
+      }
+      HRESULT committed = S_FALSE;  // no commit
+      if (auto* panel =
+              new ORKPrtCounterDrilledHoleValuePanelFormat(ui.Get(), parent, "ORKPrtCounterDrilledHoleFrame")) {
+        EXPECT_EQ(panel->Build(), 0);
+        const std::string site = ORKFaultInjection::Fired() ? ORKFaultInjection::FiredSite() : "";
+        const bool layoutFault = site == "FindObject" || site == "GetSectionType" || site == "GetColumnNames";
+        auto* angle = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(panel, "CDAngleSpinner"));
+        if (angle && ORKUserActions::Set(angle, 100.0)) committed = panel->CommitModification();
+        if (layoutFault) {
+          ++layoutFaults;
+          EXPECT_EQ(committed, E_FAIL) << site;
+        }
+      }
+      ORKFaultInjection::Suspend quiet;
+      parent->RequestDelayedDestruction();
+      const std::vector<std::string> after = cells(*f);
+      if (committed == S_OK) {
+        if (expected.empty()) expected = after;  // the counting run, without a fault
+        EXPECT_EQ(after, expected);
+        EXPECT_EQ(f->Real("CounterDrillAngle", 1), 100.0);
+      } else {
+        EXPECT_EQ(after, before);
+      }
+      ui = nullptr;
+      f.reset();
+    };
+    const FaultSweepResult r = FaultSweep::Run(std::string("counterdrilled layout, ") + c.what, scenario);
+    EXPECT_GT(r.FailurePoints, 10);
+    // The analysis and the declared columns each read the layout: both were hit.
+    EXPECT_GE(layoutFaults, 6);
+  }
+}
+
 TEST(ORKPrtCounterDrilledHoleValuePanelFormat, ReadOnlyRowIsShownButNeverWritten) {
   StandardFixture f(Basic(1, "mm", "deg", true));
   ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);

@@ -415,7 +415,9 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, StoredModeOutsideTheLinesIsLeftAsItW
 TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeEntryThatCannotBeRead) {
   StandardFixture f(Basic(0));
   {
-    // A parameter without a value: line 0 is shown, and the mode is not written back unless chosen.
+    // A parameter without a value: line 0 is shown, but the row's mode is unknown. A countersink
+    // value typed then cannot be stored (which value the mode zeroes is unknown): the commit
+    // fails and writes nothing, until the user picks a line.
     ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);
     FakeParm* mode = FakeParm::Create();
     FakeParm* depth = FakeParm::CreateNumber(1.5);
@@ -426,13 +428,15 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeEntryThatCannotBeRead) {
     EXPECT_EQ(Combo(h)->GetSelect(), 0);
     EXPECT_EQ(h.Spinner("CSDiamSpinner")->GetValue(), 0.0);
     ASSERT_TRUE(ORKUserActions::Set(h.Spinner("CSDepthSpinner"), 2.0));
-    EXPECT_EQ(h.Commit(), S_OK);
+    EXPECT_EQ(h.Commit(), E_FAIL);
     EXPECT_TRUE(mode->Writes().empty());
-    EXPECT_EQ(depth->Writes(), std::vector<std::string>{"2"});
-    EXPECT_EQ(diameter->Writes(), std::vector<std::string>{"0"});
+    EXPECT_TRUE(depth->Writes().empty());
+    EXPECT_TRUE(diameter->Writes().empty());
     ASSERT_TRUE(ORKUserActions::Choose(Combo(h), 0));
     EXPECT_EQ(h.Commit(), S_OK);
     EXPECT_EQ(mode->Writes(), std::vector<std::string>{"0"});
+    EXPECT_EQ(depth->Writes(), std::vector<std::string>{"2"});
+    EXPECT_EQ(diameter->Writes(), std::vector<std::string>{"0"});
   }
   {
     // No parameter at all: no line is selected, and the countersink stays as it is.
@@ -451,9 +455,38 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeEntryThatCannotBeRead) {
     // A countersink value typed then cannot be stored: the commit fails and writes nothing.
     ASSERT_TRUE(ORKUserActions::Set(h.Spinner("CSDepthSpinner"), 2.0));
     EXPECT_EQ(h.Commit(), E_FAIL);
+    // Nor can a mode the user picks: it has no parameter to go into, and is not dropped silently.
+    ASSERT_TRUE(ORKUserActions::Choose(Combo(h), 0));
+    EXPECT_EQ(h.Commit(), E_FAIL);
     EXPECT_EQ(name->Writes(), std::vector<std::string>{"C6"});
     EXPECT_TRUE(depth->Writes().empty());
   }
+}
+
+// The value a mode zeroes does not depend on what was loaded: it is written as 0 even when its
+// cell could not be read. A given value that could not be read stays unwritten until typed.
+TEST(ORKPrtCounterSunkHoleValuePanelFormat, ZeroedValueIsWrittenEvenIfItCouldNotBeRead) {
+  StandardFixture f(Basic(0));
+  ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);
+  FakeParm* mode = FakeParm::CreateNumber(0.0);
+  FakeParm* angle = FakeParm::Create();
+  FakeParm* diameter = FakeParm::CreateNumber(12.0);
+  ui->ReplaceValues(MakeRow({FakeParm::Create(ORKUnicodeString("C6")), FakeParm::CreateNumber(6.4), mode,
+                             FakeParm::CreateNumber(1.5), angle, diameter}));
+  HoleValueHarness h(ui.Get());
+  ASSERT_EQ(Combo(h)->GetSelect(), 0);
+  EXPECT_EQ(h.Spinner("CSAngleSpinner")->GetValue(), 0.0);
+  ASSERT_TRUE(ORKUserActions::Type(h.Editor("DescEditor"), "C6 fine"));
+  EXPECT_EQ(h.Commit(), S_OK);
+  EXPECT_TRUE(angle->Writes().empty());  // mode 0 gives the angle: unread, it is left alone
+  EXPECT_EQ(diameter->Writes(), std::vector<std::string>{"0"});
+
+  ASSERT_TRUE(ORKUserActions::Choose(Combo(h), 1));
+  ASSERT_TRUE(ORKUserActions::Set(h.Spinner("CSDiamSpinner"), 13.0));
+  EXPECT_EQ(h.Commit(), S_OK);
+  EXPECT_EQ(mode->Writes(), (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(angle->Writes(), std::vector<std::string>{"0"});
+  EXPECT_EQ(diameter->Writes(), (std::vector<std::string>{"0", "13"}));
 }
 
 TEST(ORKPrtCounterSunkHoleValuePanelFormat, ReadOnlyRowIsShownButNeverWritten) {
@@ -500,6 +533,42 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, RowOfAnotherSizeIsNeitherLoadedNorWr
   EXPECT_EQ(h.Commit(), E_FAIL);
   EXPECT_TRUE(name->Writes().empty());
   EXPECT_TRUE(depth->Writes().empty());
+}
+
+// Whatever host call fails while the panel is built, a line the combo shows from the row has its
+// sensitivity: a value that mode zeroes is never open to an edit the commit would replace by 0.
+TEST(ORKPrtCounterSunkHoleValuePanelFormat, SensitivityFollowsTheModeShownWhateverFails) {
+  StandardFixture f(Basic(2));
+  f.UIForRow(1);
+  int checked = 0;
+  const auto scenario = [&](long) {
+    ORKVar<ORKStandardUIObject> ui;
+    ORKDlgFrame* parent = nullptr;
+    {
+      ORKFaultInjection::Suspend quiet;
+      ui = f.UIForRow(1);
+      parent = new ORKDlgFrame(nullptr, "StandardEditor", 1);
+    }
+    if (auto* panel = new ORKPrtCounterSunkHoleValuePanelFormat(ui.Get(), parent, "ORKPrtCounterSunkHoleFrame")) {
+      EXPECT_EQ(panel->Build(), 0);
+      ORKFaultInjection::Suspend quiet;
+      auto* combo = dynamic_cast<ORKDlgCombo*>(ORKUserActions::Find(panel, "ComboMode"));
+      auto* depth = ORKUserActions::Find(panel, "CSDepthSpinner");
+      auto* angle = ORKUserActions::Find(panel, "CSAngleSpinner");
+      const bool allSix = depth && angle && ORKUserActions::Find(panel, "CSDiamSpinner") &&
+                          ORKUserActions::Find(panel, "CSDepthLabel") && ORKUserActions::Find(panel, "CSAngleLabel") &&
+                          ORKUserActions::Find(panel, "CSDiamLabel");
+      if (combo && combo->GetSelect() == 2 && allSix) {
+        ++checked;
+        EXPECT_EQ(depth->GetSensitivity(), ORKDlgInsensitive);
+        EXPECT_EQ(angle->GetSensitivity(), ORKDlgSensitive);
+      }
+    }
+    ORKFaultInjection::Suspend quiet;
+    parent->RequestDelayedDestruction();
+  };
+  const FaultSweepResult r = FaultSweep::Run("countersunk sensitivity", scenario);
+  EXPECT_GT(checked, r.FailurePoints / 2);
 }
 
 // Every failing host call during build, mode choice, edit and commit: no crash, nothing left

@@ -1,0 +1,13 @@
+#pragma once
+// Registration of the suite's benchmarks, one group per source file. Names are
+// "<figure>/<panel>/<rows>" for the panels and "<figure>/<rows>" for the rest; the targets read
+// them back by those names.
+#include <string>
+
+// Open, commit and their floors for every panel whose factory is in the dictionary; a panel
+// without one is skipped with a line saying so.
+void RegisterPanelBenchmarks();
+// Add and remove through the management panel, the names list, and their floors.
+void RegisterManagementBenchmarks();
+// Load and save of the generated standards file, and nlohmann-json's parse and dump of its text.
+void RegisterFileBenchmarks(const std::string& text);

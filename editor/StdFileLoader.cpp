@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "ORKIStandardValue.h"
 #include "ORKUnitTable.h"
 #include "StdEditError.h"
@@ -15,20 +17,20 @@
 #include "StdLateTypes.h"
 
 namespace {
-std::string TypeName(const nlohmann::ordered_json& v) {
-  switch (v.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return "a boolean";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::object: return "an object";
+std::string TypeName(const StdJsonValue& v) {
+  switch (v.Kind()) {
+    case StdJsonValue::Type::Null: return "null";
+    case StdJsonValue::Type::Boolean: return "a boolean";
+    case StdJsonValue::Type::String: return "a string";
+    case StdJsonValue::Type::Array: return "an array";
+    case StdJsonValue::Type::Object: return "an object";
     default: return "a number";
   }
 }
 
-std::string Quote(const std::string& s) { return nlohmann::json(s).dump(); }
+std::string Quote(std::string_view s) { return nlohmann::json(std::string(s)).dump(); }
 
-std::string Child(const std::string& at, const std::string& key) { return at + "/" + key; }
+std::string Child(const std::string& at, std::string_view key) { return at + "/" + std::string(key); }
 std::string Child(const std::string& at, std::size_t index) { return at + "/" + std::to_string(index); }
 
 const char* TypeWord(int type) {
@@ -38,20 +40,22 @@ const char* TypeWord(int type) {
 }
 }  // namespace
 
-StdLoadedFile StdFileLoader::LoadFile(const std::string& path) {
+StdLoadedFile StdFileLoader::LoadFile(const std::string& path) { return LoadText(ReadFile(path), path); }
+
+std::string StdFileLoader::ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw StdEditError(StdEditError::BadInput, path + ": cannot read: " + std::strerror(errno));
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (in.bad()) throw StdEditError(StdEditError::BadInput, path + ": cannot read: " + std::strerror(errno));
-  return LoadText(bytes.str(), path);
+  return std::move(bytes).str();
 }
 
 StdLoadedFile StdFileLoader::LoadText(std::string_view text, const std::string& label) {
-  json root = StdJsonReader::Parse(text, label);
+  StdJsonTree tree = StdJsonReader::Parse(text, label);
   StdFileLoader loader(label);
   StdLoadedFile file;
-  file.Document = loader.ReadDocument(root);
+  file.Document = loader.ReadDocument(tree.Root());
   file.Bytes = std::string(text);
   file.Label = label;
   return file;
@@ -61,15 +65,15 @@ void StdFileLoader::Fail(const std::string& at, const std::string& what) {
   throw StdEditError::InFile(_Label, at.empty() ? "/" : at, what);
 }
 
-const StdFileLoader::json& StdFileLoader::Member(const json& object, const char* key, const std::string& at) {
-  auto it = object.find(key);
-  if (it == object.end()) Fail(at, std::string("missing member \"") + key + "\"");
-  return *it;
+StdFileLoader::json StdFileLoader::Member(const json& object, const char* key, const std::string& at) {
+  json member = object.Find(key);
+  if (!member) Fail(at, std::string("missing member \"") + key + "\"");
+  return member;
 }
 
 std::string StdFileLoader::Text(const json& value, const std::string& at) {
-  if (!value.is_string()) Fail(at, "expected a string, found " + TypeName(value));
-  return value.get<std::string>();
+  if (!value.IsString()) Fail(at, "expected a string, found " + TypeName(value));
+  return std::string(value.String());
 }
 
 std::string StdFileLoader::Name(const json& value, const std::string& at) {
@@ -80,23 +84,24 @@ std::string StdFileLoader::Name(const json& value, const std::string& at) {
 }
 
 void StdFileLoader::OnlyMembers(const json& object, const std::string& at, std::initializer_list<const char*> allowed) {
-  for (auto it = object.begin(); it != object.end(); ++it) {
+  for (std::size_t i = 0; i < object.Size(); ++i) {
+    std::string_view key = object.KeyAt(i);
     bool known = false;
-    for (const char* a : allowed) known = known || it.key() == a;
-    if (!known) Fail(Child(at, it.key()), "unknown member " + Quote(it.key()));
+    for (const char* a : allowed) known = known || key == a;
+    if (!known) Fail(Child(at, key), "unknown member " + Quote(key));
   }
 }
 
 StdDocument StdFileLoader::ReadDocument(const json& root) {
-  if (!root.is_object()) Fail("", "expected an object, found " + TypeName(root));
+  if (!root.IsObject()) Fail("", "expected an object, found " + TypeName(root));
   OnlyMembers(root, "", {"format", "version", "name", "lateType", "readOnly", "notes", "sectionTypes", "children"});
   StdDocument doc;
   if (Text(Member(root, "format", ""), "/format") != StdDocument::FormatName)
     Fail("/format", std::string("not a standards file: expected \"") + StdDocument::FormatName + "\"");
-  const json& version = Member(root, "version", "");
-  if (!version.is_number_integer()) Fail("/version", "expected an integer, found " + TypeName(version));
-  if (version.get<long long>() != StdDocument::CurrentVersion)
-    Fail("/version", "version " + version.dump() + " is not known; this program reads version " +
+  const json version = Member(root, "version", "");
+  if (!version.IsInteger()) Fail("/version", "expected an integer, found " + TypeName(version));
+  if (version.Integer() != StdDocument::CurrentVersion)
+    Fail("/version", "version " + version.IntegerText() + " is not known; this program reads version " +
                          std::to_string(StdDocument::CurrentVersion));
   doc.Name = Name(Member(root, "name", ""), "/name");
   doc.LateType = Text(Member(root, "lateType", ""), "/lateType");
@@ -104,19 +109,20 @@ StdDocument StdFileLoader::ReadDocument(const json& root) {
   if (!late) Fail("/lateType", "unknown late type " + Quote(doc.LateType));
   if (late->NodeKind != StdNode::Kind::Plain)
     Fail("/lateType", "the standard's root must be a node with children (" + StdLateTypes::NamesOf(StdNode::Kind::Plain) + ")");
-  if (auto it = root.find("readOnly"); it != root.end()) {
-    if (!it->is_boolean()) Fail("/readOnly", "expected true or false, found " + TypeName(*it));
-    doc.ReadOnly = it->get<bool>();
+  if (json readOnly = root.Find("readOnly")) {
+    if (!readOnly.IsBoolean()) Fail("/readOnly", "expected true or false, found " + TypeName(readOnly));
+    doc.ReadOnly = readOnly.Boolean();
   }
-  if (auto it = root.find("notes"); it != root.end()) {
-    if (!it->is_array()) Fail("/notes", "expected an array of strings, found " + TypeName(*it));
-    for (std::size_t i = 0; i < it->size(); ++i) doc.Notes.push_back(Text((*it)[i], Child("/notes", i)));
+  if (json notes = root.Find("notes")) {
+    if (!notes.IsArray()) Fail("/notes", "expected an array of strings, found " + TypeName(notes));
+    for (std::size_t i = 0; i < notes.Size(); ++i) doc.Notes.push_back(Text(notes[i], Child("/notes", i)));
   }
   ReadSectionTypes(Member(root, "sectionTypes", ""), "/sectionTypes", doc);
-  const json& children = Member(root, "children", "");
-  if (!children.is_array()) Fail("/children", "expected an array of nodes, found " + TypeName(children));
+  const json children = Member(root, "children", "");
+  if (!children.IsArray()) Fail("/children", "expected an array of nodes, found " + TypeName(children));
   std::set<std::string> names;
-  for (std::size_t i = 0; i < children.size(); ++i) {
+  doc.Children.reserve(children.Size());
+  for (std::size_t i = 0; i < children.Size(); ++i) {
     StdNode node = ReadNode(children[i], Child("/children", i), doc, 1);
     if (!names.insert(node.Name).second) Fail(Child("/children", i) + "/name", "a sibling already has the name " + Quote(node.Name));
     doc.Children.push_back(std::move(node));
@@ -125,22 +131,24 @@ StdDocument StdFileLoader::ReadDocument(const json& root) {
 }
 
 void StdFileLoader::ReadSectionTypes(const json& types, const std::string& at, StdDocument& doc) {
-  if (!types.is_object()) Fail(at, "expected an object of section types, found " + TypeName(types));
-  for (auto it = types.begin(); it != types.end(); ++it) {
-    std::string tat = Child(at, it.key());
-    if (it.key().empty()) Fail(tat, "a section type needs a name");
-    if (!it->is_array() || it->empty()) Fail(tat, "expected a non-empty array of columns");
+  if (!types.IsObject()) Fail(at, "expected an object of section types, found " + TypeName(types));
+  for (std::size_t t = 0; t < types.Size(); ++t) {
+    const std::string_view key = types.KeyAt(t);
+    const json columns = types[t];
+    std::string tat = Child(at, key);
+    if (key.empty()) Fail(tat, "a section type needs a name");
+    if (!columns.IsArray() || columns.Size() == 0) Fail(tat, "expected a non-empty array of columns");
     StdSectionType type;
-    type.Name = it.key();
+    type.Name = std::string(key);
     std::set<std::string> seen;
-    for (std::size_t i = 0; i < it->size(); ++i) {
-      const json& c = (*it)[i];
+    for (std::size_t i = 0; i < columns.Size(); ++i) {
+      const json c = columns[i];
       std::string cat = Child(tat, i);
       StdColumn column;
-      if (c.is_string()) {
-        column.Name = c.get<std::string>();
+      if (c.IsString()) {
+        column.Name = std::string(c.String());
         column.Type = StdSectionType::DefaultType(column.Name, i == 0);
-      } else if (c.is_object()) {
+      } else if (c.IsObject()) {
         OnlyMembers(c, cat, {"name", "type"});
         column.Name = Text(Member(c, "name", cat), cat + "/name");
         std::string word = Text(Member(c, "type", cat), cat + "/type");
@@ -163,7 +171,7 @@ void StdFileLoader::ReadSectionTypes(const json& types, const std::string& at, S
 }
 
 StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const StdDocument& doc, int depth) {
-  if (!object.is_object()) Fail(at, "expected a node object, found " + TypeName(object));
+  if (!object.IsObject()) Fail(at, "expected a node object, found " + TypeName(object));
   if (depth > MaxDepth) Fail(at, "nodes are nested more than " + std::to_string(MaxDepth) + " levels deep");
   StdNode node;
   node.Pointer = at;
@@ -175,10 +183,11 @@ StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const
   switch (node.NodeKind) {
     case StdNode::Kind::Plain: {
       OnlyMembers(object, at, {"name", "lateType", "children"});
-      const json& children = Member(object, "children", at);
-      if (!children.is_array()) Fail(at + "/children", "expected an array of nodes, found " + TypeName(children));
+      const json children = Member(object, "children", at);
+      if (!children.IsArray()) Fail(at + "/children", "expected an array of nodes, found " + TypeName(children));
       std::set<std::string> names;
-      for (std::size_t i = 0; i < children.size(); ++i) {
+      node.Children.reserve(children.Size());
+      for (std::size_t i = 0; i < children.Size(); ++i) {
         StdNode child = ReadNode(children[i], Child(at + "/children", i), doc, depth + 1);
         if (!names.insert(child.Name).second)
           Fail(Child(at + "/children", i) + "/name", "a sibling already has the name " + Quote(child.Name));
@@ -200,16 +209,18 @@ StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const
       const StdSectionType* type = doc.FindSectionType(node.SectionType);
       if (!type) Fail(at + "/sectionType", "no section type " + Quote(node.SectionType) + " is declared in \"sectionTypes\"");
       if (section) {
-        if (auto it = object.find("rowLateType"); it != object.end()) {
-          node.RowLateType = Text(*it, at + "/rowLateType");
+        if (json rowLateType = object.Find("rowLateType")) {
+          node.RowLateType = Text(rowLateType, at + "/rowLateType");
           if (!StdLateTypes::FindByRowLateType(node.RowLateType))
             Fail(at + "/rowLateType", "unknown row late type " + Quote(node.RowLateType));
         }
-        const json& rows = Member(object, "rows", at);
-        if (!rows.is_array()) Fail(at + "/rows", "expected an array of rows, found " + TypeName(rows));
-        for (std::size_t i = 0; i < rows.size(); ++i) node.Rows.push_back(ReadRow(rows[i], Child(at + "/rows", i), *type));
+        const json rows = Member(object, "rows", at);
+        const std::string rowsAt = at + "/rows";
+        if (!rows.IsArray()) Fail(rowsAt, "expected an array of rows, found " + TypeName(rows));
+        node.Rows.reserve(rows.Size());
+        for (std::size_t i = 0; i < rows.Size(); ++i) node.Rows.push_back(ReadRow(rows[i], rowsAt, i, *type));
       } else {
-        node.Rows.push_back(ReadRow(Member(object, "values", at), at + "/values", *type));
+        node.Rows.push_back(ReadRow(Member(object, "values", at), at + "/values", std::string::npos, *type));
       }
       break;
     }
@@ -217,30 +228,36 @@ StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const
   return node;
 }
 
-StdRow StdFileLoader::ReadRow(const json& row, const std::string& at, const StdSectionType& type) {
-  if (!row.is_array()) Fail(at, "expected an array of values, found " + TypeName(row));
-  if (row.size() != type.Columns.size())
-    Fail(at, "the row has " + std::to_string(row.size()) + " values but its section type " + Quote(type.Name) + " has " +
-                 std::to_string(type.Columns.size()) + " columns");
+void StdFileLoader::FailCell(const std::string& rowAt, std::size_t column, const std::string& what) {
+  Fail(Child(rowAt, column), what);
+}
+
+StdRow StdFileLoader::ReadRow(const json& row, const std::string& rowsAt, std::size_t index, const StdSectionType& type) {
+  // index npos: the row is the member rowsAt itself (a surface's values).
+  auto at = [&] { return index == std::string::npos ? rowsAt : Child(rowsAt, index); };
+  if (!row.IsArray()) Fail(at(), "expected an array of values, found " + TypeName(row));
+  if (row.Size() != type.Columns.size())
+    Fail(at(), "the row has " + std::to_string(row.Size()) + " values but its section type " + Quote(type.Name) + " has " +
+                   std::to_string(type.Columns.size()) + " columns");
   StdRow cells;
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    const json& v = row[i];
+  cells.reserve(row.Size());
+  for (std::size_t i = 0; i < row.Size(); ++i) {
+    const json v = row[i];
     const StdColumn& column = type.Columns[i];
-    std::string cat = Child(at, i);
-    std::string expected = std::string("column ") + Quote(column.Name) + " holds " + TypeWord(column.Type) + ", found ";
+    auto expected = [&] { return std::string("column ") + Quote(column.Name) + " holds " + TypeWord(column.Type) + ", found "; };
     if (column.Type == ORKStdValueType_Text) {
-      if (!v.is_string()) Fail(cat, expected + TypeName(v));
-      cells.emplace_back(v.get<std::string>());
+      if (!v.IsString()) FailCell(at(), i, expected() + TypeName(v));
+      cells.emplace_back(std::in_place_type<std::string>, v.String());
     } else if (column.Type == ORKStdValueType_Integer) {
-      if (!v.is_number_integer()) Fail(cat, expected + (v.is_number() ? "a number with a fraction" : TypeName(v)));
-      bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
-                                         : v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
-      if (!fits) Fail(cat, "column " + Quote(column.Name) + ": " + v.dump() + " does not fit an integer cell");
-      cells.emplace_back(v.get<long long>());
+      if (!v.IsInteger()) FailCell(at(), i, expected() + (v.IsNumber() ? "a number with a fraction" : TypeName(v)));
+      bool fits = v.IsUnsigned() ? v.Unsigned() <= static_cast<unsigned long long>(INT_MAX)
+                                 : v.Integer() >= INT_MIN && v.Integer() <= INT_MAX;
+      if (!fits) FailCell(at(), i, "column " + Quote(column.Name) + ": " + v.IntegerText() + " does not fit an integer cell");
+      cells.emplace_back(v.Integer());
     } else {
-      if (!v.is_number()) Fail(cat, expected + TypeName(v));
-      double d = v.get<double>();
-      if (!std::isfinite(d)) Fail(cat, "column " + Quote(column.Name) + ": the number is too large");
+      if (!v.IsNumber()) FailCell(at(), i, expected() + TypeName(v));
+      double d = v.Real();
+      if (!std::isfinite(d)) FailCell(at(), i, "column " + Quote(column.Name) + ": the number is too large");
       cells.emplace_back(d);
     }
   }

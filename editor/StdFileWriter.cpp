@@ -3,32 +3,103 @@
 #include <charconv>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "ORKIStandardValue.h"
+#include "ORKStandardValue.h"
 #include "StdEditError.h"
-#include "StdLateTypes.h"
+
+namespace {
+[[noreturn]] void BadText() { throw StdEditError(StdEditError::BadInput, "a text is not valid UTF-8 and cannot be saved"); }
+
+// Bytes of the well-formed UTF-8 sequence that starts at text[i] (not ASCII); 0 when malformed.
+std::size_t SequenceLength(std::string_view text, std::size_t i) {
+  auto at = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
+  auto tail = [&](std::size_t k) { return at(k) >= 0x80 && at(k) <= 0xBF; };
+  const unsigned lead = at(0);
+  if (lead >= 0xC2 && lead <= 0xDF) return tail(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    const unsigned low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    return at(1) >= low && at(1) <= high && tail(2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    const unsigned low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    return at(1) >= low && at(1) <= high && tail(2) && tail(3) ? 4 : 0;
+  }
+  return 0;
+}
+}  // namespace
 
 std::string StdFileWriter::Number(double value) {
+  StdFileWriter w(nullptr);
+  w.Real(value);
+  return w._Out;
+}
+
+void StdFileWriter::Real(double value) {
   if (!std::isfinite(value)) throw StdEditError(StdEditError::BadInput, "a value is not a finite number and cannot be saved");
   if (value == 0) value = 0;  // no "-0"
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
   if (ec != std::errc()) throw StdEditError(StdEditError::BadInput, "a number cannot be written");
-  return std::string(buffer, end);
+  _Out.append(buffer, end);
 }
 
-std::string StdFileWriter::Text(const std::string& text) {
-  try {
-    return nlohmann::json(text).dump();
-  } catch (const nlohmann::json::exception&) {
-    throw StdEditError(StdEditError::BadInput, "a text is not valid UTF-8 and cannot be saved");
+void StdFileWriter::Integer(long long value) {
+  char buffer[24];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  (void)ec;  // 24 digits hold any long long
+  _Out.append(buffer, end);
+}
+
+// Escaped as JSON writers do by default: quote, backslash and control characters only, the
+// short forms where there are some, others as \u00xx.
+void StdFileWriter::Text(std::string_view text) {
+  _Out += '"';
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t plain = i;
+    while (plain < text.size()) {
+      const unsigned char c = static_cast<unsigned char>(text[plain]);
+      if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+      ++plain;
+    }
+    _Out.append(text.substr(i, plain - i));
+    i = plain;
+    if (i == text.size()) break;
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const std::size_t n = SequenceLength(text, i);
+      if (n == 0) BadText();
+      _Out.append(text.substr(i, n));
+      i += n;
+      continue;
+    }
+    switch (c) {
+      case '"': _Out += "\\\""; break;
+      case '\\': _Out += "\\\\"; break;
+      case '\b': _Out += "\\b"; break;
+      case '\f': _Out += "\\f"; break;
+      case '\n': _Out += "\\n"; break;
+      case '\r': _Out += "\\r"; break;
+      case '\t': _Out += "\\t"; break;
+      default: {
+        static constexpr char Hex[] = "0123456789abcdef";
+        _Out += "\\u00";
+        _Out += Hex[c >> 4];
+        _Out += Hex[c & 0xF];
+      }
+    }
+    ++i;
   }
+  _Out += '"';
 }
 
-void StdFileWriter::Line(int indent, const std::string& text) {
-  _Out.append(static_cast<std::size_t>(indent), ' ');
-  _Out += text;
+void StdFileWriter::Member(int indent, const char* key, std::string_view text, bool comma) {
+  Indent(indent);
+  _Out += '"';
+  _Out += key;
+  _Out += "\": ";
+  Text(text);
+  if (comma) _Out += ',';
   _Out += '\n';
 }
 
@@ -36,113 +107,188 @@ void StdFileWriter::Row(const StdRow& row) {
   _Out += '[';
   for (std::size_t i = 0; i < row.size(); ++i) {
     if (i) _Out += ", ";
-    if (auto* s = std::get_if<std::string>(&row[i])) _Out += Text(*s);
-    else if (auto* n = std::get_if<long long>(&row[i])) _Out += std::to_string(*n);
-    else _Out += Number(std::get<double>(row[i]));
+    if (auto* s = std::get_if<std::string>(&row[i])) Text(*s);
+    else if (auto* n = std::get_if<long long>(&row[i])) Integer(*n);
+    else Real(std::get<double>(row[i]));
   }
   _Out += ']';
 }
 
-void StdFileWriter::Node(const StdNode& node, int indent) {
-  std::string head = "\"name\": " + Text(node.Name) + ", \"lateType\": " + Text(node.LateType);
-  switch (node.NodeKind) {
-    case StdNode::Kind::Entry:
-      Line(indent, "{" + head + ", \"text\": " + Text(node.Text) + "}");
-      return;
-    case StdNode::Kind::Plain:
-      Line(indent, "{");
-      Line(indent + 2, "\"name\": " + Text(node.Name) + ",");
-      Line(indent + 2, "\"lateType\": " + Text(node.LateType) + ",");
-      if (node.Children.empty()) {
-        Line(indent + 2, "\"children\": []");
-      } else {
-        Line(indent + 2, "\"children\": [");
-        for (std::size_t i = 0; i < node.Children.size(); ++i) {
-          Node(node.Children[i], indent + 4);
-          if (i + 1 < node.Children.size()) _Out.insert(_Out.size() - 1, ",");
-        }
-        Line(indent + 2, "]");
-      }
-      Line(indent, "}");
-      return;
-    case StdNode::Kind::Surface:
-      Line(indent, "{");
-      Line(indent + 2, "\"name\": " + Text(node.Name) + ",");
-      Line(indent + 2, "\"lateType\": " + Text(node.LateType) + ",");
-      Line(indent + 2, "\"sectionType\": " + Text(node.SectionType) + ",");
-      _Out.append(static_cast<std::size_t>(indent + 2), ' ');
-      _Out += "\"values\": ";
-      Row(node.Rows.empty() ? StdRow{} : node.Rows.front());
-      _Out += '\n';
-      Line(indent, "}");
-      return;
-    case StdNode::Kind::Section:
-      Line(indent, "{");
-      Line(indent + 2, "\"name\": " + Text(node.Name) + ",");
-      Line(indent + 2, "\"lateType\": " + Text(node.LateType) + ",");
-      Line(indent + 2, "\"sectionType\": " + Text(node.SectionType) + ",");
-      if (!node.RowLateType.empty()) Line(indent + 2, "\"rowLateType\": " + Text(node.RowLateType) + ",");
-      if (node.Rows.empty()) {
-        Line(indent + 2, "\"rows\": []");
-      } else {
-        Line(indent + 2, "\"rows\": [");
-        for (std::size_t i = 0; i < node.Rows.size(); ++i) {
-          _Out.append(static_cast<std::size_t>(indent + 4), ' ');
-          Row(node.Rows[i]);
-          _Out += i + 1 < node.Rows.size() ? ",\n" : "\n";
-        }
-        Line(indent + 2, "]");
-      }
-      Line(indent, "}");
-      return;
+// A row as the value table holds it now, each cell as its column's type in the file says.
+void StdFileWriter::StoredRow(const StdNode& node, int section, int row, const std::string& path) {
+  const StdSectionType* type = _Stored->Skeleton().FindSectionType(node.SectionType);
+  const ORKStandardValue& values = _Stored->Values();
+  _Out += '[';
+  for (std::size_t c = 0; c < type->Columns.size(); ++c) {
+    if (c) _Out += ", ";
+    ORKStandardCellView cell;
+    if (FAILED(values.ViewCell(section, static_cast<int>(c) + 1, row, cell)))
+      throw StdEditError(StdEditError::BadInput, "cannot read row " + std::to_string(row) + " of " + path);
+    const int kind = type->Columns[c].Type;
+    if (kind == ORKStdValueType_Text) {
+      auto* s = std::get_if<std::string_view>(&cell);
+      Text(s ? *s : std::string_view());
+    } else if (kind == ORKStdValueType_Integer) {
+      Integer(std::holds_alternative<int>(cell)      ? std::get<int>(cell)
+              : std::holds_alternative<double>(cell) ? static_cast<long long>(std::get<double>(cell))
+                                                     : 0);
+    } else {
+      Real(std::holds_alternative<double>(cell) ? std::get<double>(cell)
+           : std::holds_alternative<int>(cell)  ? std::get<int>(cell)
+                                                : 0.0);
+    }
   }
+  _Out += ']';
 }
 
-std::string StdFileWriter::Write(const StdDocument& doc) {
-  StdFileWriter w;
-  w.Line(0, "{");
-  w.Line(2, std::string("\"format\": ") + Text(StdDocument::FormatName) + ",");
-  w.Line(2, "\"version\": " + std::to_string(doc.Version) + ",");
-  w.Line(2, "\"name\": " + Text(doc.Name) + ",");
-  w.Line(2, "\"lateType\": " + Text(doc.LateType) + ",");
-  w.Line(2, std::string("\"readOnly\": ") + (doc.ReadOnly ? "true" : "false") + ",");
+void StdFileWriter::Rows(const StdNode& node, const std::string& path, int indent) {
+  const bool surface = node.NodeKind == StdNode::Kind::Surface;
+  int section = -1;
+  int count = static_cast<int>(node.Rows.size());
+  if (_Stored) {
+    section = _Stored->SectionOf(node);
+    if (section < 0) throw StdEditError(StdEditError::BadInput, "the standard no longer holds " + path);
+    count = _Stored->Values().RowCount(section);
+  }
+  if (surface) {
+    Indent(indent + 2);
+    _Out += "\"values\": ";
+    if (count == 0) _Out += "[]";
+    else if (_Stored) StoredRow(node, section, 1, path);
+    else Row(node.Rows.front());
+    _Out += '\n';
+    return;
+  }
+  if (count == 0) {
+    Indent(indent + 2);
+    _Out += "\"rows\": []\n";
+    return;
+  }
+  Indent(indent + 2);
+  _Out += "\"rows\": [\n";
+  for (int i = 0; i < count; ++i) {
+    Indent(indent + 4);
+    if (_Stored) StoredRow(node, section, i + 1, path);
+    else Row(node.Rows[static_cast<std::size_t>(i)]);
+    _Out += i + 1 < count ? ",\n" : "\n";
+  }
+  Indent(indent + 2);
+  _Out += "]\n";
+}
+
+void StdFileWriter::Node(const StdNode& node, const std::string& parentPath, int indent) {
+  const std::string path = parentPath + "/" + node.Name;
+  if (node.NodeKind == StdNode::Kind::Entry) {
+    Indent(indent);
+    _Out += "{\"name\": ";
+    Text(node.Name);
+    _Out += ", \"lateType\": ";
+    Text(node.LateType);
+    _Out += ", \"text\": ";
+    Text(node.Text);
+    _Out += "}\n";
+    return;
+  }
+  Indent(indent);
+  _Out += "{\n";
+  Member(indent + 2, "name", node.Name);
+  Member(indent + 2, "lateType", node.LateType);
+  switch (node.NodeKind) {
+    case StdNode::Kind::Plain:
+      Indent(indent + 2);
+      if (node.Children.empty()) {
+        _Out += "\"children\": []\n";
+      } else {
+        _Out += "\"children\": [\n";
+        for (std::size_t i = 0; i < node.Children.size(); ++i) {
+          Node(node.Children[i], path, indent + 4);
+          if (i + 1 < node.Children.size()) _Out.insert(_Out.size() - 1, ",");
+        }
+        Indent(indent + 2);
+        _Out += "]\n";
+      }
+      break;
+    case StdNode::Kind::Surface:
+      Member(indent + 2, "sectionType", node.SectionType);
+      Rows(node, path, indent);
+      break;
+    case StdNode::Kind::Section:
+      Member(indent + 2, "sectionType", node.SectionType);
+      if (!node.RowLateType.empty()) Member(indent + 2, "rowLateType", node.RowLateType);
+      Rows(node, path, indent);
+      break;
+    case StdNode::Kind::Entry: break;
+  }
+  Indent(indent);
+  _Out += "}\n";
+}
+
+std::string StdFileWriter::Document(const StdDocument& doc) {
+  _Out += "{\n";
+  Member(2, "format", StdDocument::FormatName);
+  _Out += "  \"version\": ";
+  Integer(doc.Version);
+  _Out += ",\n";
+  Member(2, "name", doc.Name);
+  Member(2, "lateType", doc.LateType);
+  _Out += std::string("  \"readOnly\": ") + (doc.ReadOnly ? "true" : "false") + ",\n";
   if (!doc.Notes.empty()) {
-    w.Line(2, "\"notes\": [");
-    for (std::size_t i = 0; i < doc.Notes.size(); ++i)
-      w.Line(4, Text(doc.Notes[i]) + (i + 1 < doc.Notes.size() ? "," : ""));
-    w.Line(2, "],");
+    _Out += "  \"notes\": [\n";
+    for (std::size_t i = 0; i < doc.Notes.size(); ++i) {
+      Indent(4);
+      Text(doc.Notes[i]);
+      _Out += i + 1 < doc.Notes.size() ? ",\n" : "\n";
+    }
+    _Out += "  ],\n";
   }
   if (doc.SectionTypes.empty()) {
-    w.Line(2, "\"sectionTypes\": {},");
+    _Out += "  \"sectionTypes\": {},\n";
   } else {
-    w.Line(2, "\"sectionTypes\": {");
+    _Out += "  \"sectionTypes\": {\n";
     for (std::size_t i = 0; i < doc.SectionTypes.size(); ++i) {
       const StdSectionType& t = doc.SectionTypes[i];
-      std::string columns;
+      Indent(4);
+      Text(t.Name);
+      _Out += ": [";
       for (std::size_t c = 0; c < t.Columns.size(); ++c) {
         const StdColumn& col = t.Columns[c];
-        if (c) columns += ", ";
+        if (c) _Out += ", ";
         if (col.Type == StdSectionType::DefaultType(col.Name, c == 0)) {
-          columns += Text(col.Name);
+          Text(col.Name);
         } else {
           const char* word = col.Type == ORKStdValueType_Text ? "text" : col.Type == ORKStdValueType_Integer ? "integer" : "real";
-          columns += "{\"name\": " + Text(col.Name) + ", \"type\": \"" + word + "\"}";
+          _Out += "{\"name\": ";
+          Text(col.Name);
+          _Out += std::string(", \"type\": \"") + word + "\"}";
         }
       }
-      w.Line(4, Text(t.Name) + ": [" + columns + "]" + (i + 1 < doc.SectionTypes.size() ? "," : ""));
+      _Out += i + 1 < doc.SectionTypes.size() ? "],\n" : "]\n";
     }
-    w.Line(2, "},");
+    _Out += "  },\n";
   }
   if (doc.Children.empty()) {
-    w.Line(2, "\"children\": []");
+    _Out += "  \"children\": []\n";
   } else {
-    w.Line(2, "\"children\": [");
+    _Out += "  \"children\": [\n";
     for (std::size_t i = 0; i < doc.Children.size(); ++i) {
-      w.Node(doc.Children[i], 4);
-      if (i + 1 < doc.Children.size()) w._Out.insert(w._Out.size() - 1, ",");
+      Node(doc.Children[i], doc.Name, 4);
+      if (i + 1 < doc.Children.size()) _Out.insert(_Out.size() - 1, ",");
     }
-    w.Line(2, "]");
+    _Out += "  ]\n";
   }
-  w.Line(0, "}");
-  return w._Out;
+  _Out += "}\n";
+  return std::move(_Out);
+}
+
+std::string StdFileWriter::Write(const StdDocument& document) { return StdFileWriter(nullptr).Document(document); }
+
+std::string StdFileWriter::Write(const StdStoredStandard& stored) {
+  StdFileWriter w(&stored);
+  // About what a row's cells take in the file, so the text grows in place.
+  std::size_t cells = 0;
+  const ORKStandardValue& values = stored.Values();
+  for (int s = 0; s < values.SectionCount(); ++s)
+    cells += static_cast<std::size_t>(values.RowCount(s)) * static_cast<std::size_t>(values.ColumnCount(s));
+  w._Out.reserve(4096 + cells * 10);
+  return w.Document(stored.Skeleton());
 }

@@ -1,69 +1,128 @@
 #include "StdJsonReader.h"
 
+#include <bit>
+#include <cstdint>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "StdEditError.h"
 
 namespace {
-using json = nlohmann::ordered_json;
+using json = nlohmann::json;
+using Node = StdJsonTree::Node;
+using Type = StdJsonTree::Type;
 
-// Follows the parser's events to know the JSON path of the member being read.
-class PathTracker {
+// Takes the parser's events straight into the tree, knowing all along the JSON path of the
+// member being read (for messages).
+class TreeBuilder {
  public:
-  bool OnEvent(json::parse_event_t event, const json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-        Enter();
-        _Frames.push_back({false, -1, {}, {}});
-        break;
-      case json::parse_event_t::array_start:
-        Enter();
-        _Frames.push_back({true, -1, {}, {}});
-        break;
-      case json::parse_event_t::object_end:
-      case json::parse_event_t::array_end:
-        if (!_Frames.empty()) _Frames.pop_back();
-        break;
-      case json::parse_event_t::key: {
-        Frame& f = _Frames.back();
-        f.Key = parsed.get<std::string>();
-        for (const std::string& k : f.Seen)
-          if (k == f.Key && _Duplicate.empty()) _Duplicate = Current();
-        f.Seen.push_back(f.Key);
-        break;
-      }
-      case json::parse_event_t::value:
-        Enter();
-        break;
-    }
+  explicit TreeBuilder(StdJsonTree& tree) : _Tree(tree) {}
+
+  bool null() { return Add(Scalar(Type::Null, 0)); }
+  bool boolean(bool b) { return Add(Scalar(Type::Boolean, b ? 1 : 0)); }
+  bool number_integer(json::number_integer_t n) {
+    return Add(Scalar(Type::Integer, static_cast<std::uint64_t>(n)));
+  }
+  bool number_unsigned(json::number_unsigned_t n) { return Add(Scalar(Type::Unsigned, n)); }
+  bool number_float(json::number_float_t d, const json::string_t&) {
+    return Add(Scalar(Type::Real, std::bit_cast<std::uint64_t>(d)));
+  }
+  bool string(json::string_t& s) {
+    Node n = Scalar(Type::String, _Tree.Store(s));
+    n.Length = static_cast<std::uint32_t>(s.size());
+    return Add(n);
+  }
+  bool binary(json::binary_t&) { return true; }  // not in JSON text
+  bool start_object(std::size_t) { return Open(Type::Object); }
+  bool start_array(std::size_t) { return Open(Type::Array); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(json::string_t& k) {
+    Frame& f = _Frames.back();
+    const std::vector<Node>& items = _Items[_Frames.size() - 1];
+    f.KeyOffset = _Tree.Store(k);
+    f.KeyLength = static_cast<std::uint32_t>(k.size());
+    f.Key = k;
+    if (_Duplicate.empty())
+      for (const Node& n : items)
+        if (_Tree.Text(n.KeyOffset, n.KeyLength) == k) {
+          _Duplicate = Path();
+          break;
+        }
     return true;
   }
-  const std::string& Duplicate() const { return _Duplicate; }
-  // Where the parser stopped: the member or element it was reading, whose value event never
-  // came (so an array's index is one past the last element seen).
-  std::string Pending() const {
-    std::string p;
-    for (std::size_t i = 0; i < _Frames.size(); ++i) {
-      const Frame& f = _Frames[i];
-      long index = f.Index + (i + 1 == _Frames.size() ? 1 : 0);
-      p += "/" + (f.IsArray ? std::to_string(index) : Escape(f.Key));
-    }
-    return p;
+  bool parse_error(std::size_t, const std::string&, const json::exception& e) {
+    const auto* syntax = dynamic_cast<const json::parse_error*>(&e);
+    _Syntax = syntax != nullptr;
+    // The parser counts the byte it stopped at from 1.
+    _Byte = syntax && syntax->byte > 0 ? syntax->byte - 1 : 0;
+    _What = e.what();
+    _Where = Path();
+    return false;
   }
+
+  bool Syntax() const { return _Syntax; }
+  std::size_t Byte() const { return _Byte; }
+  const std::string& What() const { return _What; }
+  const std::string& Where() const { return _Where; }
+  const std::string& Duplicate() const { return _Duplicate; }
 
  private:
   struct Frame {
-    bool IsArray;
-    long Index;
+    Type Kind = Type::Object;
+    std::uint32_t KeyOffset = 0;  // the last member key seen in an object
+    std::uint32_t KeyLength = 0;
     std::string Key;
-    std::vector<std::string> Seen;
   };
-  void Enter() {
-    if (!_Frames.empty() && _Frames.back().IsArray) ++_Frames.back().Index;
+
+  static Node Scalar(Type kind, std::uint64_t bits) {
+    Node n;
+    n.Kind = kind;
+    n.Bits = bits;
+    return n;
   }
-  std::string Current() const {
+  bool Add(Node n) {
+    if (_Frames.empty()) {
+      _Tree.SetRoot(n);
+      return true;
+    }
+    const Frame& f = _Frames.back();
+    if (f.Kind == Type::Object) {
+      n.KeyOffset = f.KeyOffset;
+      n.KeyLength = f.KeyLength;
+    }
+    _Items[_Frames.size() - 1].push_back(n);
+    return true;
+  }
+  bool Open(Type kind) {
+    Frame f;
+    f.Kind = kind;
+    _Frames.push_back(std::move(f));
+    if (_Items.size() < _Frames.size()) _Items.emplace_back();
+    _Items[_Frames.size() - 1].clear();
+    return true;
+  }
+  bool Close() {
+    std::vector<Node>& items = _Items[_Frames.size() - 1];
+    Node n;
+    n.Kind = _Frames.back().Kind;
+    n.Length = static_cast<std::uint32_t>(items.size());
+    n.Bits = _Tree.AddItems(items);
+    items.clear();
+    _Frames.pop_back();
+    return Add(n);
+  }
+  // The path of the member or element being read: in an object the last key seen, in an array
+  // the element under way (one past the last one read whole).
+  std::string Path() const {
     std::string p;
-    for (const Frame& f : _Frames) p += "/" + (f.IsArray ? std::to_string(f.Index) : Escape(f.Key));
+    for (std::size_t i = 0; i < _Frames.size(); ++i) {
+      const Frame& f = _Frames[i];
+      p += '/';
+      if (f.Kind == Type::Array) p += std::to_string(_Items[i].size());
+      else p += Escape(f.Key);
+    }
     return p;
   }
   static std::string Escape(const std::string& key) {
@@ -75,15 +134,21 @@ class PathTracker {
     }
     return out;
   }
+
+  StdJsonTree& _Tree;
   std::vector<Frame> _Frames;
+  std::vector<std::vector<Node>> _Items;  // by depth, the items read so far of each open container
   std::string _Duplicate;
+  bool _Syntax = false;
+  std::size_t _Byte = 0;
+  std::string _What;
+  std::string _Where;
 };
 
 // The parser's own words, without its prefix and its (byte-based) position.
-std::string Reason(const nlohmann::json::parse_error& e) {
-  std::string what = e.what();
+std::string Reason(const std::string& what) {
   std::size_t colon = what.find(": ");
-  if (what.find("parse error") != std::string::npos && colon != std::string::npos) what = what.substr(colon + 2);
+  if (what.find("parse error") != std::string::npos && colon != std::string::npos) return what.substr(colon + 2);
   return what;
 }
 }  // namespace
@@ -103,26 +168,20 @@ std::string StdJsonReader::LineColumn(std::string_view text, std::size_t offset)
   return std::to_string(line) + ":" + std::to_string(column);
 }
 
-nlohmann::ordered_json StdJsonReader::Parse(std::string_view text, const std::string& file) {
-  PathTracker tracker;
-  json result;
-  try {
-    result = json::parse(text.begin(), text.end(),
-                         [&tracker](int, json::parse_event_t event, json& parsed) {
-                           return tracker.OnEvent(event, parsed);
-                         });
-  } catch (const nlohmann::json::parse_error& e) {
-    // The parser counts the byte it stopped at from 1.
-    std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
-    throw StdEditError::InFile(file, LineColumn(text, at), Reason(e));
-  } catch (const nlohmann::json::exception& e) {
+StdJsonTree StdJsonReader::Parse(std::string_view text, const std::string& file) {
+  // The tree places things by 32-bit offsets into the text's own size.
+  if (text.size() >= UINT32_MAX) throw StdEditError::InFile(file, "", "the file is too large to be a standards file");
+  StdJsonTree tree;
+  TreeBuilder builder(tree);
+  if (!json::sax_parse(text.begin(), text.end(), &builder)) {
+    if (builder.Syntax()) throw StdEditError::InFile(file, LineColumn(text, builder.Byte()), Reason(builder.What()));
     // A number beyond what a double holds, and the like: the parser knows no position then.
-    std::string what = e.what();
+    const std::string& what = builder.What();
     std::size_t bracket = what.find("] ");
-    throw StdEditError::InFile(file, tracker.Pending().empty() ? "/" : tracker.Pending(),
+    throw StdEditError::InFile(file, builder.Where().empty() ? "/" : builder.Where(),
                                bracket == std::string::npos ? what : what.substr(bracket + 2));
   }
-  if (!tracker.Duplicate().empty())
-    throw StdEditError::InFile(file, tracker.Duplicate(), "member given twice in the same object");
-  return result;
+  if (!builder.Duplicate().empty())
+    throw StdEditError::InFile(file, builder.Duplicate(), "member given twice in the same object");
+  return tree;
 }

@@ -20,8 +20,8 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& te
 }
 
 std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenFile(const std::string& path) {
-  StdLoadedFile file = StdFileLoader::LoadFile(path);
-  std::unique_ptr<StdOpenStandard> s = OpenText(file.Bytes, path);
+  // Read once, parsed once.
+  std::unique_ptr<StdOpenStandard> s = OpenText(StdFileLoader::ReadFile(path), path);
   s->_Path = path;
   return s;
 }

@@ -10,6 +10,12 @@ ORKStandardCellValue ToCell(const StdCell& cell) {
   return std::get<double>(cell);
 }
 
+ORKStandardCellView ToView(const StdCell& cell) {
+  if (auto* s = std::get_if<std::string>(&cell)) return std::string_view(*s);
+  if (auto* n = std::get_if<long long>(&cell)) return static_cast<int>(*n);
+  return std::get<double>(cell);
+}
+
 // Releases the standard unless the build got through.
 struct Release {
   ORKStandard* Standard;
@@ -23,17 +29,49 @@ void StdStoreBuilder::Fail(const StdNode& node, const std::string& what) {
   throw StdEditError::InFile(_Label, node.Pointer, what);
 }
 
+void StdStoreBuilder::AppendBlock(int section, const StdNode& node, std::size_t first, std::size_t last,
+                                  std::vector<ORKStandardCellView>& cells) {
+  ORKStandardValue* values = _Standard->Values();
+  if (first == last || SUCCEEDED(values->AppendRows(section, cells.data(), cells.size()))) return;
+  // Name the row the host refuses.
+  for (std::size_t r = first; r < last; ++r) {
+    cells.clear();
+    for (const StdCell& c : node.Rows[r]) cells.push_back(ToView(c));
+    if (FAILED(values->AppendRows(section, cells.data(), cells.size())))
+      Fail(node, "the host refused row " + std::to_string(r + 1));
+  }
+}
+
 void StdStoreBuilder::AddRows(const std::string& path, const StdNode& node) {
   ORKStandardValue* values = _Standard->Values();
   int section = values->FindSection(path);
   if (section < 0) Fail(node, "the host made no section for this node");
   values->ReserveRows(section, static_cast<int>(node.Rows.size()));
+  // Whole rows go in by blocks, their cells handed over in place; a short row (its last cells
+  // left preset) goes on its own.
+  constexpr std::size_t Block = 1024;
+  const std::size_t columns = static_cast<std::size_t>(values->ColumnCount(section));
+  std::vector<ORKStandardCellView> cells;
+  std::size_t first = 0;
   for (std::size_t r = 0; r < node.Rows.size(); ++r) {
-    std::vector<ORKStandardCellValue> cells;
-    cells.reserve(node.Rows[r].size());
-    for (const StdCell& c : node.Rows[r]) cells.push_back(ToCell(c));
-    if (FAILED(values->AppendRow(path, cells))) Fail(node, "the host refused row " + std::to_string(r + 1));
+    const StdRow& row = node.Rows[r];
+    if (row.size() != columns) {
+      AppendBlock(section, node, first, r, cells);
+      cells.clear();
+      first = r + 1;
+      std::vector<ORKStandardCellValue> one;
+      for (const StdCell& c : row) one.push_back(ToCell(c));
+      if (FAILED(values->AppendRow(path, one))) Fail(node, "the host refused row " + std::to_string(r + 1));
+      continue;
+    }
+    for (const StdCell& c : row) cells.push_back(ToView(c));
+    if (r + 1 - first == Block) {
+      AppendBlock(section, node, first, r + 1, cells);
+      cells.clear();
+      first = r + 1;
+    }
   }
+  AppendBlock(section, node, first, node.Rows.size(), cells);
 }
 
 void StdStoreBuilder::AddNode(const std::string& parentPath, const StdNode& node) {

@@ -3,7 +3,9 @@
 // node with its late type, and the rows. All or nothing: on any failure the partly built
 // standard is released and the error says which node could not be made.
 #include <string>
+#include <vector>
 
+#include "ORKStandardValue.h"
 #include "ORKVar.h"
 #include "StdDocument.h"
 
@@ -18,6 +20,9 @@ class StdStoreBuilder {
   StdStoreBuilder(ORKStandard* standard, std::string label) : _Standard(standard), _Label(std::move(label)) {}
   void AddNode(const std::string& parentPath, const StdNode& node);
   void AddRows(const std::string& path, const StdNode& node);
+  // Appends rows [first, last) of node, whose cells are given.
+  void AppendBlock(int section, const StdNode& node, std::size_t first, std::size_t last,
+                   std::vector<ORKStandardCellView>& cells);
   [[noreturn]] void Fail(const StdNode& node, const std::string& what);
 
   ORKStandard* _Standard;

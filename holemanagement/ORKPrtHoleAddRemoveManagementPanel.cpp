@@ -87,31 +87,15 @@ ORKString ORKPrtHoleAddRemoveManagementPanel::GetResourceFilename(int level) con
   return ORKDlgFrame::GetResourceFilename(level > 0 ? level - 1 : level);
 }
 
-namespace {
-// The names of every hole size of the section, or false when one of them could not be read
-// (a listing for the user shows such a row as "None"; a duplicate test cannot).
-bool ReadEveryName(ORKIStandardUIObject* object, ORKListValORKUnicodeString& names) noexcept try {
-  names.RemoveAll();
-  if (!object) return false;
-  ORKVar<ORKINavigateObject> navigation(object);
-  if (!navigation) return false;
-  std::unique_ptr<ORKListValORKBaseUnknown_var> children(navigation->GetChildren());
-  const int count = children ? children->Size() : 0;
-  for (int i = 1; i <= count; ++i) {
-    ORKVar<ORKINavigateObject> child((*children)[i]);
-    if (!child) return false;
-    std::unique_ptr<ORKListValORKUnicodeString> childNames(child->GetNames());
-    if (!childNames || childNames->Size() < 1) return false;
-    names.Append((*childNames)[1]);
-  }
-  return true;
-} catch (...) {
-  return false;
-}
-}  // namespace
-
 HRESULT ORKPrtHoleAddRemoveManagementPanel::GetHoleStandardNames(
     ORKIStandardUIObject* object, ORKListValORKUnicodeString& names) {
+  bool complete = false;
+  return GetHoleStandardNames(object, names, complete);
+}
+
+HRESULT ORKPrtHoleAddRemoveManagementPanel::GetHoleStandardNames(
+    ORKIStandardUIObject* object, ORKListValORKUnicodeString& names, bool& complete) {
+  complete = false;
   if (!object) return E_FAIL;
   try {
     names.RemoveAll();
@@ -120,15 +104,23 @@ HRESULT ORKPrtHoleAddRemoveManagementPanel::GetHoleStandardNames(
     // Both lists are ours to free; each child's navigation interface goes with its var.
     std::unique_ptr<ORKListValORKBaseUnknown_var> children(navigation->GetChildren());
     const int count = children ? children->Size() : 0;
+    names.Reserve(count);
+    bool everyName = true;
     for (int i = 1; i <= count; ++i) {
       ORKUnicodeString name = "None";
+      bool named = false;
       ORKVar<ORKINavigateObject> child((*children)[i]);
       if (child) {
         std::unique_ptr<ORKListValORKUnicodeString> childNames(child->GetNames());
-        if (childNames && childNames->Size() > 0) name = (*childNames)[1];
+        if (childNames && childNames->Size() > 0) {
+          name = (*childNames)[1];
+          named = true;
+        }
       }
+      everyName = everyName && named;
       names.Append(name);
     }
+    complete = everyName;
     return S_OK;
   } catch (...) {
     return E_OUTOFMEMORY;
@@ -189,13 +181,13 @@ void ORKPrtHoleAddRemoveManagementPanel::OnAddConfirmed(ORKCommand*, ORKNotifica
     ORKUnicodeString newName;
     _Dialog->GetNewName(newName);
     ORKListValORKUnicodeString names;
-    GetHoleStandardNames(_StandardUIObject, names);
-    ORKListValORKUnicodeString stored;
+    bool everyName = false;
+    GetHoleStandardNames(_StandardUIObject, names, everyName);
     if (newName.IsNull()) {
       ShowError("ErrorAddTitle", "AddErrorMsgEmptyName");
     } else if (names.Locate(newName) > 0) {
       ShowError("ErrorAddTitle", "AddErrorMsg01");
-    } else if (!ReadEveryName(_StandardUIObject, stored) || stored.Locate(newName) > 0) {
+    } else if (!everyName) {
       // Without every stored name the typed one cannot be told apart from them: adding could
       // make a second hole size of the same name.
       ShowError("ErrorAddTitle", "AddErrorMsg");

@@ -65,7 +65,8 @@ HRESULT ORKPrtHoleRowWriter::ToStoredNumber(const ORKILvxMagnitude_var& magnitud
 }
 
 HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
-  ORKILvxMagnitude_var magnitudes[2];
+  // Each magnitude and its unit are looked up once per commit; every value of it converts alike.
+  ORKILvxUnit_var units[2];
   bool lookedUp[2] = {false, false};
   const ORKTolerance tolerance;
   const double resolution = tolerance.GetResolution();
@@ -79,12 +80,14 @@ HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
       if (w.NumberKind != ORKPrtLengthKind && w.NumberKind != ORKPrtAngleKind) return E_FAIL;
       const int m = w.NumberKind == ORKPrtLengthKind ? 0 : 1;
       if (!lookedUp[m]) {
-        magnitudes[m] = ORKParmDictionary::FindMagnitude(m == 0 ? "Length" : "Angle");
+        const ORKILvxMagnitude_var magnitude = ORKParmDictionary::FindMagnitude(m == 0 ? "Length" : "Angle");
+        units[m] = FindUnit(magnitude, m == 0 ? _LengthUnit : _AngleUnit);
         lookedUp[m] = true;
       }
-      const ORKUnicodeString& symbol = m == 0 ? _LengthUnit : _AngleUnit;
-      if (FAILED(ToStoredNumber(magnitudes[m], symbol, w.Number, resolution, stored)))
-        return E_FAIL;
+      if (!units[m]) return E_FAIL;
+      const double value = RoundToResolution(units[m]->ConvertFromMKS(w.Number), resolution);
+      if (!std::isfinite(value)) return E_FAIL;
+      stored = value;
     }
     const ORKILvxValue_var old = parameter->Value();
     const bool oldIsText = old && old->IsText() != 0;

@@ -1,11 +1,10 @@
 #include "ORKLiveCounter.h"
 
-#include <atomic>
-
 namespace {
-std::atomic<long> gLive{0};
+// Host objects live in the user-interface thread only, so a plain count does.
+long gLive = 0;
 }
 
-long ORKLiveCounter::Live() { return gLive.load(); }
+long ORKLiveCounter::Live() { return gLive; }
 void ORKLiveCounter::Increment() { ++gLive; }
 void ORKLiveCounter::Decrement() { --gLive; }

@@ -1,11 +1,15 @@
 #pragma once
 // A magnitude of the host's unit table ("Length", "Angle"): its units are the table's units of
-// that magnitude, in table order, made on the first GetUnits call and kept while it lives (a
-// commit asks once per value).
+// that magnitude, in table order. The unit objects are the process's, made when the host is
+// loaded (a commit asks for them once per value, and a unit never changes); a magnitude hands
+// out references to them. Its first GetUnits is still where the host allocation of the units
+// can fail, as when each magnitude made its own.
 #include <string>
 #include <vector>
 
 #include "ORKILvxMagnitude.h"
+
+class ORKLvxUnit;
 
 class ORKLvxMagnitude : public ORKILvxMagnitude {
  public:
@@ -16,7 +20,8 @@ class ORKLvxMagnitude : public ORKILvxMagnitude {
   HRESULT GetUnits(ORKListValORKILvxUnit_var& units) override;  // fallible
 
  private:
-  explicit ORKLvxMagnitude(const char* name) : _Name(name) {}
+  explicit ORKLvxMagnitude(const char* name);
   std::string _Name;
-  std::vector<ORKILvxUnit_var> _Units;  // empty until the first GetUnits that made them all
+  const std::vector<ORKLvxUnit*>* _Units;  // the process's units of this magnitude
+  bool _Listed = false;                    // a GetUnits has handed them out
 };

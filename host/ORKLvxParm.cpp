@@ -1,5 +1,7 @@
 #include "ORKLvxParm.h"
 
+#include <utility>
+
 #include "ORKFaultInjection.h"
 #include "ORKLvxValue.h"
 #include "ORKStandardObject.h"
@@ -25,7 +27,7 @@ ORKILvxValue_var ORKLvxParm::Value() {
   try {
     ORKStandardCellValue v;
     if (FAILED(_Table->ReadCell(_Node->Section(), _Column, _Node->Row(), v))) return nullptr;
-    return ORKILvxValue_var::Adopt(ORKLvxValue::Create(v));
+    return ORKILvxValue_var::Adopt(ORKLvxValue::Create(std::move(v)));
   } catch (const std::exception&) {
     return nullptr;
   }

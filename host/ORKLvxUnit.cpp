@@ -4,7 +4,10 @@
 
 ORKLvxUnit* ORKLvxUnit::Create(const ORKUnitDefinition& definition) { return new ORKLvxUnit(definition); }
 
-ORKUnicodeString ORKLvxUnit::GetSymbol() { return ORKUnicodeString(_Definition.Symbol); }
+ORKLvxUnit::ORKLvxUnit(const ORKUnitDefinition& definition)
+    : _Definition(definition), _Symbol(definition.Symbol) {}
+
+ORKUnicodeString ORKLvxUnit::GetSymbol() { return _Symbol; }
 
 double ORKLvxUnit::ConvertFromMKS(double modelValue) {
   return static_cast<double>(static_cast<long double>(modelValue) / _Definition.ExactFactor);

@@ -15,6 +15,7 @@ class ORKLvxUnit : public ORKILvxUnit {
   double ConvertToMKS(double value) override;
 
  private:
-  explicit ORKLvxUnit(const ORKUnitDefinition& definition) : _Definition(definition) {}
+  explicit ORKLvxUnit(const ORKUnitDefinition& definition);
   const ORKUnitDefinition& _Definition;
+  const ORKUnicodeString _Symbol;  // asked for once per unit each time a commit picks a unit
 };

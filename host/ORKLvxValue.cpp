@@ -2,8 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
-ORKLvxValue* ORKLvxValue::Create(const ORKStandardCellValue& value) { return new ORKLvxValue(value); }
+ORKLvxValue* ORKLvxValue::Create(ORKStandardCellValue value) { return new ORKLvxValue(std::move(value)); }
 
 ORKUnicodeString ORKLvxValue::AsString() {
   if (const auto* text = std::get_if<ORKUnicodeString>(&_Value)) return *text;

@@ -6,7 +6,7 @@
 class ORKLvxValue : public ORKILvxValue {
  public:
   // One reference for the caller; null when out of memory.
-  static ORKLvxValue* Create(const ORKStandardCellValue& value);
+  static ORKLvxValue* Create(ORKStandardCellValue value);
 
   ORKUnicodeString AsString() override;  // a number gives its shortest exact decimal text
   int AsInteger() override;

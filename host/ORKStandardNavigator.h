@@ -1,7 +1,11 @@
 #pragma once
 // Navigation of the standards tree. On a node: GetNames gives its display name, and on a section
 // node GetChildren gives one navigator per row. A row navigator knows only its table, section
-// and row number, so a list of children costs one small object per row and reads nothing.
+// and row number, so a list of children costs one small object per row and reads nothing. The
+// row navigators of one list share a single block of memory: a list of 100,000 rows is one
+// allocation, not 100,000, while each navigator keeps its own reference count and lifetime.
+#include <cstddef>
+
 #include "ORKINavigateObject.h"
 
 class ORKStandardObject;
@@ -16,7 +20,15 @@ class ORKStandardNavigator : public ORKINavigateObject {
   ORKListValORKUnicodeString* GetNames() override;
   ORKListValORKBaseUnknown_var* GetChildren() override;
 
+  // Every navigator is preceded by a word naming the block it lives in (null for one of its own),
+  // so that its deletion gives the memory back to the right place.
+  static void* operator new(std::size_t size) noexcept;
+  static void* operator new(std::size_t size, void* place) noexcept;
+  static void operator delete(void* p) noexcept;
+  static void operator delete(void* p, void* place) noexcept;
+
  private:
+  class Block;
   ORKStandardNavigator(ORKStandardObject* node, ORKStandardValue* table, int section, int row);
   ~ORKStandardNavigator() override;
 

@@ -1,6 +1,7 @@
 #include "ORKStandardValue.h"
 
 #include <algorithm>
+#include <climits>
 #include <new>
 
 #include "ORKFaultInjection.h"
@@ -110,6 +111,75 @@ void ORKStandardValue::ReserveRows(int section, int rows) {
   s.Cells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(s.Columns));
 }
 
+HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* values, std::size_t count) {
+  if (section < 0 || section >= SectionCount() || (count && !values)) return E_FAIL;
+  Section& s = _Sections[static_cast<std::size_t>(section)];
+  const SectionType& t = _Types[static_cast<std::size_t>(s.Type)];
+  const std::size_t columns = static_cast<std::size_t>(s.Columns);
+  if (columns == 0 || count % columns != 0) return E_FAIL;
+  const std::size_t rows = count / columns;
+  if (rows > static_cast<std::size_t>(INT_MAX - s.Rows)) return E_FAIL;
+  // Check every value first, so a refused call changes nothing.
+  std::size_t textBytes = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const ORKStandardCellView& v = values[i];
+    const int type = t.Columns[i % columns].Type;
+    if (type == ORKStdValueType_Text) {
+      const std::string_view* text = std::get_if<std::string_view>(&v);
+      if (!text) return E_FAIL;
+      textBytes += text->size();
+    } else if (std::holds_alternative<std::string_view>(v)) {
+      return E_FAIL;
+    } else if (type == ORKStdValueType_Integer && std::holds_alternative<double>(v)) {
+      const double real = std::get<double>(v);
+      if (!(real > -2147483649.0 && real < 2147483648.0)) return E_FAIL;
+    }
+  }
+  const std::size_t cellsBefore = s.Cells.size();
+  const std::size_t arenaBefore = s.Arena.size();
+  try {
+    // Grown by doubling, so that appending block after block stays linear.
+    if (s.Cells.capacity() < cellsBefore + count) s.Cells.reserve(std::max(cellsBefore + count, 2 * s.Cells.capacity()));
+    if (s.Arena.capacity() < arenaBefore + textBytes) s.Arena.reserve(std::max(arenaBefore + textBytes, 2 * s.Arena.capacity()));
+    for (std::size_t i = 0; i < count; ++i) {
+      const ORKStandardCellView& v = values[i];
+      Cell cell{};
+      switch (t.Columns[i % columns].Type) {
+        case ORKStdValueType_Real:
+          cell.Real = std::holds_alternative<double>(v) ? std::get<double>(v) : std::get<int>(v);
+          break;
+        case ORKStdValueType_Integer:
+          cell.Integer = std::holds_alternative<int>(v) ? std::get<int>(v) : static_cast<int>(std::get<double>(v));
+          break;
+        default: {
+          std::string_view text = std::get<std::string_view>(v);
+          // Texts beyond ASCII are rare: they go the string's own way, which respells them.
+          std::string respelt;
+          if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            respelt = ORKUnicodeString::BuildFromUTF8(text).ConvertToUTF8();
+            text = respelt;
+          }
+          cell.Text = {text.empty() ? 0u : static_cast<unsigned>(s.Arena.size()), static_cast<unsigned>(text.size())};
+          s.Arena.append(text);
+          break;
+        }
+      }
+      s.Cells.push_back(cell);
+    }
+  } catch (...) {
+    s.Cells.resize(cellsBefore);
+    s.Arena.resize(arenaBefore);
+    throw;
+  }
+  const int first = s.Rows + 1;
+  s.Rows += static_cast<int>(rows);
+  s.NameIndex.reset();  // rebuilt on the next look-up by name
+  _WriteCount += static_cast<long>(count);
+  if (_Observer)
+    for (int r = first; r <= s.Rows; ++r) _Observer->OnRowAdded(section, r);
+  return S_OK;
+}
+
 // ---- reading by numbers
 
 int ORKStandardValue::FindSection(const ORKUnicodeString& section) const {
@@ -184,6 +254,19 @@ HRESULT ORKStandardValue::ReadCell(int section, int column, int row, ORKStandard
     case ORKStdValueType_Real: value = c.Real; break;
     case ORKStdValueType_Integer: value = c.Integer; break;
     default: value = ORKUnicodeString::BuildFromUTF8(TextOf(s, c)); break;
+  }
+  return S_OK;
+}
+
+HRESULT ORKStandardValue::ViewCell(int section, int column, int row, ORKStandardCellView& value) const {
+  if (column < 1 || column > ColumnCount(section) || row < 1 || row > RowCount(section)) return E_FAIL;
+  const Section& s = _Sections[static_cast<std::size_t>(section)];
+  const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
+                          static_cast<std::size_t>(column - 1)];
+  switch (ColumnType(section, column)) {
+    case ORKStdValueType_Real: value = c.Real; break;
+    case ORKStdValueType_Integer: value = c.Integer; break;
+    default: value = TextOf(s, c); break;
   }
   return S_OK;
 }

@@ -7,6 +7,7 @@
 // operations below are not, so the host's own tree and tests can use them freely.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -22,6 +23,9 @@ struct ORKStandardColumn {
 
 // A cell's value as the building API takes and gives it.
 using ORKStandardCellValue = std::variant<double, int, ORKUnicodeString>;
+// A cell's value in place, for bulk building and reading: a text as UTF-8 bytes. One read from
+// the table stays valid until the section changes.
+using ORKStandardCellView = std::variant<double, int, std::string_view>;
 
 class ORKStandardValue : public ORKIStandardValue {
  public:
@@ -56,6 +60,11 @@ class ORKStandardValue : public ORKIStandardValue {
   HRESULT AppendRow(const ORKUnicodeString& section, const std::vector<ORKStandardCellValue>& values,
                     int* row = nullptr);
   void ReserveRows(int section, int rows);
+  // Appends rows in one go: `count` values, ColumnCount of them per row, row after row, each
+  // converted like AppendRow does. Nothing is added when any value is refused (E_FAIL) or when
+  // memory runs out (which throws, as AppendRow does). Texts are taken as UTF-8; malformed ones
+  // are mended the way ORKUnicodeString mends them.
+  HRESULT AppendRows(int section, const ORKStandardCellView* values, std::size_t count);
 
   // Reading for the host's own use (no fault injection). Section numbers come from FindSection.
   int FindSection(const ORKUnicodeString& section) const;  // -1 when absent
@@ -70,6 +79,8 @@ class ORKStandardValue : public ORKIStandardValue {
   // given to a number column or the reverse; int and double convert (a real is truncated).
   HRESULT ReadCell(int section, int column, int row, ORKStandardCellValue& value) const;
   HRESULT WriteCell(int section, int column, int row, const ORKStandardCellValue& value);
+  // As ReadCell, with no conversion: a text comes as its UTF-8 bytes inside the table.
+  HRESULT ViewCell(int section, int column, int row, ORKStandardCellView& value) const;
   ORKUnicodeString RowName(int section, int row) const;  // text of column 1; empty when absent
   // First row whose name column equals name; 0 when none. Built on demand and kept until the
   // section's names or rows change.

@@ -86,6 +86,8 @@ void Tie_Destruct(ORKBaseUnknown* adapter, void*, int, long&) {
 }
 
 void Tie_Orphan(ORKBaseUnknown* impl) {
+  // Runs for every host object that dies; most were never linked.
+  if (Links().empty()) return;
   auto range = Links().equal_range(impl);
   for (auto it = range.first; it != range.second; ++it)
     if (it->second.ImplField) *it->second.ImplField = nullptr;

@@ -1,36 +1,12 @@
 #include "ORKUnicodeString.h"
 
 namespace {
-// Decodes UTF-8; a malformed byte becomes U+FFFD so no input can make a string invalid.
-std::u32string Decode(std::string_view in) {
-  // Names and keys are nearly always ASCII: widen them in one pass.
-  bool ascii = true;
-  for (char c : in) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (ascii) return std::u32string(in.begin(), in.end());
-  std::u32string out;
-  out.reserve(in.size());
-  size_t i = 0;
-  while (i < in.size()) {
-    unsigned char c = static_cast<unsigned char>(in[i]);
-    char32_t cp;
-    int extra;
-    if (c < 0x80) { cp = c; extra = 0; }
-    else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
-    else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
-    else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-    else { out.push_back(0xFFFD); ++i; continue; }
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      if (i + k >= in.size()) { ok = false; break; }
-      unsigned char cc = static_cast<unsigned char>(in[i + k]);
-      if ((cc & 0xC0) != 0x80) { ok = false; break; }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (!ok) { out.push_back(0xFFFD); ++i; continue; }
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return out;
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsAscii(std::string_view in) {
+  for (char c : in)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
 void Encode(char32_t cp, std::string& out) {
@@ -48,49 +24,125 @@ void Encode(char32_t cp, std::string& out) {
     out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   } else {
-    Encode(0xFFFD, out);
+    Encode(kReplacement, out);
   }
 }
-}  // namespace
 
-ORKUnicodeString::ORKUnicodeString(const char* utf8) : _Chars(utf8 ? Decode(utf8) : std::u32string()) {}
-ORKUnicodeString::ORKUnicodeString(const std::string& utf8) : _Chars(Decode(utf8)) {}
-ORKUnicodeString::ORKUnicodeString(std::u32string chars) : _Chars(std::move(chars)) {}
-
-ORKUnicodeString ORKUnicodeString::BuildFromUTF8(std::string_view utf8) {
-  return ORKUnicodeString(Decode(utf8));
+// Reads one character at i of any byte text and moves i past it; a malformed byte is one U+FFFD.
+char32_t DecodeOne(std::string_view in, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(in[i]);
+  char32_t cp;
+  int extra;
+  if (c < 0x80) { cp = c; extra = 0; }
+  else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
+  else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
+  else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
+  else { ++i; return kReplacement; }
+  for (int k = 1; k <= extra; ++k) {
+    if (i + k >= in.size()) { ++i; return kReplacement; }
+    unsigned char cc = static_cast<unsigned char>(in[i + k]);
+    if ((cc & 0xC0) != 0x80) { ++i; return kReplacement; }
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  i += static_cast<size_t>(extra) + 1;
+  return cp;
 }
 
-std::string ORKUnicodeString::ConvertToUTF8() const {
-  bool ascii = true;
-  for (char32_t c : _Chars) ascii = ascii && c < 0x80;
-  if (ascii) return std::string(_Chars.begin(), _Chars.end());
+bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+}  // namespace
+
+ORKUnicodeString::ORKUnicodeString(const char* utf8) {
+  if (utf8) Assign(utf8);
+}
+ORKUnicodeString::ORKUnicodeString(const std::string& utf8) { Assign(utf8); }
+
+ORKUnicodeString::ORKUnicodeString(const std::u32string& chars) {
+  _Utf8.reserve(chars.size());
+  for (char32_t c : chars) Encode(c, _Utf8);
+  _Length = static_cast<int>(chars.size());
+}
+
+ORKUnicodeString ORKUnicodeString::BuildFromUTF8(std::string_view utf8) {
+  ORKUnicodeString s;
+  s.Assign(utf8);
+  return s;
+}
+
+void ORKUnicodeString::Assign(std::string_view utf8) {
+  // Names and keys are nearly always ASCII: taken as they are.
+  if (IsAscii(utf8)) {
+    _Utf8.assign(utf8.data(), utf8.size());
+    _Length = static_cast<int>(utf8.size());
+    return;
+  }
+  // Anything else is decoded and written again, so that every text has a single spelling.
   std::string out;
-  out.reserve(_Chars.size());
-  for (char32_t c : _Chars) Encode(c, out);
+  out.reserve(utf8.size());
+  size_t i = 0;
+  int n = 0;
+  while (i < utf8.size()) {
+    Encode(DecodeOne(utf8, i), out);
+    ++n;
+  }
+  _Utf8 = std::move(out);
+  _Length = n;
+}
+
+std::u32string ORKUnicodeString::Chars() const {
+  if (Ascii()) return std::u32string(_Utf8.begin(), _Utf8.end());
+  std::u32string out;
+  out.reserve(static_cast<size_t>(_Length));
+  size_t i = 0;
+  while (i < _Utf8.size()) out.push_back(DecodeOne(_Utf8, i));
   return out;
 }
 
+size_t ORKUnicodeString::ByteOf(int index) const {
+  if (Ascii()) return static_cast<size_t>(index);
+  size_t b = 0;
+  for (int seen = 0; b < _Utf8.size(); ++b) {
+    if (IsLeadByte(_Utf8[b])) {
+      if (seen == index) return b;
+      ++seen;
+    }
+  }
+  return _Utf8.size();
+}
+
+int ORKUnicodeString::CharOf(size_t byte) const {
+  if (Ascii()) return static_cast<int>(byte);
+  int n = 0;
+  for (size_t b = 0; b < byte && b < _Utf8.size(); ++b)
+    if (IsLeadByte(_Utf8[b])) ++n;
+  return n;
+}
+
 int ORKUnicodeString::SearchSubString(const ORKUnicodeString& text, int start, int mode) const {
-  const int n = GetLengthInChar();
+  // Well-formed UTF-8 matches only at character boundaries, so a byte search is a character search.
   if (mode == BackwardSearch) {
-    size_t from = start < 0 ? std::u32string::npos : static_cast<size_t>(start);
-    size_t p = _Chars.rfind(text._Chars, from);
-    return p == std::u32string::npos ? -1 : static_cast<int>(p);
+    const size_t from = start < 0 || start >= _Length ? std::string::npos : ByteOf(start);
+    const size_t p = _Utf8.rfind(text._Utf8, from);
+    return p == std::string::npos ? -1 : CharOf(p);
   }
   if (start < 0) start = 0;
-  if (start > n) return -1;
-  size_t p = _Chars.find(text._Chars, static_cast<size_t>(start));
-  return p == std::u32string::npos ? -1 : static_cast<int>(p);
+  if (start > _Length) return -1;
+  const size_t p = _Utf8.find(text._Utf8, ByteOf(start));
+  return p == std::string::npos ? -1 : CharOf(p);
 }
 
 ORKUnicodeString ORKUnicodeString::SubString(int start, int length) const {
-  const int n = GetLengthInChar();
-  if (start < 0 || start >= n || length <= 0) return ORKUnicodeString();
-  return ORKUnicodeString(_Chars.substr(static_cast<size_t>(start), static_cast<size_t>(length)));
+  if (start < 0 || start >= _Length || length <= 0) return ORKUnicodeString();
+  const int count = length > _Length - start ? _Length - start : length;
+  const size_t from = ByteOf(start);
+  const size_t to = ByteOf(start + count);
+  ORKUnicodeString s;
+  s._Utf8.assign(_Utf8, from, to - from);
+  s._Length = count;
+  return s;
 }
 
 ORKUnicodeString& ORKUnicodeString::Append(const ORKUnicodeString& other) {
-  _Chars += other._Chars;
+  _Utf8 += other._Utf8;
+  _Length += other._Length;
   return *this;
 }

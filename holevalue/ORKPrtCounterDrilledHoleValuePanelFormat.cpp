@@ -18,20 +18,7 @@ constexpr int kModeCount = static_cast<int>(sizeof(kModeLines) / sizeof(kModeLin
 
 bool IsMode(int mode) { return mode >= 0 && mode < kModeCount; }
 
-ORKILvxParm_var ParameterAt(const ORKListValORKBaseUnknown_var* values, int column) {
-  if (!values || column < 1 || column > values->Size()) return nullptr;
-  return ORKILvxParm_var((*values)[column]);
-}
 
-// The stored mode (0 when there is none); read says whether a value was there to read.
-int ReadMode(const ORKILvxParm_var& parameter, bool& read) {
-  read = false;
-  if (!parameter) return 0;
-  const ORKILvxValue_var value = parameter->Value();
-  if (!value) return 0;
-  read = true;
-  return value->AsInteger();
-}
 }  // namespace
 
 ORKPrtCounterDrilledHoleValuePanelFormat::ORKPrtCounterDrilledHoleValuePanelFormat(ORKIStandardUIObject* object,
@@ -166,7 +153,7 @@ int ORKPrtCounterDrilledHoleValuePanelFormat::Build() {
     try {
       bool read = false;
       if (IsModeLayout() && _LayoutKnown && _StandardUIObject)
-        mode = ReadMode(ParameterAt(_StandardUIObject->GetValues(), columns.Mode), read);
+        mode = ReadStoredInteger(ParameterAt(_StandardUIObject->GetValues(), columns.Mode), read);
     } catch (...) {
       mode = 0;
     }
@@ -239,7 +226,7 @@ HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::LoadValues() {
     bool read = false;
     if (c.Mode != 0) {
       const ORKILvxParm_var parameter = ParameterAt(values, c.Mode);
-      mode = ReadMode(parameter, read);
+      mode = ReadStoredInteger(parameter, read);
       if (parameter && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode)) _ComboMode->SetSelect(mode, 0);
       NoteLoaded(_ComboMode, read && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode));
     }

@@ -16,20 +16,7 @@ constexpr int kModeCount = static_cast<int>(sizeof(kModeLines) / sizeof(kModeLin
 
 bool IsMode(int mode) { return mode >= 0 && mode < kModeCount; }
 
-ORKILvxParm_var ParameterAt(const ORKListValORKBaseUnknown_var* values, int column) {
-  if (!values || column < 1 || column > values->Size()) return nullptr;
-  return ORKILvxParm_var((*values)[column]);
-}
 
-// The stored mode (0 when there is none); read says whether a value was there to read.
-int ReadStoredMode(const ORKILvxParm_var& parameter, bool& read) {
-  read = false;
-  if (!parameter) return 0;
-  const ORKILvxValue_var value = parameter->Value();
-  if (!value) return 0;
-  read = true;
-  return value->AsInteger();
-}
 
 void SetEnabled(ORKDialog* label, ORKDialog* spinner, bool enabled) {
   const int state = enabled ? ORKDlgSensitive : ORKDlgInsensitive;
@@ -80,7 +67,7 @@ int ORKPrtCounterSunkHoleValuePanelFormat::Build() {
     int mode = 0;
     try {
       bool read = false;
-      if (_StandardUIObject) mode = ReadStoredMode(ParameterAt(_StandardUIObject->GetValues(), ModeColumn(columns)), read);
+      if (_StandardUIObject) mode = ReadStoredInteger(ParameterAt(_StandardUIObject->GetValues(), ModeColumn(columns)), read);
     } catch (...) {
       mode = 0;
     }
@@ -139,7 +126,7 @@ HRESULT ORKPrtCounterSunkHoleValuePanelFormat::LoadValues() {
     // A mode that is no line of the combo is never selected: the combo then has no selection.
     bool read = false;
     const ORKILvxParm_var modeEntry = ParameterAt(values, ModeColumn(c));
-    const int mode = ReadStoredMode(modeEntry, read);
+    const int mode = ReadStoredInteger(modeEntry, read);
     if (modeEntry && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode)) _ComboMode->SetSelect(mode, 0);
     NoteLoaded(_ComboMode, read && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode));
     _Mode = mode;

@@ -119,6 +119,11 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
   // Numbering of this layout's row for a kind with ownCount columns of its own.
   ORKPrtHoleColumns HoleColumns(int ownCount) const;
 
+  // The parameter of a column of the row (null outside the row or for an entry that is none).
+  static ORKILvxParm_var ParameterAt(const ORKListValORKBaseUnknown_var* values, int column);
+  // A stored integer (a mode, an anchor): 0 and read false when there is no value to read.
+  static int ReadStoredInteger(const ORKILvxParm_var& parameter, bool& read);
+
   // The first checks of LoadValues / CommitModification: E_FAIL without a standard UI object,
   // when the row's size differs from _ValueCount, or (for a load) is below 2. values may be null.
   HRESULT CheckRow(ORKListValORKBaseUnknown_var*& values, bool forLoad);

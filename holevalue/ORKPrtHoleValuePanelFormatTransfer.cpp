@@ -9,10 +9,6 @@ namespace {
 // The thread block moves only when both of its main columns exist.
 bool HasThreadBlock(int threadDiameter, int pitch) { return threadDiameter != 0 && pitch != 0; }
 
-ORKILvxParm_var ParameterAt(const ORKListValORKBaseUnknown_var* values, int column) {
-  if (!values || column < 1 || column > values->Size()) return nullptr;
-  return ORKILvxParm_var((*values)[column]);
-}
 }  // namespace
 
 HRESULT ORKPrtHoleValuePanelFormat::ParmToSpinnerValue(const ORKILvxMagnitude_var& magnitude,
@@ -137,4 +133,18 @@ HRESULT ORKPrtHoleValuePanelFormat::CommitCommonValues(const int& bottomAngle,
   } catch (...) {
     return E_FAIL;
   }
+}
+
+ORKILvxParm_var ORKPrtHoleValuePanelFormat::ParameterAt(const ORKListValORKBaseUnknown_var* values, int column) {
+  if (!values || column < 1 || column > values->Size()) return nullptr;
+  return ORKILvxParm_var((*values)[column]);
+}
+
+int ORKPrtHoleValuePanelFormat::ReadStoredInteger(const ORKILvxParm_var& parameter, bool& read) {
+  read = false;
+  if (!parameter) return 0;
+  const ORKILvxValue_var value = parameter->Value();
+  if (!value) return 0;
+  read = true;
+  return value->AsInteger();
 }

@@ -6,11 +6,6 @@ namespace {
 constexpr long kAnchorFrameStyle = 1;
 constexpr int kJustification = 30;
 
-ORKILvxParm_var ParameterAt(const ORKListValORKBaseUnknown_var* values, int column) {
-  if (!values || column < 1 || column > values->Size()) return nullptr;
-  return ORKILvxParm_var((*values)[column]);
-}
-
 void Place(ORKDialog* object, int row, int column) {
   if (object) object->SetGridConstraints(row, column, 1, 1, kJustification);
 }

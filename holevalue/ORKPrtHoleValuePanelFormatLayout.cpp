@@ -95,6 +95,21 @@ void ReadColumnNames(ORKIStandardValue& table, const LayoutNodes& nodes,
   table.GetSectionType(nodes.Section, type);
   table.GetColumnNames(type, columns);
 }
+// The layout nodes found from the edited object's path, and the standard's value table: what
+// both the analysis and the column read start from. False without a standard or a table.
+bool ReachLayout(ORKIStandardUIObject& object, const ORKUnicodeString& key, LayoutNodes& nodes,
+                 ORKVar<ORKIStandardValue>& table) {
+  ORKIStandardObject* edited = nullptr;
+  object.GetStandardObject(edited);
+  ORKUnicodeString path;
+  if (edited) edited->GetName(path);
+  ORKIStandard* standard = nullptr;
+  object.GetStandard(standard);
+  if (!standard) return false;
+  FindLayoutNodes(*standard, path, key, nodes);
+  table = ORKVar<ORKIStandardValue>(standard);
+  return static_cast<bool>(table);
+}
 }  // namespace
 
 HRESULT ORKPrtHoleValuePanelFormat::AnalyseStandardLayout(
@@ -120,19 +135,9 @@ HRESULT ORKPrtHoleValuePanelFormat::AnalyseStandardLayout(
   if (!object) return E_FAIL;
 
   try {
-    ORKIStandardObject* edited = nullptr;
-    object->GetStandardObject(edited);
-    ORKUnicodeString path;
-    if (edited) edited->GetName(path);
-    ORKIStandard* standard = nullptr;
-    object->GetStandard(standard);
-    if (!standard) return S_OK;
-
     LayoutNodes nodes;
-    FindLayoutNodes(*standard, path, key, nodes);
-
-    ORKVar<ORKIStandardValue> table(standard);
-    if (!table) return S_OK;
+    ORKVar<ORKIStandardValue> table;
+    if (!ReachLayout(*object, key, nodes, table)) return S_OK;
 
     ORKListValORKUnicodeString columns;
     ReadColumnNames(*table, nodes, columns);
@@ -165,17 +170,9 @@ HRESULT ORKPrtHoleValuePanelFormat::ReadLayoutColumnNames(const ORKUnicodeString
   columns.RemoveAll();
   if (!object) return E_FAIL;
   try {
-    ORKIStandardObject* edited = nullptr;
-    object->GetStandardObject(edited);
-    ORKUnicodeString path;
-    if (edited) edited->GetName(path);
-    ORKIStandard* standard = nullptr;
-    object->GetStandard(standard);
-    if (!standard) return S_FALSE;
     LayoutNodes nodes;
-    FindLayoutNodes(*standard, path, key, nodes);
-    ORKVar<ORKIStandardValue> table(standard);
-    if (!table) return S_FALSE;
+    ORKVar<ORKIStandardValue> table;
+    if (!ReachLayout(*object, key, nodes, table)) return S_FALSE;
     ReadColumnNames(*table, nodes, columns);
     return S_OK;
   } catch (...) {

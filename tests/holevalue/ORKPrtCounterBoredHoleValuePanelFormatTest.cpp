@@ -26,13 +26,7 @@ const char* const kLabel[8] = {"DepthLabel", "CBDiamLabel", "CBDepthLabel", "BAn
 
 StandardFixture::Options Layout(std::vector<std::string> columns, std::vector<ORKStandardCellValue> row,
                                 std::string length = "mm", std::string angle = "deg") {
-  StandardFixture::Options o;
-  o.Key = "CounterBoredHoleValues";
-  o.LengthUnit = std::move(length);
-  o.AngleUnit = std::move(angle);
-  o.Columns = std::move(columns);
-  o.Rows = {std::move(row)};
-  return o;
+  return StandardFixture::OneRow("CounterBoredHoleValues", std::move(columns), std::move(row), std::move(length), std::move(angle));
 }
 
 // Depth, counterbore and bottom angle: the layout most tests need.

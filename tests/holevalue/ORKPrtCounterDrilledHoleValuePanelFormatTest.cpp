@@ -51,14 +51,7 @@ std::vector<std::string> CounterDrilledColumns(const Declared& d) {
 StandardFixture::Options CounterDrilled(std::vector<std::string> columns, std::vector<ORKStandardCellValue> row,
                                         std::string length = "mm", std::string angle = "deg",
                                         bool readOnly = false) {
-  StandardFixture::Options o;
-  o.Key = "CounterDrilledHoleValues";
-  o.LengthUnit = std::move(length);
-  o.AngleUnit = std::move(angle);
-  o.Columns = std::move(columns);
-  o.Rows = {std::move(row)};
-  o.ReadOnly = readOnly;
-  return o;
+  return StandardFixture::OneRow("CounterDrilledHoleValues", std::move(columns), std::move(row), std::move(length), std::move(angle), readOnly);
 }
 
 // D6: diameter 6.4, mode, counterdrill diameter 11, depth 3, angle 90, countersunk diameter 13.

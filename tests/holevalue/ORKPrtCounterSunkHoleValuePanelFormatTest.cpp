@@ -42,14 +42,7 @@ std::vector<std::string> CounterSunkColumns(const Declared& d) {
 
 StandardFixture::Options CounterSunk(std::vector<std::string> columns, std::vector<ORKStandardCellValue> row,
                                      std::string length = "mm", std::string angle = "deg", bool readOnly = false) {
-  StandardFixture::Options o;
-  o.Key = "CounterSunkHoleValues";
-  o.LengthUnit = std::move(length);
-  o.AngleUnit = std::move(angle);
-  o.Columns = std::move(columns);
-  o.Rows = {std::move(row)};
-  o.ReadOnly = readOnly;
-  return o;
+  return StandardFixture::OneRow("CounterSunkHoleValues", std::move(columns), std::move(row), std::move(length), std::move(angle), readOnly);
 }
 
 // C6: diameter 6.4, then mode, countersink depth 1.5, angle 90, diameter 12.

@@ -17,12 +17,7 @@
 namespace {
 StandardFixture::Options Standard(std::string length, std::vector<std::string> columns,
                                   std::vector<ORKStandardCellValue> row) {
-  StandardFixture::Options o;
-  o.LengthUnit = std::move(length);
-  o.Key = "SimpleHoleValues";
-  o.Columns = std::move(columns);
-  o.Rows = {std::move(row)};
-  return o;
+  return StandardFixture::OneRow("SimpleHoleValues", std::move(columns), std::move(row), std::move(length), "deg");
 }
 
 StandardFixture::Options DepthStandard(std::string length = "mm") {

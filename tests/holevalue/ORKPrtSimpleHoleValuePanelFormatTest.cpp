@@ -28,14 +28,7 @@ StandardFixture::Options SimpleStandard(std::vector<std::string> columns,
                                         std::vector<ORKStandardCellValue> row,
                                         std::string length = "mm", std::string angle = "deg",
                                         bool readOnly = false) {
-  StandardFixture::Options o;
-  o.LengthUnit = std::move(length);
-  o.AngleUnit = std::move(angle);
-  o.Key = "SimpleHoleValues";
-  o.Columns = std::move(columns);
-  o.Rows = {std::move(row)};
-  o.ReadOnly = readOnly;
-  return o;
+  return StandardFixture::OneRow("SimpleHoleValues", std::move(columns), std::move(row), std::move(length), std::move(angle), readOnly);
 }
 
 // M6: description, diameter 6.4, depth 12, bottom angle 118, thread 6, thread depth 10, pitch 1.

@@ -31,14 +31,7 @@ const std::vector<std::string> kBasicColumns = {"Name", "Diameter", "MainDepth",
 
 StandardFixture::Options Layout(std::vector<std::string> columns, std::vector<ORKStandardCellValue> row,
                                 std::string length = "mm", std::string angle = "deg", bool readOnly = false) {
-  StandardFixture::Options o;
-  o.Key = "TaperedHoleValues";
-  o.LengthUnit = std::move(length);
-  o.AngleUnit = std::move(angle);
-  o.Columns = std::move(columns);
-  o.Rows = {std::move(row)};
-  o.ReadOnly = readOnly;
-  return o;
+  return StandardFixture::OneRow("TaperedHoleValues", std::move(columns), std::move(row), std::move(length), std::move(angle), readOnly);
 }
 
 // Depth, taper angle, anchor and bottom angle: the layout most tests need.

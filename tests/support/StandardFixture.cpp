@@ -95,3 +95,16 @@ std::string StandardFixture::Text(const std::string& column, int row) const {
   if (const auto* t = std::get_if<ORKUnicodeString>(&v)) return t->ConvertToUTF8();
   throw std::runtime_error("StandardFixture: " + column + " is not a text column");
 }
+
+StandardFixture::Options StandardFixture::OneRow(std::string key, std::vector<std::string> columns,
+                                                 std::vector<ORKStandardCellValue> row, std::string lengthUnit,
+                                                 std::string angleUnit, bool readOnly) {
+  Options o;
+  o.Key = std::move(key);
+  o.LengthUnit = std::move(lengthUnit);
+  o.AngleUnit = std::move(angleUnit);
+  o.Columns = std::move(columns);
+  o.Rows = {std::move(row)};
+  o.ReadOnly = readOnly;
+  return o;
+}

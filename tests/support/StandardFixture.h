@@ -29,6 +29,10 @@ class StandardFixture {
     bool ReadOnly = false;
   };
 
+  // The options of a hole section with one row: its layout key, columns and row, its units.
+  static Options OneRow(std::string key, std::vector<std::string> columns, std::vector<ORKStandardCellValue> row,
+                        std::string lengthUnit = "mm", std::string angleUnit = "deg", bool readOnly = false);
+
   explicit StandardFixture(const Options& options);
   StandardFixture();  // default options, no rows
   ~StandardFixture();

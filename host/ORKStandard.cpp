@@ -154,20 +154,30 @@ HRESULT ORKStandard::AddEntry(const ORKUnicodeString& parentPath, const ORKUnico
   return hr;
 }
 
+// A node keyed in the value table by its path: the table's section first, then the tree's node.
+HRESULT ORKStandard::AddSectionNode(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                                    ORKStandardObject::Kind kind, const char* lateType,
+                                    const ORKUnicodeString& sectionType, ORKStandardObject*& node) {
+  node = nullptr;
+  const ORKUnicodeString path = parentPath + "/" + name;
+  if (FindNode(path) || !FindNode(parentPath)) return E_FAIL;
+  HRESULT hr = _Values->AddSection(path, sectionType);
+  if (FAILED(hr)) return hr;
+  hr = AddChild(parentPath, name, kind, lateType, node);
+  if (FAILED(hr)) return hr;
+  node->_Section = _Values->FindSection(path);
+  _BySection[node->_Section] = node;
+  return S_OK;
+}
+
 HRESULT ORKStandard::AddSection(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, const char* lateType,
                                 const ORKUnicodeString& sectionType, const char* rowLateType,
                                 ORKStandardObject** out) {
   if (out) *out = nullptr;
-  ORKUnicodeString path = parentPath + "/" + name;
-  if (FindNode(path) || !FindNode(parentPath)) return E_FAIL;
-  HRESULT hr = _Values->AddSection(path, sectionType);
-  if (FAILED(hr)) return hr;
   ORKStandardObject* node = nullptr;
-  hr = AddChild(parentPath, name, ORKStandardObject::Kind::Section, lateType, node);
+  const HRESULT hr = AddSectionNode(parentPath, name, ORKStandardObject::Kind::Section, lateType, sectionType, node);
   if (FAILED(hr)) return hr;
-  node->_Section = _Values->FindSection(path);
   node->_RowLateType = rowLateType ? std::string(rowLateType) : RowLateTypeFor(lateType);
-  _BySection[node->_Section] = node;
   if (out) *out = node;
   return S_OK;
 }
@@ -175,17 +185,11 @@ HRESULT ORKStandard::AddSection(const ORKUnicodeString& parentPath, const ORKUni
 HRESULT ORKStandard::AddSurface(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, const char* lateType,
                                 const ORKUnicodeString& sectionType, ORKStandardObject** out) {
   if (out) *out = nullptr;
-  ORKUnicodeString path = parentPath + "/" + name;
-  if (FindNode(path) || !FindNode(parentPath)) return E_FAIL;
-  HRESULT hr = _Values->AddSection(path, sectionType);
-  if (FAILED(hr)) return hr;
   ORKStandardObject* node = nullptr;
-  hr = AddChild(parentPath, name, ORKStandardObject::Kind::Surface, lateType, node);
+  HRESULT hr = AddSectionNode(parentPath, name, ORKStandardObject::Kind::Surface, lateType, sectionType, node);
   if (FAILED(hr)) return hr;
-  node->_Section = _Values->FindSection(path);
   node->_Row = 1;
-  _BySection[node->_Section] = node;
-  hr = _Values->AppendRow(path, {name});
+  hr = _Values->AppendRow(parentPath + "/" + name, {name});
   if (out) *out = node;
   return hr;
 }

@@ -72,6 +72,8 @@ class ORKStandard : public ORKIStandard, private ORKStandardValueObserver {
   void OnRowRemoved(int section, int row) override;
   HRESULT AddChild(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, ORKStandardObject::Kind kind,
                    const char* lateType, ORKStandardObject*& node);
+  HRESULT AddSectionNode(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, ORKStandardObject::Kind kind,
+                         const char* lateType, const ORKUnicodeString& sectionType, ORKStandardObject*& node);
   HRESULT CollectRows(ORKStandardObject& section, ORKListVal<ORKVar<ORKIStandardObject>>& children);
 
   ORKStandardValue* _Values = nullptr;

@@ -19,19 +19,21 @@ StdSectionType Type(const std::string& name, std::initializer_list<const char*> 
 // The columns of each kind, in the order the panels number them.
 StdSectionType TypeFor(const std::string& key) {
   if (key == "CounterBoredHoleValues")
-    return Type(key + "Type", {"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth",
-                               "BottomAngle", "ThreadDiameter", "ThreadDepth", "Pitch", "ThreadDescription"});
+    return Type(key + "Type",
+                {"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth",
+                 "BottomAngle", "ThreadDiameter", "ThreadDepth", "Pitch", "ThreadDescription"});
   if (key == "CounterDrilledHoleValues")
-    return Type(key + "Type", {"Name", "Diameter", "MainDepth", "Mode", "CounterDrillDiameter", "CounterDrillDepth",
-                               "CounterDrillAngle", "CounterSunkDiameter", "BottomAngle"});
+    return Type(key + "Type",
+                {"Name", "Diameter", "MainDepth", "Mode", "CounterDrillDiameter",
+                 "CounterDrillDepth", "CounterDrillAngle", "CounterSunkDiameter", "BottomAngle"});
   if (key == "CounterSunkHoleValues")
-    return Type(key + "Type", {"Name", "Diameter", "MainDepth", "Mode", "CounterSunkDepth", "CounterSunkAngle",
-                               "CounterSunkDiameter", "BottomAngle"});
+    return Type(key + "Type", {"Name", "Diameter", "MainDepth", "Mode", "CounterSunkDepth",
+                               "CounterSunkAngle", "CounterSunkDiameter", "BottomAngle"});
   if (key == "TaperedHoleValues")
-    return Type(key + "Type", {"Name", "Diameter", "MainDepth", "TaperAngle", "Anchor", "ThreadDiameter", "Pitch",
-                               "ThreadDescription"});
-  return Type(key + "Type", {"Name", "Diameter", "MainDepth", "BottomAngle", "ThreadDiameter", "ThreadDepth", "Pitch",
-                             "ThreadDescription"});
+    return Type(key + "Type", {"Name", "Diameter", "MainDepth", "TaperAngle", "Anchor",
+                               "ThreadDiameter", "Pitch", "ThreadDescription"});
+  return Type(key + "Type", {"Name", "Diameter", "MainDepth", "BottomAngle", "ThreadDiameter",
+                             "ThreadDepth", "Pitch", "ThreadDescription"});
 }
 
 // A plausible value for a column, in millimetres and degrees, that changes with the row.
@@ -44,7 +46,8 @@ StdCell CellFor(const StdColumn& column, int row) {
     return std::string(text);
   }
   if (column.Type == 3) return static_cast<long long>(row % 2);  // a mode or anchor both kinds know
-  if (c.find("Angle") != std::string::npos) return c == "TaperAngle" ? 1.0 + (row % 5) * 0.25 : 90.0 + (row % 3) * 14.0;
+  if (c.find("Angle") != std::string::npos)
+    return c == "TaperAngle" ? 1.0 + (row % 5) * 0.25 : 90.0 + (row % 3) * 14.0;
   if (c == "Pitch") return 0.4 + (row % 7) * 0.05;
   if (c.find("Depth") != std::string::npos) return 4.0 + step * 2.0;
   if (c.find("Counter") != std::string::npos) return 6.0 + step * 1.5;
@@ -52,7 +55,9 @@ StdCell CellFor(const StdColumn& column, int row) {
 }
 }  // namespace
 
-std::string BenchDocument::SectionPath(const std::string& key) { return std::string(Root) + "/" + key; }
+std::string BenchDocument::SectionPath(const std::string& key) {
+  return std::string(Root) + "/" + key;
+}
 
 std::string BenchDocument::RowName(int row) {
   char name[32];
@@ -68,7 +73,8 @@ StdRow BenchDocument::Row(const StdSectionType& type, int row) {
   return r;
 }
 
-StdNode BenchDocument::Section(const std::string& key, const char* lateType, const StdSectionType& type, int rows) {
+StdNode BenchDocument::Section(const std::string& key, const char* lateType,
+                               const StdSectionType& type, int rows) {
   StdNode n;
   n.NodeKind = StdNode::Kind::Section;
   n.Name = key;
@@ -108,9 +114,14 @@ StdDocument BenchDocument::Make(int rows) {
     StdSectionType Type;
     StdRow Values;
   } surfaces[] = {
-      {"Shell", {"ShellValues", {{"Name", 18}, {"DefaultThickness", 8}, {"Side", 3}}}, {std::string("Shell 2 mm"), 2.0, 0LL}},
-      {"Thick", {"ThickValues", {{"Name", 18}, {"DefaultThickness", 8}}}, {std::string("Thick 1 mm"), 1.0}},
-      {"ThickSurface", {"ThickSurfaceValues", {{"Name", 18}, {"FirstOffset", 8}, {"SecondOffset", 8}}},
+      {"Shell",
+       {"ShellValues", {{"Name", 18}, {"DefaultThickness", 8}, {"Side", 3}}},
+       {std::string("Shell 2 mm"), 2.0, 0LL}},
+      {"Thick",
+       {"ThickValues", {{"Name", 18}, {"DefaultThickness", 8}}},
+       {std::string("Thick 1 mm"), 1.0}},
+      {"ThickSurface",
+       {"ThickSurfaceValues", {{"Name", 18}, {"FirstOffset", 8}, {"SecondOffset", 8}}},
        {std::string("Both sides 1.5 mm"), 1.5, 1.5}},
   };
   for (const BenchSurface& s : kBenchSurfaces) {
@@ -143,9 +154,12 @@ long long BenchDocument::RawBytes(const StdDocument& document) {
     if (n.NodeKind != StdNode::Kind::Section) continue;
     for (const StdRow& r : n.Rows)
       for (const StdCell& c : r) {
-        if (const auto* t = std::get_if<std::string>(&c)) bytes += static_cast<long long>(t->size());
-        else if (std::holds_alternative<long long>(c)) bytes += 4;
-        else bytes += 8;
+        if (const auto* t = std::get_if<std::string>(&c))
+          bytes += static_cast<long long>(t->size());
+        else if (std::holds_alternative<long long>(c))
+          bytes += 4;
+        else
+          bytes += 8;
       }
   }
   return bytes;

@@ -20,6 +20,7 @@ class BenchDocument {
   static long long RawBytes(const StdDocument& document);
 
  private:
-  static StdNode Section(const std::string& key, const char* lateType, const StdSectionType& type, int rows);
+  static StdNode Section(const std::string& key, const char* lateType, const StdSectionType& type,
+                         int rows);
   static StdRow Row(const StdSectionType& type, int row);
 };

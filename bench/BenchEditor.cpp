@@ -11,7 +11,8 @@
 namespace {
 ORKVar<ORKIStandardUserEditorFactory> FactoryFor(const char* lateType) {
   ORKMetaClass* cls = ORKDictionary::FindFactoryClass(lateType, IID_ORKIStandardUserEditorFactory);
-  ORKCreationFunction create = cls ? ORKDictionary::FindCreationFunction(cls, IID_ORKIStandardUserEditorFactory) : nullptr;
+  ORKCreationFunction create =
+      cls ? ORKDictionary::FindCreationFunction(cls, IID_ORKIStandardUserEditorFactory) : nullptr;
   if (!create) return nullptr;
   auto made = ORKBaseUnknown_var::Adopt(create(nullptr, nullptr));
   return ORKVar<ORKIStandardUserEditorFactory>(made);

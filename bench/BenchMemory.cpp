@@ -22,7 +22,8 @@ long long BenchMemory::StatusField(const char* field) {
   std::string line;
   const std::size_t n = std::strlen(field);
   while (std::getline(in, line))
-    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::stoll(line.substr(n + 1)) * 1024;
+    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+      return std::stoll(line.substr(n + 1)) * 1024;
   return -1;
 }
 
@@ -57,10 +58,14 @@ BenchMemory::Figures BenchMemory::Measure(int rows, std::string& text) {
 void BenchMemory::Print(const Figures& f) {
   const double mb = 1024.0 * 1024.0;
   std::printf("memory of a loaded standard of 5 x %d rows (%lld cells):\n", f.Rows, f.Cells);
-  std::printf("  file %.1f MB, cells as raw values %.1f MB (%.2f bytes per cell)\n", f.FileBytes / mb, f.RawBytes / mb,
+  std::printf("  file %.1f MB, cells as raw values %.1f MB (%.2f bytes per cell)\n",
+              f.FileBytes / mb, f.RawBytes / mb,
               static_cast<double>(f.RawBytes) / static_cast<double>(f.Cells));
-  std::printf("  heap held by the standard %.1f MB (%.2f bytes per cell), of which cells and texts %.1f MB\n",
-              f.HeapBytes / mb, static_cast<double>(f.HeapBytes) / static_cast<double>(f.Cells), f.TableBytes / mb);
-  std::printf("  resident %.1f MB before loading, %.1f MB loaded; peak resident size %.1f MB\n", f.RssBefore / mb,
-              f.RssAfter / mb, f.PeakRss / mb);
+  std::printf(
+      "  heap held by the standard %.1f MB (%.2f bytes per cell), of which cells and texts %.1f "
+      "MB\n",
+      f.HeapBytes / mb, static_cast<double>(f.HeapBytes) / static_cast<double>(f.Cells),
+      f.TableBytes / mb);
+  std::printf("  resident %.1f MB before loading, %.1f MB loaded; peak resident size %.1f MB\n",
+              f.RssBefore / mb, f.RssAfter / mb, f.PeakRss / mb);
 }

@@ -6,15 +6,15 @@
 class BenchMemory {
  public:
   struct Figures {
-    int Rows = 0;               // in each hole section
-    long long Cells = 0;        // cells of the hole sections
-    long long RawBytes = 0;     // their values raw: 8 a real, 4 an integer, a text its bytes
-    long long FileBytes = 0;    // the file's text
-    long long HeapBytes = 0;    // heap held by the loaded standard
-    long long TableBytes = 0;   // of which the value table's cells and text arenas
-    long long RssBefore = 0;    // resident size before loading (bytes)
-    long long RssAfter = 0;     // resident size with the standard loaded
-    long long PeakRss = 0;      // the process's peak resident size after loading
+    int Rows = 0;              // in each hole section
+    long long Cells = 0;       // cells of the hole sections
+    long long RawBytes = 0;    // their values raw: 8 a real, 4 an integer, a text its bytes
+    long long FileBytes = 0;   // the file's text
+    long long HeapBytes = 0;   // heap held by the loaded standard
+    long long TableBytes = 0;  // of which the value table's cells and text arenas
+    long long RssBefore = 0;   // resident size before loading (bytes)
+    long long RssAfter = 0;    // resident size with the standard loaded
+    long long PeakRss = 0;     // the process's peak resident size after loading
   };
 
   // Generates the file's text (kept for the load and save benchmarks), loads it and measures.

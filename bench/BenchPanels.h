@@ -4,20 +4,21 @@
 #include <array>
 
 struct BenchHoleKind {
-  const char* Name;         // figure label
-  const char* Key;          // the section's name under the root, also the panels' layout key
-  const char* LateType;     // of the section node; its rows get the "...ValueFormat" type
-  const char* Spinner;      // the control a commit benchmark changes
+  const char* Name;      // figure label
+  const char* Key;       // the section's name under the root, also the panels' layout key
+  const char* LateType;  // of the section node; its rows get the "...ValueFormat" type
+  const char* Spinner;   // the control a commit benchmark changes
 };
 
 struct BenchSurface {
-  const char* Name;      // node name under the root and figure label
+  const char* Name;  // node name under the root and figure label
   const char* LateType;
 };
 
 inline constexpr std::array<BenchHoleKind, 5> kBenchHoleKinds{{
     {"CounterBored", "CounterBoredHoleValues", "ORKStd_CounterBoredHoleFormat", "CBDiamSpinner"},
-    {"CounterDrilled", "CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat", "CDDiamSpinner"},
+    {"CounterDrilled", "CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat",
+     "CDDiamSpinner"},
     {"CounterSunk", "CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat", "DiamSpinner"},
     {"Simple", "SimpleHoleValues", "ORKStd_SimpleHoleFormat", "DiamSpinner"},
     {"Tapered", "TaperedHoleValues", "ORKStd_TaperedHoleFormat", "DiamSpinner"},

@@ -1,10 +1,10 @@
 #pragma once
 // Prints every run as the console reporter does and keeps each benchmark's time per iteration,
 // so the targets can be judged once all have run.
+#include <benchmark/benchmark.h>
+
 #include <map>
 #include <string>
-
-#include <benchmark/benchmark.h>
 
 class BenchRecorder : public benchmark::ConsoleReporter {
  public:

@@ -17,7 +17,9 @@ std::string Cat(std::initializer_list<std::string> parts) {
   for (const std::string& p : parts) out.append(p);
   return out;
 }
-std::string Sized(const std::string& figure, int rows) { return Cat({figure, "/", std::to_string(rows)}); }
+std::string Sized(const std::string& figure, int rows) {
+  return Cat({figure, "/", std::to_string(rows)});
+}
 }  // namespace
 
 double BenchTargets::Ns(const std::string& name) const { return _Recorder.Nanoseconds(name); }
@@ -42,10 +44,12 @@ void BenchTargets::Line(bool pass, const std::string& label, const std::string& 
 void BenchTargets::Ratio(const std::string& figure, const std::string& floor) const {
   double t = Ns(figure), f = Ns(floor);
   if (t < 0 || f <= 0) return;
-  std::printf("  %-36s %12s   floor %12s   x%.1f\n", figure.c_str(), Time(t).c_str(), Time(f).c_str(), t / f);
+  std::printf("  %-36s %12s   floor %12s   x%.1f\n", figure.c_str(), Time(t).c_str(),
+              Time(f).c_str(), t / f);
 }
 
-void BenchTargets::CheckPanel(const std::string& what, const std::string& figure, const std::string& floor) {
+void BenchTargets::CheckPanel(const std::string& what, const std::string& figure,
+                              const std::string& floor) {
   const int small = kBenchSizes.front(), large = kBenchSizes.back();
   for (int rows : kBenchSizes) {
     const std::string label = Cat({what, " at ", std::to_string(rows), " rows"});
@@ -55,30 +59,35 @@ void BenchTargets::CheckPanel(const std::string& what, const std::string& figure
       continue;
     }
     Line(t < 50e3, Cat({label, " under 50 us"}), Time(t));
-    Line(t <= 10 * f, Cat({label, " within 10x floor"}), Cat({"x", Fixed(t / f, 1), " of ", Time(f)}));
+    Line(t <= 10 * f, Cat({label, " within 10x floor"}),
+         Cat({"x", Fixed(t / f, 1), " of ", Time(f)}));
   }
   double a = Ns(Sized(figure, small)), b = Ns(Sized(figure, large));
   if (a <= 0 || b < 0) return NotMeasured(Cat({what, " flat in rows"}));
-  Line(b <= 1.5 * a, Cat({what, " ", std::to_string(large), " rows within 1.5x of ", std::to_string(small)}),
+  Line(b <= 1.5 * a,
+       Cat({what, " ", std::to_string(large), " rows within 1.5x of ", std::to_string(small)}),
        Cat({Time(b), " vs ", Time(a), " (x", Fixed(b / a, 2), ")"}));
 }
 
-void BenchTargets::CheckUnder(const std::string& label, const std::string& figure, double milliseconds) {
+void BenchTargets::CheckUnder(const std::string& label, const std::string& figure,
+                              double milliseconds) {
   double t = Ns(figure);
   if (t < 0) return NotMeasured(label);
   Line(t < milliseconds * 1e6, Cat({label, " under ", Fixed(milliseconds, 0), " ms"}), Time(t));
 }
 
-void BenchTargets::CheckRatio(const std::string& label, const std::string& figure, const std::string& reference,
-                              double factor) {
+void BenchTargets::CheckRatio(const std::string& label, const std::string& figure,
+                              const std::string& reference, double factor) {
   double t = Ns(figure), r = Ns(reference);
   if (t < 0 || r <= 0) return NotMeasured(label);
   Line(t <= factor * r, Cat({label, " within ", Fixed(factor, 0), "x ", reference}),
        Cat({Time(t), " vs ", Time(r), " (x", Fixed(t / r, 2), ")"}));
 }
 
-void BenchTargets::CheckValue(const std::string& label, double value, double bound, const std::string& unit) {
-  Line(value <= bound, label, Cat({Fixed(value, 2), " ", unit, " (at most ", Fixed(bound, 2), ")"}));
+void BenchTargets::CheckValue(const std::string& label, double value, double bound,
+                              const std::string& unit) {
+  Line(value <= bound, label,
+       Cat({Fixed(value, 2), " ", unit, " (at most ", Fixed(bound, 2), ")"}));
 }
 
 void BenchTargets::Summary() const {

@@ -15,7 +15,8 @@ class BenchTargets {
   // Time below a bound in milliseconds.
   void CheckUnder(const std::string& label, const std::string& figure, double milliseconds);
   // Time within factor times a reference figure.
-  void CheckRatio(const std::string& label, const std::string& figure, const std::string& reference, double factor);
+  void CheckRatio(const std::string& label, const std::string& figure, const std::string& reference,
+                  double factor);
   void CheckValue(const std::string& label, double value, double bound, const std::string& unit);
 
   // Informational ratio line for a figure and its floor.

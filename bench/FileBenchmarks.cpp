@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "BenchSuite.h"
@@ -42,7 +41,8 @@ void ParseOrdered(benchmark::State& state) {
 void Save(benchmark::State& state) {
   StdLoadedFile file = StdFileLoader::LoadText(*gText, "bench.json");
   ORKStandard* s = StdStoreBuilder::Build(file.Document, file.Label);
-  for (auto _ : state) benchmark::DoNotOptimize(StdFileWriter::Write(StdStoreReader::Read(file.Document, *s)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(StdFileWriter::Write(StdStoreReader::Read(file.Document, *s)));
   s->Release();
 }
 
@@ -53,7 +53,8 @@ void SaveToFile(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "torvex-bench";
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "bench.json").string();
-  for (auto _ : state) StdFileSaver::Save(path, StdFileWriter::Write(StdStoreReader::Read(file.Document, *s)));
+  for (auto _ : state)
+    StdFileSaver::Save(path, StdFileWriter::Write(StdStoreReader::Read(file.Document, *s)));
   s->Release();
   std::filesystem::remove_all(dir);
 }

@@ -33,11 +33,15 @@ T* Find(ORKDialog* root, const char* name) {
   return dynamic_cast<T*>(ORKUserActions::Find(root, name));
 }
 
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double Seconds(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
 
 struct Section {
   explicit Section(int rows)
-      : Standard(BenchStandard::For(rows)), Path(BenchStandard::SectionPath(kKind.Key)), Table(static_cast<ORKIStandard*>(&Standard)) {}
+      : Standard(BenchStandard::For(rows)),
+        Path(BenchStandard::SectionPath(kKind.Key)),
+        Table(static_cast<ORKIStandard*>(&Standard)) {}
   int Rows() {
     int count = 0;
     Table->GetRowCount(Path, count);
@@ -57,10 +61,11 @@ void AddThroughPanel(benchmark::State& state, int rows) {
   for (auto _ : state) {
     const ORKUnicodeString name("Added " + std::to_string(++serial));
     const auto start = Clock::now();
-    bool done = ORKUserActions::Click(create) &&
-                ORKUserActions::Type(Find<ORKDlgEditor>(editor.Panel(), "Editor"), name) &&
-                ORKUserActions::Pick(Find<ORKDlgSelectorList>(editor.Panel(), "ListStd"), rows / 2) &&
-                ORKUserActions::PressOK(Find<ORKDlgDialog>(editor.Panel(), "StyleDialog"));
+    bool done =
+        ORKUserActions::Click(create) &&
+        ORKUserActions::Type(Find<ORKDlgEditor>(editor.Panel(), "Editor"), name) &&
+        ORKUserActions::Pick(Find<ORKDlgSelectorList>(editor.Panel(), "ListStd"), rows / 2) &&
+        ORKUserActions::PressOK(Find<ORKDlgDialog>(editor.Panel(), "StyleDialog"));
     state.SetIterationTime(Seconds(start, Clock::now()));
     if (!done || s.Rows() != rows + 1) return state.SkipWithError("the add did not happen");
     s.Table->RemoveRow(s.Path, rows + 1);
@@ -150,7 +155,8 @@ void NamesList(benchmark::State& state, int rows) {
 
 void Register(const char* figure, void (*fn)(benchmark::State&, int), bool manual) {
   for (int rows : kBenchSizes) {
-    auto* b = benchmark::RegisterBenchmark((std::string(figure) + "/" + std::to_string(rows)).c_str(), fn, rows);
+    auto* b = benchmark::RegisterBenchmark(
+        (std::string(figure) + "/" + std::to_string(rows)).c_str(), fn, rows);
     b->Unit(benchmark::kMicrosecond)->MinTime(0.1);
     if (manual) b->UseManualTime();
   }
@@ -159,7 +165,8 @@ void Register(const char* figure, void (*fn)(benchmark::State&, int), bool manua
 
 void RegisterManagementBenchmarks() {
   if (!BenchEditor::HasFactory(kKind.LateType)) {
-    std::printf("SKIP add and remove: no editor factory in the dictionary for %s\n", kKind.LateType);
+    std::printf("SKIP add and remove: no editor factory in the dictionary for %s\n",
+                kKind.LateType);
     return;
   }
   Register("Add", AddThroughPanel, true);

@@ -27,16 +27,20 @@ std::string Name(const char* figure, const char* panel, int rows) {
 void ReadLikeAPanel(ORKStandard& s, const ORKUnicodeString& path) {
   ORKIStandardObject* found = nullptr;
   s.FindObject(path, found);
-  auto ui = ORKVar<ORKStandardUIObject>::Adopt(ORKStandardUIObject::Create(&s, static_cast<ORKStandardObject*>(found)));
+  auto ui = ORKVar<ORKStandardUIObject>::Adopt(
+      ORKStandardUIObject::Create(&s, static_cast<ORKStandardObject*>(found)));
   if (ORKListValORKBaseUnknown_var* values = ui->GetValues()) {
     for (int i = 1; i <= values->Size(); ++i) {
       ORKILvxParm_var parm((*values)[i]);
       ORKILvxValue_var v = parm->Value();
-      if (v->IsText()) benchmark::DoNotOptimize(v->AsString());
-      else benchmark::DoNotOptimize(v->AsReal());
+      if (v->IsText())
+        benchmark::DoNotOptimize(v->AsString());
+      else
+        benchmark::DoNotOptimize(v->AsReal());
     }
   }
-  static const ORKUnicodeString length = ORKUnicodeString(BenchStandard::SurfacePath("Units/Length"));
+  static const ORKUnicodeString length =
+      ORKUnicodeString(BenchStandard::SurfacePath("Units/Length"));
   static const ORKUnicodeString angle = ORKUnicodeString(BenchStandard::SurfacePath("Units/Angle"));
   ORKVar<ORKIStandardValue> table(static_cast<ORKIStandard*>(&s));
   ORKUnicodeString symbol;
@@ -73,7 +77,8 @@ void ManagementOpenFloor(benchmark::State& state, ORKUnicodeString section, int 
 // One spinner changed, as a person types a value, then OK.
 void Commit(benchmark::State& state, BenchHoleKind kind, int rows) {
   BenchEditor editor(BenchStandard::For(rows));
-  if (!editor.Open(BenchStandard::LastRowPath(kind.Key, rows))) return state.SkipWithError("no panel");
+  if (!editor.Open(BenchStandard::LastRowPath(kind.Key, rows)))
+    return state.SkipWithError("no panel");
   auto* spinner = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(editor.Panel(), kind.Spinner));
   if (!spinner) return state.SkipWithError("no spinner to change");
   const double shown = spinner->GetValue() * 1000.0;  // the standard is in millimetres
@@ -95,7 +100,8 @@ void CommitFloor(benchmark::State& state, BenchHoleKind kind, int rows) {
   ORKStandard& s = BenchStandard::For(rows);
   ORKIStandardObject* found = nullptr;
   s.FindObject(BenchStandard::LastRowPath(kind.Key, rows), found);
-  auto ui = ORKVar<ORKStandardUIObject>::Adopt(ORKStandardUIObject::Create(&s, static_cast<ORKStandardObject*>(found)));
+  auto ui = ORKVar<ORKStandardUIObject>::Adopt(
+      ORKStandardUIObject::Create(&s, static_cast<ORKStandardObject*>(found)));
   ORKListValORKBaseUnknown_var* values = ui->GetValues();
   if (!values) return state.SkipWithError("no parameters");
   struct Cell {
@@ -114,8 +120,10 @@ void CommitFloor(benchmark::State& state, BenchHoleKind kind, int rows) {
   for (auto _ : state) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       Cell& c = cells[i];
-      if (c.Text) c.Parm->Valuate(c.String);
-      else c.Parm->Valuate(i == 1 && flip ? c.Real + 0.0005 : c.Real);
+      if (c.Text)
+        c.Parm->Valuate(c.String);
+      else
+        c.Parm->Valuate(i == 1 && flip ? c.Real + 0.0005 : c.Real);
     }
     flip = !flip;
   }
@@ -129,18 +137,24 @@ void EditCycle(benchmark::State& state, BenchHoleKind kind, int rows) {
   if (!editor.Open(path)) return state.SkipWithError("no panel");
   for (auto _ : state) {
     editor.Open(path);
-    auto* spinner = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(editor.Panel(), kind.Spinner));
+    auto* spinner =
+        dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(editor.Panel(), kind.Spinner));
     ORKUserActions::Set(spinner, spinner->GetValue() * 1000.0, "mm");
     benchmark::DoNotOptimize(editor.Commit());
   }
 }
 
-void Add(const std::string& name, void (*fn)(benchmark::State&, ORKUnicodeString, int), ORKUnicodeString path,
-         int rows) {
-  benchmark::RegisterBenchmark(name.c_str(), fn, path, rows)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+void Add(const std::string& name, void (*fn)(benchmark::State&, ORKUnicodeString, int),
+         ORKUnicodeString path, int rows) {
+  benchmark::RegisterBenchmark(name.c_str(), fn, path, rows)
+      ->Unit(benchmark::kMicrosecond)
+      ->MinTime(0.1);
 }
-void Add(const std::string& name, void (*fn)(benchmark::State&, BenchHoleKind, int), BenchHoleKind kind, int rows) {
-  benchmark::RegisterBenchmark(name.c_str(), fn, kind, rows)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+void Add(const std::string& name, void (*fn)(benchmark::State&, BenchHoleKind, int),
+         BenchHoleKind kind, int rows) {
+  benchmark::RegisterBenchmark(name.c_str(), fn, kind, rows)
+      ->Unit(benchmark::kMicrosecond)
+      ->MinTime(0.1);
 }
 
 std::string RowLateType(const BenchHoleKind& k) {
@@ -152,12 +166,14 @@ std::string RowLateType(const BenchHoleKind& k) {
 void RegisterPanelBenchmarks() {
   for (const BenchHoleKind& k : kBenchHoleKinds) {
     if (!BenchEditor::HasFactory(RowLateType(k))) {
-      std::printf("SKIP value panel %s: no editor factory in the dictionary for %s\n", k.Name, RowLateType(k).c_str());
+      std::printf("SKIP value panel %s: no editor factory in the dictionary for %s\n", k.Name,
+                  RowLateType(k).c_str());
       continue;
     }
     for (int rows : kBenchSizes) {
       Add(Name("Open", k.Name, rows), Open, BenchStandard::LastRowPath(k.Key, rows), rows);
-      Add(Name("OpenFloor", k.Name, rows), OpenFloor, BenchStandard::LastRowPath(k.Key, rows), rows);
+      Add(Name("OpenFloor", k.Name, rows), OpenFloor, BenchStandard::LastRowPath(k.Key, rows),
+          rows);
       Add(Name("Commit", k.Name, rows), Commit, k, rows);
       Add(Name("CommitFloor", k.Name, rows), CommitFloor, k, rows);
       Add(Name("EditCycle", k.Name, rows), EditCycle, k, rows);
@@ -165,17 +181,20 @@ void RegisterPanelBenchmarks() {
   }
   for (const BenchHoleKind& k : kBenchHoleKinds) {
     if (!BenchEditor::HasFactory(k.LateType)) {
-      std::printf("SKIP management panel %s: no editor factory in the dictionary for %s\n", k.Name, k.LateType);
+      std::printf("SKIP management panel %s: no editor factory in the dictionary for %s\n", k.Name,
+                  k.LateType);
       continue;
     }
     for (int rows : kBenchSizes) {
       Add(Name("OpenManagement", k.Name, rows), Open, BenchStandard::SectionPath(k.Key), rows);
-      Add(Name("OpenManagementFloor", k.Name, rows), ManagementOpenFloor, BenchStandard::SectionPath(k.Key), rows);
+      Add(Name("OpenManagementFloor", k.Name, rows), ManagementOpenFloor,
+          BenchStandard::SectionPath(k.Key), rows);
     }
   }
   for (const BenchSurface& s : kBenchSurfaces) {
     if (!BenchEditor::HasFactory(s.LateType)) {
-      std::printf("SKIP surface panel %s: no editor factory in the dictionary for %s\n", s.Name, s.LateType);
+      std::printf("SKIP surface panel %s: no editor factory in the dictionary for %s\n", s.Name,
+                  s.LateType);
       continue;
     }
     for (int rows : kBenchSizes) {

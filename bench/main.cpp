@@ -43,8 +43,10 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
 
   std::printf("\ntargets:\n");
   for (const BenchHoleKind& k : kBenchHoleKinds) {
-    t.CheckPanel(std::string("open ") + k.Name, std::string("Open/") + k.Name, std::string("OpenFloor/") + k.Name);
-    t.CheckPanel(std::string("commit ") + k.Name, std::string("Commit/") + k.Name, std::string("CommitFloor/") + k.Name);
+    t.CheckPanel(std::string("open ") + k.Name, std::string("Open/") + k.Name,
+                 std::string("OpenFloor/") + k.Name);
+    t.CheckPanel(std::string("commit ") + k.Name, std::string("Commit/") + k.Name,
+                 std::string("CommitFloor/") + k.Name);
   }
   const std::string large = std::to_string(kBenchSizes.back());
   t.CheckUnder("add at " + large + " rows", "Add/" + large, 20.0);
@@ -53,7 +55,8 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
   t.CheckRatio("save", "Save", "Dump", 2.0);
   if (memory)
     t.CheckValue("memory within 3x the cells' raw size",
-                 static_cast<double>(memory->HeapBytes) / static_cast<double>(memory->RawBytes), 3.0, "times raw");
+                 static_cast<double>(memory->HeapBytes) / static_cast<double>(memory->RawBytes),
+                 3.0, "times raw");
   t.Summary();
 }
 }  // namespace
@@ -88,7 +91,8 @@ int main(int argc, char** argv) {
   BenchStandard::ReleaseAll();
   benchmark::Shutdown();
 
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("whole run: %.1f s\n", seconds);
   return 0;
 }

@@ -51,7 +51,8 @@ json StdDialogDumper::Dump(const ORKDialog& o) {
     const ORKString& icon = o.GetIconName(1);
     j["icon"] = icon.IsNull() ? json(nullptr) : json(icon.Str());
   }
-  if (auto* d = dynamic_cast<const ORKDlgDialog*>(&o)) j["okSensitive"] = d->GetOKSensitivity() == ORKDlgSensitive;
+  if (auto* d = dynamic_cast<const ORKDlgDialog*>(&o))
+    j["okSensitive"] = d->GetOKSensitivity() == ORKDlgSensitive;
 
   json children = json::array();
   for (const ORKDialog* child : o.GetChildren())

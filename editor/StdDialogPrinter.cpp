@@ -41,11 +41,14 @@ std::string StdDialogPrinter::Cell(const ORKDialog& o) const {
     text = "\"" + e->GetText().ConvertToUTF8() + "\"" + Braced(o);
   } else if (auto* c = dynamic_cast<const ORKDlgCombo*>(&o)) {
     int sel = c->GetSelect();
-    text = "[" + (sel >= 0 ? c->GetLine(sel).ConvertToUTF8() : std::string("(none)")) + " v]" + Braced(o) + " lines:";
+    text = "[" + (sel >= 0 ? c->GetLine(sel).ConvertToUTF8() : std::string("(none)")) + " v]" +
+           Braced(o) + " lines:";
     for (int i = 0; i < c->GetLineCount(); ++i)
-      text += (i ? " |" : "") + std::string(" ") + std::to_string(i) + " " + c->GetLine(i).ConvertToUTF8();
+      text += (i ? " |" : "") + std::string(" ") + std::to_string(i) + " " +
+              c->GetLine(i).ConvertToUTF8();
   } else if (auto* r = dynamic_cast<const ORKDlgRadioButton*>(&o)) {
-    text = std::string(r->GetState() == ORKDlgRadioChecked ? "(o) " : "( ) ") + Title(o) + Braced(o);
+    text =
+        std::string(r->GetState() == ORKDlgRadioChecked ? "(o) " : "( ) ") + Title(o) + Braced(o);
   } else if (dynamic_cast<const ORKDlgPushButton*>(&o)) {
     text = "[ " + (Title(o).empty() ? o.GetName().Str() : Title(o)) + " ]" + Braced(o);
   } else if (dynamic_cast<const ORKDlgLabel*>(&o) && !o.GetIconName(1).IsNull()) {
@@ -109,8 +112,10 @@ void StdDialogPrinter::Children(const ORKDialog& o, int indent) {
     _Out << pad << text << '\n';
   }
   for (const ORKDialog* c : loose) {
-    if (IsBlock(*c)) Block(*c, indent);
-    else _Out << pad << Cell(*c) << " (not placed)\n";
+    if (IsBlock(*c))
+      Block(*c, indent);
+    else
+      _Out << pad << Cell(*c) << " (not placed)\n";
   }
 }
 
@@ -120,15 +125,18 @@ void StdDialogPrinter::Block(const ORKDialog& o, int indent) {
   if (auto* list = dynamic_cast<const ORKDlgSelectorList*>(&o)) {
     int selected = -1;
     if (list->GetSelect(&selected, 1) < 1) selected = -1;
-    _Out << pad << "list" << Braced(o) << off << (list->GetLineCount() == 0 ? " (empty)" : "") << '\n';
+    _Out << pad << "list" << Braced(o) << off << (list->GetLineCount() == 0 ? " (empty)" : "")
+         << '\n';
     for (int i = 0; i < list->GetLineCount(); ++i)
-      _Out << pad << (i == selected ? "  > " : "    ") << i << " " << list->GetLine(i).ConvertToUTF8() << '\n';
+      _Out << pad << (i == selected ? "  > " : "    ") << i << " "
+           << list->GetLine(i).ConvertToUTF8() << '\n';
     return;
   }
   auto* box = dynamic_cast<const ORKDlgDialog*>(&o);
   std::string title = Title(o);
-  _Out << pad << (box ? "dialog box " : "") << (title.empty() ? o.GetName().Str() : "\"" + title + "\"") << Braced(o)
-       << " (" << o.IsA() << ")" << off << '\n';
+  _Out << pad << (box ? "dialog box " : "")
+       << (title.empty() ? o.GetName().Str() : "\"" + title + "\"") << Braced(o) << " (" << o.IsA()
+       << ")" << off << '\n';
   Children(o, indent + 2);
   if (box)
     _Out << pad << "  [ OK ]" << (box->GetOKSensitivity() == ORKDlgInsensitive ? " (disabled)" : "")

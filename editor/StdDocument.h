@@ -20,8 +20,9 @@ struct StdDocument {
   std::vector<StdNode> Children;
 
   bool operator==(const StdDocument& o) const {
-    return Version == o.Version && Name == o.Name && LateType == o.LateType && ReadOnly == o.ReadOnly &&
-           Notes == o.Notes && SectionTypes == o.SectionTypes && Children == o.Children;
+    return Version == o.Version && Name == o.Name && LateType == o.LateType &&
+           ReadOnly == o.ReadOnly && Notes == o.Notes && SectionTypes == o.SectionTypes &&
+           Children == o.Children;
   }
   const StdSectionType* FindSectionType(const std::string& name) const;
 };

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -10,8 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "ORKTolerance.h"
 #include "StdEditError.h"
@@ -62,8 +61,10 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
   std::string file, scriptPath;
   Split(o.Args, file, scriptPath);
   if (o.InPlace && file.empty())
-    throw StdEditError(StdEditError::BadInput, "--in-place needs a FILE: the bundled standard is never written over");
-  std::vector<StdScriptCommand> commands = StdScriptParser::ParseScript(ReadScript(scriptPath, in), scriptPath);
+    throw StdEditError(StdEditError::BadInput,
+                       "--in-place needs a FILE: the bundled standard is never written over");
+  std::vector<StdScriptCommand> commands =
+      StdScriptParser::ParseScript(ReadScript(scriptPath, in), scriptPath);
   std::unique_ptr<StdOpenStandard> open = Open(file);
   StdEditorSession session(*open);
   StdScriptRunner runner(session, out, scriptPath);
@@ -77,7 +78,8 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
 // The window is a program of its own, so this one links no Qt; it replaces this process.
 int StartWindow(const Options& o) {
   std::string program = StdModuleLoader::BesideProgram();
-  program = program.substr(0, program.size() - std::string(StdModuleLoader::ModuleFile).size()) + "stdedit-gui";
+  program = program.substr(0, program.size() - std::string(StdModuleLoader::ModuleFile).size()) +
+            "stdedit-gui";
   std::vector<std::string> args = {program};
   if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
   if (o.Resolution > 0) args.insert(args.end(), {"--resolution", std::to_string(o.Resolution)});
@@ -88,42 +90,59 @@ int StartWindow(const Options& o) {
   argv.push_back(nullptr);
   std::cout.flush();
   execv(program.c_str(), argv.data());
-  throw StdEditError(StdEditError::BadInput, "cannot start the window " + program + ": " + std::strerror(errno) +
+  throw StdEditError(StdEditError::BadInput, "cannot start the window " + program + ": " +
+                                                 std::strerror(errno) +
                                                  " (it is built only where Qt 6 is found)");
 }
 }  // namespace
 
-int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
-  CLI::App app{"stdedit: looks at and changes hole, shell and thickness standards with the TorvexUI editors.\n"
-               "Without a command it opens the interactive session on the bundled metric standard.",
-               "stdedit"};
+int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
+                     std::ostream& err) {
+  CLI::App app{
+      "stdedit: looks at and changes hole, shell and thickness standards with the TorvexUI "
+      "editors.\n"
+      "Without a command it opens the interactive session on the bundled metric standard.",
+      "stdedit"};
   app.set_version_flag("--version", STDEDIT_VERSION);
   app.fallthrough();
   app.require_subcommand(0, 1);
   Options o;
-  app.add_option("--plugin", o.Plugin, "the module to load (default: libTorvexUI.so beside the program)");
-  app.add_option("--resolution", o.Resolution, "the model resolution commits round to, in the standard's unit")
+  app.add_option("--plugin", o.Plugin,
+                 "the module to load (default: libTorvexUI.so beside the program)");
+  app.add_option("--resolution", o.Resolution,
+                 "the model resolution commits round to, in the standard's unit")
       ->check(CLI::PositiveNumber);
-  app.add_option("--upper-limit", o.UpperLimit, "the largest model value a spinner takes (metres or radians)")
+  app.add_option("--upper-limit", o.UpperLimit,
+                 "the largest model value a spinner takes (metres or radians)")
       ->check(CLI::PositiveNumber);
 
-  auto fileArg = [&o](CLI::App* c, const char* help) { c->add_option("FILE", o.Args, help)->expected(0, 1); };
-  CLI::App* tree = app.add_subcommand("tree", "print the tree with each node's late type and editor");
+  auto fileArg = [&o](CLI::App* c, const char* help) {
+    c->add_option("FILE", o.Args, help)->expected(0, 1);
+  };
+  CLI::App* tree =
+      app.add_subcommand("tree", "print the tree with each node's late type and editor");
   fileArg(tree, "the standards file (default: the bundled metric standard)");
-  CLI::App* show = app.add_subcommand("show", "build a node's editor and print it as a person sees it");
+  CLI::App* show =
+      app.add_subcommand("show", "build a node's editor and print it as a person sees it");
   show->add_option("ARGS", o.Args, "[FILE] NODE")->expected(1, 2)->required();
   CLI::App* dump = app.add_subcommand("dump", "build a node's editor and print it as JSON");
   dump->add_option("ARGS", o.Args, "[FILE] NODE")->expected(1, 2)->required();
-  CLI::App* run = app.add_subcommand("run", "run a script of user actions (SCRIPT - reads standard input)");
+  CLI::App* run =
+      app.add_subcommand("run", "run a script of user actions (SCRIPT - reads standard input)");
   run->add_option("ARGS", o.Args, "[FILE] SCRIPT")->expected(1, 2)->required();
-  CLI::Option* save = run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
-  run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")->excludes(save);
-  CLI::App* check = app.add_subcommand("check", "warn of what a designer should know before using a standard");
+  CLI::Option* save =
+      run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
+  run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")
+      ->excludes(save);
+  CLI::App* check =
+      app.add_subcommand("check", "warn of what a designer should know before using a standard");
   fileArg(check, "the standards file (default: the bundled metric standard)");
-  CLI::App* registry = app.add_subcommand("registry", "list the dictionary's entries in registration order");
+  CLI::App* registry =
+      app.add_subcommand("registry", "list the dictionary's entries in registration order");
   CLI::App* edit = app.add_subcommand("edit", "the interactive session (the default command)");
   fileArg(edit, "the standards file (default: the bundled metric standard)");
-  CLI::App* gui = app.add_subcommand("gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
+  CLI::App* gui = app.add_subcommand(
+      "gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
   fileArg(gui, "the standards file (default: the bundled metric standard)");
 
   try {
@@ -140,7 +159,9 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
       std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
       for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
-      out << open->Label() << ": " << (warnings.empty() ? std::string("no warnings") : std::to_string(warnings.size()) + " warning(s)")
+      out << open->Label() << ": "
+          << (warnings.empty() ? std::string("no warnings")
+                               : std::to_string(warnings.size()) + " warning(s)")
           << '\n';
       return warnings.empty() ? 0 : StdEditError::Refused;
     }
@@ -161,14 +182,17 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       std::unique_ptr<StdOpenStandard> open = Open(file);
       StdEditorSession session(*open);
       session.Select(node);
-      if (show->parsed()) StdEditorView::Show(out, session);
-      else out << StdEditorView::Dump(session).dump(2) << '\n';
+      if (show->parsed())
+        StdEditorView::Show(out, session);
+      else
+        out << StdEditorView::Dump(session).dump(2) << '\n';
       return 0;
     }
     if (run->parsed()) return Run(o, in, out);
     std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
     StdEditorSession session(*open);
-    return StdInteractiveSession::Run(session, in, out, err, &in == &std::cin && isatty(STDIN_FILENO));
+    return StdInteractiveSession::Run(session, in, out, err,
+                                      &in == &std::cin && isatty(STDIN_FILENO));
   } catch (const StdEditError& e) {
     out.flush();
     err << "stdedit: " << e.what() << '\n';

@@ -9,9 +9,11 @@ class StdEditError : public std::runtime_error {
   static constexpr int Refused = 1;
   static constexpr int BadInput = 2;
 
-  StdEditError(int exitCode, const std::string& message) : std::runtime_error(message), _ExitCode(exitCode) {}
+  StdEditError(int exitCode, const std::string& message)
+      : std::runtime_error(message), _ExitCode(exitCode) {}
   // Bad input in a file: "FILE: PLACE: WHAT", the place a line:column or a JSON path.
-  static StdEditError InFile(const std::string& file, const std::string& place, const std::string& what) {
+  static StdEditError InFile(const std::string& file, const std::string& place,
+                             const std::string& what) {
     return StdEditError(BadInput, file + ": " + (place.empty() ? "" : place + ": ") + what);
   }
 

@@ -20,7 +20,8 @@ void CollectBoxes(ORKDialog* o, std::vector<ORKDlgDialog*>& boxes) {
   for (ORKDialog* c : o->GetChildren()) {
     if (!c) continue;
     auto* box = dynamic_cast<ORKDlgDialog*>(c);
-    if (box && !dynamic_cast<ORKDlgNotify*>(c) && c->GetVisibility() != ORKDlgHide) boxes.push_back(box);
+    if (box && !dynamic_cast<ORKDlgNotify*>(c) && c->GetVisibility() != ORKDlgHide)
+      boxes.push_back(box);
     CollectBoxes(c, boxes);
   }
 }
@@ -28,7 +29,8 @@ void CollectBoxes(ORKDialog* o, std::vector<ORKDlgDialog*>& boxes) {
 
 StdEditorSession::StdEditorSession(StdOpenStandard& open) : _Open(open) {
   _HostFrame = new ORKDlgFrame(nullptr, "StandardEditor", kEditorFrameStyle);
-  if (!_HostFrame) throw StdEditError(StdEditError::BadInput, "the host could not make the editor's frame");
+  if (!_HostFrame)
+    throw StdEditError(StdEditError::BadInput, "the host could not make the editor's frame");
 }
 
 StdEditorSession::~StdEditorSession() {
@@ -62,34 +64,45 @@ void StdEditorSession::Select(const std::string& text) {
   Close();
   ORKString lateType;
   ref.Node->GetLateType(lateType);
-  ORKMetaClass* factoryClass =
-      ORKDictionary::FindFactoryClass(lateType.CastToCharPtr(), ORKIStandardUserEditorFactory::ClassId());
+  ORKMetaClass* factoryClass = ORKDictionary::FindFactoryClass(
+      lateType.CastToCharPtr(), ORKIStandardUserEditorFactory::ClassId());
   if (!factoryClass)
-    throw StdEditError(StdEditError::Refused,
-                       ref.Address + ": no editor is registered for its late type " + lateType.Str());
-  ORKCreationFunction create = ORKDictionary::FindCreationFunction(factoryClass, ORKIStandardUserEditorFactory::ClassId());
-  if (!create) throw StdEditError(StdEditError::Refused, ref.Address + ": the dictionary has no creation function for " +
-                                                             factoryClass->GetName());
+    throw StdEditError(
+        StdEditError::Refused,
+        ref.Address + ": no editor is registered for its late type " + lateType.Str());
+  ORKCreationFunction create =
+      ORKDictionary::FindCreationFunction(factoryClass, ORKIStandardUserEditorFactory::ClassId());
+  if (!create)
+    throw StdEditError(
+        StdEditError::Refused,
+        ref.Address + ": the dictionary has no creation function for " + factoryClass->GetName());
   IUnknown* made = create(nullptr, nullptr);
-  if (!made) throw StdEditError(StdEditError::Refused, ref.Address + ": " + factoryClass->GetName() + " could not be created");
+  if (!made)
+    throw StdEditError(StdEditError::Refused,
+                       ref.Address + ": " + factoryClass->GetName() + " could not be created");
   // Held from here on, so a host call that throws cannot leak the factory.
   ORKVar<ORKBaseUnknown> madeRef = ORKVar<ORKBaseUnknown>::Adopt(made);
   void* out = nullptr;
   HRESULT hr = made->QueryInterface(ORKIStandardUserEditorFactory::ClassId(), &out);
   madeRef = nullptr;
-  auto factory = ORKVar<ORKIStandardUserEditorFactory>::Adopt(static_cast<ORKIStandardUserEditorFactory*>(out));
+  auto factory = ORKVar<ORKIStandardUserEditorFactory>::Adopt(
+      static_cast<ORKIStandardUserEditorFactory*>(out));
   if (FAILED(hr) || !factory)
-    throw StdEditError(StdEditError::Refused, ref.Address + ": " + factoryClass->GetName() + " is no editor factory");
+    throw StdEditError(StdEditError::Refused,
+                       ref.Address + ": " + factoryClass->GetName() + " is no editor factory");
 
   ORKStandardUIObject* ui = ORKStandardUIObject::Create(&_Open.Standard(), ref.Node);
-  if (!ui) throw StdEditError(StdEditError::Refused, ref.Address + ": the host could not make its UI object");
+  if (!ui)
+    throw StdEditError(StdEditError::Refused,
+                       ref.Address + ": the host could not make its UI object");
   ORKDlgFrame* frame = nullptr;
   hr = factory->CreateEditor(ui, _HostFrame, &frame);
   factory = nullptr;
   if (FAILED(hr) || !frame) {
     ui->Release();
-    throw StdEditError(StdEditError::Refused, ref.Address + ": " + factoryClass->GetName() + " made no editor (result " +
-                                                  std::to_string(hr) + ")");
+    throw StdEditError(StdEditError::Refused, ref.Address + ": " + factoryClass->GetName() +
+                                                  " made no editor (result " + std::to_string(hr) +
+                                                  ")");
   }
   _UIObject = ui;
   _Panel = frame;
@@ -100,7 +113,8 @@ void StdEditorSession::Select(const std::string& text) {
 }
 
 HRESULT StdEditorSession::Commit() {
-  if (!_Panel) throw StdEditError(StdEditError::Refused, "nothing is selected: select a node first");
+  if (!_Panel)
+    throw StdEditError(StdEditError::Refused, "nothing is selected: select a node first");
   if (!PanelAlive()) {
     _Adapter = nullptr;
     _Panel = nullptr;
@@ -110,8 +124,9 @@ HRESULT StdEditorSession::Commit() {
     void* out = nullptr;
     HRESULT hr = _Panel->QueryInterface(ORKIStandardUserFrame::ClassId(), &out);
     if (FAILED(hr) || !out)
-      throw StdEditError(StdEditError::Refused, std::string("the editor of ") + _Node + " (" + _Panel->IsA() +
-                                                    ") has no ORKIStandardUserFrame: it commits nothing");
+      throw StdEditError(StdEditError::Refused,
+                         std::string("the editor of ") + _Node + " (" + _Panel->IsA() +
+                             ") has no ORKIStandardUserFrame: it commits nothing");
     _Adapter = ORKVar<ORKIStandardUserFrame>::Adopt(static_cast<ORKIStandardUserFrame*>(out));
   }
   return _Adapter->CommitModification();

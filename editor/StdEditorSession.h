@@ -54,7 +54,7 @@ class StdEditorSession {
   ORKDlgFrame* _HostFrame = nullptr;         // the editor's own frame, the parent of every panel
   ORKStandardUIObject* _UIObject = nullptr;  // referenced while its panel lives
   ORKDlgFrame* _Panel = nullptr;
-  ORKVar<ORKIStandardUserFrame> _Adapter;    // made on the first commit, released before the panel
+  ORKVar<ORKIStandardUserFrame> _Adapter;  // made on the first commit, released before the panel
   std::string _Node, _LateType, _Factory;
   std::size_t _FirstMessage = 0;
 };

@@ -12,7 +12,8 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
     out << "(no editor open: select a node)\n";
     return;
   }
-  out << session.Node() << "  " << session.LateType() << "  editor from " << session.Factory() << '\n';
+  out << session.Node() << "  " << session.LateType() << "  editor from " << session.Factory()
+      << '\n';
   StdDialogPrinter::Print(out, *session.Editor());
   for (const ORKNotifyRecord& m : session.Messages())
     out << "message: " << m.Title.ConvertToUTF8() << ": " << m.Message.ConvertToUTF8() << '\n';

@@ -1,9 +1,8 @@
 #pragma once
 // What the session's open editor looks like: as text for a person (show) and as JSON (dump),
 // with the node, its late type, the factory that made the editor and the messages shown.
-#include <ostream>
-
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 class StdEditorSession;
 

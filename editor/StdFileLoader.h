@@ -26,14 +26,16 @@ class StdFileLoader {
   void ReadSectionTypes(const json& types, const std::string& at, StdDocument& doc);
   StdNode ReadNode(const json& node, const std::string& at, const StdDocument& doc, int depth);
   // A row is named by its place only when it is refused: a file holds a great many of them.
-  StdRow ReadRow(const json& row, const std::string& rowsAt, std::size_t index, const StdSectionType& type);
+  StdRow ReadRow(const json& row, const std::string& rowsAt, std::size_t index,
+                 const StdSectionType& type);
   [[noreturn]] void FailCell(const std::string& rowAt, std::size_t column, const std::string& what);
   void CheckUnitEntry(const StdNode& node, const std::string& at);
 
   json Member(const json& object, const char* key, const std::string& at);
   std::string Text(const json& value, const std::string& at);
   std::string Name(const json& value, const std::string& at);
-  void OnlyMembers(const json& object, const std::string& at, std::initializer_list<const char*> allowed);
+  void OnlyMembers(const json& object, const std::string& at,
+                   std::initializer_list<const char*> allowed);
   [[noreturn]] void Fail(const std::string& at, const std::string& what);
 
   std::string _Label;

@@ -14,7 +14,8 @@
 
 namespace {
 [[noreturn]] void Fail(const std::string& path, const std::string& what, int error) {
-  throw StdEditError(StdEditError::BadInput, path + ": cannot save: " + what + ": " + std::strerror(error));
+  throw StdEditError(StdEditError::BadInput,
+                     path + ": cannot save: " + what + ": " + std::strerror(error));
 }
 
 // Writing through a symbolic link replaces the file it points to, not the link.

@@ -8,11 +8,15 @@
 #include "StdEditError.h"
 
 namespace {
-[[noreturn]] void BadText() { throw StdEditError(StdEditError::BadInput, "a text is not valid UTF-8 and cannot be saved"); }
+[[noreturn]] void BadText() {
+  throw StdEditError(StdEditError::BadInput, "a text is not valid UTF-8 and cannot be saved");
+}
 
 // Bytes of the well-formed UTF-8 sequence that starts at text[i] (not ASCII); 0 when malformed.
 std::size_t SequenceLength(std::string_view text, std::size_t i) {
-  auto at = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u; };
+  auto at = [&](std::size_t k) {
+    return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
+  };
   auto tail = [&](std::size_t k) { return at(k) >= 0x80 && at(k) <= 0xBF; };
   const unsigned lead = at(0);
   if (lead >= 0xC2 && lead <= 0xDF) return tail(1) ? 2 : 0;
@@ -35,7 +39,9 @@ std::string StdFileWriter::Number(double value) {
 }
 
 void StdFileWriter::Real(double value) {
-  if (!std::isfinite(value)) throw StdEditError(StdEditError::BadInput, "a value is not a finite number and cannot be saved");
+  if (!std::isfinite(value))
+    throw StdEditError(StdEditError::BadInput,
+                       "a value is not a finite number and cannot be saved");
   if (value == 0) value = 0;  // no "-0"
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -74,13 +80,27 @@ void StdFileWriter::Text(std::string_view text) {
       continue;
     }
     switch (c) {
-      case '"': _Out += "\\\""; break;
-      case '\\': _Out += "\\\\"; break;
-      case '\b': _Out += "\\b"; break;
-      case '\f': _Out += "\\f"; break;
-      case '\n': _Out += "\\n"; break;
-      case '\r': _Out += "\\r"; break;
-      case '\t': _Out += "\\t"; break;
+      case '"':
+        _Out += "\\\"";
+        break;
+      case '\\':
+        _Out += "\\\\";
+        break;
+      case '\b':
+        _Out += "\\b";
+        break;
+      case '\f':
+        _Out += "\\f";
+        break;
+      case '\n':
+        _Out += "\\n";
+        break;
+      case '\r':
+        _Out += "\\r";
+        break;
+      case '\t':
+        _Out += "\\t";
+        break;
       default: {
         static constexpr char Hex[] = "0123456789abcdef";
         _Out += "\\u00";
@@ -107,9 +127,12 @@ void StdFileWriter::Row(const StdRow& row) {
   _Out += '[';
   for (std::size_t i = 0; i < row.size(); ++i) {
     if (i) _Out += ", ";
-    if (auto* s = std::get_if<std::string>(&row[i])) Text(*s);
-    else if (auto* n = std::get_if<long long>(&row[i])) Integer(*n);
-    else Real(std::get<double>(row[i]));
+    if (auto* s = std::get_if<std::string>(&row[i]))
+      Text(*s);
+    else if (auto* n = std::get_if<long long>(&row[i]))
+      Integer(*n);
+    else
+      Real(std::get<double>(row[i]));
   }
   _Out += ']';
 }
@@ -123,15 +146,17 @@ void StdFileWriter::StoredRow(const StdNode& node, int section, int row, const s
     if (c) _Out += ", ";
     ORKStandardCellView cell;
     if (FAILED(values.ViewCell(section, static_cast<int>(c) + 1, row, cell)))
-      throw StdEditError(StdEditError::BadInput, "cannot read row " + std::to_string(row) + " of " + path);
+      throw StdEditError(StdEditError::BadInput,
+                         "cannot read row " + std::to_string(row) + " of " + path);
     const int kind = type->Columns[c].Type;
     if (kind == ORKStdValueType_Text) {
       auto* s = std::get_if<std::string_view>(&cell);
       Text(s ? *s : std::string_view());
     } else if (kind == ORKStdValueType_Integer) {
-      Integer(std::holds_alternative<int>(cell)      ? std::get<int>(cell)
-              : std::holds_alternative<double>(cell) ? static_cast<long long>(std::get<double>(cell))
-                                                     : 0);
+      Integer(std::holds_alternative<int>(cell) ? std::get<int>(cell)
+              : std::holds_alternative<double>(cell)
+                  ? static_cast<long long>(std::get<double>(cell))
+                  : 0);
     } else {
       Real(std::holds_alternative<double>(cell) ? std::get<double>(cell)
            : std::holds_alternative<int>(cell)  ? std::get<int>(cell)
@@ -147,15 +172,19 @@ void StdFileWriter::Rows(const StdNode& node, const std::string& path, int inden
   int count = static_cast<int>(node.Rows.size());
   if (_Stored) {
     section = _Stored->SectionOf(node);
-    if (section < 0) throw StdEditError(StdEditError::BadInput, "the standard no longer holds " + path);
+    if (section < 0)
+      throw StdEditError(StdEditError::BadInput, "the standard no longer holds " + path);
     count = _Stored->Values().RowCount(section);
   }
   if (surface) {
     Indent(indent + 2);
     _Out += "\"values\": ";
-    if (count == 0) _Out += "[]";
-    else if (_Stored) StoredRow(node, section, 1, path);
-    else Row(node.Rows.front());
+    if (count == 0)
+      _Out += "[]";
+    else if (_Stored)
+      StoredRow(node, section, 1, path);
+    else
+      Row(node.Rows.front());
     _Out += '\n';
     return;
   }
@@ -168,8 +197,10 @@ void StdFileWriter::Rows(const StdNode& node, const std::string& path, int inden
   _Out += "\"rows\": [\n";
   for (int i = 0; i < count; ++i) {
     Indent(indent + 4);
-    if (_Stored) StoredRow(node, section, i + 1, path);
-    else Row(node.Rows[static_cast<std::size_t>(i)]);
+    if (_Stored)
+      StoredRow(node, section, i + 1, path);
+    else
+      Row(node.Rows[static_cast<std::size_t>(i)]);
     _Out += i + 1 < count ? ",\n" : "\n";
   }
   Indent(indent + 2);
@@ -217,7 +248,8 @@ void StdFileWriter::Node(const StdNode& node, const std::string& parentPath, int
       if (!node.RowLateType.empty()) Member(indent + 2, "rowLateType", node.RowLateType);
       Rows(node, path, indent);
       break;
-    case StdNode::Kind::Entry: break;
+    case StdNode::Kind::Entry:
+      break;
   }
   Indent(indent);
   _Out += "}\n";
@@ -256,7 +288,9 @@ std::string StdFileWriter::Document(const StdDocument& doc) {
         if (col.Type == StdSectionType::DefaultType(col.Name, c == 0)) {
           Text(col.Name);
         } else {
-          const char* word = col.Type == ORKStdValueType_Text ? "text" : col.Type == ORKStdValueType_Integer ? "integer" : "real";
+          const char* word = col.Type == ORKStdValueType_Text      ? "text"
+                             : col.Type == ORKStdValueType_Integer ? "integer"
+                                                                   : "real";
           _Out += "{\"name\": ";
           Text(col.Name);
           _Out += std::string(", \"type\": \"") + word + "\"}";
@@ -280,7 +314,9 @@ std::string StdFileWriter::Document(const StdDocument& doc) {
   return std::move(_Out);
 }
 
-std::string StdFileWriter::Write(const StdDocument& document) { return StdFileWriter(nullptr).Document(document); }
+std::string StdFileWriter::Write(const StdDocument& document) {
+  return StdFileWriter(nullptr).Document(document);
+}
 
 std::string StdFileWriter::Write(const StdStoredStandard& stored) {
   StdFileWriter w(&stored);
@@ -288,7 +324,8 @@ std::string StdFileWriter::Write(const StdStoredStandard& stored) {
   std::size_t cells = 0;
   const ORKStandardValue& values = stored.Values();
   for (int s = 0; s < values.SectionCount(); ++s)
-    cells += static_cast<std::size_t>(values.RowCount(s)) * static_cast<std::size_t>(values.ColumnCount(s));
+    cells += static_cast<std::size_t>(values.RowCount(s)) *
+             static_cast<std::size_t>(values.ColumnCount(s));
   w._Out.reserve(4096 + cells * 10);
   return w.Document(stored.Skeleton());
 }

@@ -20,8 +20,16 @@ using V = StdScriptCommand::Verb;
 namespace {
 bool ChangesEditor(V verb) {
   switch (verb) {
-    case V::Select: case V::Type: case V::Set: case V::Choose: case V::Click: case V::Pick:
-    case V::Ok: case V::Cancel: case V::Close: case V::Commit:
+    case V::Select:
+    case V::Type:
+    case V::Set:
+    case V::Choose:
+    case V::Click:
+    case V::Pick:
+    case V::Ok:
+    case V::Cancel:
+    case V::Close:
+    case V::Commit:
       return true;
     default:
       return false;
@@ -34,7 +42,8 @@ void NodeNames(ORKStandardObject& node, const std::string& root, std::vector<std
   ORKListValORKIStandardObject_var children;
   if (node.GetKind() == ORKStandardObject::Kind::Section) {
     int rows = node.Standard() ? node.Standard()->Values()->RowCount(node.Section()) : 0;
-    for (int r = 1; r <= rows; ++r) out.push_back(path.substr(root.size() + 1) + "#" + std::to_string(r));
+    for (int r = 1; r <= rows; ++r)
+      out.push_back(path.substr(root.size() + 1) + "#" + std::to_string(r));
     return;
   }
   if (FAILED(node.GetChildren(children))) return;
@@ -51,14 +60,16 @@ void ControlNames(const ORKDialog& o, std::vector<std::string>& out) {
 
 void StdInteractiveSession::Help(std::ostream& out) {
   out << "verbs:\n";
-  for (V verb : {V::Select, V::Type, V::Set, V::Choose, V::Click, V::Pick, V::Ok, V::Cancel, V::Close, V::Commit,
-                 V::Show, V::Dump, V::Expect, V::Save, V::Tree, V::Help, V::Quit})
+  for (V verb :
+       {V::Select, V::Type, V::Set, V::Choose, V::Click, V::Pick, V::Ok, V::Cancel, V::Close,
+        V::Commit, V::Show, V::Dump, V::Expect, V::Save, V::Tree, V::Help, V::Quit})
     out << "  " << StdScriptParser::Usage(verb) << '\n';
-  out << "NODE: a path as tree shows it, SECTION/NAME, or SECTION#N for row N; lines count from 0.\n";
+  out << "NODE: a path as tree shows it, SECTION/NAME, or SECTION#N for row N; lines count from "
+         "0.\n";
 }
 
-int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std::ostream& out, std::ostream& err,
-                               bool terminal) {
+int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std::ostream& out,
+                               std::ostream& err, bool terminal) {
   StdLineReader reader(in, terminal, [&session](const std::string& before, const std::string&) {
     std::vector<std::string> names;
     std::string first = before.substr(0, before.find(' '));
@@ -89,7 +100,8 @@ int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std:
       // A person who quits with unsaved edits is asked once; a piped session just ends.
       if (command->Action == V::Quit && terminal && !warned && session.Open().Changed()) {
         warned = true;
-        out << "The standard has changes that are not saved: save [FILE] first, or quit again to leave without them.\n";
+        out << "The standard has changes that are not saved: save [FILE] first, or quit again to "
+               "leave without them.\n";
         continue;
       }
       if (!runner.Run(*command)) break;

@@ -9,6 +9,7 @@ class StdEditorSession;
 class StdInteractiveSession {
  public:
   // The exit code: 0, or the failing command's.
-  static int Run(StdEditorSession& session, std::istream& in, std::ostream& out, std::ostream& err, bool terminal);
+  static int Run(StdEditorSession& session, std::istream& in, std::ostream& out, std::ostream& err,
+                 bool terminal);
   static void Help(std::ostream& out);
 };

@@ -2,9 +2,8 @@
 
 #include <bit>
 #include <cstdint>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "StdEditError.h"
 
@@ -120,17 +119,22 @@ class TreeBuilder {
     for (std::size_t i = 0; i < _Frames.size(); ++i) {
       const Frame& f = _Frames[i];
       p += '/';
-      if (f.Kind == Type::Array) p += std::to_string(_Items[i].size());
-      else p += Escape(f.Key);
+      if (f.Kind == Type::Array)
+        p += std::to_string(_Items[i].size());
+      else
+        p += Escape(f.Key);
     }
     return p;
   }
   static std::string Escape(const std::string& key) {
     std::string out;
     for (char c : key) {
-      if (c == '~') out += "~0";
-      else if (c == '/') out += "~1";
-      else out += c;
+      if (c == '~')
+        out += "~0";
+      else if (c == '/')
+        out += "~1";
+      else
+        out += c;
     }
     return out;
   }
@@ -148,7 +152,8 @@ class TreeBuilder {
 // The parser's own words, without its prefix and its (byte-based) position.
 std::string Reason(const std::string& what) {
   std::size_t colon = what.find(": ");
-  if (what.find("parse error") != std::string::npos && colon != std::string::npos) return what.substr(colon + 2);
+  if (what.find("parse error") != std::string::npos && colon != std::string::npos)
+    return what.substr(colon + 2);
   return what;
 }
 }  // namespace
@@ -170,11 +175,13 @@ std::string StdJsonReader::LineColumn(std::string_view text, std::size_t offset)
 
 StdJsonTree StdJsonReader::Parse(std::string_view text, const std::string& file) {
   // The tree places things by 32-bit offsets into the text's own size.
-  if (text.size() >= UINT32_MAX) throw StdEditError::InFile(file, "", "the file is too large to be a standards file");
+  if (text.size() >= UINT32_MAX)
+    throw StdEditError::InFile(file, "", "the file is too large to be a standards file");
   StdJsonTree tree;
   TreeBuilder builder(tree);
   if (!json::sax_parse(text.begin(), text.end(), &builder)) {
-    if (builder.Syntax()) throw StdEditError::InFile(file, LineColumn(text, builder.Byte()), Reason(builder.What()));
+    if (builder.Syntax())
+      throw StdEditError::InFile(file, LineColumn(text, builder.Byte()), Reason(builder.What()));
     // A number beyond what a double holds, and the like: the parser knows no position then.
     const std::string& what = builder.What();
     std::size_t bracket = what.find("] ");

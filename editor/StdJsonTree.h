@@ -14,10 +14,10 @@ class StdJsonTree {
  public:
   enum class Type : unsigned char { Null, Boolean, Integer, Unsigned, Real, String, Array, Object };
   struct Node {
-    std::uint64_t Bits = 0;        // the boolean, the number's bits, a string's or the items' first place
-    std::uint32_t KeyOffset = 0;   // an object member's key in the arena
+    std::uint64_t Bits = 0;  // the boolean, the number's bits, a string's or the items' first place
+    std::uint32_t KeyOffset = 0;  // an object member's key in the arena
     std::uint32_t KeyLength = 0;
-    std::uint32_t Length = 0;      // a string's bytes or a container's items
+    std::uint32_t Length = 0;  // a string's bytes or a container's items
     Type Kind = Type::Null;
   };
 
@@ -30,7 +30,9 @@ class StdJsonTree {
   // Appends a container's items; the place of the first.
   std::uint32_t AddItems(const std::vector<Node>& items);
 
-  const Node& Item(const Node& container, std::size_t index) const { return _Nodes[container.Bits + index]; }
+  const Node& Item(const Node& container, std::size_t index) const {
+    return _Nodes[container.Bits + index];
+  }
   std::string_view Text(std::uint64_t offset, std::uint32_t length) const {
     return std::string_view(_Arena).substr(offset, length);
   }

@@ -10,7 +10,8 @@ class StdJsonValue {
  public:
   using Type = StdJsonTree::Type;
   StdJsonValue() = default;
-  StdJsonValue(const StdJsonTree& tree, const StdJsonTree::Node& node) : _Tree(&tree), _Node(&node) {}
+  StdJsonValue(const StdJsonTree& tree, const StdJsonTree::Node& node)
+      : _Tree(&tree), _Node(&node) {}
 
   explicit operator bool() const { return _Node != nullptr; }
   Type Kind() const { return _Node->Kind; }
@@ -37,12 +38,15 @@ class StdJsonValue {
   std::string_view String() const { return _Tree->Text(_Node->Bits, _Node->Length); }
   // An integer as the file's JSON would spell it.
   std::string IntegerText() const {
-    return IsUnsigned() ? std::to_string(Unsigned()) : std::to_string(static_cast<long long>(_Node->Bits));
+    return IsUnsigned() ? std::to_string(Unsigned())
+                        : std::to_string(static_cast<long long>(_Node->Bits));
   }
 
   // Items of an array or members of an object.
   std::size_t Size() const { return IsArray() || IsObject() ? _Node->Length : 0; }
-  StdJsonValue operator[](std::size_t index) const { return StdJsonValue(*_Tree, _Tree->Item(*_Node, index)); }
+  StdJsonValue operator[](std::size_t index) const {
+    return StdJsonValue(*_Tree, _Tree->Item(*_Node, index));
+  }
   std::string_view KeyAt(std::size_t index) const {
     const StdJsonTree::Node& n = _Tree->Item(*_Node, index);
     return _Tree->Text(n.KeyOffset, n.KeyLength);

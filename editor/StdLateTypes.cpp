@@ -9,9 +9,12 @@ const std::vector<StdLateType>& StdLateTypes::All() {
       {"ORKStd_Units", K::Plain, nullptr, nullptr},
       {"ORKStd_UnitEntry", K::Entry, nullptr, nullptr},
       {"ORKStd_SimpleHoleFormat", K::Section, "ORKStd_SimpleHoleValueFormat", "SimpleHoleValues"},
-      {"ORKStd_TaperedHoleFormat", K::Section, "ORKStd_TaperedHoleValueFormat", "TaperedHoleValues"},
-      {"ORKStd_CounterBoredHoleFormat", K::Section, "ORKStd_CounterBoredHoleValueFormat", "CounterBoredHoleValues"},
-      {"ORKStd_CounterSunkHoleFormat", K::Section, "ORKStd_CounterSunkHoleValueFormat", "CounterSunkHoleValues"},
+      {"ORKStd_TaperedHoleFormat", K::Section, "ORKStd_TaperedHoleValueFormat",
+       "TaperedHoleValues"},
+      {"ORKStd_CounterBoredHoleFormat", K::Section, "ORKStd_CounterBoredHoleValueFormat",
+       "CounterBoredHoleValues"},
+      {"ORKStd_CounterSunkHoleFormat", K::Section, "ORKStd_CounterSunkHoleValueFormat",
+       "CounterSunkHoleValues"},
       {"ORKStd_CounterDrilledHoleFormat", K::Section, "ORKStd_CounterDrilledHoleValueFormat",
        "CounterDrilledHoleValues"},
       {"ORKStd_Shell", K::Surface, nullptr, nullptr},
@@ -45,10 +48,14 @@ std::string StdLateTypes::NamesOf(StdNode::Kind kind) {
 
 const char* StdLateTypes::KindName(StdNode::Kind kind) {
   switch (kind) {
-    case K::Plain: return "a node with children";
-    case K::Entry: return "an entry";
-    case K::Section: return "a section";
-    case K::Surface: return "a surface node";
+    case K::Plain:
+      return "a node with children";
+    case K::Entry:
+      return "an entry";
+    case K::Section:
+      return "a section";
+    case K::Surface:
+      return "a surface node";
   }
   return "a node";
 }

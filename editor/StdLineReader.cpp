@@ -1,10 +1,10 @@
 #include "StdLineReader.h"
 
+#include <editline/readline.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <editline/readline.h>
 
 namespace {
 // libedit calls back through plain functions: the reader that owns the terminal.
@@ -37,7 +37,8 @@ char** Complete(const char* text, int start, int) {
 }
 }  // namespace
 
-StdLineReader::StdLineReader(std::istream& in, bool terminal, Completer completer) : _In(in), _Terminal(terminal) {
+StdLineReader::StdLineReader(std::istream& in, bool terminal, Completer completer)
+    : _In(in), _Terminal(terminal) {
   if (!_Terminal) return;
   g_Completer = new Completer(std::move(completer));
   rl_readline_name = "stdedit";

@@ -11,7 +11,8 @@
 class StdLineReader {
  public:
   // Completion candidates for the word being typed: given the line before it and the word.
-  using Completer = std::function<std::vector<std::string>(const std::string& before, const std::string& word)>;
+  using Completer =
+      std::function<std::vector<std::string>(const std::string& before, const std::string& word)>;
 
   // A terminal reader when standard input is one (and terminal is true), else plain lines.
   StdLineReader(std::istream& in, bool terminal, Completer completer);

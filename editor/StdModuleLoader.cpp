@@ -38,8 +38,9 @@ void StdModuleLoader::Load(const std::string& requested) {
   auto marker = reinterpret_cast<MarkerFunction>(dlsym(module, Marker));
   if (!marker || marker() != 1) {
     dlclose(module);
-    throw StdEditError(StdEditError::BadInput, "cannot load the module " + path + ": it is not the TorvexUI module (no " +
-                                                    Marker + ")");
+    throw StdEditError(
+        StdEditError::BadInput,
+        "cannot load the module " + path + ": it is not the TorvexUI module (no " + Marker + ")");
   }
   g_Module = module;
 }

@@ -23,7 +23,8 @@ struct StdNode {
   std::string Pointer;            // JSON path of the node in its file, for messages
 
   bool operator==(const StdNode& o) const {
-    return NodeKind == o.NodeKind && Name == o.Name && LateType == o.LateType && Children == o.Children &&
-           Text == o.Text && SectionType == o.SectionType && RowLateType == o.RowLateType && Rows == o.Rows;
+    return NodeKind == o.NodeKind && Name == o.Name && LateType == o.LateType &&
+           Children == o.Children && Text == o.Text && SectionType == o.SectionType &&
+           RowLateType == o.RowLateType && Rows == o.Rows;
   }
 };

@@ -29,7 +29,8 @@ ORKStandardObject* Section(ORKStandard& standard, const std::string& path) {
 std::string StdNodeResolver::AddressOf(const ORKStandardObject& node) {
   if (node.GetKind() != ORKStandardObject::Kind::Row) return node.Path().ConvertToUTF8();
   ORKStandard* standard = node.Standard();
-  std::string section = standard ? standard->Values()->SectionName(node.Section()).ConvertToUTF8() : std::string();
+  std::string section =
+      standard ? standard->Values()->SectionName(node.Section()).ConvertToUTF8() : std::string();
   return section + "#" + std::to_string(node.Row());
 }
 
@@ -43,8 +44,8 @@ StdNodeRef StdNodeResolver::Resolve(ORKStandard& standard, const std::string& te
       int rows = standard.Values()->RowCount(section->Section());
       ORKStandardObject* node = nullptr;
       if (row < 1 || row > rows || FAILED(standard.GetRowNode(path, row, node)) || !node)
-        throw StdEditError(StdEditError::BadInput,
-                           "no row " + std::to_string(row) + " in " + path + " (it has " + std::to_string(rows) + ")");
+        throw StdEditError(StdEditError::BadInput, "no row " + std::to_string(row) + " in " + path +
+                                                       " (it has " + std::to_string(rows) + ")");
       return {node, path + "#" + std::to_string(row)};
     }
   }
@@ -53,7 +54,8 @@ StdNodeRef StdNodeResolver::Resolve(ORKStandard& standard, const std::string& te
     if (ORKStandardObject* node = standard.FindNode(path)) return {node, path};
   // A row by name: both the section's path and the name may hold "/", so try every split.
   for (const std::string& path : candidates) {
-    for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    for (std::size_t slash = path.find('/'); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
       std::string sectionPath = path.substr(0, slash);
       ORKStandardObject* section = Section(standard, sectionPath);
       if (!section) continue;
@@ -63,5 +65,6 @@ StdNodeRef StdNodeResolver::Resolve(ORKStandard& standard, const std::string& te
         return {node, sectionPath + "#" + std::to_string(row)};
     }
   }
-  throw StdEditError(StdEditError::BadInput, "no node \"" + text + "\" in the standard (stdedit tree lists them)");
+  throw StdEditError(StdEditError::BadInput,
+                     "no node \"" + text + "\" in the standard (stdedit tree lists them)");
 }

@@ -8,7 +8,8 @@
 #include "StdStoreBuilder.h"
 #include "StdStoreReader.h"
 
-std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& text, const std::string& label) {
+std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& text,
+                                                           const std::string& label) {
   StdLoadedFile file = StdFileLoader::LoadText(text, label);
   std::unique_ptr<StdOpenStandard> s(new StdOpenStandard());
   s->_Standard = StdStoreBuilder::Build(file.Document, label);

@@ -15,7 +15,8 @@ class StdOpenStandard {
   // Throws StdEditError (exit 2); nothing is opened then.
   static std::unique_ptr<StdOpenStandard> OpenFile(const std::string& path);
   static std::unique_ptr<StdOpenStandard> OpenBundled();
-  static std::unique_ptr<StdOpenStandard> OpenText(const std::string& text, const std::string& label);
+  static std::unique_ptr<StdOpenStandard> OpenText(const std::string& text,
+                                                   const std::string& label);
   ~StdOpenStandard();
   StdOpenStandard(const StdOpenStandard&) = delete;
   StdOpenStandard& operator=(const StdOpenStandard&) = delete;

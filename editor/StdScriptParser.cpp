@@ -2,9 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "StdEditError.h"
 
@@ -105,7 +104,8 @@ const char* StdScriptParser::Usage(StdScriptCommand::Verb verb) {
 }
 
 std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& text, int number,
-                                                           const std::string& source, bool interactive) {
+                                                           const std::string& source,
+                                                           bool interactive) {
   std::string rest = Trim(text);
   if (rest.empty() || rest.front() == '#') return std::nullopt;
   LineParser p(source, number);
@@ -176,7 +176,8 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
   return c;
 }
 
-std::vector<StdScriptCommand> StdScriptParser::ParseScript(const std::string& text, const std::string& source) {
+std::vector<StdScriptCommand> StdScriptParser::ParseScript(const std::string& text,
+                                                           const std::string& source) {
   std::vector<StdScriptCommand> commands;
   std::istringstream in(text);
   std::string line;

@@ -12,9 +12,11 @@
 class StdScriptParser {
  public:
   // Null for a blank or comment line. Throws StdEditError (exit 2) naming source and line.
-  static std::optional<StdScriptCommand> ParseLine(const std::string& line, int number, const std::string& source,
+  static std::optional<StdScriptCommand> ParseLine(const std::string& line, int number,
+                                                   const std::string& source,
                                                    bool interactive = false);
-  static std::vector<StdScriptCommand> ParseScript(const std::string& text, const std::string& source);
+  static std::vector<StdScriptCommand> ParseScript(const std::string& text,
+                                                   const std::string& source);
   // The verbs, for help and completion.
   static const std::vector<std::string>& Verbs(bool interactive);
   static const char* Usage(StdScriptCommand::Verb verb);

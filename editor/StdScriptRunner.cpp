@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "ORKDlgCombo.h"
@@ -31,7 +30,9 @@ void Check(const ORKActionResult& r) {
   std::string why = r.Message;
   std::size_t said = why.find(" refused: ");
   if (said != std::string::npos && why.find(' ') == said) why = why.substr(said + 10);
-  throw StdEditError(StdEditError::Refused, "refused: " + (why.empty() ? std::string("the toolkit refused the action") : why));
+  throw StdEditError(
+      StdEditError::Refused,
+      "refused: " + (why.empty() ? std::string("the toolkit refused the action") : why));
 }
 
 // A line given by number (from 0) or by its text.
@@ -62,7 +63,9 @@ bool SameValue(const json& expected, const json& found) {
 StdScriptRunner::StdScriptRunner(StdEditorSession& session, std::ostream& out, std::string source)
     : _Session(session), _Out(out), _Source(std::move(source)) {}
 
-void StdScriptRunner::Refuse(const std::string& what) { throw StdEditError(StdEditError::Refused, what); }
+void StdScriptRunner::Refuse(const std::string& what) {
+  throw StdEditError(StdEditError::Refused, what);
+}
 
 template <class T>
 T* StdScriptRunner::Control(const std::string& name, const char* what) const {
@@ -100,7 +103,8 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       break;
     case V::Set: {
       auto* spinner = Control<ORKDlgSpinner>(c.Control, "a spinner");
-      Check(c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit) : ORKUserActions::Set(spinner, c.Number));
+      Check(c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit)
+                   : ORKUserActions::Set(spinner, c.Number));
       break;
     }
     case V::Choose: {
@@ -116,8 +120,10 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
     case V::Click: {
       if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
       ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
-      if (auto* radio = dynamic_cast<ORKDlgRadioButton*>(found)) Check(ORKUserActions::Click(radio));
-      else Check(ORKUserActions::Click(Control<ORKDlgPushButton>(c.Control, "a button")));
+      if (auto* radio = dynamic_cast<ORKDlgRadioButton*>(found))
+        Check(ORKUserActions::Click(radio));
+      else
+        Check(ORKUserActions::Click(Control<ORKDlgPushButton>(c.Control, "a button")));
       break;
     }
     case V::Ok:
@@ -150,8 +156,9 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
     case V::Save: {
       std::string target = c.Text.empty() ? _SaveTarget : c.Text;
       if (target.empty())
-        throw StdEditError(StdEditError::BadInput,
-                           "save needs a file here: name one, or run with --save OUT or --in-place");
+        throw StdEditError(
+            StdEditError::BadInput,
+            "save needs a file here: name one, or run with --save OUT or --in-place");
       _Session.Open().SaveTo(target);
       break;
     }
@@ -171,7 +178,8 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
   } else {
     if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
     ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
-    if (!found) Refuse("expect " + c.Control + ": no such control in the editor of " + _Session.Node());
+    if (!found)
+      Refuse("expect " + c.Control + ": no such control in the editor of " + _Session.Node());
     object = StdDialogDumper::Dump(*found);
   }
   auto it = object.find(c.Field);
@@ -183,5 +191,6 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     expected = c.Value;  // a bare word or text
   }
   if (!SameValue(expected, *it))
-    Refuse("expect " + c.Control + " " + c.Field + ": expected " + expected.dump() + ", found " + it->dump());
+    Refuse("expect " + c.Control + " " + c.Field + ": expected " + expected.dump() + ", found " +
+           it->dump());
 }

@@ -18,9 +18,12 @@ struct Columns {
 
 bool Number(const StdRow& row, int column, double& value) {
   if (column < 0 || column >= static_cast<int>(row.size())) return false;
-  if (auto* d = std::get_if<double>(&row[static_cast<std::size_t>(column)])) value = *d;
-  else if (auto* n = std::get_if<long long>(&row[static_cast<std::size_t>(column)])) value = static_cast<double>(*n);
-  else return false;
+  if (auto* d = std::get_if<double>(&row[static_cast<std::size_t>(column)]))
+    value = *d;
+  else if (auto* n = std::get_if<long long>(&row[static_cast<std::size_t>(column)]))
+    value = static_cast<double>(*n);
+  else
+    return false;
   return true;
 }
 
@@ -46,9 +49,12 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
   std::string key = late->LayoutKey;
   std::size_t at = path.find(key);
   if (node.Name.find(key) == std::string::npos)
-    Warn(path, "the section's name does not hold \"" + key + "\": its rows' panels find no layout and show no values");
+    Warn(path, "the section's name does not hold \"" + key +
+                   "\": its rows' panels find no layout and show no values");
   else if (at != std::string::npos && at < path.size() - node.Name.size())
-    Warn(path, "\"" + key + "\" occurs in the path before the section's own name: its rows' panels look in the wrong place");
+    Warn(path, "\"" + key +
+                   "\" occurs in the path before the section's own name: its rows' panels look in "
+                   "the wrong place");
   if (!node.RowLateType.empty() && node.RowLateType != late->RowLateType)
     Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late->RowLateType +
                    ": they open another kind's panel");
@@ -56,20 +62,30 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
   Columns col{*type};
   std::string kind = node.LateType;
   int diameter = type->Columns.size() > 1 ? 1 : -1;
-  int depth = col("MainDepth"), threadDepth = col("ThreadDepth"), mode = col("Mode"), anchor = col("Anchor");
-  int lastMode = kind == "ORKStd_CounterSunkHoleFormat" ? 2 : kind == "ORKStd_CounterDrilledHoleFormat" ? 1 : -1;
+  int depth = col("MainDepth"), threadDepth = col("ThreadDepth"), mode = col("Mode"),
+      anchor = col("Anchor");
+  int lastMode = kind == "ORKStd_CounterSunkHoleFormat"      ? 2
+                 : kind == "ORKStd_CounterDrilledHoleFormat" ? 1
+                                                             : -1;
   std::map<std::string, int> firstRow;
   for (std::size_t r = 0; r < node.Rows.size(); ++r) {
     const StdRow& row = node.Rows[r];
-    std::string name = std::get_if<std::string>(&row[0]) ? std::get<std::string>(row[0]) : std::string();
-    std::string where = path + "#" + std::to_string(r + 1) + (name.empty() ? "" : " \"" + name + "\"");
-    auto cell = [&](int c) { return where + ", column " + type->Columns[static_cast<std::size_t>(c)].Name; };
+    std::string name =
+        std::get_if<std::string>(&row[0]) ? std::get<std::string>(row[0]) : std::string();
+    std::string where =
+        path + "#" + std::to_string(r + 1) + (name.empty() ? "" : " \"" + name + "\"");
+    auto cell = [&](int c) {
+      return where + ", column " + type->Columns[static_cast<std::size_t>(c)].Name;
+    };
 
-    if (name.empty()) Warn(where + ", column Name", "the name is empty");
+    if (name.empty())
+      Warn(where + ", column Name", "the name is empty");
     else if (auto [it, fresh] = firstRow.emplace(name, static_cast<int>(r + 1)); !fresh)
-      Warn(where + ", column Name", "the name repeats row #" + std::to_string(it->second) + "; only the first is found by name");
+      Warn(where + ", column Name", "the name repeats row #" + std::to_string(it->second) +
+                                        "; only the first is found by name");
     if (name.find('/') != std::string::npos)
-      Warn(where + ", column Name", "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(r + 1));
+      Warn(where + ", column Name",
+           "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(r + 1));
 
     bool anyNumber = false, allZero = true;
     for (std::size_t c = 1; c < row.size(); ++c) {
@@ -92,8 +108,9 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
     larger("CounterBoreDiameter", kind == "ORKStd_CounterBoredHoleFormat");
     larger("CounterDrillDiameter", kind == "ORKStd_CounterDrilledHoleFormat");
     // The countersunk diameter counts only where the mode says it is given.
-    larger("CounterSunkDiameter", (kind == "ORKStd_CounterSunkHoleFormat" && (!hasMode || m == 1 || m == 2)) ||
-                                      (kind == "ORKStd_CounterDrilledHoleFormat" && (!hasMode || m == 1)));
+    larger("CounterSunkDiameter",
+           (kind == "ORKStd_CounterSunkHoleFormat" && (!hasMode || m == 1 || m == 2)) ||
+               (kind == "ORKStd_CounterDrilledHoleFormat" && (!hasMode || m == 1)));
 
     double td = 0, md = 0;
     if (Number(row, threadDepth, td) && Number(row, depth, md) && td > md)

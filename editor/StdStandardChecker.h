@@ -16,7 +16,9 @@ class StdStandardChecker {
   StdStandardChecker(const StdDocument& doc) : _Doc(doc) {}
   void Node(const std::string& parentPath, const StdNode& node);
   void Section(const std::string& path, const StdNode& node);
-  void Warn(const std::string& where, const std::string& what) { _Warnings.push_back(where + ": " + what); }
+  void Warn(const std::string& where, const std::string& what) {
+    _Warnings.push_back(where + ": " + what);
+  }
 
   const StdDocument& _Doc;
   std::vector<std::string> _Warnings;

@@ -29,8 +29,8 @@ void StdStoreBuilder::Fail(const StdNode& node, const std::string& what) {
   throw StdEditError::InFile(_Label, node.Pointer, what);
 }
 
-void StdStoreBuilder::AppendBlock(int section, const StdNode& node, std::size_t first, std::size_t last,
-                                  std::vector<ORKStandardCellView>& cells) {
+void StdStoreBuilder::AppendBlock(int section, const StdNode& node, std::size_t first,
+                                  std::size_t last, std::vector<ORKStandardCellView>& cells) {
   ORKStandardValue* values = _Standard->Values();
   if (first == last || SUCCEEDED(values->AppendRows(section, cells.data(), cells.size()))) return;
   // Name the row the host refuses.
@@ -61,7 +61,8 @@ void StdStoreBuilder::AddRows(const std::string& path, const StdNode& node) {
       first = r + 1;
       std::vector<ORKStandardCellValue> one;
       for (const StdCell& c : row) one.push_back(ToCell(c));
-      if (FAILED(values->AppendRow(path, one))) Fail(node, "the host refused row " + std::to_string(r + 1));
+      if (FAILED(values->AppendRow(path, one)))
+        Fail(node, "the host refused row " + std::to_string(r + 1));
       continue;
     }
     for (const StdCell& c : row) cells.push_back(ToView(c));
@@ -113,14 +114,16 @@ void StdStoreBuilder::AddNode(const std::string& parentPath, const StdNode& node
 
 ORKStandard* StdStoreBuilder::Build(const StdDocument& document, const std::string& label) {
   ORKStandard* standard = ORKStandard::Create(document.Name, document.LateType.c_str());
-  if (!standard) throw StdEditError(StdEditError::BadInput, label + ": the host could not create the standard");
+  if (!standard)
+    throw StdEditError(StdEditError::BadInput, label + ": the host could not create the standard");
   Release guard{standard};
   StdStoreBuilder builder(standard, label);
   for (const StdSectionType& type : document.SectionTypes) {
     std::vector<ORKStandardColumn> columns;
     for (const StdColumn& c : type.Columns) columns.push_back({c.Name, c.Type});
     if (FAILED(standard->Values()->DeclareSectionType(type.Name, columns)))
-      throw StdEditError::InFile(label, "/sectionTypes/" + type.Name, "the host refused the section type");
+      throw StdEditError::InFile(label, "/sectionTypes/" + type.Name,
+                                 "the host refused the section type");
   }
   for (const StdNode& node : document.Children) builder.AddNode(document.Name, node);
   standard->SetReadOnly(document.ReadOnly);

@@ -17,7 +17,8 @@ class StdStoreBuilder {
   static ORKStandard* Build(const StdDocument& document, const std::string& label);
 
  private:
-  StdStoreBuilder(ORKStandard* standard, std::string label) : _Standard(standard), _Label(std::move(label)) {}
+  StdStoreBuilder(ORKStandard* standard, std::string label)
+      : _Standard(standard), _Label(std::move(label)) {}
   void AddNode(const std::string& parentPath, const StdNode& node);
   void AddRows(const std::string& path, const StdNode& node);
   // Appends rows [first, last) of node, whose cells are given.

@@ -3,15 +3,16 @@
 #include "ORKStandard.h"
 #include "StdEditError.h"
 
-void StdStoreReader::TieNode(const std::string& parentPath, const StdNode& node, StdStoredStandard& stored,
-                             ORKStandard& standard) {
+void StdStoreReader::TieNode(const std::string& parentPath, const StdNode& node,
+                             StdStoredStandard& stored, ORKStandard& standard) {
   std::string path = parentPath + "/" + node.Name;
   for (const StdNode& child : node.Children) TieNode(path, child, stored, standard);
   if (node.NodeKind != StdNode::Kind::Section && node.NodeKind != StdNode::Kind::Surface) return;
   ORKStandardValue* values = standard.Values();
   int section = values->FindSection(path);
   const StdSectionType* type = stored.Skeleton().FindSectionType(node.SectionType);
-  if (section < 0 || !type) throw StdEditError(StdEditError::BadInput, "the standard no longer holds " + path);
+  if (section < 0 || !type)
+    throw StdEditError(StdEditError::BadInput, "the standard no longer holds " + path);
   stored.Tie(node, section);
 }
 

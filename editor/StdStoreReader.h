@@ -17,5 +17,6 @@ class StdStoreReader {
   static StdStoredStandard Read(const StdDocument& skeleton, ORKStandard& standard);
 
  private:
-  static void TieNode(const std::string& parentPath, const StdNode& node, StdStoredStandard& stored, ORKStandard& standard);
+  static void TieNode(const std::string& parentPath, const StdNode& node, StdStoredStandard& stored,
+                      ORKStandard& standard);
 };

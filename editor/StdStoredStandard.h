@@ -10,7 +10,8 @@ class ORKStandardValue;
 
 class StdStoredStandard {
  public:
-  StdStoredStandard(const StdDocument& skeleton, const ORKStandardValue& values) : _Skeleton(skeleton), _Values(values) {}
+  StdStoredStandard(const StdDocument& skeleton, const ORKStandardValue& values)
+      : _Skeleton(skeleton), _Values(values) {}
 
   const StdDocument& Skeleton() const { return _Skeleton; }
   const ORKStandardValue& Values() const { return _Values; }

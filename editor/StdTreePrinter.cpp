@@ -20,20 +20,24 @@ void Walk(ORKStandard& standard, ORKStandardObject& node, int depth, std::vector
   std::string name = std::string(static_cast<std::size_t>(depth) * 2, ' ');
   if (node.GetKind() == ORKStandardObject::Kind::Row) {
     std::string rowName = node.DisplayName().ConvertToUTF8();
-    name += "#" + std::to_string(node.Row()) + " " + (rowName.empty() ? "(no name)" : "\"" + rowName + "\"");
+    name += "#" + std::to_string(node.Row()) + " " +
+            (rowName.empty() ? "(no name)" : "\"" + rowName + "\"");
   } else {
     name += node.DisplayName().ConvertToUTF8();
   }
   if (node.GetKind() == ORKStandardObject::Kind::Entry) {
     ORKUnicodeString text;
-    if (SUCCEEDED(standard.Values()->GetStringValue(node.Path(), 1, text))) name += " = " + text.ConvertToUTF8();
+    if (SUCCEEDED(standard.Values()->GetStringValue(node.Path(), 1, text)))
+      name += " = " + text.ConvertToUTF8();
   }
-  ORKMetaClass* factory = ORKDictionary::FindFactoryClass(lateType.CastToCharPtr(), ORKIStandardUserEditorFactory::ClassId());
+  ORKMetaClass* factory = ORKDictionary::FindFactoryClass(lateType.CastToCharPtr(),
+                                                          ORKIStandardUserEditorFactory::ClassId());
   lines.push_back({name, lateType.Str(), factory ? factory->GetName() : "(no editor)"});
   ORKListValORKIStandardObject_var children;
   if (FAILED(node.GetChildren(children))) return;
   for (ORKIStandardObject_var& child : children)
-    if (auto* c = dynamic_cast<ORKStandardObject*>(child.Get())) Walk(standard, *c, depth + 1, lines);
+    if (auto* c = dynamic_cast<ORKStandardObject*>(child.Get()))
+      Walk(standard, *c, depth + 1, lines);
 }
 }  // namespace
 

@@ -6,11 +6,11 @@
 #include <iostream>
 #include <memory>
 
+#include "ORKTolerance.h"
 #include "StdEditError.h"
 #include "StdGuiMainWindow.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
-#include "ORKTolerance.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -37,12 +37,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (const auto& [option, set] : {std::pair{&resolution, &ORKTolerance::SetDefaultResolution},
-                                     std::pair{&upperLimit, &ORKTolerance::SetDefaultUpperLimit}}) {
+                                    std::pair{&upperLimit, &ORKTolerance::SetDefaultUpperLimit}}) {
     if (!parser.isSet(*option)) continue;
     bool ok = false;
     const double value = parser.value(*option).toDouble(&ok);
     if (!ok || !(value > 0)) {
-      std::cerr << "stdedit gui: --" << option->names().front().toStdString() << " needs a positive number\n";
+      std::cerr << "stdedit gui: --" << option->names().front().toStdString()
+                << " needs a positive number\n";
       return 2;
     }
     set(value);

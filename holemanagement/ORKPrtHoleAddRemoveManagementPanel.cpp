@@ -93,8 +93,9 @@ HRESULT ORKPrtHoleAddRemoveManagementPanel::GetHoleStandardNames(
   return GetHoleStandardNames(object, names, complete);
 }
 
-HRESULT ORKPrtHoleAddRemoveManagementPanel::GetHoleStandardNames(
-    ORKIStandardUIObject* object, ORKListValORKUnicodeString& names, bool& complete) {
+HRESULT ORKPrtHoleAddRemoveManagementPanel::GetHoleStandardNames(ORKIStandardUIObject* object,
+                                                                 ORKListValORKUnicodeString& names,
+                                                                 bool& complete) {
   complete = false;
   if (!object) return E_FAIL;
   try {

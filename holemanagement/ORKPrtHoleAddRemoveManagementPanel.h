@@ -28,8 +28,8 @@ class ORKPrtHoleAddRemoveManagementPanel : public ORKDlgFrame {
                                       ORKListValORKUnicodeString& names);
   // The same walk; complete tells whether every child named itself (a duplicate test needs
   // every stored name, a listing for the user does not).
-  static HRESULT GetHoleStandardNames(ORKIStandardUIObject* object, ORKListValORKUnicodeString& names,
-                                      bool& complete);
+  static HRESULT GetHoleStandardNames(ORKIStandardUIObject* object,
+                                      ORKListValORKUnicodeString& names, bool& complete);
 
   // Button callbacks: open the dialog in add or remove mode (not while one is open).
   void OnCreatePressed(ORKCommand* sender, ORKNotification* notification,

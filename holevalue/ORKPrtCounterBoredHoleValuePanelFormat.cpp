@@ -2,9 +2,8 @@
 
 ORK_TORVEX_IMPLEMENT_COMPONENT(ORKPrtCounterBoredHoleValuePanelFormat)
 
-ORKPrtCounterBoredHoleValuePanelFormat::ORKPrtCounterBoredHoleValuePanelFormat(ORKIStandardUIObject* object,
-                                                                               ORKDlgFrame* parent,
-                                                                               const ORKString& name)
+ORKPrtCounterBoredHoleValuePanelFormat::ORKPrtCounterBoredHoleValuePanelFormat(
+    ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name)
     : ORKPrtHoleValuePanelFormat(object, parent, name),
       _CBDiamLabel(nullptr),
       _CBDiamSpinner(nullptr),
@@ -31,8 +30,10 @@ int ORKPrtCounterBoredHoleValuePanelFormat::Build() {
     const ORKPrtHoleColumns columns = HoleColumns(kOwnColumns);
     PlacePictureLabel();
     UpdatePicture(CounterBoredHole, 0, 0);
-    CreateLabelledSpinner(_CBDiamLabel, _CBDiamSpinner, "CBDiamLabel", "CBDiamSpinner", ORKPrtLengthKind);
-    CreateLabelledSpinner(_CBDepthLabel, _CBDepthSpinner, "CBDepthLabel", "CBDepthSpinner", ORKPrtLengthKind);
+    CreateLabelledSpinner(_CBDiamLabel, _CBDiamSpinner, "CBDiamLabel", "CBDiamSpinner",
+                          ORKPrtLengthKind);
+    CreateLabelledSpinner(_CBDepthLabel, _CBDepthSpinner, "CBDepthLabel", "CBDepthSpinner",
+                          ORKPrtLengthKind);
     PlaceCommonFrames();
     PlaceCommonValues(columns);
     PlaceLabelled(_CBDiamLabel, _CBDiamSpinner, columns.Own(kCBDiameter), columns);
@@ -54,8 +55,8 @@ HRESULT ORKPrtCounterBoredHoleValuePanelFormat::LoadValues() {
     ORKListValORKBaseUnknown_var* values = nullptr;
     if (FAILED(CheckRow(values, true))) return E_FAIL;
     const ORKPrtHoleColumns c = HoleColumns(kOwnColumns);
-    const HRESULT result =
-        LoadCommonValues(c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth, c.ThreadDescription);
+    const HRESULT result = LoadCommonValues(c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth,
+                                            c.Depth, c.ThreadDescription);
     ORKILvxMagnitude_var length, angle;
     GetMagnitudes(length, angle);
     LoadSpinner(values, _CBDiamSpinner, c.Own(kCBDiameter), length, _LengthUnit);
@@ -73,7 +74,8 @@ HRESULT ORKPrtCounterBoredHoleValuePanelFormat::CommitModification() {
     if (FAILED(CheckRow(values, false))) return E_FAIL;
     const ORKPrtHoleColumns c = HoleColumns(kOwnColumns);
     ORKPrtHoleRowWriter writer = MakeRowWriter(values);
-    QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth, c.ThreadDescription);
+    QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth,
+                      c.ThreadDescription);
     QueueSpinner(writer, _CBDiamSpinner, c.Own(kCBDiameter), ORKPrtLengthKind);
     QueueSpinner(writer, _CBDepthSpinner, c.Own(kCBDepth), ORKPrtLengthKind);
     return writer.Commit();

@@ -8,7 +8,8 @@ class ORKPrtCounterBoredHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat
   ORK_TORVEX_DECLARE_COMPONENT(ORKPrtCounterBoredHoleValuePanelFormat)
 
  public:
-  ORKPrtCounterBoredHoleValuePanelFormat(ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name);
+  ORKPrtCounterBoredHoleValuePanelFormat(ORKIStandardUIObject* object, ORKDlgFrame* parent,
+                                         const ORKString& name);
   ~ORKPrtCounterBoredHoleValuePanelFormat() override;
 
   // Level 0: this panel's catalog; above, what the dialog answers one level down.

@@ -18,12 +18,10 @@ constexpr int kModeCount = static_cast<int>(sizeof(kModeLines) / sizeof(kModeLin
 
 bool IsMode(int mode) { return mode >= 0 && mode < kModeCount; }
 
-
 }  // namespace
 
-ORKPrtCounterDrilledHoleValuePanelFormat::ORKPrtCounterDrilledHoleValuePanelFormat(ORKIStandardUIObject* object,
-                                                                                   ORKDlgFrame* parent,
-                                                                                   const ORKString& name)
+ORKPrtCounterDrilledHoleValuePanelFormat::ORKPrtCounterDrilledHoleValuePanelFormat(
+    ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name)
     : ORKPrtHoleValuePanelFormat(object, parent, name),
       _CDDiamLabel(nullptr),
       _CDDiamSpinner(nullptr),
@@ -62,17 +60,15 @@ ORKString ORKPrtCounterDrilledHoleValuePanelFormat::GetResourceFilename(int leve
   return ORKDialog::GetResourceFilename(level - 1);
 }
 
-HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::FindDeclaredColumns(const ORKUnicodeString& key,
-                                                                      ORKIStandardUIObject* object,
-                                                                      ORKListValORKUnicodeString& names) {
+HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::FindDeclaredColumns(
+    const ORKUnicodeString& key, ORKIStandardUIObject* object, ORKListValORKUnicodeString& names) {
   int columnCount = 0;
   return FAILED(ReduceToDeclaredColumns(key, object, names, columnCount)) ? E_FAIL : S_OK;
 }
 
-HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::ReduceToDeclaredColumns(const ORKUnicodeString& key,
-                                                                          ORKIStandardUIObject* object,
-                                                                          ORKListValORKUnicodeString& names,
-                                                                          int& columnCount) {
+HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::ReduceToDeclaredColumns(
+    const ORKUnicodeString& key, ORKIStandardUIObject* object, ORKListValORKUnicodeString& names,
+    int& columnCount) {
   columnCount = 0;
   try {
     ORKListValORKUnicodeString columns;
@@ -91,7 +87,8 @@ HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::ReduceToDeclaredColumns(const 
   }
 }
 
-ORKPrtCounterDrilledHoleValuePanelFormat::Columns ORKPrtCounterDrilledHoleValuePanelFormat::DrilledColumns() const {
+ORKPrtCounterDrilledHoleValuePanelFormat::Columns
+ORKPrtCounterDrilledHoleValuePanelFormat::DrilledColumns() const {
   Columns c;
   if (IsModeLayout()) {
     c.Hole = HoleColumns(5);
@@ -109,11 +106,10 @@ ORKPrtCounterDrilledHoleValuePanelFormat::Columns ORKPrtCounterDrilledHoleValueP
   return c;
 }
 
-void ORKPrtCounterDrilledHoleValuePanelFormat::ComputeColumns(int& bottomAngle, int& threadDiameter, int& pitch,
-                                                              int& threadDepth, int& depth,
-                                                              int& counterDrillDiameter, int& counterDrillDepth,
-                                                              int& counterDrillAngle, int& counterSunkDiameter,
-                                                              int& mode, int& threadDescription) const {
+void ORKPrtCounterDrilledHoleValuePanelFormat::ComputeColumns(
+    int& bottomAngle, int& threadDiameter, int& pitch, int& threadDepth, int& depth,
+    int& counterDrillDiameter, int& counterDrillDepth, int& counterDrillAngle,
+    int& counterSunkDiameter, int& mode, int& threadDescription) const {
   const Columns c = DrilledColumns();
   bottomAngle = c.Hole.BottomAngle;
   threadDiameter = c.Hole.ThreadDiameter;
@@ -143,8 +139,10 @@ int ORKPrtCounterDrilledHoleValuePanelFormat::Build() {
     _LayoutKnown = ReduceToDeclaredColumns(kKey, _StandardUIObject, names, columnCount) == S_OK &&
                    columnCount == _ValueCount;
     for (const ORKUnicodeString& name : names) {
-      if (name == ORKUnicodeString("Mode")) _HasMode = true;
-      else if (name == ORKUnicodeString("CounterSunkDiameter")) _HasCounterSunkDiameter = true;
+      if (name == ORKUnicodeString("Mode"))
+        _HasMode = true;
+      else if (name == ORKUnicodeString("CounterSunkDiameter"))
+        _HasCounterSunkDiameter = true;
     }
 
     const Columns columns = DrilledColumns();
@@ -166,11 +164,15 @@ int ORKPrtCounterDrilledHoleValuePanelFormat::Build() {
       _ComboMode = CreateValueControl<ORKDlgCombo>("ComboMode", kComboStyle);
       ORKPrtHoleModeCombo::FillLines(*this, _ComboMode, kModeLines, kModeCount);
     }
-    CreateLabelledSpinner(_CDDiamLabel, _CDDiamSpinner, "CDDiamLabel", "CDDiamSpinner", ORKPrtLengthKind);
-    CreateLabelledSpinner(_CDDepthLabel, _CDDepthSpinner, "CDDepthLabel", "CDDepthSpinner", ORKPrtLengthKind);
-    CreateLabelledSpinner(_CDAngleLabel, _CDAngleSpinner, "CDAngleLabel", "CDAngleSpinner", ORKPrtAngleKind);
+    CreateLabelledSpinner(_CDDiamLabel, _CDDiamSpinner, "CDDiamLabel", "CDDiamSpinner",
+                          ORKPrtLengthKind);
+    CreateLabelledSpinner(_CDDepthLabel, _CDDepthSpinner, "CDDepthLabel", "CDDepthSpinner",
+                          ORKPrtLengthKind);
+    CreateLabelledSpinner(_CDAngleLabel, _CDAngleSpinner, "CDAngleLabel", "CDAngleSpinner",
+                          ORKPrtAngleKind);
     if (IsModeLayout())
-      CreateLabelledSpinner(_CDSDiamLabel, _CDSDiamSpinner, "CDSDiamLabel", "CDSDiamSpinner", ORKPrtLengthKind);
+      CreateLabelledSpinner(_CDSDiamLabel, _CDSDiamSpinner, "CDSDiamLabel", "CDSDiamSpinner",
+                            ORKPrtLengthKind);
 
     const ORKPrtHoleColumns& hole = columns.Hole;
     PlaceCommonValues(hole);
@@ -180,11 +182,12 @@ int ORKPrtCounterDrilledHoleValuePanelFormat::Build() {
     PlaceLabelled(_CDAngleLabel, _CDAngleSpinner, columns.CDAngle, hole);
     PlaceLabelled(_CDSDiamLabel, _CDSDiamSpinner, columns.CSDiam, hole);
 
-    if (_CDDiamLabel && _CDDiamSpinner && _CDDepthLabel && _CDDepthSpinner && _CDAngleLabel && _CDAngleSpinner &&
-        _CDSDiamLabel && _CDSDiamSpinner) {
-      for (ORKDialog* control : {static_cast<ORKDialog*>(_CDDiamLabel), static_cast<ORKDialog*>(_CDDiamSpinner),
-                                 static_cast<ORKDialog*>(_CDDepthLabel), static_cast<ORKDialog*>(_CDDepthSpinner),
-                                 static_cast<ORKDialog*>(_CDAngleLabel), static_cast<ORKDialog*>(_CDAngleSpinner)})
+    if (_CDDiamLabel && _CDDiamSpinner && _CDDepthLabel && _CDDepthSpinner && _CDAngleLabel &&
+        _CDAngleSpinner && _CDSDiamLabel && _CDSDiamSpinner) {
+      for (ORKDialog* control :
+           {static_cast<ORKDialog*>(_CDDiamLabel), static_cast<ORKDialog*>(_CDDiamSpinner),
+            static_cast<ORKDialog*>(_CDDepthLabel), static_cast<ORKDialog*>(_CDDepthSpinner),
+            static_cast<ORKDialog*>(_CDAngleLabel), static_cast<ORKDialog*>(_CDAngleSpinner)})
         control->SetSensitivity(ORKDlgSensitive);
       if (mode == WithCounterSunkDiameter) {
         _CDSDiamLabel->SetSensitivity(ORKDlgSensitive);
@@ -216,8 +219,8 @@ HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::LoadValues() {
     if (!_LayoutKnown || FAILED(CheckRow(values, true))) return E_FAIL;
     const Columns c = DrilledColumns();
     const ORKPrtHoleColumns& h = c.Hole;
-    const HRESULT r =
-        LoadCommonValues(h.BottomAngle, h.ThreadDiameter, h.Pitch, h.ThreadDepth, h.Depth, h.ThreadDescription);
+    const HRESULT r = LoadCommonValues(h.BottomAngle, h.ThreadDiameter, h.Pitch, h.ThreadDepth,
+                                       h.Depth, h.ThreadDescription);
     ORKILvxMagnitude_var length, angle;
     GetMagnitudes(length, angle);
 
@@ -227,7 +230,8 @@ HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::LoadValues() {
     if (c.Mode != 0) {
       const ORKILvxParm_var parameter = ParameterAt(values, c.Mode);
       mode = ReadStoredInteger(parameter, read);
-      if (parameter && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode)) _ComboMode->SetSelect(mode, 0);
+      if (parameter && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode))
+        _ComboMode->SetSelect(mode, 0);
       NoteLoaded(_ComboMode, read && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode));
     }
     _StoredMode = mode;
@@ -237,7 +241,8 @@ HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::LoadValues() {
     LoadSpinner(values, _CDDepthSpinner, c.CDDepth, length, _LengthUnit);
     LoadSpinner(values, _CDAngleSpinner, c.CDAngle, angle, _AngleUnit);
     // Without a countersunk diameter (mode 0) the row's number means nothing: it shows as 0.
-    if (LoadSpinner(values, _CDSDiamSpinner, c.CSDiam, length, _LengthUnit) && mode == NoCounterSunkDiameter)
+    if (LoadSpinner(values, _CDSDiamSpinner, c.CSDiam, length, _LengthUnit) &&
+        mode == NoCounterSunkDiameter)
       _CDSDiamSpinner->SetValue(0.0, 1);
     return r;
   } catch (...) {
@@ -250,7 +255,8 @@ bool ORKPrtCounterDrilledHoleValuePanelFormat::CommitMode(int& mode) const {
   if (_ComboMode) {
     // A line the load could not read and the user did not pick is no knowledge of the row.
     mode = _ComboMode->GetSelect();
-    return ORKPrtHoleModeCombo::IsLine(_ComboMode, mode) && IsMode(mode) && CanWriteBack(_ComboMode);
+    return ORKPrtHoleModeCombo::IsLine(_ComboMode, mode) && IsMode(mode) &&
+           CanWriteBack(_ComboMode);
   }
   mode = _StoredMode;
   return _StoredModeRead && IsMode(mode);
@@ -264,7 +270,8 @@ HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::CommitModification() {
     const Columns c = DrilledColumns();
     const ORKPrtHoleColumns& h = c.Hole;
     ORKPrtHoleRowWriter writer = MakeRowWriter(values);
-    QueueCommonValues(writer, h.BottomAngle, h.ThreadDiameter, h.Pitch, h.ThreadDepth, h.Depth, h.ThreadDescription);
+    QueueCommonValues(writer, h.BottomAngle, h.ThreadDiameter, h.Pitch, h.ThreadDepth, h.Depth,
+                      h.ThreadDescription);
 
     int mode = 0;
     const bool modeKnown = CommitMode(mode);

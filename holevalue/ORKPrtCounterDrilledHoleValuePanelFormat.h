@@ -36,9 +36,10 @@ class ORKPrtCounterDrilledHoleValuePanelFormat : public ORKPrtHoleValuePanelForm
   static HRESULT FindDeclaredColumns(const ORKUnicodeString& key, ORKIStandardUIObject* object,
                                      ORKListValORKUnicodeString& names);
   // All eleven set to this layout's column numbers (0 for an absent column).
-  void ComputeColumns(int& bottomAngle, int& threadDiameter, int& pitch, int& threadDepth, int& depth,
-                      int& counterDrillDiameter, int& counterDrillDepth, int& counterDrillAngle,
-                      int& counterSunkDiameter, int& mode, int& threadDescription) const;
+  void ComputeColumns(int& bottomAngle, int& threadDiameter, int& pitch, int& threadDepth,
+                      int& depth, int& counterDrillDiameter, int& counterDrillDepth,
+                      int& counterDrillAngle, int& counterSunkDiameter, int& mode,
+                      int& threadDescription) const;
 
  private:
   struct Columns {

@@ -16,8 +16,6 @@ constexpr int kModeCount = static_cast<int>(sizeof(kModeLines) / sizeof(kModeLin
 
 bool IsMode(int mode) { return mode >= 0 && mode < kModeCount; }
 
-
-
 void SetEnabled(ORKDialog* label, ORKDialog* spinner, bool enabled) {
   const int state = enabled ? ORKDlgSensitive : ORKDlgInsensitive;
   label->SetSensitivity(state);
@@ -25,9 +23,8 @@ void SetEnabled(ORKDialog* label, ORKDialog* spinner, bool enabled) {
 }
 }  // namespace
 
-ORKPrtCounterSunkHoleValuePanelFormat::ORKPrtCounterSunkHoleValuePanelFormat(ORKIStandardUIObject* object,
-                                                                             ORKDlgFrame* parent,
-                                                                             const ORKString& name)
+ORKPrtCounterSunkHoleValuePanelFormat::ORKPrtCounterSunkHoleValuePanelFormat(
+    ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name)
     : ORKPrtHoleValuePanelFormat(object, parent, name),
       _CSDiamLabel(nullptr),
       _CSDiamSpinner(nullptr),
@@ -67,7 +64,9 @@ int ORKPrtCounterSunkHoleValuePanelFormat::Build() {
     int mode = 0;
     try {
       bool read = false;
-      if (_StandardUIObject) mode = ReadStoredInteger(ParameterAt(_StandardUIObject->GetValues(), ModeColumn(columns)), read);
+      if (_StandardUIObject)
+        mode = ReadStoredInteger(ParameterAt(_StandardUIObject->GetValues(), ModeColumn(columns)),
+                                 read);
     } catch (...) {
       mode = 0;
     }
@@ -78,9 +77,12 @@ int ORKPrtCounterSunkHoleValuePanelFormat::Build() {
     _ComboLabel = CreateValueControl<ORKDlgLabel>("ComboLabel", 0);
     _ComboMode = CreateValueControl<ORKDlgCombo>("ComboMode", kComboStyle);
     ORKPrtHoleModeCombo::FillLines(*this, _ComboMode, kModeLines, kModeCount);
-    CreateLabelledSpinner(_CSDiamLabel, _CSDiamSpinner, "CSDiamLabel", "CSDiamSpinner", ORKPrtLengthKind);
-    CreateLabelledSpinner(_CSDepthLabel, _CSDepthSpinner, "CSDepthLabel", "CSDepthSpinner", ORKPrtLengthKind);
-    CreateLabelledSpinner(_CSAngleLabel, _CSAngleSpinner, "CSAngleLabel", "CSAngleSpinner", ORKPrtAngleKind);
+    CreateLabelledSpinner(_CSDiamLabel, _CSDiamSpinner, "CSDiamLabel", "CSDiamSpinner",
+                          ORKPrtLengthKind);
+    CreateLabelledSpinner(_CSDepthLabel, _CSDepthSpinner, "CSDepthLabel", "CSDepthSpinner",
+                          ORKPrtLengthKind);
+    CreateLabelledSpinner(_CSAngleLabel, _CSAngleSpinner, "CSAngleLabel", "CSAngleSpinner",
+                          ORKPrtAngleKind);
 
     PlaceCommonValues(columns);
     PlaceLabelled(_ComboLabel, _ComboMode, ModeColumn(columns), columns);
@@ -118,8 +120,8 @@ HRESULT ORKPrtCounterSunkHoleValuePanelFormat::LoadValues() {
     ORKListValORKBaseUnknown_var* values = nullptr;
     if (FAILED(CheckRow(values, true))) return E_FAIL;
     const ORKPrtHoleColumns c = Columns();
-    const HRESULT r =
-        LoadCommonValues(c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth, c.ThreadDescription);
+    const HRESULT r = LoadCommonValues(c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth,
+                                       c.Depth, c.ThreadDescription);
     ORKILvxMagnitude_var length, angle;
     GetMagnitudes(length, angle);
 
@@ -152,20 +154,24 @@ bool ORKPrtCounterSunkHoleValuePanelFormat::CommitMode(int& mode) const {
   if (_ComboMode) {
     // A line the load could not read and the user did not pick is no knowledge of the row.
     mode = _ComboMode->GetSelect();
-    return ORKPrtHoleModeCombo::IsLine(_ComboMode, mode) && IsMode(mode) && CanWriteBack(_ComboMode);
+    return ORKPrtHoleModeCombo::IsLine(_ComboMode, mode) && IsMode(mode) &&
+           CanWriteBack(_ComboMode);
   }
   mode = _Mode;
   return _ModeLoaded && IsMode(mode);
 }
 
-void ORKPrtCounterSunkHoleValuePanelFormat::QueueCountersink(ORKPrtHoleRowWriter& writer, ORKDlgSpinner* spinner,
-                                                             int column, int kind, bool given) const {
+void ORKPrtCounterSunkHoleValuePanelFormat::QueueCountersink(ORKPrtHoleRowWriter& writer,
+                                                             ORKDlgSpinner* spinner, int column,
+                                                             int kind, bool given) const {
   if (column == 0) return;
   // The value the mode does not give is 0 whatever was loaded or shown, so it is written even
   // when its load failed or its spinner could not be made; a given value only when it was loaded
   // or typed.
-  if (!given) writer.AddNumber(column, kind, 0.0);
-  else if (spinner && CanWriteBack(spinner)) writer.AddNumber(column, kind, spinner->GetValue());
+  if (!given)
+    writer.AddNumber(column, kind, 0.0);
+  else if (spinner && CanWriteBack(spinner))
+    writer.AddNumber(column, kind, spinner->GetValue());
 }
 
 HRESULT ORKPrtCounterSunkHoleValuePanelFormat::CommitModification() {
@@ -175,14 +181,16 @@ HRESULT ORKPrtCounterSunkHoleValuePanelFormat::CommitModification() {
     if (FAILED(CheckRow(values, false)) || !values || values->Size() == 0) return E_FAIL;
     const ORKPrtHoleColumns c = Columns();
     ORKPrtHoleRowWriter writer = MakeRowWriter(values);
-    QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth, c.ThreadDescription);
+    QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth,
+                      c.ThreadDescription);
 
     // Without a known mode the countersink is left as it is stored: which value is 0 is unknown.
     int mode = 0;
     const bool modeKnown = CommitMode(mode);
     // A countersink value the user typed under an unknown mode cannot be written: the commit
     // fails rather than drop it and report success.
-    if (!modeKnown && (WasTouched(_CSDepthSpinner) || WasTouched(_CSAngleSpinner) || WasTouched(_CSDiamSpinner)))
+    if (!modeKnown &&
+        (WasTouched(_CSDepthSpinner) || WasTouched(_CSAngleSpinner) || WasTouched(_CSDiamSpinner)))
       return E_FAIL;
     if (modeKnown) {
       // The writer checks that the entry holds a parameter: a mode that cannot be stored fails
@@ -202,7 +210,8 @@ HRESULT ORKPrtCounterSunkHoleValuePanelFormat::CommitModification() {
 }
 
 void ORKPrtCounterSunkHoleValuePanelFormat::UpdateModeSensitivity(const int& mode) {
-  if (!_CSDepthLabel || !_CSDepthSpinner || !_CSAngleLabel || !_CSAngleSpinner || !_CSDiamLabel || !_CSDiamSpinner)
+  if (!_CSDepthLabel || !_CSDepthSpinner || !_CSAngleLabel || !_CSAngleSpinner || !_CSDiamLabel ||
+      !_CSDiamSpinner)
     return;
   if (!IsMode(mode)) return;
   SetEnabled(_CSDepthLabel, _CSDepthSpinner, mode != AngleAndDiameter);
@@ -210,7 +219,8 @@ void ORKPrtCounterSunkHoleValuePanelFormat::UpdateModeSensitivity(const int& mod
   SetEnabled(_CSDiamLabel, _CSDiamSpinner, mode != DepthAndAngle);
 }
 
-void ORKPrtCounterSunkHoleValuePanelFormat::OnModeSelected(ORKCommand*, ORKNotification* notification,
+void ORKPrtCounterSunkHoleValuePanelFormat::OnModeSelected(ORKCommand*,
+                                                           ORKNotification* notification,
                                                            ORKCommandClientData data) {
   if (_ReadOnly || !_ComboMode) return;
   try {

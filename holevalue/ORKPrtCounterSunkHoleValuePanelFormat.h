@@ -13,7 +13,8 @@ class ORKPrtCounterSunkHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat 
   // The modes, as the combo's line index and the value stored in the row.
   static constexpr int DepthAndAngle = 0, DepthAndDiameter = 1, AngleAndDiameter = 2;
 
-  ORKPrtCounterSunkHoleValuePanelFormat(ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name);
+  ORKPrtCounterSunkHoleValuePanelFormat(ORKIStandardUIObject* object, ORKDlgFrame* parent,
+                                        const ORKString& name);
   ~ORKPrtCounterSunkHoleValuePanelFormat() override;
 
   // Level 0: this panel's catalog; above, what the dialog answers one level down.

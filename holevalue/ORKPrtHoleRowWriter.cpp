@@ -80,7 +80,8 @@ HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
       if (w.NumberKind != ORKPrtLengthKind && w.NumberKind != ORKPrtAngleKind) return E_FAIL;
       const int m = w.NumberKind == ORKPrtLengthKind ? 0 : 1;
       if (!lookedUp[m]) {
-        const ORKILvxMagnitude_var magnitude = ORKParmDictionary::FindMagnitude(m == 0 ? "Length" : "Angle");
+        const ORKILvxMagnitude_var magnitude =
+            ORKParmDictionary::FindMagnitude(m == 0 ? "Length" : "Angle");
         units[m] = FindUnit(magnitude, m == 0 ? _LengthUnit : _AngleUnit);
         lookedUp[m] = true;
       }
@@ -92,7 +93,8 @@ HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
     const ORKILvxValue_var old = parameter->Value();
     const bool oldIsText = old && old->IsText() != 0;
     ready.push_back({parameter, &w, stored, static_cast<bool>(old), oldIsText,
-                     oldIsText ? old->AsString() : ORKUnicodeString(), old && !oldIsText ? old->AsReal() : 0.0});
+                     oldIsText ? old->AsString() : ORKUnicodeString(),
+                     old && !oldIsText ? old->AsReal() : 0.0});
   }
   return S_OK;
 }
@@ -114,8 +116,10 @@ void ORKPrtHoleRowWriter::PutBack(const std::vector<Ready>& ready, std::size_t w
     const Ready& r = ready[i];
     if (!r.HasOld) continue;
     try {
-      if (r.OldIsText) r.Parameter->Valuate(r.OldText);
-      else r.Parameter->Valuate(r.OldNumber);
+      if (r.OldIsText)
+        r.Parameter->Valuate(r.OldText);
+      else
+        r.Parameter->Valuate(r.OldNumber);
     } catch (...) {
       // The store refuses to take the old value back: the others are still restored.
     }

@@ -66,7 +66,7 @@ class ORKPrtHoleRowWriter {
     ORKILvxParm_var Parameter;
     const Write* What;
     double Stored;
-    bool HasOld;     // the value the cell held before the commit, to put back (when it could be read)
+    bool HasOld;  // the value the cell held before the commit, to put back (when it could be read)
     bool OldIsText;
     ORKUnicodeString OldText;
     double OldNumber;

@@ -163,7 +163,9 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
   // The control's value may be written back: it was loaded, or the user changed it.
   bool CanWriteBack(const ORKDialog* control) const;
   // The user changed the control since the panel was built.
-  bool WasTouched(const ORKDialog* control) const { return control && _TouchedControls.count(control) > 0; }
+  bool WasTouched(const ORKDialog* control) const {
+    return control && _TouchedControls.count(control) > 0;
+  }
 
   // Queue a control's value for a commit, when the control exists, the column is not 0 and
   // CanWriteBack holds.

@@ -135,7 +135,8 @@ HRESULT ORKPrtHoleValuePanelFormat::CommitCommonValues(const int& bottomAngle,
   }
 }
 
-ORKILvxParm_var ORKPrtHoleValuePanelFormat::ParameterAt(const ORKListValORKBaseUnknown_var* values, int column) {
+ORKILvxParm_var ORKPrtHoleValuePanelFormat::ParameterAt(const ORKListValORKBaseUnknown_var* values,
+                                                        int column) {
   if (!values || column < 1 || column > values->Size()) return nullptr;
   return ORKILvxParm_var((*values)[column]);
 }

@@ -12,7 +12,8 @@ void Place(ORKDialog* object, int row, int column) {
 }  // namespace
 
 ORKPrtTaperedHoleValuePanelFormat::ORKPrtTaperedHoleValuePanelFormat(ORKIStandardUIObject* object,
-                                                                     ORKDlgFrame* parent, const ORKString& name)
+                                                                     ORKDlgFrame* parent,
+                                                                     const ORKString& name)
     : ORKPrtHoleValuePanelFormat(object, parent, name),
       _TAngleLabel(nullptr),
       _TAngleSpinner(nullptr),
@@ -68,7 +69,8 @@ int ORKPrtTaperedHoleValuePanelFormat::Build() {
     PlacePictureLabel();
     UpdatePicture(TaperedHole, anchor, 0);
 
-    CreateLabelledSpinner(_TAngleLabel, _TAngleSpinner, "TAngleLabel", "TAngleSpinner", ORKPrtAngleKind);
+    CreateLabelledSpinner(_TAngleLabel, _TAngleSpinner, "TAngleLabel", "TAngleSpinner",
+                          ORKPrtAngleKind);
     PlaceCommonValues(columns);
     PlaceLabelled(_TAngleLabel, _TAngleSpinner, columns.Own(kTaperAngle), columns);
 
@@ -77,7 +79,8 @@ int ORKPrtTaperedHoleValuePanelFormat::Build() {
       SubscribeToModifications();
       Subscribe(_TAngleSpinner);
       if (_BottomRadioButton)
-        AddAnalyseNotificationCB(_BottomRadioButton, _BottomRadioButton->GetRadBModifyNotification(),
+        AddAnalyseNotificationCB(_BottomRadioButton,
+                                 _BottomRadioButton->GetRadBModifyNotification(),
                                  &ORKPrtTaperedHoleValuePanelFormat::OnAnchorChanged, nullptr);
       if (_TopRadioButton)
         AddAnalyseNotificationCB(_TopRadioButton, _TopRadioButton->GetRadBModifyNotification(),
@@ -89,12 +92,13 @@ int ORKPrtTaperedHoleValuePanelFormat::Build() {
   return 0;
 }
 
-bool ORKPrtTaperedHoleValuePanelFormat::HasAnchorParameter(const ORKListValORKBaseUnknown_var* values,
-                                                           int column) const {
+bool ORKPrtTaperedHoleValuePanelFormat::HasAnchorParameter(
+    const ORKListValORKBaseUnknown_var* values, int column) const {
   return _BottomRadioButton && _TopRadioButton && static_cast<bool>(ParameterAt(values, column));
 }
 
-void ORKPrtTaperedHoleValuePanelFormat::LoadAnchor(const ORKListValORKBaseUnknown_var* values, int column) {
+void ORKPrtTaperedHoleValuePanelFormat::LoadAnchor(const ORKListValORKBaseUnknown_var* values,
+                                                   int column) {
   if (!HasAnchorParameter(values, column)) return;
   const ORKILvxValue_var value = ParameterAt(values, column)->Value();
   const int anchor = value ? value->AsInteger() : BottomAnchor;
@@ -118,8 +122,8 @@ HRESULT ORKPrtTaperedHoleValuePanelFormat::LoadValues() {
     ORKListValORKBaseUnknown_var* values = nullptr;
     if (FAILED(CheckRow(values, true))) return E_FAIL;
     const ORKPrtHoleColumns c = HoleColumns(kOwnColumns);
-    const HRESULT result =
-        LoadCommonValues(c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth, c.ThreadDescription);
+    const HRESULT result = LoadCommonValues(c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth,
+                                            c.Depth, c.ThreadDescription);
     ORKILvxMagnitude_var length, angle;
     GetMagnitudes(length, angle);
     LoadSpinner(values, _TAngleSpinner, c.Own(kTaperAngle), angle, _AngleUnit);
@@ -132,11 +136,13 @@ HRESULT ORKPrtTaperedHoleValuePanelFormat::LoadValues() {
 
 int ORKPrtTaperedHoleValuePanelFormat::CheckedAnchor() const {
   if (_TopRadioButton && _TopRadioButton->GetState() == ORKDlgRadioChecked) return TopAnchor;
-  if (_BottomRadioButton && _BottomRadioButton->GetState() == ORKDlgRadioChecked) return BottomAnchor;
+  if (_BottomRadioButton && _BottomRadioButton->GetState() == ORKDlgRadioChecked)
+    return BottomAnchor;
   return -1;
 }
 
-void ORKPrtTaperedHoleValuePanelFormat::OnAnchorChanged(ORKCommand* sender, ORKNotification* notification,
+void ORKPrtTaperedHoleValuePanelFormat::OnAnchorChanged(ORKCommand* sender,
+                                                        ORKNotification* notification,
                                                         ORKCommandClientData data) {
   // Marks the panel modified and the clicked button as the user's choice.
   OnValueModified(sender, notification, data);
@@ -155,7 +161,8 @@ HRESULT ORKPrtTaperedHoleValuePanelFormat::CommitModification() {
     if (FAILED(CheckRow(values, false))) return E_FAIL;
     const ORKPrtHoleColumns c = HoleColumns(kOwnColumns);
     ORKPrtHoleRowWriter writer = MakeRowWriter(values);
-    QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth, c.ThreadDescription);
+    QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth,
+                      c.ThreadDescription);
     QueueSpinner(writer, _TAngleSpinner, c.Own(kTaperAngle), ORKPrtAngleKind);
     const int anchor = CheckedAnchor();
     const int anchorColumn = c.Own(kAnchor);

@@ -15,7 +15,8 @@ class ORKPrtTaperedHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat {
   static constexpr int BottomAnchor = 0;
   static constexpr int TopAnchor = 1;
 
-  ORKPrtTaperedHoleValuePanelFormat(ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name);
+  ORKPrtTaperedHoleValuePanelFormat(ORKIStandardUIObject* object, ORKDlgFrame* parent,
+                                    const ORKString& name);
   ~ORKPrtTaperedHoleValuePanelFormat() override;
 
   // Level 0: this panel's catalog; above, what the dialog answers one level down.
@@ -31,7 +32,8 @@ class ORKPrtTaperedHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat {
   // one of the buttons is checked.
   HRESULT CommitModification();
   // Either anchor button changed: marks the panel modified and redraws the picture.
-  void OnAnchorChanged(ORKCommand* sender, ORKNotification* notification, ORKCommandClientData data);
+  void OnAnchorChanged(ORKCommand* sender, ORKNotification* notification,
+                       ORKCommandClientData data);
 
  private:
   // Own columns, in row order: taper angle, anchor.

@@ -89,7 +89,8 @@ ORKBaseUnknown* ORKBaseUnknown::QueryInterface(const char* interfaceName) {
 }
 
 ORKMetaClass* ORKBaseUnknown::MetaObject() {
-  static ORKMetaClass* meta = ORKMetaClass::HostInterface(&IID_ORKBaseUnknown, "ORKBaseUnknown", nullptr);
+  static ORKMetaClass* meta =
+      ORKMetaClass::HostInterface(&IID_ORKBaseUnknown, "ORKBaseUnknown", nullptr);
   return meta;
 }
 

@@ -23,8 +23,8 @@ class ORKBaseUnknown {
   virtual ULONG Release();
   virtual HRESULT GetTypeInfoCount(unsigned int* count);
   virtual HRESULT GetTypeInfo(unsigned int index, unsigned long locale, void** info);
-  virtual HRESULT GetIDsOfNames(const IID& iid, char** names, unsigned int count, unsigned long locale,
-                                long* ids);
+  virtual HRESULT GetIDsOfNames(const IID& iid, char** names, unsigned int count,
+                                unsigned long locale, long* ids);
   virtual HRESULT Invoke(long id, const IID& iid, unsigned long locale, unsigned short flags,
                          void* params, void* result, void* exception, unsigned int* argError);
   // Query by interface name; the result holds a reference (null when not implemented).

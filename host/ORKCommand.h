@@ -13,7 +13,8 @@ using ORKCommandClientData = void*;
 
 class ORKCommand : public ORKBaseUnknown {
  public:
-  using Callback = std::function<void(ORKCommand* sender, ORKNotification* notification, ORKCommandClientData data)>;
+  using Callback = std::function<void(ORKCommand* sender, ORKNotification* notification,
+                                      ORKCommandClientData data)>;
 
   ORKCommand();
   ~ORKCommand() override;
@@ -24,15 +25,20 @@ class ORKCommand : public ORKBaseUnknown {
   // Registers method, run on this object (the receiver), for notification sent by sender.
   template <class T>
   void AddAnalyseNotificationCB(ORKCommand* sender, ORKNotification* notification,
-                                void (T::*method)(ORKCommand*, ORKNotification*, ORKCommandClientData),
+                                void (T::*method)(ORKCommand*, ORKNotification*,
+                                                  ORKCommandClientData),
                                 ORKCommandClientData data) {
     static_assert(std::is_base_of_v<ORKCommand, T>, "the receiver must be a dialog command");
     T* self = static_cast<T*>(this);
-    AddCallback(sender, notification, [self, method](ORKCommand* s, ORKNotification* n, ORKCommandClientData d) {
-      (self->*method)(s, n, d);
-    }, data);
+    AddCallback(
+        sender, notification,
+        [self, method](ORKCommand* s, ORKNotification* n, ORKCommandClientData d) {
+          (self->*method)(s, n, d);
+        },
+        data);
   }
-  void AddCallback(ORKCommand* sender, ORKNotification* notification, Callback fn, ORKCommandClientData data);
+  void AddCallback(ORKCommand* sender, ORKNotification* notification, Callback fn,
+                   ORKCommandClientData data);
 
   // Runs every callback registered for (this sender, notification); returns how many ran. An
   // exception escaping a callback is caught and counted, and the host goes on. Delayed

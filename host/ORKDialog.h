@@ -46,10 +46,10 @@ class ORKDialog : public ORKCommand {
   const std::set<int>& ResizableRows() const { return _Rows; }
   const std::set<int>& ResizableColumns() const { return _Columns; }
 
-  void SetSensitivity(int state);            // 8 or 16
+  void SetSensitivity(int state);  // 8 or 16
   int GetSensitivity() const { return _Sensitivity; }
-  bool IsEffectivelySensitive() const;       // it and all its ancestors are sensitive
-  void SetVisibility(int state);             // 2 shows, 1 hides
+  bool IsEffectivelySensitive() const;  // it and all its ancestors are sensitive
+  void SetVisibility(int state);        // 2 shows, 1 hides
   int GetVisibility() const { return _Visibility; }
   bool IsEffectivelyVisible() const;
 
@@ -64,7 +64,8 @@ class ORKDialog : public ORKCommand {
 
   // Looks key up in the catalog of the nearest object, from this one up, whose
   // GetResourceFilename names one (levels 0, 1, ... of that object in turn). Nonzero when found.
-  int GetResourceValueFromKey(const ORKString& key, ORKUnicodeString& text, void* reserved = nullptr) const;
+  int GetResourceValueFromKey(const ORKString& key, ORKUnicodeString& text,
+                              void* reserved = nullptr) const;
   // The catalog this object names at a level; the toolkit's own objects name none ("").
   virtual ORKString GetResourceFilename(int level) const;
 

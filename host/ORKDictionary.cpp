@@ -46,8 +46,8 @@ ORKCreationFunction ORKDictionary::FindCreationFunction(const ORKMetaClass* cls,
   return nullptr;
 }
 
-ORKFillDictionary::ORKFillDictionary(ORKMetaClass* cls, ORKMetaClass* itf, ORKCreationFunction create,
-                                     void*, int) {
+ORKFillDictionary::ORKFillDictionary(ORKMetaClass* cls, ORKMetaClass* itf,
+                                     ORKCreationFunction create, void*, int) {
   ORKDictionary::Add(cls, itf, create);
 }
 

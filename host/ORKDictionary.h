@@ -35,10 +35,10 @@ class ORKDictionary {
 // Enters one line into the dictionary when constructed (a module holds one static per line).
 class ORKFillDictionary {
  public:
-  ORKFillDictionary(ORKMetaClass* cls, ORKMetaClass* itf, ORKCreationFunction create, void* reserved,
-                    int flag);
+  ORKFillDictionary(ORKMetaClass* cls, ORKMetaClass* itf, ORKCreationFunction create,
+                    void* reserved, int flag);
 };
 
 // Creates a factory through its construction function and returns it unchanged.
-IUnknown* ToCreateBOA(ORKBaseUnknown* first, ORKBaseUnknown* second, ORKMetaClass* cls, const IID& itf,
-                      ORKBaseUnknown* (*construct)());
+IUnknown* ToCreateBOA(ORKBaseUnknown* first, ORKBaseUnknown* second, ORKMetaClass* cls,
+                      const IID& itf, ORKBaseUnknown* (*construct)());

@@ -46,7 +46,8 @@ bool ORKFaultInjection::ShouldFail(const char* site) {
   if (s.failAt <= 0 || s.count != s.failAt) return false;
   s.fired = true;
   s.firedSite = site ? site : "";
-  if (s.mode == Mode::Throw) throw std::runtime_error(std::string("injected host fault in ") + s.firedSite);
+  if (s.mode == Mode::Throw)
+    throw std::runtime_error(std::string("injected host fault in ") + s.firedSite);
   return true;
 }
 

@@ -14,9 +14,9 @@ class ORKFaultInjection {
   // Starts counting from 0; when failAt > 0 the call with that number fails.
   static void Arm(long failAt, Mode mode = Mode::Fail);
   static void Disarm();
-  static long Count();         // fallible calls seen since the last Arm
+  static long Count();  // fallible calls seen since the last Arm
   static bool Armed();
-  static bool Fired();         // the armed failure happened
+  static bool Fired();  // the armed failure happened
   static const std::string& FiredSite();
 
   // Called by every fallible host operation; true means "fail now". In Throw mode it throws

@@ -1,11 +1,10 @@
 #pragma once
 // A physical magnitude ("Length", "Angle") with its units in order.
-#include "ORKILvxUnit.h"
 #include "ORKBaseUnknown.h"
+#include "ORKILvxUnit.h"
 #include "ORKInterface.h"
 
 extern const IID IID_ORKILvxMagnitude;
-
 
 class ORKILvxMagnitude : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKILvxMagnitude)

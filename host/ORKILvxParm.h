@@ -1,12 +1,11 @@
 #pragma once
 // A knowledge parameter bound to one cell of a standard's value table.
-#include "ORKILvxValue.h"
-#include "ORKUnicodeString.h"
 #include "ORKBaseUnknown.h"
+#include "ORKILvxValue.h"
 #include "ORKInterface.h"
+#include "ORKUnicodeString.h"
 
 extern const IID IID_ORKILvxParm;
-
 
 class ORKILvxParm : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKILvxParm)

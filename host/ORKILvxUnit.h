@@ -1,11 +1,10 @@
 #pragma once
 // A unit of a magnitude: its exact symbol and its conversion to and from the model (MKS) unit.
-#include "ORKUnicodeString.h"
 #include "ORKBaseUnknown.h"
 #include "ORKInterface.h"
+#include "ORKUnicodeString.h"
 
 extern const IID IID_ORKILvxUnit;
-
 
 class ORKILvxUnit : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKILvxUnit)

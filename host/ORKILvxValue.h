@@ -1,11 +1,10 @@
 #pragma once
 // The value object of a parameter.
-#include "ORKUnicodeString.h"
 #include "ORKBaseUnknown.h"
 #include "ORKInterface.h"
+#include "ORKUnicodeString.h"
 
 extern const IID IID_ORKILvxValue;
-
 
 class ORKILvxValue : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKILvxValue)

@@ -1,11 +1,10 @@
 #pragma once
 // Navigation of the standards tree. Both lists are new: the caller deletes them.
-#include "ORKLists.h"
 #include "ORKBaseUnknown.h"
 #include "ORKInterface.h"
+#include "ORKLists.h"
 
 extern const IID IID_ORKINavigateObject;
-
 
 class ORKINavigateObject : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKINavigateObject)

@@ -5,7 +5,6 @@
 
 extern const IID IID_ORKIRedrawEvent;
 
-
 class ORKIRedrawEvent : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKIRedrawEvent)
 

@@ -1,11 +1,10 @@
 #pragma once
 // A standard: finds its objects by path and answers QueryInterface for ORKIStandardValue.
-#include "ORKUnicodeString.h"
 #include "ORKBaseUnknown.h"
 #include "ORKInterface.h"
+#include "ORKUnicodeString.h"
 class ORKIStandardObject;
 extern const IID IID_ORKIStandard;
-
 
 class ORKIStandard : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKIStandard)

@@ -1,14 +1,13 @@
 #pragma once
 // A node of a standard's tree. Its name is its path ("/" between levels).
+#include "ORKBaseUnknown.h"
+#include "ORKInterface.h"
 #include "ORKListVal.h"
 #include "ORKString.h"
 #include "ORKUnicodeString.h"
 #include "ORKVar.h"
-#include "ORKBaseUnknown.h"
-#include "ORKInterface.h"
 
 extern const IID IID_ORKIStandardObject;
-
 
 class ORKIStandardObject : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKIStandardObject)

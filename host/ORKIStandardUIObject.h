@@ -1,12 +1,11 @@
 #pragma once
 // What the host's editor hands a panel for the selected node.
-#include "ORKLists.h"
 #include "ORKBaseUnknown.h"
 #include "ORKInterface.h"
+#include "ORKLists.h"
 class ORKIStandard;
 class ORKIStandardObject;
 extern const IID IID_ORKIStandardUIObject;
-
 
 class ORKIStandardUIObject : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKIStandardUIObject)

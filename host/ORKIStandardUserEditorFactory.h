@@ -6,10 +6,10 @@ class ORKIStandardUIObject;
 class ORKDlgFrame;
 extern const IID IID_ORKIStandardUserEditorFactory;
 
-
 class ORKIStandardUserEditorFactory : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKIStandardUserEditorFactory)
 
   // E_FAIL and nothing created when out is null; otherwise S_OK with a built frame in *out.
-  virtual HRESULT CreateEditor(ORKIStandardUIObject* object, ORKDlgFrame* parent, ORKDlgFrame** out) = 0;
+  virtual HRESULT CreateEditor(ORKIStandardUIObject* object, ORKDlgFrame* parent,
+                               ORKDlgFrame** out) = 0;
 };

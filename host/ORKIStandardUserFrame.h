@@ -5,7 +5,6 @@
 
 extern const IID IID_ORKIStandardUserFrame;
 
-
 class ORKIStandardUserFrame : public ORKBaseUnknown {
   ORK_DECLARE_INTERFACE(ORKIStandardUserFrame)
 

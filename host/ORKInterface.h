@@ -6,16 +6,17 @@
 #include "ORKMetaClass.h"
 #include "ORKTypes.h"
 
-#define ORK_DECLARE_INTERFACE(Name)                                   \
- public:                                                              \
-  static const IID& ClassId();                                        \
-  static ORKMetaClass* MetaObject();                                  \
+#define ORK_DECLARE_INTERFACE(Name)  \
+ public:                             \
+  static const IID& ClassId();       \
+  static ORKMetaClass* MetaObject(); \
   ORKMetaClass* GetMetaObject() const override { return MetaObject(); }
 
-#define ORK_IMPLEMENT_INTERFACE(Name, Base, ...)                                                  \
-  const IID IID_##Name = __VA_ARGS__;                                                             \
-  const IID& Name::ClassId() { return IID_##Name; }                                               \
-  ORKMetaClass* Name::MetaObject() {                                                              \
-    static ORKMetaClass* meta = ORKMetaClass::HostInterface(&IID_##Name, #Name, Base::MetaObject()); \
-    return meta;                                                                                  \
+#define ORK_IMPLEMENT_INTERFACE(Name, Base, ...)                             \
+  const IID IID_##Name = __VA_ARGS__;                                        \
+  const IID& Name::ClassId() { return IID_##Name; }                          \
+  ORKMetaClass* Name::MetaObject() {                                         \
+    static ORKMetaClass* meta =                                              \
+        ORKMetaClass::HostInterface(&IID_##Name, #Name, Base::MetaObject()); \
+    return meta;                                                             \
   }

@@ -3,7 +3,7 @@
 namespace {
 // Host objects live in the user-interface thread only, so a plain count does.
 long gLive = 0;
-}
+}  // namespace
 
 long ORKLiveCounter::Live() { return gLive; }
 void ORKLiveCounter::Increment() { ++gLive; }

@@ -34,7 +34,9 @@ const std::vector<ORKLvxUnit*>& UnitsOf(const std::string& magnitude) {
 }
 }  // namespace
 
-ORKLvxMagnitude* ORKLvxMagnitude::Create(const char* name) { return name ? new ORKLvxMagnitude(name) : nullptr; }
+ORKLvxMagnitude* ORKLvxMagnitude::Create(const char* name) {
+  return name ? new ORKLvxMagnitude(name) : nullptr;
+}
 
 ORKLvxMagnitude::ORKLvxMagnitude(const char* name) : _Name(name), _Units(&UnitsOf(_Name)) {}
 

@@ -2,7 +2,9 @@
 
 #include "ORKUnitTable.h"
 
-ORKLvxUnit* ORKLvxUnit::Create(const ORKUnitDefinition& definition) { return new ORKLvxUnit(definition); }
+ORKLvxUnit* ORKLvxUnit::Create(const ORKUnitDefinition& definition) {
+  return new ORKLvxUnit(definition);
+}
 
 ORKLvxUnit::ORKLvxUnit(const ORKUnitDefinition& definition)
     : _Definition(definition), _Symbol(definition.Symbol) {}

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <utility>
 
-ORKLvxValue* ORKLvxValue::Create(ORKStandardCellValue value) { return new ORKLvxValue(std::move(value)); }
+ORKLvxValue* ORKLvxValue::Create(ORKStandardCellValue value) {
+  return new ORKLvxValue(std::move(value));
+}
 
 ORKUnicodeString ORKLvxValue::AsString() {
   if (const auto* text = std::get_if<ORKUnicodeString>(&_Value)) return *text;
-  if (const auto* integer = std::get_if<int>(&_Value)) return ORKUnicodeString(std::to_string(*integer));
+  if (const auto* integer = std::get_if<int>(&_Value))
+    return ORKUnicodeString(std::to_string(*integer));
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, std::get<double>(_Value));
   return ORKUnicodeString(std::string(buffer, result.ptr));

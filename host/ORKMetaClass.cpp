@@ -73,8 +73,9 @@ ORKMetaClass* ORKMetaClass::HostClass(const char* name, ORKMetaClass* base) {
   return m;
 }
 
-ORKMetaClass* fct_RetrieveMetaObject(const char* name, int kind, ORKMetaClass* base, const char* lateType,
-                                     const char* module, std::size_t instanceSize) {
+ORKMetaClass* fct_RetrieveMetaObject(const char* name, int kind, ORKMetaClass* base,
+                                     const char* lateType, const char* module,
+                                     std::size_t instanceSize) {
   if (!name) return nullptr;
   if (ORKMetaClass* m = ORKMetaClass::Find(name)) return m;
   auto* m = new ORKMetaClass(name, kind, base, lateType, module, instanceSize);

@@ -9,8 +9,8 @@
 class ORKMetaClass {
  public:
   // A class meta-class (what fct_RetrieveMetaObject makes).
-  ORKMetaClass(const char* name, int kind, ORKMetaClass* base, const char* lateType, const char* module,
-               std::size_t instanceSize);
+  ORKMetaClass(const char* name, int kind, ORKMetaClass* base, const char* lateType,
+               const char* module, std::size_t instanceSize);
   // An interface or adapter meta-class: the interface's IID and name, its base meta-class, the
   // implementation class (null for a plain interface) and the kind (7 for an adapter).
   ORKMetaClass(const IID* iid, const char* name, ORKMetaClass* base, ORKMetaClass* implementation,
@@ -54,5 +54,6 @@ class ORKMetaClass {
 
 // Creates the class's meta-class on first call and returns the same one afterwards; null when
 // the meta-class cannot be allocated (a later call tries again).
-ORKMetaClass* fct_RetrieveMetaObject(const char* name, int kind, ORKMetaClass* base, const char* lateType,
-                                     const char* module, std::size_t instanceSize);
+ORKMetaClass* fct_RetrieveMetaObject(const char* name, int kind, ORKMetaClass* base,
+                                     const char* lateType, const char* module,
+                                     std::size_t instanceSize);

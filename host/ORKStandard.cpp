@@ -21,7 +21,8 @@ ORKStandard* ORKStandard::Create(const ORKUnicodeString& rootName, const char* r
   if (!s) return nullptr;
   try {
     s->_Values = ORKStandardValue::Create();
-    s->_Root = new ORKStandardObject(s, ORKStandardObject::Kind::Plain, rootName, rootLateType ? rootLateType : "");
+    s->_Root = new ORKStandardObject(s, ORKStandardObject::Kind::Plain, rootName,
+                                     rootLateType ? rootLateType : "");
     if (!s->_Values || !s->_Root) {
       s->Release();
       return nullptr;
@@ -86,11 +87,12 @@ HRESULT ORKStandard::FindObject(const ORKUnicodeString& path, ORKIStandardObject
       return S_OK;
     }
     // A row: its section's path, "/" and its name. Both may hold "/", so try every split.
-    for (int slash = path.SearchSubString("/"); slash >= 0; slash = path.SearchSubString("/", slash + 1)) {
+    for (int slash = path.SearchSubString("/"); slash >= 0;
+         slash = path.SearchSubString("/", slash + 1)) {
       ORKStandardObject* section = FindNode(path.SubString(0, slash));
       if (!section || section->GetKind() != ORKStandardObject::Kind::Section) continue;
-      int row = _Values->FindRowByName(section->Section(),
-                                       path.SubString(slash + 1, path.GetLengthInChar() - slash - 1));
+      int row = _Values->FindRowByName(
+          section->Section(), path.SubString(slash + 1, path.GetLengthInChar() - slash - 1));
       if (row == 0) continue;
       ORKStandardObject* node = nullptr;
       HRESULT hr = GetRowNode(section->Section(), row, node);
@@ -105,10 +107,12 @@ HRESULT ORKStandard::FindObject(const ORKUnicodeString& path, ORKIStandardObject
 }
 
 HRESULT ORKStandard::AddChild(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
-                              ORKStandardObject::Kind kind, const char* lateType, ORKStandardObject*& node) {
+                              ORKStandardObject::Kind kind, const char* lateType,
+                              ORKStandardObject*& node) {
   node = nullptr;
   ORKStandardObject* parent = FindNode(parentPath);
-  if (!parent || parent->GetKind() != ORKStandardObject::Kind::Plain || name.IsNull()) return E_FAIL;
+  if (!parent || parent->GetKind() != ORKStandardObject::Kind::Plain || name.IsNull())
+    return E_FAIL;
   ORKUnicodeString path = parentPath + "/" + name;
   if (_ByPath.count(path)) return E_FAIL;
   ORKStandardObject* child = new ORKStandardObject(this, kind, path, lateType ? lateType : "");
@@ -133,16 +137,17 @@ HRESULT ORKStandard::AddChild(const ORKUnicodeString& parentPath, const ORKUnico
   return S_OK;
 }
 
-HRESULT ORKStandard::AddNode(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, const char* lateType,
-                             ORKStandardObject** out) {
+HRESULT ORKStandard::AddNode(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                             const char* lateType, ORKStandardObject** out) {
   ORKStandardObject* node = nullptr;
   HRESULT hr = AddChild(parentPath, name, ORKStandardObject::Kind::Plain, lateType, node);
   if (out) *out = node;
   return hr;
 }
 
-HRESULT ORKStandard::AddEntry(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, const char* lateType,
-                              const ORKUnicodeString& text, ORKStandardObject** out) {
+HRESULT ORKStandard::AddEntry(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                              const char* lateType, const ORKUnicodeString& text,
+                              ORKStandardObject** out) {
   if (out) *out = nullptr;
   ORKUnicodeString path = parentPath + "/" + name;
   if (FindNode(path) || _Values->FindSection(path) >= 0) return E_FAIL;
@@ -155,9 +160,10 @@ HRESULT ORKStandard::AddEntry(const ORKUnicodeString& parentPath, const ORKUnico
 }
 
 // A node keyed in the value table by its path: the table's section first, then the tree's node.
-HRESULT ORKStandard::AddSectionNode(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
-                                    ORKStandardObject::Kind kind, const char* lateType,
-                                    const ORKUnicodeString& sectionType, ORKStandardObject*& node) {
+HRESULT ORKStandard::AddSectionNode(const ORKUnicodeString& parentPath,
+                                    const ORKUnicodeString& name, ORKStandardObject::Kind kind,
+                                    const char* lateType, const ORKUnicodeString& sectionType,
+                                    ORKStandardObject*& node) {
   node = nullptr;
   const ORKUnicodeString path = parentPath + "/" + name;
   if (FindNode(path) || !FindNode(parentPath)) return E_FAIL;
@@ -170,23 +176,26 @@ HRESULT ORKStandard::AddSectionNode(const ORKUnicodeString& parentPath, const OR
   return S_OK;
 }
 
-HRESULT ORKStandard::AddSection(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, const char* lateType,
-                                const ORKUnicodeString& sectionType, const char* rowLateType,
-                                ORKStandardObject** out) {
+HRESULT ORKStandard::AddSection(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                                const char* lateType, const ORKUnicodeString& sectionType,
+                                const char* rowLateType, ORKStandardObject** out) {
   if (out) *out = nullptr;
   ORKStandardObject* node = nullptr;
-  const HRESULT hr = AddSectionNode(parentPath, name, ORKStandardObject::Kind::Section, lateType, sectionType, node);
+  const HRESULT hr = AddSectionNode(parentPath, name, ORKStandardObject::Kind::Section, lateType,
+                                    sectionType, node);
   if (FAILED(hr)) return hr;
   node->_RowLateType = rowLateType ? std::string(rowLateType) : RowLateTypeFor(lateType);
   if (out) *out = node;
   return S_OK;
 }
 
-HRESULT ORKStandard::AddSurface(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, const char* lateType,
-                                const ORKUnicodeString& sectionType, ORKStandardObject** out) {
+HRESULT ORKStandard::AddSurface(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                                const char* lateType, const ORKUnicodeString& sectionType,
+                                ORKStandardObject** out) {
   if (out) *out = nullptr;
   ORKStandardObject* node = nullptr;
-  HRESULT hr = AddSectionNode(parentPath, name, ORKStandardObject::Kind::Surface, lateType, sectionType, node);
+  HRESULT hr = AddSectionNode(parentPath, name, ORKStandardObject::Kind::Surface, lateType,
+                              sectionType, node);
   if (FAILED(hr)) return hr;
   node->_Row = 1;
   hr = _Values->AppendRow(parentPath + "/" + name, {name});
@@ -194,7 +203,8 @@ HRESULT ORKStandard::AddSurface(const ORKUnicodeString& parentPath, const ORKUni
   return hr;
 }
 
-HRESULT ORKStandard::SetUnits(const ORKUnicodeString& lengthSymbol, const ORKUnicodeString& angleSymbol) {
+HRESULT ORKStandard::SetUnits(const ORKUnicodeString& lengthSymbol,
+                              const ORKUnicodeString& angleSymbol) {
   const ORKUnicodeString root = _Root->Path();
   const ORKUnicodeString units = root + "/Units";
   if (!FindNode(units)) {
@@ -207,13 +217,15 @@ HRESULT ORKStandard::SetUnits(const ORKUnicodeString& lengthSymbol, const ORKUni
   } entries[] = {{"Length", lengthSymbol}, {"Angle", angleSymbol}};
   for (const auto& e : entries) {
     ORKUnicodeString path = units + "/" + e.Name;
-    HRESULT hr = FindNode(path) ? _Values->SetEntry(path, e.Symbol) : AddEntry(units, e.Name, "ORKStd_UnitEntry", e.Symbol);
+    HRESULT hr = FindNode(path) ? _Values->SetEntry(path, e.Symbol)
+                                : AddEntry(units, e.Name, "ORKStd_UnitEntry", e.Symbol);
     if (FAILED(hr)) return hr;
   }
   return S_OK;
 }
 
-HRESULT ORKStandard::GetRowNode(const ORKUnicodeString& sectionPath, int row, ORKStandardObject*& node) {
+HRESULT ORKStandard::GetRowNode(const ORKUnicodeString& sectionPath, int row,
+                                ORKStandardObject*& node) {
   node = nullptr;
   ORKStandardObject* section = FindNode(sectionPath);
   if (!section || section->GetKind() != ORKStandardObject::Kind::Section) return E_FAIL;
@@ -223,7 +235,8 @@ HRESULT ORKStandard::GetRowNode(const ORKUnicodeString& sectionPath, int row, OR
 HRESULT ORKStandard::GetRowNode(int section, int row, ORKStandardObject*& node) {
   node = nullptr;
   auto it = _BySection.find(section);
-  if (it == _BySection.end() || it->second->GetKind() != ORKStandardObject::Kind::Section) return E_FAIL;
+  if (it == _BySection.end() || it->second->GetKind() != ORKStandardObject::Kind::Section)
+    return E_FAIL;
   ORKStandardObject& s = *it->second;
   int rows = _Values->RowCount(section);
   if (row < 1 || row > rows) return E_FAIL;
@@ -234,7 +247,8 @@ HRESULT ORKStandard::GetRowNode(int section, int row, ORKStandardObject*& node) 
   }
   ORKStandardObject*& slot = s._RowNodes[static_cast<std::size_t>(row - 1)];
   if (!slot) {
-    ORKStandardObject* made = new ORKStandardObject(this, ORKStandardObject::Kind::Row, ORKUnicodeString(), s._RowLateType);
+    ORKStandardObject* made = new ORKStandardObject(this, ORKStandardObject::Kind::Row,
+                                                    ORKUnicodeString(), s._RowLateType);
     if (!made) return E_OUTOFMEMORY;
     made->_Section = section;
     made->_Row = row;
@@ -245,7 +259,8 @@ HRESULT ORKStandard::GetRowNode(int section, int row, ORKStandardObject*& node) 
   return S_OK;
 }
 
-HRESULT ORKStandard::CollectRows(ORKStandardObject& section, ORKListVal<ORKVar<ORKIStandardObject>>& children) {
+HRESULT ORKStandard::CollectRows(ORKStandardObject& section,
+                                 ORKListVal<ORKVar<ORKIStandardObject>>& children) {
   int rows = _Values->RowCount(section.Section());
   children.Reserve(rows);
   for (int r = 1; r <= rows; ++r) {

@@ -7,9 +7,9 @@
 // Building (for the editor program and the tests), for example:
 //   ORKStandard* s = ORKStandard::Create("ISO");
 //   s->Values()->DeclareSectionType("CBType", {{"Name", ORKStdValueType_Text}, {"Diameter"}});
-//   s->SetUnits("mm", "deg");                        // "ISO/Units", "ISO/Units/Length", ".../Angle"
-//   s->AddSection("ISO", "CounterBoredHoleValues", "ORKStd_CounterBoredHoleFormat", "CBType");
-//   s->Values()->AppendRow("ISO/CounterBoredHoleValues", {"M3", 3.4});
+//   s->SetUnits("mm", "deg");                        // "ISO/Units", "ISO/Units/Length",
+//   ".../Angle" s->AddSection("ISO", "CounterBoredHoleValues", "ORKStd_CounterBoredHoleFormat",
+//   "CBType"); s->Values()->AppendRow("ISO/CounterBoredHoleValues", {"M3", 3.4});
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +22,8 @@ class ORKStandard : public ORKIStandard, private ORKStandardValueObserver {
  public:
   // A new standard whose root node has the path rootName; one reference for the caller; null
   // when out of memory or for an empty name.
-  static ORKStandard* Create(const ORKUnicodeString& rootName, const char* rootLateType = "ORKStd_Standard");
+  static ORKStandard* Create(const ORKUnicodeString& rootName,
+                             const char* rootLateType = "ORKStd_Standard");
 
   // ORKIStandard. FindObject is fallible; rows are found by their section's path, "/" and the
   // row's name (the first row of that name; names may hold "/").
@@ -35,19 +36,21 @@ class ORKStandard : public ORKIStandard, private ORKStandardValueObserver {
   // Building. Each gives E_FAIL for an unknown or unsuitable parent (only plain nodes have named
   // children), a path already used, or an empty name; out, when given, receives the node
   // (borrowed).
-  HRESULT AddNode(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, const char* lateType,
-                  ORKStandardObject** out = nullptr);
+  HRESULT AddNode(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                  const char* lateType, ORKStandardObject** out = nullptr);
   // A single-valued text entry (type 18) keyed by the node's path, such as a unit entry.
-  HRESULT AddEntry(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, const char* lateType,
-                   const ORKUnicodeString& text, ORKStandardObject** out = nullptr);
+  HRESULT AddEntry(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                   const char* lateType, const ORKUnicodeString& text,
+                   ORKStandardObject** out = nullptr);
   // A section of a declared type; its row nodes get rowLateType, by default the section's late
   // type with "HoleFormat" turned into "HoleValueFormat" ("...Row" for other late types).
-  HRESULT AddSection(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, const char* lateType,
-                     const ORKUnicodeString& sectionType, const char* rowLateType = nullptr,
-                     ORKStandardObject** out = nullptr);
+  HRESULT AddSection(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                     const char* lateType, const ORKUnicodeString& sectionType,
+                     const char* rowLateType = nullptr, ORKStandardObject** out = nullptr);
   // A surface node ("ORKStd_Shell", ...) whose values are one row of a section of that type.
-  HRESULT AddSurface(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, const char* lateType,
-                     const ORKUnicodeString& sectionType, ORKStandardObject** out = nullptr);
+  HRESULT AddSurface(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                     const char* lateType, const ORKUnicodeString& sectionType,
+                     ORKStandardObject** out = nullptr);
   // The units node "<root>/Units" (late type "ORKStd_Units") with its entries "Length" and
   // "Angle" (late type "ORKStd_UnitEntry"). Called again, it rewrites the two symbols.
   HRESULT SetUnits(const ORKUnicodeString& lengthSymbol, const ORKUnicodeString& angleSymbol);
@@ -70,10 +73,11 @@ class ORKStandard : public ORKIStandard, private ORKStandardValueObserver {
 
   void OnRowAdded(int section, int row) override;
   void OnRowRemoved(int section, int row) override;
-  HRESULT AddChild(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, ORKStandardObject::Kind kind,
-                   const char* lateType, ORKStandardObject*& node);
-  HRESULT AddSectionNode(const ORKUnicodeString& parentPath, const ORKUnicodeString& name, ORKStandardObject::Kind kind,
-                         const char* lateType, const ORKUnicodeString& sectionType, ORKStandardObject*& node);
+  HRESULT AddChild(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                   ORKStandardObject::Kind kind, const char* lateType, ORKStandardObject*& node);
+  HRESULT AddSectionNode(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
+                         ORKStandardObject::Kind kind, const char* lateType,
+                         const ORKUnicodeString& sectionType, ORKStandardObject*& node);
   HRESULT CollectRows(ORKStandardObject& section, ORKListVal<ORKVar<ORKIStandardObject>>& children);
 
   ORKStandardValue* _Values = nullptr;

@@ -9,7 +9,8 @@
 #include "ORKStandardValue.h"
 
 namespace {
-// The word before each navigator, kept at the strictest alignment so the object after it is aligned.
+// The word before each navigator, kept at the strictest alignment so the object after it is
+// aligned.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 constexpr std::size_t RoundUp(std::size_t n) { return (n + kHeader - 1) / kHeader * kHeader; }
 }  // namespace
@@ -56,8 +57,10 @@ void ORKStandardNavigator::operator delete(void* p) noexcept {
   if (!p) return;
   char* raw = static_cast<char*>(p) - kHeader;
   Block* block = *reinterpret_cast<Block**>(raw);
-  if (block) block->Drop();
-  else std::free(raw);
+  if (block)
+    block->Drop();
+  else
+    std::free(raw);
 }
 
 ORKStandardNavigator* ORKStandardNavigator::ForNode(ORKStandardObject* node) {
@@ -68,7 +71,8 @@ ORKStandardNavigator* ORKStandardNavigator::ForRow(ORKStandardValue* table, int 
   return table ? new ORKStandardNavigator(nullptr, table, section, row) : nullptr;
 }
 
-ORKStandardNavigator::ORKStandardNavigator(ORKStandardObject* node, ORKStandardValue* table, int section, int row)
+ORKStandardNavigator::ORKStandardNavigator(ORKStandardObject* node, ORKStandardValue* table,
+                                           int section, int row)
     : _Node(node), _Table(table), _Section(section), _Row(row) {
   if (_Node) _Node->AddRef();
   if (_Table) _Table->AddRef();
@@ -92,7 +96,8 @@ ORKListValORKUnicodeString* ORKStandardNavigator::GetNames() {
 }
 
 ORKListValORKBaseUnknown_var* ORKStandardNavigator::GetChildren() {
-  if (!_Node || _Node->GetKind() != ORKStandardObject::Kind::Section || !_Node->Standard()) return nullptr;
+  if (!_Node || _Node->GetKind() != ORKStandardObject::Kind::Section || !_Node->Standard())
+    return nullptr;
   ORKStandardValue* table = _Node->Standard()->Values();
   const int section = _Node->Section();
   const int rows = table->RowCount(section);

@@ -32,8 +32,8 @@ class ORKStandardNavigator : public ORKINavigateObject {
   ORKStandardNavigator(ORKStandardObject* node, ORKStandardValue* table, int section, int row);
   ~ORKStandardNavigator() override;
 
-  ORKStandardObject* _Node;   // referenced; null for a row navigator
-  ORKStandardValue* _Table;   // referenced; null for a node navigator
+  ORKStandardObject* _Node;  // referenced; null for a row navigator
+  ORKStandardValue* _Table;  // referenced; null for a node navigator
   int _Section;
   int _Row;
 };

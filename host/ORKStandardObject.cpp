@@ -2,7 +2,8 @@
 
 #include "ORKStandard.h"
 
-ORKStandardObject::ORKStandardObject(ORKStandard* standard, Kind kind, ORKUnicodeString path, ORKString lateType)
+ORKStandardObject::ORKStandardObject(ORKStandard* standard, Kind kind, ORKUnicodeString path,
+                                     ORKString lateType)
     : _Standard(standard), _Kind(kind), _Path(std::move(path)), _LateType(std::move(lateType)) {}
 
 ORKStandardObject::~ORKStandardObject() {
@@ -50,7 +51,8 @@ ORKUnicodeString ORKStandardObject::Path() const {
 }
 
 ORKUnicodeString ORKStandardObject::DisplayName() const {
-  if (_Kind == Kind::Row && _Standard && _Row > 0) return _Standard->Values()->RowName(_Section, _Row);
+  if (_Kind == Kind::Row && _Standard && _Row > 0)
+    return _Standard->Values()->RowName(_Section, _Row);
   return _LocalName;
 }
 

@@ -47,11 +47,13 @@ class ORKStandardObject : public ORKIStandardObject {
   Kind _Kind;
   ORKUnicodeString _Path;       // a row node's follows its row; kept here once the row is gone
   ORKUnicodeString _LocalName;  // the name under its parent; the whole path for the root
-  ORKString _LateType;     // of this node; a section also keeps the late type of its rows
+  ORKString _LateType;          // of this node; a section also keeps the late type of its rows
   ORKString _RowLateType;
   int _Section = -1;
   int _Row = 0;
-  ORKStandardObject* _SectionNode = nullptr;  // of a row node; no reference (the section holds the row)
+  ORKStandardObject* _SectionNode =
+      nullptr;  // of a row node; no reference (the section holds the row)
   std::vector<ORKStandardObject*> _Children;  // of a plain node; the standard holds them
-  std::vector<ORKStandardObject*> _RowNodes;  // of a section, by row once any was asked for; referenced
+  std::vector<ORKStandardObject*>
+      _RowNodes;  // of a section, by row once any was asked for; referenced
 };

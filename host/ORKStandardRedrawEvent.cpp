@@ -6,7 +6,9 @@ ORKStandardRedrawEvent* ORKStandardRedrawEvent::Create(ORKStandardUIObject* owne
   return owner ? new ORKStandardRedrawEvent(owner) : nullptr;
 }
 
-ORKStandardRedrawEvent::ORKStandardRedrawEvent(ORKStandardUIObject* owner) : _Owner(owner) { _Owner->AddRef(); }
+ORKStandardRedrawEvent::ORKStandardRedrawEvent(ORKStandardUIObject* owner) : _Owner(owner) {
+  _Owner->AddRef();
+}
 
 ORKStandardRedrawEvent::~ORKStandardRedrawEvent() { _Owner->Release(); }
 

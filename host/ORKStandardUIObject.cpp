@@ -42,7 +42,8 @@ ORKListValORKBaseUnknown_var* ORKStandardUIObject::GetValues() {
   if (!_Standard || !_Node || _Node->Row() < 1) return nullptr;
   ORKStandardValue* table = _Standard->Values();
   const int columns = table->ColumnCount(_Node->Section());
-  std::unique_ptr<ORKListValORKBaseUnknown_var> list(new (std::nothrow) ORKListValORKBaseUnknown_var());
+  std::unique_ptr<ORKListValORKBaseUnknown_var> list(new (std::nothrow)
+                                                         ORKListValORKBaseUnknown_var());
   if (!list) return nullptr;
   try {
     list->Reserve(columns);
@@ -58,7 +59,9 @@ ORKListValORKBaseUnknown_var* ORKStandardUIObject::GetValues() {
   return _Values.get();
 }
 
-HRESULT ORKStandardUIObject::IsReadOnly() { return _Standard && _Standard->ReadOnly() ? S_OK : E_FAIL; }
+HRESULT ORKStandardUIObject::IsReadOnly() {
+  return _Standard && _Standard->ReadOnly() ? S_OK : E_FAIL;
+}
 
 HRESULT ORKStandardUIObject::NotifyStandardChanged() {
   ++_NotifyCount;

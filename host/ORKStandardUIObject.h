@@ -22,7 +22,7 @@ class ORKStandardUIObject : public ORKIStandardUIObject {
   HRESULT GetStandardObject(ORKIStandardObject*& object) override;
   HRESULT GetStandard(ORKIStandard*& standard) override;
   ORKListValORKBaseUnknown_var* GetValues() override;  // fallible: null
-  HRESULT IsReadOnly() override;                       // S_OK when the standard is read-only, else E_FAIL
+  HRESULT IsReadOnly() override;  // S_OK when the standard is read-only, else E_FAIL
   HRESULT NotifyStandardChanged() override;
   HRESULT QueryInterface(const IID& iid, void** out) override;
   using ORKBaseUnknown::QueryInterface;
@@ -35,7 +35,9 @@ class ORKStandardUIObject : public ORKIStandardUIObject {
   void SetNotifyHook(std::function<void()> hook) { _NotifyHook = std::move(hook); }
   void SetRedrawHook(std::function<void()> hook) { _RedrawHook = std::move(hook); }
   // Tests that need values no store makes (entries that are not parameters) put their own list.
-  void ReplaceValues(std::unique_ptr<ORKListValORKBaseUnknown_var> values) { _Values = std::move(values); }
+  void ReplaceValues(std::unique_ptr<ORKListValORKBaseUnknown_var> values) {
+    _Values = std::move(values);
+  }
 
   ORKStandard* Standard() const { return _Standard; }
   ORKStandardObject* Node() const { return _Node; }
@@ -44,8 +46,8 @@ class ORKStandardUIObject : public ORKIStandardUIObject {
   ORKStandardUIObject(ORKStandard* standard, ORKStandardObject* node);
   ~ORKStandardUIObject() override;
 
-  ORKStandard* _Standard;     // referenced
-  ORKStandardObject* _Node;   // referenced
+  ORKStandard* _Standard;    // referenced
+  ORKStandardObject* _Node;  // referenced
   std::unique_ptr<ORKListValORKBaseUnknown_var> _Values;
   int _NotifyCount = 0;
   int _RedrawCount = 0;

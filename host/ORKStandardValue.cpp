@@ -9,7 +9,8 @@
 
 namespace {
 bool KnownType(int type) {
-  return type == ORKStdValueType_Text || type == ORKStdValueType_Real || type == ORKStdValueType_Integer;
+  return type == ORKStdValueType_Text || type == ORKStdValueType_Real ||
+         type == ORKStdValueType_Integer;
 }
 int TypeOf(const ORKStandardCellValue& v) {
   if (std::holds_alternative<double>(v)) return ORKStdValueType_Real;
@@ -33,7 +34,8 @@ HRESULT ORKStandardValue::DeclareSectionType(const ORKUnicodeString& type,
   t.Name = type;
   for (const ORKStandardColumn& c : columns) {
     if (c.Name.IsNull() || c.Name.SearchSubString(".") >= 0 || !KnownType(c.Type)) return E_FAIL;
-    if (!t.ColumnIndex.emplace(c.Name, static_cast<int>(t.Columns.size()) + 1).second) return E_FAIL;
+    if (!t.ColumnIndex.emplace(c.Name, static_cast<int>(t.Columns.size()) + 1).second)
+      return E_FAIL;
     t.Columns.push_back(c);
   }
   _TypeIndex.emplace(type, static_cast<int>(_Types.size()));
@@ -41,9 +43,11 @@ HRESULT ORKStandardValue::DeclareSectionType(const ORKUnicodeString& type,
   return S_OK;
 }
 
-HRESULT ORKStandardValue::AddSection(const ORKUnicodeString& section, const ORKUnicodeString& type) {
+HRESULT ORKStandardValue::AddSection(const ORKUnicodeString& section,
+                                     const ORKUnicodeString& type) {
   auto t = _TypeIndex.find(type);
-  if (section.IsNull() || t == _TypeIndex.end() || _SectionIndex.count(section) || _Entries.count(section))
+  if (section.IsNull() || t == _TypeIndex.end() || _SectionIndex.count(section) ||
+      _Entries.count(section))
     return E_FAIL;
   Section s;
   s.Name = section;
@@ -71,9 +75,12 @@ HRESULT ORKStandardValue::AppendEmptyRow(int section) {
   if (s.Cells.capacity() < need) s.Cells.reserve(std::max(need, 2 * s.Cells.capacity()));
   for (const ORKStandardColumn& c : t.Columns) {
     Cell cell{};
-    if (c.Type == ORKStdValueType_Real) cell.Real = 0.0;
-    else if (c.Type == ORKStdValueType_Integer) cell.Integer = 0;
-    else cell.Text = {0, 0};
+    if (c.Type == ORKStdValueType_Real)
+      cell.Real = 0.0;
+    else if (c.Type == ORKStdValueType_Integer)
+      cell.Integer = 0;
+    else
+      cell.Text = {0, 0};
     s.Cells.push_back(cell);
   }
   ++s.Rows;
@@ -89,18 +96,20 @@ HRESULT ORKStandardValue::AppendEmptyRow(int section) {
   return S_OK;
 }
 
-HRESULT ORKStandardValue::AppendRow(const ORKUnicodeString& section, const std::vector<ORKStandardCellValue>& values,
-                                    int* row) {
+HRESULT ORKStandardValue::AppendRow(const ORKUnicodeString& section,
+                                    const std::vector<ORKStandardCellValue>& values, int* row) {
   int index = FindSection(section);
   if (index < 0 || static_cast<int>(values.size()) > ColumnCount(index)) return E_FAIL;
   // Check every value before adding, so a refused row changes nothing.
   for (std::size_t i = 0; i < values.size(); ++i) {
     ORKStandardCellValue converted;
-    if (FAILED(Convert(values[i], ColumnType(index, static_cast<int>(i) + 1), converted))) return E_FAIL;
+    if (FAILED(Convert(values[i], ColumnType(index, static_cast<int>(i) + 1), converted)))
+      return E_FAIL;
   }
   AppendEmptyRow(index);
   int added = RowCount(index);
-  for (std::size_t i = 0; i < values.size(); ++i) WriteCell(index, static_cast<int>(i) + 1, added, values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    WriteCell(index, static_cast<int>(i) + 1, added, values[i]);
   if (row) *row = added;
   return S_OK;
 }
@@ -111,7 +120,8 @@ void ORKStandardValue::ReserveRows(int section, int rows) {
   s.Cells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(s.Columns));
 }
 
-HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* values, std::size_t count) {
+HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* values,
+                                     std::size_t count) {
   if (section < 0 || section >= SectionCount() || (count && !values)) return E_FAIL;
   Section& s = _Sections[static_cast<std::size_t>(section)];
   const SectionType& t = _Types[static_cast<std::size_t>(s.Type)];
@@ -139,8 +149,10 @@ HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* val
   const std::size_t arenaBefore = s.Arena.size();
   try {
     // Grown by doubling, so that appending block after block stays linear.
-    if (s.Cells.capacity() < cellsBefore + count) s.Cells.reserve(std::max(cellsBefore + count, 2 * s.Cells.capacity()));
-    if (s.Arena.capacity() < arenaBefore + textBytes) s.Arena.reserve(std::max(arenaBefore + textBytes, 2 * s.Arena.capacity()));
+    if (s.Cells.capacity() < cellsBefore + count)
+      s.Cells.reserve(std::max(cellsBefore + count, 2 * s.Cells.capacity()));
+    if (s.Arena.capacity() < arenaBefore + textBytes)
+      s.Arena.reserve(std::max(arenaBefore + textBytes, 2 * s.Arena.capacity()));
     for (std::size_t i = 0; i < count; ++i) {
       const ORKStandardCellView& v = values[i];
       Cell cell{};
@@ -149,17 +161,20 @@ HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* val
           cell.Real = std::holds_alternative<double>(v) ? std::get<double>(v) : std::get<int>(v);
           break;
         case ORKStdValueType_Integer:
-          cell.Integer = std::holds_alternative<int>(v) ? std::get<int>(v) : static_cast<int>(std::get<double>(v));
+          cell.Integer = std::holds_alternative<int>(v) ? std::get<int>(v)
+                                                        : static_cast<int>(std::get<double>(v));
           break;
         default: {
           std::string_view text = std::get<std::string_view>(v);
           // Texts beyond ASCII are rare: they go the string's own way, which respells them.
           std::string respelt;
-          if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+          if (std::any_of(text.begin(), text.end(),
+                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
             respelt = ORKUnicodeString::BuildFromUTF8(text).ConvertToUTF8();
             text = respelt;
           }
-          cell.Text = {text.empty() ? 0u : static_cast<unsigned>(s.Arena.size()), static_cast<unsigned>(text.size())};
+          cell.Text = {text.empty() ? 0u : static_cast<unsigned>(s.Arena.size()),
+                       static_cast<unsigned>(text.size())};
           s.Arena.append(text);
           break;
         }
@@ -203,18 +218,23 @@ int ORKStandardValue::ColumnCount(int section) const {
 
 const ORKUnicodeString& ORKStandardValue::ColumnName(int section, int column) const {
   const Section& s = _Sections.at(static_cast<std::size_t>(section));
-  return _Types[static_cast<std::size_t>(s.Type)].Columns.at(static_cast<std::size_t>(column - 1)).Name;
+  return _Types[static_cast<std::size_t>(s.Type)]
+      .Columns.at(static_cast<std::size_t>(column - 1))
+      .Name;
 }
 
 int ORKStandardValue::ColumnType(int section, int column) const {
   if (column < 1 || column > ColumnCount(section)) return 0;
   const Section& s = _Sections[static_cast<std::size_t>(section)];
-  return _Types[static_cast<std::size_t>(s.Type)].Columns[static_cast<std::size_t>(column - 1)].Type;
+  return _Types[static_cast<std::size_t>(s.Type)]
+      .Columns[static_cast<std::size_t>(column - 1)]
+      .Type;
 }
 
 int ORKStandardValue::FindColumn(int section, const ORKUnicodeString& name) const {
   if (section < 0 || section >= SectionCount()) return 0;
-  const SectionType& t = _Types[static_cast<std::size_t>(_Sections[static_cast<std::size_t>(section)].Type)];
+  const SectionType& t =
+      _Types[static_cast<std::size_t>(_Sections[static_cast<std::size_t>(section)].Type)];
   auto it = t.ColumnIndex.find(name);
   return it == t.ColumnIndex.end() ? 0 : it->second;
 }
@@ -223,7 +243,8 @@ std::string_view ORKStandardValue::TextOf(const Section& s, const Cell& c) const
   return std::string_view(s.Arena).substr(c.Text.Offset, c.Text.Length);
 }
 
-HRESULT ORKStandardValue::Convert(const ORKStandardCellValue& in, int type, ORKStandardCellValue& out) {
+HRESULT ORKStandardValue::Convert(const ORKStandardCellValue& in, int type,
+                                  ORKStandardCellValue& out) {
   if (type == ORKStdValueType_Text) {
     if (!std::holds_alternative<ORKUnicodeString>(in)) return E_FAIL;
     out = in;
@@ -245,28 +266,44 @@ HRESULT ORKStandardValue::Convert(const ORKStandardCellValue& in, int type, ORKS
   return S_OK;
 }
 
-HRESULT ORKStandardValue::ReadCell(int section, int column, int row, ORKStandardCellValue& value) const {
-  if (column < 1 || column > ColumnCount(section) || row < 1 || row > RowCount(section)) return E_FAIL;
+HRESULT ORKStandardValue::ReadCell(int section, int column, int row,
+                                   ORKStandardCellValue& value) const {
+  if (column < 1 || column > ColumnCount(section) || row < 1 || row > RowCount(section))
+    return E_FAIL;
   const Section& s = _Sections[static_cast<std::size_t>(section)];
   const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
                           static_cast<std::size_t>(column - 1)];
   switch (ColumnType(section, column)) {
-    case ORKStdValueType_Real: value = c.Real; break;
-    case ORKStdValueType_Integer: value = c.Integer; break;
-    default: value = ORKUnicodeString::BuildFromUTF8(TextOf(s, c)); break;
+    case ORKStdValueType_Real:
+      value = c.Real;
+      break;
+    case ORKStdValueType_Integer:
+      value = c.Integer;
+      break;
+    default:
+      value = ORKUnicodeString::BuildFromUTF8(TextOf(s, c));
+      break;
   }
   return S_OK;
 }
 
-HRESULT ORKStandardValue::ViewCell(int section, int column, int row, ORKStandardCellView& value) const {
-  if (column < 1 || column > ColumnCount(section) || row < 1 || row > RowCount(section)) return E_FAIL;
+HRESULT ORKStandardValue::ViewCell(int section, int column, int row,
+                                   ORKStandardCellView& value) const {
+  if (column < 1 || column > ColumnCount(section) || row < 1 || row > RowCount(section))
+    return E_FAIL;
   const Section& s = _Sections[static_cast<std::size_t>(section)];
   const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
                           static_cast<std::size_t>(column - 1)];
   switch (ColumnType(section, column)) {
-    case ORKStdValueType_Real: value = c.Real; break;
-    case ORKStdValueType_Integer: value = c.Integer; break;
-    default: value = TextOf(s, c); break;
+    case ORKStdValueType_Real:
+      value = c.Real;
+      break;
+    case ORKStdValueType_Integer:
+      value = c.Integer;
+      break;
+    default:
+      value = TextOf(s, c);
+      break;
   }
   return S_OK;
 }
@@ -286,7 +323,8 @@ void ORKStandardValue::CompactArena(Section& s) {
   for (int col = 0; col < s.Columns; ++col) {
     if (t.Columns[static_cast<std::size_t>(col)].Type != ORKStdValueType_Text) continue;
     for (int r = 0; r < s.Rows; ++r) {
-      Cell& c = s.Cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(s.Columns) + static_cast<std::size_t>(col)];
+      Cell& c = s.Cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(s.Columns) +
+                        static_cast<std::size_t>(col)];
       if (c.Text.Length == 0) continue;
       unsigned offset = static_cast<unsigned>(arena.size());
       arena.append(s.Arena, c.Text.Offset, c.Text.Length);
@@ -297,15 +335,19 @@ void ORKStandardValue::CompactArena(Section& s) {
   s.Garbage = 0;
 }
 
-HRESULT ORKStandardValue::WriteCell(int section, int column, int row, const ORKStandardCellValue& value) {
-  if (column < 1 || column > ColumnCount(section) || row < 1 || row > RowCount(section)) return E_FAIL;
+HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
+                                    const ORKStandardCellValue& value) {
+  if (column < 1 || column > ColumnCount(section) || row < 1 || row > RowCount(section))
+    return E_FAIL;
   ORKStandardCellValue v;
   if (FAILED(Convert(value, ColumnType(section, column), v))) return E_FAIL;
   Section& s = _Sections[static_cast<std::size_t>(section)];
   Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
                     static_cast<std::size_t>(column - 1)];
-  if (std::holds_alternative<double>(v)) c.Real = std::get<double>(v);
-  else if (std::holds_alternative<int>(v)) c.Integer = std::get<int>(v);
+  if (std::holds_alternative<double>(v))
+    c.Real = std::get<double>(v);
+  else if (std::holds_alternative<int>(v))
+    c.Integer = std::get<int>(v);
   else {
     const std::string utf8 = std::get<ORKUnicodeString>(v).ConvertToUTF8();
     const bool named = column == 1 && s.NameIndex;
@@ -320,15 +362,18 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row, const ORKS
 
 ORKUnicodeString ORKStandardValue::RowName(int section, int row) const {
   // Straight from the arena: lists of names ask for every row.
-  if (row < 1 || row > RowCount(section) || ColumnType(section, 1) != ORKStdValueType_Text) return {};
+  if (row < 1 || row > RowCount(section) || ColumnType(section, 1) != ORKStdValueType_Text)
+    return {};
   const Section& s = _Sections[static_cast<std::size_t>(section)];
-  return ORKUnicodeString::BuildFromUTF8(TextOf(s, s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns)]));
+  return ORKUnicodeString::BuildFromUTF8(
+      TextOf(s, s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns)]));
 }
 
 // Keeps the name index in step with one row's new name, so that look-ups by path never rebuild
 // it after a commit or an add. Where the first row of the old name cannot be known without a
 // walk, the index is dropped and rebuilt on the next look-up.
-void ORKStandardValue::RenameInIndex(Section& s, int row, const std::string& was, const std::string& now) {
+void ORKStandardValue::RenameInIndex(Section& s, int row, const std::string& was,
+                                     const std::string& now) {
   try {
     auto& index = *s.NameIndex;
     auto it = index.find(was);
@@ -371,7 +416,11 @@ int ORKStandardValue::FindRowByName(int section, const ORKUnicodeString& name) {
     index->reserve(static_cast<std::size_t>(s.Rows));
     bool repeated = false;
     for (int r = 1; r <= s.Rows; ++r)
-      if (!index->emplace(std::string(TextOf(s, s.Cells[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(s.Columns)])), r).second)
+      if (!index
+               ->emplace(std::string(TextOf(s, s.Cells[static_cast<std::size_t>(r - 1) *
+                                                       static_cast<std::size_t>(s.Columns)])),
+                         r)
+               .second)
         repeated = true;
     s.NameIndex = std::move(index);
     s.NameRepeated = repeated;
@@ -382,7 +431,8 @@ int ORKStandardValue::FindRowByName(int section, const ORKUnicodeString& name) {
 
 std::size_t ORKStandardValue::CellBytes() const {
   std::size_t bytes = 0;
-  for (const Section& s : _Sections) bytes += s.Cells.capacity() * sizeof(Cell) + s.Arena.capacity();
+  for (const Section& s : _Sections)
+    bytes += s.Cells.capacity() * sizeof(Cell) + s.Arena.capacity();
   return bytes;
 }
 
@@ -407,7 +457,8 @@ ORKStandardValue::Target ORKStandardValue::Resolve(const ORKUnicodeString& key) 
   return t;
 }
 
-HRESULT ORKStandardValue::Get(const ORKUnicodeString& key, int row, ORKStandardCellValue& value, const char* site) {
+HRESULT ORKStandardValue::Get(const ORKUnicodeString& key, int row, ORKStandardCellValue& value,
+                              const char* site) {
   if (ORKFaultInjection::ShouldFail(site)) return E_FAIL;
   try {
     Target t = Resolve(key);
@@ -423,7 +474,8 @@ HRESULT ORKStandardValue::Get(const ORKUnicodeString& key, int row, ORKStandardC
   }
 }
 
-HRESULT ORKStandardValue::Set(const ORKUnicodeString& key, int row, const ORKStandardCellValue& value, const char* site) {
+HRESULT ORKStandardValue::Set(const ORKUnicodeString& key, int row,
+                              const ORKStandardCellValue& value, const char* site) {
   if (ORKFaultInjection::ShouldFail(site)) return E_FAIL;
   try {
     Target t = Resolve(key);
@@ -453,7 +505,8 @@ HRESULT ORKStandardValue::GetSectionType(const ORKUnicodeString& section, ORKUni
   return S_OK;
 }
 
-HRESULT ORKStandardValue::GetColumnNames(const ORKUnicodeString& type, ORKListVal<ORKUnicodeString>& names) {
+HRESULT ORKStandardValue::GetColumnNames(const ORKUnicodeString& type,
+                                         ORKListVal<ORKUnicodeString>& names) {
   if (ORKFaultInjection::ShouldFail("GetColumnNames")) return E_FAIL;
   auto it = _TypeIndex.find(type);
   if (it == _TypeIndex.end()) return E_FAIL;
@@ -493,7 +546,8 @@ HRESULT ORKStandardValue::GetValueType(const ORKUnicodeString& key, int& type) {
   return S_OK;
 }
 
-HRESULT ORKStandardValue::GetStringValue(const ORKUnicodeString& key, int row, ORKUnicodeString& value) {
+HRESULT ORKStandardValue::GetStringValue(const ORKUnicodeString& key, int row,
+                                         ORKUnicodeString& value) {
   ORKStandardCellValue v;
   HRESULT hr = Get(key, row, v, "GetStringValue");
   if (FAILED(hr) || !std::holds_alternative<ORKUnicodeString>(v)) return E_FAIL;
@@ -503,19 +557,22 @@ HRESULT ORKStandardValue::GetStringValue(const ORKUnicodeString& key, int row, O
 
 HRESULT ORKStandardValue::GetDoubleValue(const ORKUnicodeString& key, int row, double& value) {
   ORKStandardCellValue v;
-  if (FAILED(Get(key, row, v, "GetDoubleValue")) || FAILED(Convert(v, ORKStdValueType_Real, v))) return E_FAIL;
+  if (FAILED(Get(key, row, v, "GetDoubleValue")) || FAILED(Convert(v, ORKStdValueType_Real, v)))
+    return E_FAIL;
   value = std::get<double>(v);
   return S_OK;
 }
 
 HRESULT ORKStandardValue::GetIntValue(const ORKUnicodeString& key, int row, int& value) {
   ORKStandardCellValue v;
-  if (FAILED(Get(key, row, v, "GetIntValue")) || FAILED(Convert(v, ORKStdValueType_Integer, v))) return E_FAIL;
+  if (FAILED(Get(key, row, v, "GetIntValue")) || FAILED(Convert(v, ORKStdValueType_Integer, v)))
+    return E_FAIL;
   value = std::get<int>(v);
   return S_OK;
 }
 
-HRESULT ORKStandardValue::SetStringValue(const ORKUnicodeString& key, int row, const ORKUnicodeString& value) {
+HRESULT ORKStandardValue::SetStringValue(const ORKUnicodeString& key, int row,
+                                         const ORKUnicodeString& value) {
   return Set(key, row, value, "SetStringValue");
 }
 
@@ -548,7 +605,8 @@ HRESULT ORKStandardValue::RemoveRow(const ORKUnicodeString& section, int row) {
   auto first = s.Cells.begin() + static_cast<long>(row - 1) * s.Columns;
   const SectionType& t = _Types[static_cast<std::size_t>(s.Type)];
   for (int col = 0; col < s.Columns; ++col)
-    if (t.Columns[static_cast<std::size_t>(col)].Type == ORKStdValueType_Text) s.Garbage += (first + col)->Text.Length;
+    if (t.Columns[static_cast<std::size_t>(col)].Type == ORKStdValueType_Text)
+      s.Garbage += (first + col)->Text.Length;
   // The tree takes its leave of the row while the row can still be read.
   if (_Observer) _Observer->OnRowRemoved(index, row);
   try {

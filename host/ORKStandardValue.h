@@ -34,13 +34,15 @@ class ORKStandardValue : public ORKIStandardValue {
 
   // ORKIStandardValue
   HRESULT GetSectionType(const ORKUnicodeString& section, ORKUnicodeString& type) override;
-  HRESULT GetColumnNames(const ORKUnicodeString& type, ORKListVal<ORKUnicodeString>& names) override;
+  HRESULT GetColumnNames(const ORKUnicodeString& type,
+                         ORKListVal<ORKUnicodeString>& names) override;
   HRESULT GetRowCount(const ORKUnicodeString& sectionOrEntry, int& count) override;
   HRESULT GetValueType(const ORKUnicodeString& key, int& type) override;
   HRESULT GetStringValue(const ORKUnicodeString& key, int row, ORKUnicodeString& value) override;
   HRESULT GetDoubleValue(const ORKUnicodeString& key, int row, double& value) override;
   HRESULT GetIntValue(const ORKUnicodeString& key, int row, int& value) override;
-  HRESULT SetStringValue(const ORKUnicodeString& key, int row, const ORKUnicodeString& value) override;
+  HRESULT SetStringValue(const ORKUnicodeString& key, int row,
+                         const ORKUnicodeString& value) override;
   HRESULT SetDoubleValue(const ORKUnicodeString& key, int row, double value) override;
   HRESULT SetIntValue(const ORKUnicodeString& key, int row, int value) override;
   HRESULT AddRow(const ORKUnicodeString& section, int& row) override;
@@ -49,7 +51,8 @@ class ORKStandardValue : public ORKIStandardValue {
   // Building. A type's column list is fixed once declared (E_FAIL on a second declaration, on an
   // empty list, on a column name that is empty, repeated or holds a "." and on an unknown type
   // code). Column 1 is the name column and must be a text.
-  HRESULT DeclareSectionType(const ORKUnicodeString& type, const std::vector<ORKStandardColumn>& columns);
+  HRESULT DeclareSectionType(const ORKUnicodeString& type,
+                             const std::vector<ORKStandardColumn>& columns);
   // A new section of a declared type under a key not used yet by a section or an entry.
   HRESULT AddSection(const ORKUnicodeString& section, const ORKUnicodeString& type);
   // A single-valued entry (one row) under its key: text (type 18), real (8) or integer (3).
@@ -57,8 +60,8 @@ class ORKStandardValue : public ORKIStandardValue {
   HRESULT SetEntry(const ORKUnicodeString& key, const ORKStandardCellValue& value);
   // Appends a row holding the given values from column 1 on (fewer values leave the rest preset);
   // a value of the wrong kind for its column is converted like the setters do or refused.
-  HRESULT AppendRow(const ORKUnicodeString& section, const std::vector<ORKStandardCellValue>& values,
-                    int* row = nullptr);
+  HRESULT AppendRow(const ORKUnicodeString& section,
+                    const std::vector<ORKStandardCellValue>& values, int* row = nullptr);
   void ReserveRows(int section, int rows);
   // Appends rows in one go: `count` values, ColumnCount of them per row, row after row, each
   // converted like AppendRow does. Nothing is added when any value is refused (E_FAIL) or when
@@ -121,7 +124,8 @@ class ORKStandardValue : public ORKIStandardValue {
     std::string Arena;        // UTF-8 texts of the text cells
     std::size_t Garbage = 0;  // arena bytes no cell refers to any more
     std::unique_ptr<std::unordered_map<std::string, int>> NameIndex;
-    bool NameRepeated = false;  // some name is borne by more than one row (the index keeps the first)
+    bool NameRepeated =
+        false;  // some name is borne by more than one row (the index keeps the first)
   };
   struct Entry {
     int Type = ORKStdValueType_Text;
@@ -136,7 +140,8 @@ class ORKStandardValue : public ORKIStandardValue {
 
   Target Resolve(const ORKUnicodeString& key);
   HRESULT Get(const ORKUnicodeString& key, int row, ORKStandardCellValue& value, const char* site);
-  HRESULT Set(const ORKUnicodeString& key, int row, const ORKStandardCellValue& value, const char* site);
+  HRESULT Set(const ORKUnicodeString& key, int row, const ORKStandardCellValue& value,
+              const char* site);
   static HRESULT Convert(const ORKStandardCellValue& in, int type, ORKStandardCellValue& out);
   std::string_view TextOf(const Section& s, const Cell& c) const;
   void StoreText(Section& s, Cell& c, const std::string& utf8);

@@ -6,12 +6,24 @@ class ORKString {
  public:
   ORKString() = default;
   ORKString(const char* text) : _Text(text ? text : "") {}  // NOLINT: implicit, like the host's
-  ORKString(std::string text) : _Text(std::move(text)) {}    // NOLINT
+  ORKString(std::string text) : _Text(std::move(text)) {}   // NOLINT
 
-  ORKString& operator=(const char* text) { _Text = text ? text : ""; return *this; }
-  ORKString& operator+=(const ORKString& other) { _Text += other._Text; return *this; }
-  ORKString& operator+=(const char* text) { _Text += text ? text : ""; return *this; }
-  ORKString& operator+=(int value) { _Text += std::to_string(value); return *this; }  // decimal text
+  ORKString& operator=(const char* text) {
+    _Text = text ? text : "";
+    return *this;
+  }
+  ORKString& operator+=(const ORKString& other) {
+    _Text += other._Text;
+    return *this;
+  }
+  ORKString& operator+=(const char* text) {
+    _Text += text ? text : "";
+    return *this;
+  }
+  ORKString& operator+=(int value) {
+    _Text += std::to_string(value);
+    return *this;
+  }  // decimal text
   friend ORKString operator+(ORKString a, const char* b) { return a += b; }
   friend ORKString operator+(ORKString a, const ORKString& b) { return a += b; }
 

@@ -53,8 +53,8 @@ void* Tie_Construct(ORKBaseUnknown* adapter, ORKMetaClass* adapterMeta, void** i
   return &ctx;
 }
 
-HRESULT Tie_Query(ORKBaseUnknown* adapter, void* impl, ORKBaseUnknown* outer, ORKMetaClass* adapterMeta, int,
-                  const IID& iid, void** out) {
+HRESULT Tie_Query(ORKBaseUnknown* adapter, void* impl, ORKBaseUnknown* outer,
+                  ORKMetaClass* adapterMeta, int, const IID& iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (adapter && adapterMeta && adapterMeta->GetIID() && *adapterMeta->GetIID() == iid) {
@@ -80,8 +80,10 @@ ULONG Tie_Release(int& destroy, void*, ORKBaseUnknown*, int, long& count) {
 void Tie_Destruct(ORKBaseUnknown* adapter, void*, int, long&) {
   auto& links = Links();
   for (auto it = links.begin(); it != links.end();) {
-    if (it->second.Adapter == adapter) it = links.erase(it);
-    else ++it;
+    if (it->second.Adapter == adapter)
+      it = links.erase(it);
+    else
+      ++it;
   }
 }
 
@@ -104,12 +106,12 @@ HRESULT Tie_GetTypeInfo(ORKBaseUnknown*, ORKMetaClass*, unsigned int, unsigned l
   if (info) *info = nullptr;
   return E_NOTIMPL;
 }
-HRESULT Tie_GetIDsOfNames(ORKBaseUnknown*, ORKMetaClass*, const IID&, char**, unsigned int, unsigned long,
-                          long*) {
+HRESULT Tie_GetIDsOfNames(ORKBaseUnknown*, ORKMetaClass*, const IID&, char**, unsigned int,
+                          unsigned long, long*) {
   return E_NOTIMPL;
 }
-HRESULT Tie_Invoke(ORKBaseUnknown*, ORKMetaClass*, long, const IID&, unsigned long, unsigned short, void*,
-                   void*, void*, unsigned int*) {
+HRESULT Tie_Invoke(ORKBaseUnknown*, ORKMetaClass*, long, const IID&, unsigned long, unsigned short,
+                   void*, void*, void*, unsigned int*) {
   return E_NOTIMPL;
 }
 

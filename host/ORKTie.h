@@ -15,21 +15,22 @@ void* Tie_Construct(ORKBaseUnknown* adapter, ORKMetaClass* adapterMeta, void** i
                     ORKBaseUnknown* impl, const char* implIdentity, int implKind, void* callContext,
                     void* (*nullFunction)(), ORKBaseUnknown* other, ORKBaseUnknown** outerField);
 
-HRESULT Tie_Query(ORKBaseUnknown* adapter, void* impl, ORKBaseUnknown* outer, ORKMetaClass* adapterMeta,
-                  int flag, const IID& iid, void** out);
+HRESULT Tie_Query(ORKBaseUnknown* adapter, void* impl, ORKBaseUnknown* outer,
+                  ORKMetaClass* adapterMeta, int flag, const IID& iid, void** out);
 ULONG Tie_AddRef(void* impl, int kind, long& count);
 // Sets destroy to 1 when the count reached 0: the adapter must then delete itself.
 ULONG Tie_Release(int& destroy, void* implField, ORKBaseUnknown* outer, int kind, long& count);
 void Tie_Destruct(ORKBaseUnknown* adapter, void* implField, int kind, long& count);
 
-HRESULT Tie_GetTypeInfoCount(ORKBaseUnknown* adapter, ORKMetaClass* adapterMeta, unsigned int* count);
+HRESULT Tie_GetTypeInfoCount(ORKBaseUnknown* adapter, ORKMetaClass* adapterMeta,
+                             unsigned int* count);
 HRESULT Tie_GetTypeInfo(ORKBaseUnknown* adapter, ORKMetaClass* adapterMeta, unsigned int index,
                         unsigned long locale, void** info);
-HRESULT Tie_GetIDsOfNames(ORKBaseUnknown* adapter, ORKMetaClass* adapterMeta, const IID& iid, char** names,
-                          unsigned int count, unsigned long locale, long* ids);
+HRESULT Tie_GetIDsOfNames(ORKBaseUnknown* adapter, ORKMetaClass* adapterMeta, const IID& iid,
+                          char** names, unsigned int count, unsigned long locale, long* ids);
 HRESULT Tie_Invoke(ORKBaseUnknown* adapter, ORKMetaClass* adapterMeta, long id, const IID& iid,
-                   unsigned long locale, unsigned short flags, void* params, void* result, void* exception,
-                   unsigned int* argError);
+                   unsigned long locale, unsigned short flags, void* params, void* result,
+                   void* exception, unsigned int* argError);
 
 // Called by ~ORKBaseUnknown: every adapter linked to the dying object loses its implementation
 // (a commit through it then fails instead of touching freed memory) and is unlinked.

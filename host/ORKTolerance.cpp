@@ -48,6 +48,7 @@ void ORKToleranceError(const ORKTolerance& tolerance) {
   ++s.ErrorReports;
   if (s.Printed) return;
   s.Printed = true;
-  std::fprintf(stderr, "host: model tolerance in error (upper limit %g, resolution %g); using it anyway\n",
+  std::fprintf(stderr,
+               "host: model tolerance in error (upper limit %g, resolution %g); using it anyway\n",
                tolerance.GetUpperLimit(), tolerance.GetResolution());
 }

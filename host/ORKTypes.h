@@ -34,6 +34,6 @@ enum ENUMTypeOfClass : int {
   ORKTypeOfClass_Unknown = 0,
   ORKTypeOfClass_Implementation = 1,  // a component class, registered with late type "ORKNull"
   ORKTypeOfClass_Interface = 3,
-  ORKTypeOfClass_Factory = 4,         // an editor factory, registered against a late type
-  ORKTypeOfClass_Adapter = 7,         // the meta-class of an interface adapter (TIE)
+  ORKTypeOfClass_Factory = 4,  // an editor factory, registered against a late type
+  ORKTypeOfClass_Adapter = 7,  // the meta-class of an interface adapter (TIE)
 };

@@ -10,7 +10,8 @@ bool IsAscii(std::string_view in) {
 }
 
 void Encode(char32_t cp, std::string& out) {
-  if (cp < 0x80) out.push_back(static_cast<char>(cp));
+  if (cp < 0x80)
+    out.push_back(static_cast<char>(cp));
   else if (cp < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
@@ -33,15 +34,32 @@ char32_t DecodeOne(std::string_view in, size_t& i) {
   unsigned char c = static_cast<unsigned char>(in[i]);
   char32_t cp;
   int extra;
-  if (c < 0x80) { cp = c; extra = 0; }
-  else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
-  else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
-  else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-  else { ++i; return kReplacement; }
+  if (c < 0x80) {
+    cp = c;
+    extra = 0;
+  } else if ((c & 0xE0) == 0xC0) {
+    cp = c & 0x1F;
+    extra = 1;
+  } else if ((c & 0xF0) == 0xE0) {
+    cp = c & 0x0F;
+    extra = 2;
+  } else if ((c & 0xF8) == 0xF0) {
+    cp = c & 0x07;
+    extra = 3;
+  } else {
+    ++i;
+    return kReplacement;
+  }
   for (int k = 1; k <= extra; ++k) {
-    if (i + k >= in.size()) { ++i; return kReplacement; }
+    if (i + k >= in.size()) {
+      ++i;
+      return kReplacement;
+    }
     unsigned char cc = static_cast<unsigned char>(in[i + k]);
-    if ((cc & 0xC0) != 0x80) { ++i; return kReplacement; }
+    if ((cc & 0xC0) != 0x80) {
+      ++i;
+      return kReplacement;
+    }
     cp = (cp << 6) | (cc & 0x3F);
   }
   i += static_cast<size_t>(extra) + 1;

@@ -9,12 +9,13 @@
 class ORKUnicodeString {
  public:
   // Search modes of SearchSubString.
-  static constexpr int ForwardSearch = 1;   // first occurrence at or after start
-  static constexpr int BackwardSearch = -1; // last occurrence starting at or before start (or anywhere for start < 0)
+  static constexpr int ForwardSearch = 1;  // first occurrence at or after start
+  static constexpr int BackwardSearch =
+      -1;  // last occurrence starting at or before start (or anywhere for start < 0)
 
   ORKUnicodeString() = default;
-  ORKUnicodeString(const char* utf8);           // NOLINT: implicit, like the host's
-  ORKUnicodeString(const std::string& utf8);    // NOLINT
+  ORKUnicodeString(const char* utf8);         // NOLINT: implicit, like the host's
+  ORKUnicodeString(const std::string& utf8);  // NOLINT
   explicit ORKUnicodeString(const std::u32string& chars);
 
   static ORKUnicodeString BuildFromUTF8(std::string_view utf8);
@@ -28,19 +29,26 @@ class ORKUnicodeString {
   bool IsNull() const { return _Length == 0; }
 
   // Position (from 0) of text, or -1 when absent. Mode ForwardSearch (1) gives the first
-  // occurrence at or after start; BackwardSearch (-1) the last one. An empty text is found at start.
+  // occurrence at or after start; BackwardSearch (-1) the last one. An empty text is found at
+  // start.
   int SearchSubString(const ORKUnicodeString& text, int start = 0, int mode = ForwardSearch) const;
   // Characters [start, start + length), clipped to the string; empty for a start outside it.
   ORKUnicodeString SubString(int start, int length) const;
 
   ORKUnicodeString& Append(const ORKUnicodeString& other);
   ORKUnicodeString& operator+=(const ORKUnicodeString& other) { return Append(other); }
-  friend ORKUnicodeString operator+(ORKUnicodeString a, const ORKUnicodeString& b) { return a.Append(b); }
+  friend ORKUnicodeString operator+(ORKUnicodeString a, const ORKUnicodeString& b) {
+    return a.Append(b);
+  }
 
   // Well-formed UTF-8 is one spelling per text, and its bytes sort as its code points do.
-  friend bool operator==(const ORKUnicodeString& a, const ORKUnicodeString& b) { return a._Utf8 == b._Utf8; }
+  friend bool operator==(const ORKUnicodeString& a, const ORKUnicodeString& b) {
+    return a._Utf8 == b._Utf8;
+  }
   friend bool operator!=(const ORKUnicodeString& a, const ORKUnicodeString& b) { return !(a == b); }
-  friend bool operator<(const ORKUnicodeString& a, const ORKUnicodeString& b) { return a._Utf8 < b._Utf8; }
+  friend bool operator<(const ORKUnicodeString& a, const ORKUnicodeString& b) {
+    return a._Utf8 < b._Utf8;
+  }
 
  private:
   void Assign(std::string_view utf8);  // from any bytes

@@ -32,7 +32,8 @@ const std::vector<ORKUnitDefinition>& ORKUnitTable::All() {
   return table;
 }
 
-const ORKUnitDefinition* ORKUnitTable::FindBySymbol(const std::string& magnitude, const std::string& symbol) {
+const ORKUnitDefinition* ORKUnitTable::FindBySymbol(const std::string& magnitude,
+                                                    const std::string& symbol) {
   for (const ORKUnitDefinition& u : All())
     if (magnitude == u.Magnitude && symbol == u.Symbol) return &u;
   return nullptr;

@@ -13,7 +13,7 @@ class ORKVar {
  public:
   ORKVar() noexcept = default;
   ORKVar(std::nullptr_t) noexcept {}  // NOLINT
-  ORKVar(T* p) : _P(p) {             // NOLINT
+  ORKVar(T* p) : _P(p) {              // NOLINT
     if (_P) _P->AddRef();
   }
   ORKVar(const ORKVar& o) : _P(o._P) {
@@ -24,7 +24,8 @@ class ORKVar {
   ORKVar(const ORKVar<U>& o) {  // NOLINT
     Assign(o.Get());
   }
-  template <class U, class = std::enable_if_t<!std::is_same_v<U, T> && std::is_base_of_v<ORKBaseUnknown, U>>>
+  template <class U,
+            class = std::enable_if_t<!std::is_same_v<U, T> && std::is_base_of_v<ORKBaseUnknown, U>>>
   ORKVar(U* p) {  // NOLINT
     Assign(p);
   }

@@ -18,7 +18,8 @@ HRESULT ORKVastraServices::GetMKSValue(double value, const ORKUnicodeString& sym
   return E_FAIL;
 }
 
-HRESULT ORKVastraServices::GetMKSValue(const ORKILvxParm_var& parameter, const ORKUnicodeString& symbol,
+HRESULT ORKVastraServices::GetMKSValue(const ORKILvxParm_var& parameter,
+                                       const ORKUnicodeString& symbol,
                                        const ORKILvxMagnitude_var& magnitude, double& out) {
   if (!parameter || !magnitude) return E_FAIL;
   double number = 0.0;

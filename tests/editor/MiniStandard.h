@@ -1,8 +1,7 @@
 #pragma once
 // Small standards files for tests: a valid one to start from, as JSON to change one member of.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 class MiniStandard {
  public:

@@ -27,7 +27,8 @@ std::string With(const char* pointer, const json& value) {
 // Folders inside folders, n levels.
 std::string Deep(int n) {
   json node = {{"name", "F"}, {"lateType", "ORKStd_Folder"}, {"children", json::array()}};
-  for (int i = 0; i < n; ++i) node = {{"name", "F"}, {"lateType", "ORKStd_Folder"}, {"children", json::array({node})}};
+  for (int i = 0; i < n; ++i)
+    node = {{"name", "F"}, {"lateType", "ORKStd_Folder"}, {"children", json::array({node})}};
   json j = MiniStandard::Json();
   j["children"].push_back(node);
   return j.dump();
@@ -63,43 +64,65 @@ TEST(StdFileLoader, RefusesBadInputNamingFilePlaceAndWhat) {
     std::string Text;
     const char* Expected;  // what the message must hold
   } cases[] = {
-      {"malformed JSON", "{\n  \"format\": \"torvex-standard\",\n  \"version\" 1\n}", "mini.json: 3:13: "},
+      {"malformed JSON", "{\n  \"format\": \"torvex-standard\",\n  \"version\" 1\n}",
+       "mini.json: 3:13: "},
       {"truncated", MiniStandard::Text().substr(0, 40), "mini.json: 3:"},
       {"not an object", "[1, 2]", "mini.json: /: expected an object"},
-      {"member twice", "{\"format\": \"torvex-standard\", \"format\": \"x\"}", "mini.json: /format: member given twice"},
+      {"member twice", "{\"format\": \"torvex-standard\", \"format\": \"x\"}",
+       "mini.json: /format: member given twice"},
       {"unknown member", With("/colour", "red"), "mini.json: /colour: unknown member"},
       {"wrong format", With("/format", "other"), "/format: not a standards file"},
       {"newer version", With("/version", 2), "/version: version 2 is not known"},
       {"missing field", Without("", "children"), "mini.json: /: missing member \"children\""},
-      {"missing node field", Without("/children/1", "sectionType"), "/children/1: missing member \"sectionType\""},
-      {"wrongly typed field", With("/readOnly", "yes"), "/readOnly: expected true or false, found a string"},
-      {"name not a string", With("/children/1/name", 7), "/children/1/name: expected a string, found a number"},
-      {"empty node name", With("/children/1/name", ""), "/children/1/name: a node's name must not be empty"},
-      {"slash in node name", With("/children/1/name", "a/b"), "/children/1/name: a node's name must not hold \"/\""},
-      {"repeated sibling", With("/children/2/name", "Units"), "/children/2/name: a sibling already has the name"},
+      {"missing node field", Without("/children/1", "sectionType"),
+       "/children/1: missing member \"sectionType\""},
+      {"wrongly typed field", With("/readOnly", "yes"),
+       "/readOnly: expected true or false, found a string"},
+      {"name not a string", With("/children/1/name", 7),
+       "/children/1/name: expected a string, found a number"},
+      {"empty node name", With("/children/1/name", ""),
+       "/children/1/name: a node's name must not be empty"},
+      {"slash in node name", With("/children/1/name", "a/b"),
+       "/children/1/name: a node's name must not hold \"/\""},
+      {"repeated sibling", With("/children/2/name", "Units"),
+       "/children/2/name: a sibling already has the name"},
       {"short row", With("/children/1/rows/1", json::array({"M4", 4.5, 8})),
        "/children/1/rows/1: the row has 3 values but its section type \"CB\" has 4 columns"},
-      {"long row", With("/children/1/rows/0", json::array({"M3", 1, 2, 3, 4})), "the row has 5 values"},
-      {"surface values length", With("/children/2/values", json::array({"Shell"})), "/children/2/values: the row has 1"},
+      {"long row", With("/children/1/rows/0", json::array({"M3", 1, 2, 3, 4})),
+       "the row has 5 values"},
+      {"surface values length", With("/children/2/values", json::array({"Shell"})),
+       "/children/2/values: the row has 1"},
       {"text in a number column", With("/children/1/rows/0/1", "3.4"),
        "/children/1/rows/0/1: column \"Diameter\" holds a real, found a string"},
-      {"number in the name column", With("/children/1/rows/0/0", 3), "/children/1/rows/0/0: column \"Name\" holds a text"},
-      {"fraction in an integer column", With("/children/2/values/2", 0.5), "column \"Side\" holds an integer, found a number with a fraction"},
-      {"integer too large", With("/children/2/values/2", 4294967296LL), "does not fit an integer cell"},
+      {"number in the name column", With("/children/1/rows/0/0", 3),
+       "/children/1/rows/0/0: column \"Name\" holds a text"},
+      {"fraction in an integer column", With("/children/2/values/2", 0.5),
+       "column \"Side\" holds an integer, found a number with a fraction"},
+      {"integer too large", With("/children/2/values/2", 4294967296LL),
+       "does not fit an integer cell"},
       {"unknown late type", With("/children/1/lateType", "ORKStd_OvalHoleFormat"),
        "/children/1/lateType: unknown late type \"ORKStd_OvalHoleFormat\""},
-      {"unknown row late type", With("/children/1/rowLateType", "ORKStd_Oval"), "/children/1/rowLateType: unknown row late type"},
+      {"unknown row late type", With("/children/1/rowLateType", "ORKStd_Oval"),
+       "/children/1/rowLateType: unknown row late type"},
       {"unknown unit symbol", With("/children/0/children/0/text", "furlong"),
        "/children/0/children/0/text: unknown Length unit symbol \"furlong\" (known: \"mm\""},
-      {"angle symbol as a length", With("/children/0/children/0/text", "deg"), "unknown Length unit symbol \"deg\""},
-      {"unit entry without magnitude", With("/children/0/children/1/name", "Size"), "must contain \"Length\" or \"Angle\""},
-      {"undeclared section type", With("/children/1/sectionType", "CC"), "/children/1/sectionType: no section type \"CC\""},
-      {"first column not Name", With("/sectionTypes/CB/0", "Label"), "/sectionTypes/CB/0: the first column must be the name column"},
-      {"column twice", With("/sectionTypes/CB/2", "Diameter"), "/sectionTypes/CB/2: column \"Diameter\" is given twice"},
+      {"angle symbol as a length", With("/children/0/children/0/text", "deg"),
+       "unknown Length unit symbol \"deg\""},
+      {"unit entry without magnitude", With("/children/0/children/1/name", "Size"),
+       "must contain \"Length\" or \"Angle\""},
+      {"undeclared section type", With("/children/1/sectionType", "CC"),
+       "/children/1/sectionType: no section type \"CC\""},
+      {"first column not Name", With("/sectionTypes/CB/0", "Label"),
+       "/sectionTypes/CB/0: the first column must be the name column"},
+      {"column twice", With("/sectionTypes/CB/2", "Diameter"),
+       "/sectionTypes/CB/2: column \"Diameter\" is given twice"},
       {"dot in a column", With("/sectionTypes/CB/3", "Depth.1"), "must not hold \".\""},
-      {"unknown column type", With("/sectionTypes/ShellValues/2/type", "bool"), "unknown column type \"bool\""},
-      {"a kind's members on another kind", With("/children/0/rows", json::array()), "/children/0/rows: unknown member"},
-      {"number beyond a double", "{\"format\": \"torvex-standard\", \"children\": [{\"rows\": [[\"M3\", 1e999]]}]}",
+      {"unknown column type", With("/sectionTypes/ShellValues/2/type", "bool"),
+       "unknown column type \"bool\""},
+      {"a kind's members on another kind", With("/children/0/rows", json::array()),
+       "/children/0/rows: unknown member"},
+      {"number beyond a double",
+       "{\"format\": \"torvex-standard\", \"children\": [{\"rows\": [[\"M3\", 1e999]]}]}",
        "mini.json: /children/0/rows/0/1: number overflow"},
       {"nested too deeply", Deep(70), "levels deep"},
   };
@@ -114,7 +137,8 @@ TEST(StdFileLoader, MissingFileNamesThePathAndReason) {
     StdFileLoader::LoadFile("/nonexistent/holes.json");
     FAIL() << "loaded a missing file";
   } catch (const StdEditError& e) {
-    EXPECT_EQ(std::string(e.what()), "/nonexistent/holes.json: cannot read: No such file or directory");
+    EXPECT_EQ(std::string(e.what()),
+              "/nonexistent/holes.json: cannot read: No such file or directory");
     EXPECT_EQ(e.ExitCode(), 2);
   }
 }

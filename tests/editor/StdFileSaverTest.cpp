@@ -1,7 +1,6 @@
 // Saving replaces the file whole or not at all.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "StdEditError.h"
 #include "StdFileSaver.h"
@@ -36,7 +35,9 @@ TEST(StdFileSaver, FailureLeavesTheTargetAsItWasAndNoTemporaryFile) {
       StdFileSaver::Save(c.Path, "data");
       ADD_FAILURE() << "saved";
     } catch (const StdEditError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.Path + ": cannot save: " + c.Reason), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.Path + ": cannot save: " + c.Reason),
+                std::string::npos)
+          << e.what();
     }
   }
   EXPECT_EQ(TempFolder::Read(dir.File("taken/keep")), "x");

@@ -22,7 +22,8 @@ TEST(StdFileWriter, EveryStandardThePanelsCanProduceRoundTrips) {
   StdDocument doc;
   doc.Name = "Odd";
   doc.Notes = {"quotes \" and \\ and a tab\t", "Ø8 ünïcode"};
-  doc.SectionTypes = {{"T", {{"Name", 18}, {"Diameter", 8}, {"Mode", 3}, {"ThreadDescription", 18}, {"Note", 18}}}};
+  doc.SectionTypes = {
+      {"T", {{"Name", 18}, {"Diameter", 8}, {"Mode", 3}, {"ThreadDescription", 18}, {"Note", 18}}}};
   StdNode section;
   section.NodeKind = StdNode::Kind::Section;
   section.Name = "CounterSunkHoleValues";
@@ -52,7 +53,8 @@ TEST(StdFileWriter, NumbersInTheirShortestExactForm) {
   const struct {
     double Value;
     const char* Text;
-  } cases[] = {{6.0, "6"}, {0.1, "0.1"}, {-0.0, "0"}, {0.03125, "0.03125"}, {1e21, "1e+21"}, {2.54, "2.54"}};
+  } cases[] = {{6.0, "6"},           {0.1, "0.1"},    {-0.0, "0"},
+               {0.03125, "0.03125"}, {1e21, "1e+21"}, {2.54, "2.54"}};
   for (const auto& c : cases) EXPECT_EQ(StdFileWriter::Number(c.Value), c.Text);
   EXPECT_THROW(StdFileWriter::Number(1.0 / 0.0), StdEditError);
 }

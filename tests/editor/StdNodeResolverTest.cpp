@@ -29,9 +29,10 @@ TEST(StdNodeResolver, FindsNodesAndRowsByPathNameAndNumber) {
       {"CounterBoredHoleValues", "Mini/CounterBoredHoleValues"},
       {"CounterBoredHoleValues/M4", "Mini/CounterBoredHoleValues#2"},
       {"Mini/CounterBoredHoleValues/1/4-20", "Mini/CounterBoredHoleValues#3"},
-      {"CounterBoredHoleValues/M3", "Mini/CounterBoredHoleValues#1"},  // the first of a repeated name
+      {"CounterBoredHoleValues/M3",
+       "Mini/CounterBoredHoleValues#1"},  // the first of a repeated name
       {"CounterBoredHoleValues#5", "Mini/CounterBoredHoleValues#5"},
-      {"CounterBoredHoleValues#4", "Mini/CounterBoredHoleValues#4"},   // the row with no name
+      {"CounterBoredHoleValues#4", "Mini/CounterBoredHoleValues#4"},  // the row with no name
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);

@@ -13,7 +13,8 @@ TEST(StdScriptParser, ParsesEachVerbsArguments) {
     const char* Control;
     const char* Text;
   } cases[] = {
-      {"select TorvexMetric/TaperedHoleValues/1 1/4 NPT", V::Select, "", "TorvexMetric/TaperedHoleValues/1 1/4 NPT"},
+      {"select TorvexMetric/TaperedHoleValues/1 1/4 NPT", V::Select, "",
+       "TorvexMetric/TaperedHoleValues/1 1/4 NPT"},
       {"  select CounterBoredHoleValues#3  ", V::Select, "", "CounterBoredHoleValues#3"},
       {"type DescEditor M3 fine", V::Type, "DescEditor", "M3 fine"},
       {"type DescEditor \"  padded \"", V::Type, "DescEditor", "  padded "},
@@ -50,7 +51,8 @@ TEST(StdScriptParser, SetTakesANumberAndAnOptionalUnit) {
 }
 
 TEST(StdScriptParser, CommentsAndBlankLinesAreSkipped) {
-  auto commands = StdScriptParser::ParseScript("# a comment\n\n   # indented\nshow\n\ncommit\n", "s");
+  auto commands =
+      StdScriptParser::ParseScript("# a comment\n\n   # indented\nshow\n\ncommit\n", "s");
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[1].Line, 6);
 }

@@ -15,7 +15,8 @@ std::vector<std::string> Check(const json& j) {
 json Section(const char* name, const char* late, json columns, json rows) {
   json j = MiniStandard::Json();
   j["sectionTypes"]["X"] = columns;
-  j["children"].push_back({{"name", name}, {"lateType", late}, {"sectionType", "X"}, {"rows", rows}});
+  j["children"].push_back(
+      {{"name", name}, {"lateType", late}, {"sectionType", "X"}, {"rows", rows}});
   return j;
 }
 
@@ -26,7 +27,9 @@ std::string All(const std::vector<std::string>& w) {
 }
 }  // namespace
 
-TEST(StdStandardChecker, CleanStandardHasNoWarnings) { EXPECT_EQ(All(Check(MiniStandard::Json())), ""); }
+TEST(StdStandardChecker, CleanStandardHasNoWarnings) {
+  EXPECT_EQ(All(Check(MiniStandard::Json())), "");
+}
 
 TEST(StdStandardChecker, WarnsWithRowAndColumn) {
   const struct {
@@ -34,36 +37,57 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
     json Standard;
     const char* Expected;
   } cases[] = {
-      {"empty name", Section("CounterBoredHoleValues2", "ORKStd_CounterBoredHoleFormat", {"Name", "Diameter"}, json::array({json::array({"", 3})})),
+      {"empty name",
+       Section("CounterBoredHoleValues2", "ORKStd_CounterBoredHoleFormat", {"Name", "Diameter"},
+               json::array({json::array({"", 3})})),
        "Mini/CounterBoredHoleValues2#1, column Name: the name is empty"},
-      {"repeated name", Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"}, json::array({json::array({"M3", 3}), json::array({"M3", 4})})),
+      {"repeated name",
+       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"},
+               json::array({json::array({"M3", 3}), json::array({"M3", 4})})),
        "Mini/SimpleHoleValues#2 \"M3\", column Name: the name repeats row #1"},
-      {"slash in name", Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"}, json::array({json::array({"1/4-20", 7})})),
-       "Mini/SimpleHoleValues#1 \"1/4-20\", column Name: the name holds \"/\"; reach the row as Mini/SimpleHoleValues#1"},
-      {"all zero", Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter", "MainDepth"}, json::array({json::array({"Z", 0, 0.0})})),
+      {"slash in name",
+       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"},
+               json::array({json::array({"1/4-20", 7})})),
+       "Mini/SimpleHoleValues#1 \"1/4-20\", column Name: the name holds \"/\"; reach the row as "
+       "Mini/SimpleHoleValues#1"},
+      {"all zero",
+       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter", "MainDepth"},
+               json::array({json::array({"Z", 0, 0.0})})),
        "Mini/SimpleHoleValues#1 \"Z\": all its values are zero"},
       {"counterbore not larger",
-       Section("CounterBoredHoleValuesB", "ORKStd_CounterBoredHoleFormat", {"Name", "Diameter", "CounterBoreDiameter"}, json::array({json::array({"M3", 3.4, 3.4})})),
+       Section("CounterBoredHoleValuesB", "ORKStd_CounterBoredHoleFormat",
+               {"Name", "Diameter", "CounterBoreDiameter"},
+               json::array({json::array({"M3", 3.4, 3.4})})),
        "column CounterBoreDiameter: 3.4 is not larger than the hole's diameter 3.4"},
       {"countersink not larger when given",
-       Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat", {"Name", "Diameter", "Mode", "CounterSunkDiameter"},
-               {{"M3", 3.4, 2, 3}}),
+       Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
+               {"Name", "Diameter", "Mode", "CounterSunkDiameter"}, {{"M3", 3.4, 2, 3}}),
        "Mini/CounterSunkHoleValues#1 \"M3\", column CounterSunkDiameter: 3 is not larger"},
       {"counterdrill not larger",
-       Section("CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat", {"Name", "Diameter", "CounterDrillDiameter"}, json::array({json::array({"M3", 3.4, 2})})),
+       Section("CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat",
+               {"Name", "Diameter", "CounterDrillDiameter"},
+               json::array({json::array({"M3", 3.4, 2})})),
        "column CounterDrillDiameter: 2 is not larger"},
       {"thread deeper than hole",
-       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter", "MainDepth", "ThreadDepth"}, json::array({json::array({"M3", 3.4, 6, 7})})),
+       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
+               {"Name", "Diameter", "MainDepth", "ThreadDepth"},
+               json::array({json::array({"M3", 3.4, 6, 7})})),
        "column ThreadDepth: 7 is deeper than the hole's depth 6"},
       {"countersunk mode outside",
-       Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat", {"Name", "Diameter", "Mode"}, json::array({json::array({"M3", 3.4, 3})})),
+       Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
+               {"Name", "Diameter", "Mode"}, json::array({json::array({"M3", 3.4, 3})})),
        "column Mode: 3 is outside the mode lines 0 to 2"},
       {"counterdrilled mode outside",
-       Section("CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat", {"Name", "Diameter", "Mode"}, json::array({json::array({"M3", 3.4, -1})})),
+       Section("CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat",
+               {"Name", "Diameter", "Mode"}, json::array({json::array({"M3", 3.4, -1})})),
        "column Mode: -1 is outside the mode lines 0 to 1"},
-      {"anchor outside", Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "Anchor"}, json::array({json::array({"T", 3, 2})})),
+      {"anchor outside",
+       Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "Anchor"},
+               json::array({json::array({"T", 3, 2})})),
        "column Anchor: 2 is neither 0 (bottom) nor 1 (top)"},
-      {"section without its key", Section("Counterbores", "ORKStd_CounterBoredHoleFormat", {"Name", "Diameter"}, json::array()),
+      {"section without its key",
+       Section("Counterbores", "ORKStd_CounterBoredHoleFormat", {"Name", "Diameter"},
+               json::array()),
        "Mini/Counterbores: the section's name does not hold \"CounterBoredHoleValues\""},
   };
   for (const auto& c : cases) {
@@ -75,7 +99,7 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
 
 TEST(StdStandardChecker, ACountersinkNotGivenByItsModeIsNotCompared) {
   // Mode 0 gives depth and angle: the diameter is 0 by rule, not an error.
-  json j = Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat", {"Name", "Diameter", "Mode", "CounterSunkDiameter"},
-                   {{"M3", 3.4, 0, 0}});
+  json j = Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
+                   {"Name", "Diameter", "Mode", "CounterSunkDiameter"}, {{"M3", 3.4, 0, 0}});
   EXPECT_EQ(All(Check(j)), "");
 }

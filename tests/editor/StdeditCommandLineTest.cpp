@@ -1,11 +1,10 @@
 // The program's commands, options and exit codes: usage, loading errors with nothing written,
 // the module, the registry, tree, show and dump, scripts and their errors, byte-exact saving.
-#include <algorithm>
-#include <sstream>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "MiniStandard.h"
 #include "StdeditProcess.h"
@@ -13,7 +12,9 @@
 #include "TempFolder.h"
 
 namespace {
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 }  // namespace
 
 TEST(CommandLine, UsageHelpAndVersion) {
@@ -63,19 +64,27 @@ TEST(CommandLine, BadStandardsFilesGiveTheirMessageAndExit2WithNothingWritten) {
     std::string Text;
     const char* Message;
   } cases[] = {
-      {"malformed JSON", "{\"format\": \"torvex-standard\",\n\"version\": 1,,\n}", "bad.json: 2:14: syntax error while parsing object key - unexpected ','"},
+      {"malformed JSON", "{\"format\": \"torvex-standard\",\n\"version\": 1,,\n}",
+       "bad.json: 2:14: syntax error while parsing object key - unexpected ','"},
       {"missing field", without("sectionTypes"), "bad.json: /: missing member \"sectionTypes\""},
-      {"wrongly typed field", with("/name", json::array()), "bad.json: /name: expected a string, found an array"},
-      {"row of the wrong length", with("/children/1/rows/0", json::array({"M3", 3.4})), "bad.json: /children/1/rows/0: the row has 2 values"},
-      {"unknown late type", with("/children/2/lateType", "ORKStd_Hull"), "bad.json: /children/2/lateType: unknown late type"},
-      {"unknown unit symbol", with("/children/0/children/1/text", "degree"), "bad.json: /children/0/children/1/text: unknown Angle unit symbol"},
+      {"wrongly typed field", with("/name", json::array()),
+       "bad.json: /name: expected a string, found an array"},
+      {"row of the wrong length", with("/children/1/rows/0", json::array({"M3", 3.4})),
+       "bad.json: /children/1/rows/0: the row has 2 values"},
+      {"unknown late type", with("/children/2/lateType", "ORKStd_Hull"),
+       "bad.json: /children/2/lateType: unknown late type"},
+      {"unknown unit symbol", with("/children/0/children/1/text", "degree"),
+       "bad.json: /children/0/children/1/text: unknown Angle unit symbol"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
     std::string bad = dir.Write("bad.json", c.Text);
     std::string out = dir.File("out.json");
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"run", bad, "-", "--save", out}, {"tree", bad}, {"check", bad}, {"show", bad, "Shell"}}) {
+         {std::vector<std::string>{"run", bad, "-", "--save", out},
+          {"tree", bad},
+          {"check", bad},
+          {"show", bad, "Shell"}}) {
       StdeditResult r = StdeditProcess::Run(args, "show\n");
       EXPECT_EQ(r.ExitCode, 2) << args.front();
       EXPECT_TRUE(Has(r.Err, std::string("stdedit: ") + dir.Path() + "/" + c.Message)) << r.Err;
@@ -111,13 +120,27 @@ TEST(CommandLine, RegistryListsTheDictionaryInRegistrationOrder) {
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   // The registration table, in its order: the panels' tests skip a panel the module lacks, so
   // this is where a missing registration fails.
-  const char* order[] = {"ORKPrtCounterBoredHoleFormat ", "ORKPrtCounterBoredHoleValueFormat ", "ORKPrtCounterBoredHoleValuePanelFormat ",
-                         "ORKPrtCounterDrilledHoleFormat ", "ORKPrtCounterDrilledHoleValueFormat ", "ORKPrtCounterDrilledHoleValuePanelFormat ",
-                         "ORKPrtCounterSunkHoleFormat ", "ORKPrtCounterSunkHoleValueFormat ", "ORKPrtCounterSunkHoleValuePanelFormat ",
-                         "ORKPrtSimpleHoleFormat ", "ORKPrtSimpleHoleValueFormat ", "ORKPrtSimpleHoleValuePanelFormat ",
-                         "ORKPrtTaperedHoleFormat ", "ORKPrtTaperedHoleValueFormat ", "ORKPrtTaperedHoleValuePanelFormat ",
-                         "ORKPrtUIStdShellPanel ", "ORKPrtUIStdThickPanel ", "ORKPrtUIStdThickSurfacePanel ",
-                         "ORKPrtUIStdUEFShell ", "ORKPrtUIStdUEFThick ", "ORKPrtUIStdUEFThickSurface "};
+  const char* order[] = {"ORKPrtCounterBoredHoleFormat ",
+                         "ORKPrtCounterBoredHoleValueFormat ",
+                         "ORKPrtCounterBoredHoleValuePanelFormat ",
+                         "ORKPrtCounterDrilledHoleFormat ",
+                         "ORKPrtCounterDrilledHoleValueFormat ",
+                         "ORKPrtCounterDrilledHoleValuePanelFormat ",
+                         "ORKPrtCounterSunkHoleFormat ",
+                         "ORKPrtCounterSunkHoleValueFormat ",
+                         "ORKPrtCounterSunkHoleValuePanelFormat ",
+                         "ORKPrtSimpleHoleFormat ",
+                         "ORKPrtSimpleHoleValueFormat ",
+                         "ORKPrtSimpleHoleValuePanelFormat ",
+                         "ORKPrtTaperedHoleFormat ",
+                         "ORKPrtTaperedHoleValueFormat ",
+                         "ORKPrtTaperedHoleValuePanelFormat ",
+                         "ORKPrtUIStdShellPanel ",
+                         "ORKPrtUIStdThickPanel ",
+                         "ORKPrtUIStdThickSurfacePanel ",
+                         "ORKPrtUIStdUEFShell ",
+                         "ORKPrtUIStdUEFThick ",
+                         "ORKPrtUIStdUEFThickSurface "};
   std::size_t last = 0;
   int found = 0;
   for (const char* cls : order) {
@@ -132,18 +155,24 @@ TEST(CommandLine, RegistryListsTheDictionaryInRegistrationOrder) {
   // Each line: number, class, kind, late type, interface, creation function, module.
   auto fields = [&](const std::string& cls) {
     std::size_t at = r.Out.find("  " + cls + " ");
-    std::string line = at == std::string::npos ? "" : r.Out.substr(r.Out.rfind('\n', at) + 1, r.Out.find('\n', at) - r.Out.rfind('\n', at) - 1);
+    std::string line = at == std::string::npos
+                           ? ""
+                           : r.Out.substr(r.Out.rfind('\n', at) + 1,
+                                          r.Out.find('\n', at) - r.Out.rfind('\n', at) - 1);
     std::istringstream in(line);
     std::vector<std::string> f;
     for (std::string w; in >> w;) f.push_back(w);
     return f;
   };
   EXPECT_EQ(fields("ORKPrtSimpleHoleValueFormat"),
-            (std::vector<std::string>{"11", "ORKPrtSimpleHoleValueFormat", "4", "ORKStd_SimpleHoleValueFormat", "ORKIStandardUserEditorFactory",
-                                      "CreateBOAORKIStandardUserEditorFactoryORKPrtSimpleHoleValueFormat", "TorvexUI"}));
+            (std::vector<std::string>{
+                "11", "ORKPrtSimpleHoleValueFormat", "4", "ORKStd_SimpleHoleValueFormat",
+                "ORKIStandardUserEditorFactory",
+                "CreateBOAORKIStandardUserEditorFactoryORKPrtSimpleHoleValueFormat", "TorvexUI"}));
   EXPECT_EQ(fields("ORKPrtSimpleHoleValuePanelFormat"),
-            (std::vector<std::string>{"12", "ORKPrtSimpleHoleValuePanelFormat", "1", "ORKNull", "ORKIStandardUserFrame",
-                                      "CreateTIEORKIStandardUserFrameORKPrtSimpleHoleValuePanelFormat", "TorvexUI"}));
+            (std::vector<std::string>{
+                "12", "ORKPrtSimpleHoleValuePanelFormat", "1", "ORKNull", "ORKIStandardUserFrame",
+                "CreateTIEORKIStandardUserFrameORKPrtSimpleHoleValuePanelFormat", "TorvexUI"}));
 }
 
 TEST(CommandLine, TreeShowsNodesLateTypesAndEditors) {
@@ -153,13 +182,15 @@ TEST(CommandLine, TreeShowsNodesLateTypesAndEditors) {
   EXPECT_TRUE(Has(r.Out, "\n    Length = mm ")) << r.Out;
   EXPECT_TRUE(Has(r.Out, "ORKStd_UnitEntry                      (no editor)\n")) << r.Out;
   EXPECT_TRUE(Has(r.Out, "\n    #3 \"M3\"  ")) << r.Out;
-  EXPECT_TRUE(Has(r.Out, "ORKStd_SimpleHoleValueFormat          ORKPrtSimpleHoleValueFormat\n")) << r.Out;
+  EXPECT_TRUE(Has(r.Out, "ORKStd_SimpleHoleValueFormat          ORKPrtSimpleHoleValueFormat\n"))
+      << r.Out;
   EXPECT_TRUE(Has(r.Out, "\n      #1 \"ISO 2339 2\"  ")) << r.Out;  // a row two levels down
 }
 
 TEST(CommandLine, DumpGivesEveryDialogObjectAsJson) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
-  StdeditResult r = StdeditProcess::Run({"dump", StdeditProcess::Standards("readonly.json"), "SimpleHoleValues#2"});
+  StdeditResult r = StdeditProcess::Run(
+      {"dump", StdeditProcess::Standards("readonly.json"), "SimpleHoleValues#2"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   auto j = nlohmann::json::parse(r.Out);
   EXPECT_EQ(j["node"], "TorvexReleased/SimpleHoleValues#2");
@@ -170,7 +201,8 @@ TEST(CommandLine, DumpGivesEveryDialogObjectAsJson) {
   EXPECT_EQ(panel["class"], "ORKPrtSimpleHoleValuePanelFormat");
   EXPECT_EQ(panel["sensitive"], false);  // a read-only standard
   // Find the diameter spinner wherever the panel put it.
-  std::function<const nlohmann::json*(const nlohmann::json&)> find = [&](const nlohmann::json& o) -> const nlohmann::json* {
+  std::function<const nlohmann::json*(const nlohmann::json&)> find =
+      [&](const nlohmann::json& o) -> const nlohmann::json* {
     if (o["name"] == "DiamSpinner") return &o;
     for (const auto& c : o["children"])
       if (const nlohmann::json* f = find(c)) return f;
@@ -185,7 +217,8 @@ TEST(CommandLine, DumpGivesEveryDialogObjectAsJson) {
   EXPECT_EQ((*d)["sensitive"], true);
   EXPECT_EQ((*d)["effectiveSensitive"], false);
   EXPECT_EQ((*d)["grid"], nlohmann::json::array({1, 1, 1, 1, 30}));
-  for (const char* key : {"title", "visible", "min", "max", "step", "children"}) EXPECT_TRUE(d->contains(key)) << key;
+  for (const char* key : {"title", "visible", "min", "max", "step", "children"})
+    EXPECT_TRUE(d->contains(key)) << key;
 }
 
 TEST(CommandLine, ScriptErrorsNameTheLineAndExit) {
@@ -195,16 +228,20 @@ TEST(CommandLine, ScriptErrorsNameTheLineAndExit) {
     int Code;
     const char* Err;
   } cases[] = {
-      {"# edit\nselect SimpleHoleValues/M3\nfrobnicate\n", 2, "stdedit: -:3: unknown verb \"frobnicate\""},
+      {"# edit\nselect SimpleHoleValues/M3\nfrobnicate\n", 2,
+       "stdedit: -:3: unknown verb \"frobnicate\""},
       {"select SimpleHoleValues/M3\n\nselect Nowhere\n", 2, "stdedit: -:3: no node \"Nowhere\""},
-      {"select Units\n", 1, "stdedit: -:1: TorvexMetric/Units: no editor is registered for its late type ORKStd_Units"},
+      {"select Units\n", 1,
+       "stdedit: -:1: TorvexMetric/Units: no editor is registered for its late type ORKStd_Units"},
       {"select SimpleHoleValues/M3\nset NoSuchSpinner 3\n", 1, "-:2: no control \"NoSuchSpinner\""},
-      {"select SimpleHoleValues/M3\nset DescEditor 3\n", 1, "-:2: \"DescEditor\" is a ORKDlgEditor, not a spinner"},
+      {"select SimpleHoleValues/M3\nset DescEditor 3\n", 1,
+       "-:2: \"DescEditor\" is a ORKDlgEditor, not a spinner"},
       {"select SimpleHoleValues/M3\nset DiamSpinner nan\n", 1, "-:2: refused"},
       {"select SimpleHoleValues/M3\nset DiamSpinner 3 furlong\n", 1, "-:2: refused"},
       {"select SimpleHoleValues/M3\nexpect DiamSpinner display 3.5 mm\n", 1,
        "-:2: expect DiamSpinner display: expected \"3.5 mm\", found \"3.4 mm\""},
-      {"select SimpleHoleValues/M3\nexpect DiamSpinner colour red\n", 1, "it has no field \"colour\""},
+      {"select SimpleHoleValues/M3\nexpect DiamSpinner colour red\n", 1,
+       "it has no field \"colour\""},
       {"commit\n", 1, "-:1: nothing is selected"},
       {"ok\n", 1, "no editor is open"},
       {"select SimpleHoleValues/M3\nok\n", 1, "-:2: no dialog box is open"},
@@ -224,20 +261,23 @@ TEST(CommandLine, AnUnchangedStandardIsSavedAsTheBytesItWasReadFrom) {
   // Written by hand, not in the canonical form: a commit without a change must not rewrite it.
   std::string text = MiniStandard::Json().dump(4) + "\n\n";
   std::string file = dir.Write("mini.json", text);
-  StdeditResult same = StdeditProcess::Run({"run", file, "-", "--in-place"}, "select CounterBoredHoleValues/M3\ncommit\n");
+  StdeditResult same = StdeditProcess::Run({"run", file, "-", "--in-place"},
+                                           "select CounterBoredHoleValues/M3\ncommit\n");
   ASSERT_EQ(same.ExitCode, 0) << same.Err;
   EXPECT_EQ(TempFolder::Read(file), text);
 
-  StdeditResult changed = StdeditProcess::Run({"run", file, "-", "--in-place"},
-                                              "select CounterBoredHoleValues/M3\nset CBDepthSpinner 3.5\ncommit\nsave " +
-                                                  dir.File("copy.json") + "\n");
+  StdeditResult changed = StdeditProcess::Run(
+      {"run", file, "-", "--in-place"},
+      "select CounterBoredHoleValues/M3\nset CBDepthSpinner 3.5\ncommit\nsave " +
+          dir.File("copy.json") + "\n");
   ASSERT_EQ(changed.ExitCode, 0) << changed.Err;
   std::string canonical = TempFolder::Read(file);
   EXPECT_NE(canonical, text);
   EXPECT_TRUE(Has(canonical, ", 6, 3.5],\n")) << canonical;
   EXPECT_EQ(TempFolder::Read(dir.File("copy.json")), canonical);
   // Ours now: read and written back unchanged, byte for byte.
-  StdeditResult again = StdeditProcess::Run({"run", file, "-", "--save", dir.File("again.json")}, "");
+  StdeditResult again =
+      StdeditProcess::Run({"run", file, "-", "--save", dir.File("again.json")}, "");
   ASSERT_EQ(again.ExitCode, 0) << again.Err;
   EXPECT_EQ(TempFolder::Read(dir.File("again.json")), canonical);
   EXPECT_EQ(dir.Listing(), "again.json copy.json mini.json ");  // no temporary file left
@@ -249,5 +289,8 @@ TEST(CommandLine, CheckWarnsWithExitOneAndIsQuietOnACleanStandard) {
   EXPECT_TRUE(Has(clean.Out, "readonly.json: no warnings")) << clean.Out;
   StdeditResult bundled = StdeditProcess::Run({"check"});
   EXPECT_EQ(bundled.ExitCode, 1);
-  EXPECT_TRUE(Has(bundled.Out, "TorvexMetric/TaperedHoleValues#1 \"1/8 NPT\", column Name: the name holds \"/\"")) << bundled.Out;
+  EXPECT_TRUE(
+      Has(bundled.Out,
+          "TorvexMetric/TaperedHoleValues#1 \"1/8 NPT\", column Name: the name holds \"/\""))
+      << bundled.Out;
 }

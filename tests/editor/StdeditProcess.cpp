@@ -21,7 +21,9 @@ std::string ReadAll(const std::string& path) {
 }
 }  // namespace
 
-std::string StdeditProcess::Standards(const std::string& file) { return std::string(STDEDIT_STANDARDS) + "/" + file; }
+std::string StdeditProcess::Standards(const std::string& file) {
+  return std::string(STDEDIT_STANDARDS) + "/" + file;
+}
 
 StdeditResult StdeditProcess::Run(const std::vector<std::string>& args, const std::string& input) {
   char folder[] = "/tmp/stdedit-run-XXXXXX";

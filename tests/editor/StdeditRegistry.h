@@ -9,5 +9,6 @@ class StdeditRegistry {
   static bool HasEditorFor(const std::string& lateType);
 };
 
-#define SKIP_UNLESS_EDITOR(lateType) \
-  if (!StdeditRegistry::HasEditorFor(lateType)) GTEST_SKIP() << "the module registers no editor for " << (lateType) << " yet"
+#define SKIP_UNLESS_EDITOR(lateType)            \
+  if (!StdeditRegistry::HasEditorFor(lateType)) \
+  GTEST_SKIP() << "the module registers no editor for " << (lateType) << " yet"

@@ -10,15 +10,18 @@
 TEST(Session, VerbsFromStandardInputEditAndSaveTheStandard) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
   TempFolder dir;
-  std::string file = dir.Write("metric.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
-  StdeditResult r = StdeditProcess::Run({"edit", file},
-                                        "help\nselect SimpleHoleValues/M3\nset DiamSpinner 3.5\ncommit\nsave\nquit\nshow\n");
+  std::string file =
+      dir.Write("metric.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  StdeditResult r = StdeditProcess::Run(
+      {"edit", file},
+      "help\nselect SimpleHoleValues/M3\nset DiamSpinner 3.5\ncommit\nsave\nquit\nshow\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
-  EXPECT_NE(r.Out.find("select NODE"), std::string::npos) << r.Out;              // help
-  EXPECT_NE(r.Out.find("3.4 mm {DiamSpinner}"), std::string::npos) << r.Out;     // shown after select
-  EXPECT_NE(r.Out.find("3.5 mm {DiamSpinner}"), std::string::npos) << r.Out;     // and after set
+  EXPECT_NE(r.Out.find("select NODE"), std::string::npos) << r.Out;           // help
+  EXPECT_NE(r.Out.find("3.4 mm {DiamSpinner}"), std::string::npos) << r.Out;  // shown after select
+  EXPECT_NE(r.Out.find("3.5 mm {DiamSpinner}"), std::string::npos) << r.Out;  // and after set
   EXPECT_NE(r.Out.find("commit: 0x00000000"), std::string::npos) << r.Out;
-  EXPECT_EQ(r.Out.rfind("TorvexMetric/SimpleHoleValues#3"), r.Out.rfind("TorvexMetric/SimpleHoleValues#3  "));
+  EXPECT_EQ(r.Out.rfind("TorvexMetric/SimpleHoleValues#3"),
+            r.Out.rfind("TorvexMetric/SimpleHoleValues#3  "));
   const StdDocument saved = StdFileLoader::LoadFile(file).Document;
   EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 3.5);
 }
@@ -32,7 +35,8 @@ TEST(Session, WithoutACommandItOpensTheBundledStandard) {
 
 TEST(Session, APipedSessionStopsAtTheFirstErrorWithItsCode) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
-  StdeditResult r = StdeditProcess::Run({"edit"}, "select SimpleHoleValues/M3\nset NoSuch 1\ntree\n");
+  StdeditResult r =
+      StdeditProcess::Run({"edit"}, "select SimpleHoleValues/M3\nset NoSuch 1\ntree\n");
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_NE(r.Err.find("stdedit: -:2: no control \"NoSuch\""), std::string::npos) << r.Err;
   EXPECT_EQ(r.Out.find("TorvexMetric  "), std::string::npos) << "tree ran after the error";
@@ -44,12 +48,14 @@ TEST(Session, EachEditorCommitsThroughItsOwnAdapter) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
   TempFolder dir;
   std::string out = dir.File("saved.json");
-  StdeditResult r = StdeditProcess::Run({"run", "-", "--save", out},
-                                        "select SimpleHoleValues/M3\nset DiamSpinner 3.5\ncommit\n"
-                                        "select SimpleHoleValues/M4\nset DiamSpinner 4.6\ncommit\ncommit\n"
-                                        "select SimpleHoleValues/M3\ncommit\n");
+  StdeditResult r =
+      StdeditProcess::Run({"run", "-", "--save", out},
+                          "select SimpleHoleValues/M3\nset DiamSpinner 3.5\ncommit\n"
+                          "select SimpleHoleValues/M4\nset DiamSpinner 4.6\ncommit\ncommit\n"
+                          "select SimpleHoleValues/M3\ncommit\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
-  EXPECT_EQ(r.Out, "commit: 0x00000000\ncommit: 0x00000000\ncommit: 0x00000000\ncommit: 0x00000000\n");
+  EXPECT_EQ(r.Out,
+            "commit: 0x00000000\ncommit: 0x00000000\ncommit: 0x00000000\ncommit: 0x00000000\n");
   const StdDocument saved = StdFileLoader::LoadFile(out).Document;
   EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 3.5);
   EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[3][1]), 4.6);

@@ -1,8 +1,8 @@
 // Each of the five value panels through the built program: shown, edited, committed, saved,
 // and the saved file reloaded and checked.
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "StdFileLoader.h"
 #include "StdeditProcess.h"
@@ -11,13 +11,15 @@
 
 namespace {
 // The cell of a saved standard: the section by its path below the root, the row from 1.
-StdCell Cell(const StdDocument& doc, const std::string& section, int row, const std::string& column) {
+StdCell Cell(const StdDocument& doc, const std::string& section, int row,
+             const std::string& column) {
   const std::vector<StdNode>* level = &doc.Children;
   const StdNode* node = nullptr;
   std::size_t start = 0;
   while (start <= section.size()) {
     std::size_t slash = section.find('/', start);
-    std::string name = section.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string name =
+        section.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     node = nullptr;
     for (const StdNode& n : *level)
       if (n.Name == name) node = &n;
@@ -28,7 +30,8 @@ StdCell Cell(const StdDocument& doc, const std::string& section, int row, const 
   }
   const StdSectionType* type = doc.FindSectionType(node->SectionType);
   for (std::size_t c = 0; c < type->Columns.size(); ++c)
-    if (type->Columns[c].Name == column) return node->Rows.at(static_cast<std::size_t>(row - 1)).at(c);
+    if (type->Columns[c].Name == column)
+      return node->Rows.at(static_cast<std::size_t>(row - 1)).at(c);
   throw std::runtime_error("no column " + column);
 }
 
@@ -44,32 +47,73 @@ struct PanelCase {
   const char* Node;     // as a user types it
   const char* Section;  // below the root
   int Row;
-  const char* Shown;    // a line of show that must appear
-  const char* Script;   // the edits
+  const char* Shown;                                   // a line of show that must appear
+  const char* Script;                                  // the edits
   std::vector<std::pair<const char*, double>> Stored;  // column -> value after the commit
 };
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.Panel << " " << c.Node; }
 
 const PanelCase kPanels[] = {
-    {"simple", "ORKStd_SimpleHoleValueFormat", "SimpleHoleValues/M3", "SimpleHoleValues", 3, "3.4 mm {DiamSpinner}",
-     "set DiamSpinner 0.125 in\nset ThDepthSpinner 5\n", {{"Diameter", 3.175}, {"ThreadDepth", 5}, {"Pitch", 0.5}}},
-    {"counterbored", "ORKStd_CounterBoredHoleValueFormat", "CounterBoredHoleValues/M3", "CounterBoredHoleValues", 3,
-     "6 mm {CBDiamSpinner}", "set CBDiamSpinner 6.5\nset CBDepthSpinner 3.5\n",
+    {"simple",
+     "ORKStd_SimpleHoleValueFormat",
+     "SimpleHoleValues/M3",
+     "SimpleHoleValues",
+     3,
+     "3.4 mm {DiamSpinner}",
+     "set DiamSpinner 0.125 in\nset ThDepthSpinner 5\n",
+     {{"Diameter", 3.175}, {"ThreadDepth", 5}, {"Pitch", 0.5}}},
+    {"counterbored",
+     "ORKStd_CounterBoredHoleValueFormat",
+     "CounterBoredHoleValues/M3",
+     "CounterBoredHoleValues",
+     3,
+     "6 mm {CBDiamSpinner}",
+     "set CBDiamSpinner 6.5\nset CBDepthSpinner 3.5\n",
      {{"CounterBoreDiameter", 6.5}, {"CounterBoreDepth", 3.5}, {"Diameter", 3.4}}},
-    {"countersunk", "ORKStd_CounterSunkHoleValueFormat", "CounterSunkHoleValues/M3", "CounterSunkHoleValues", 1,
-     "6.72 mm {CSDiamSpinner}", "choose ComboMode 0\nset CSDepthSpinner 1.66\n",
-     {{"Mode", 0}, {"CounterSunkDepth", 1.66}, {"CounterSunkAngle", 90}, {"CounterSunkDiameter", 0}}},
-    {"counterdrilled", "ORKStd_CounterDrilledHoleValueFormat", "CounterDrilledHoleValues/M3", "CounterDrilledHoleValues", 1,
-     "6 mm {CDDiamSpinner}", "set CDDiamSpinner 7\nchoose ComboMode 0\n",
+    {"countersunk",
+     "ORKStd_CounterSunkHoleValueFormat",
+     "CounterSunkHoleValues/M3",
+     "CounterSunkHoleValues",
+     1,
+     "6.72 mm {CSDiamSpinner}",
+     "choose ComboMode 0\nset CSDepthSpinner 1.66\n",
+     {{"Mode", 0},
+      {"CounterSunkDepth", 1.66},
+      {"CounterSunkAngle", 90},
+      {"CounterSunkDiameter", 0}}},
+    {"counterdrilled",
+     "ORKStd_CounterDrilledHoleValueFormat",
+     "CounterDrilledHoleValues/M3",
+     "CounterDrilledHoleValues",
+     1,
+     "6 mm {CDDiamSpinner}",
+     "set CDDiamSpinner 7\nchoose ComboMode 0\n",
      {{"CounterDrillDiameter", 7}, {"Mode", 0}, {"CounterDrillAngle", 118}}},
-    {"counterdrilled plain", "ORKStd_CounterDrilledHoleValueFormat", "PlainCounterDrills/CounterDrilledHoleValues/M4",
-     "PlainCounterDrills/CounterDrilledHoleValues", 2, "8 mm {CDDiamSpinner}", "set CDDepthSpinner 4.5\n",
+    {"counterdrilled plain",
+     "ORKStd_CounterDrilledHoleValueFormat",
+     "PlainCounterDrills/CounterDrilledHoleValues/M4",
+     "PlainCounterDrills/CounterDrilledHoleValues",
+     2,
+     "8 mm {CDDiamSpinner}",
+     "set CDDepthSpinner 4.5\n",
      {{"CounterDrillDepth", 4.5}, {"CounterDrillDiameter", 8}}},
-    {"tapered", "ORKStd_TaperedHoleValueFormat", "TaperedHoleValues#1", "TaperedHoleValues", 1, "1.7899 deg {TAngleSpinner}",
-     "set TAngleSpinner 2\nset DepthSpinner 10\n", {{"TaperAngle", 2}, {"MainDepth", 10}, {"Pitch", 0.941}}},
-    {"tapered pins", "ORKStd_TaperedHoleValueFormat", "TaperPins/TaperedHoleValues/ISO 2339 4", "TaperPins/TaperedHoleValues", 3,
-     "0.5729 deg {TAngleSpinner}", "set DiamSpinner 4.1\n", {{"Diameter", 4.1}, {"TaperAngle", 0.5729}}},
+    {"tapered",
+     "ORKStd_TaperedHoleValueFormat",
+     "TaperedHoleValues#1",
+     "TaperedHoleValues",
+     1,
+     "1.7899 deg {TAngleSpinner}",
+     "set TAngleSpinner 2\nset DepthSpinner 10\n",
+     {{"TaperAngle", 2}, {"MainDepth", 10}, {"Pitch", 0.941}}},
+    {"tapered pins",
+     "ORKStd_TaperedHoleValueFormat",
+     "TaperPins/TaperedHoleValues/ISO 2339 4",
+     "TaperPins/TaperedHoleValues",
+     3,
+     "0.5729 deg {TAngleSpinner}",
+     "set DiamSpinner 4.1\n",
+     {{"Diameter", 4.1}, {"TaperAngle", 0.5729}}},
 };
 }  // namespace
 
@@ -94,7 +138,8 @@ TEST_P(ValuePanel, ShownEditedCommittedSavedAndReloaded) {
     EXPECT_NEAR(Number(Cell(saved, c.Section, c.Row, column)), value, 1e-9) << column;
   // The rows around it are as they were.
   StdDocument bundled = StdFileLoader::LoadFile(StdeditProcess::Standards("metric.json")).Document;
-  EXPECT_EQ(Number(Cell(saved, c.Section, c.Row + 1, "Diameter")), Number(Cell(bundled, c.Section, c.Row + 1, "Diameter")));
+  EXPECT_EQ(Number(Cell(saved, c.Section, c.Row + 1, "Diameter")),
+            Number(Cell(bundled, c.Section, c.Row + 1, "Diameter")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, ValuePanel, testing::ValuesIn(kPanels), [](const auto& info) {
@@ -107,14 +152,17 @@ INSTANTIATE_TEST_SUITE_P(Bundled, ValuePanel, testing::ValuesIn(kPanels), [](con
 TEST(ValuePanelInInches, ADiameterTypedInInchesIsStoredInInches) {
   SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
   TempFolder dir;
-  std::string file = dir.Write("inch.json", TempFolder::Read(StdeditProcess::Standards("inch.json")));
-  StdeditResult run = StdeditProcess::Run(
-      {"run", file, "-", "--in-place"},
-      "select CounterBoredHoleValues/8-32\nexpect CBDiamSpinner display 0.306 in\nset CBDiamSpinner 0.3125\n"
-      "set DiamSpinner 5 mm\nexpect DiamSpinner value 0.005\ncommit\n");
+  std::string file =
+      dir.Write("inch.json", TempFolder::Read(StdeditProcess::Standards("inch.json")));
+  StdeditResult run =
+      StdeditProcess::Run({"run", file, "-", "--in-place"},
+                          "select CounterBoredHoleValues/8-32\nexpect CBDiamSpinner display 0.306 "
+                          "in\nset CBDiamSpinner 0.3125\n"
+                          "set DiamSpinner 5 mm\nexpect DiamSpinner value 0.005\ncommit\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   StdDocument saved = StdFileLoader::LoadFile(file).Document;
-  EXPECT_NEAR(Number(Cell(saved, "CounterBoredHoleValues", 3, "CounterBoreDiameter")), 0.3125, 1e-12);
+  EXPECT_NEAR(Number(Cell(saved, "CounterBoredHoleValues", 3, "CounterBoreDiameter")), 0.3125,
+              1e-12);
   EXPECT_NEAR(Number(Cell(saved, "CounterBoredHoleValues", 3, "Diameter")), 5 / 25.4, 1e-9);
 }
 
@@ -122,8 +170,9 @@ TEST(ValuePanelTolerance, ResolutionSetsHowACommitRounds) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
   TempFolder dir;
   std::string out = dir.File("saved.json");
-  StdeditResult run = StdeditProcess::Run({"--resolution", "0.25", "run", "-", "--save", out},
-                                          "select SimpleHoleValues/M3\nset DiamSpinner 3.3\ncommit\n");
+  StdeditResult run =
+      StdeditProcess::Run({"--resolution", "0.25", "run", "-", "--save", out},
+                          "select SimpleHoleValues/M3\nset DiamSpinner 3.3\ncommit\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   StdDocument saved = StdFileLoader::LoadFile(out).Document;
   EXPECT_DOUBLE_EQ(Number(Cell(saved, "SimpleHoleValues", 3, "Diameter")), 3.25);
@@ -131,9 +180,10 @@ TEST(ValuePanelTolerance, ResolutionSetsHowACommitRounds) {
 
 TEST(ValuePanelTolerance, UpperLimitBoundsTheSpinners) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
-  StdeditResult run = StdeditProcess::Run({"run", "-", "--upper-limit", "0.005"},
-                                          "select SimpleHoleValues/M3\nexpect DiamSpinner max 0.005\n"
-                                          "set DiamSpinner 9\nexpect DiamSpinner display 5 mm\n");
+  StdeditResult run =
+      StdeditProcess::Run({"run", "-", "--upper-limit", "0.005"},
+                          "select SimpleHoleValues/M3\nexpect DiamSpinner max 0.005\n"
+                          "set DiamSpinner 9\nexpect DiamSpinner display 5 mm\n");
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
 }
 
@@ -148,16 +198,24 @@ TEST(ValuePanelCommit, ValuesTheUserDidNotTouchAreWrittenBackExactly) {
     int Row;
     std::vector<std::pair<const char*, double>> Untouched;
   } cases[] = {
-      {"metric.json", "CounterBoredHoleValues/M3", "set CBDepthSpinner 3.5", 3, {{"Diameter", 3.4}, {"CounterBoreDiameter", 6}}},
-      {"inch.json", "CounterBoredHoleValues/8-32", "set CBDepthSpinner 0.2", 3,
+      {"metric.json",
+       "CounterBoredHoleValues/M3",
+       "set CBDepthSpinner 3.5",
+       3,
+       {{"Diameter", 3.4}, {"CounterBoreDiameter", 6}}},
+      {"inch.json",
+       "CounterBoredHoleValues/8-32",
+       "set CBDepthSpinner 0.2",
+       3,
        {{"Diameter", 0.196}, {"Pitch", 0.03125}, {"ThreadDiameter", 0.164}}},
   };
   TempFolder dir;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File);
     std::string out = dir.File(c.File);
-    StdeditResult run = StdeditProcess::Run({"run", StdeditProcess::Standards(c.File), "-", "--save", out},
-                                            std::string("select ") + c.Node + "\n" + c.Edit + "\ncommit\n");
+    StdeditResult run =
+        StdeditProcess::Run({"run", StdeditProcess::Standards(c.File), "-", "--save", out},
+                            std::string("select ") + c.Node + "\n" + c.Edit + "\ncommit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     StdDocument saved = StdFileLoader::LoadFile(out).Document;
     for (const auto& [column, value] : c.Untouched)
@@ -172,17 +230,27 @@ TEST(SurfacePanels, EditedCommittedAndSaved) {
     const char* Script;
     std::vector<std::pair<const char*, double>> Stored;
   } cases[] = {
-      {"ORKStd_Shell", "Shell", "set DefaultThicknessSpinner 3\nchoose SideCombo Outside of the faces\n",
+      {"ORKStd_Shell",
+       "Shell",
+       "set DefaultThicknessSpinner 3\nchoose SideCombo Outside of the faces\n",
        {{"DefaultThickness", 3}, {"Side", 1}}},
-      {"ORKStd_Thick", "Thick", "set DefaultThicknessSpinner 0.5 in\n", {{"DefaultThickness", 12.7}}},
-      {"ORKStd_ThickSurface", "ThickSurface", "set SecondOffsetSpinner 0\n", {{"FirstOffset", 1.5}, {"SecondOffset", 0}}},
+      {"ORKStd_Thick",
+       "Thick",
+       "set DefaultThicknessSpinner 0.5 in\n",
+       {{"DefaultThickness", 12.7}}},
+      {"ORKStd_ThickSurface",
+       "ThickSurface",
+       "set SecondOffsetSpinner 0\n",
+       {{"FirstOffset", 1.5}, {"SecondOffset", 0}}},
   };
   TempFolder dir;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Node);
     if (!StdeditRegistry::HasEditorFor(c.LateType)) continue;
     std::string out = dir.File("saved.json");
-    StdeditResult run = StdeditProcess::Run({"run", "-", "--save", out}, std::string("select ") + c.Node + "\n" + c.Script + "commit\n");
+    StdeditResult run =
+        StdeditProcess::Run({"run", "-", "--save", out},
+                            std::string("select ") + c.Node + "\n" + c.Script + "commit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(run.Out, "commit: 0x00000000\n");
     StdDocument saved = StdFileLoader::LoadFile(out).Document;

@@ -42,7 +42,8 @@ bool TempFolder::Exists(const std::string& path) {
 
 std::string TempFolder::Listing() const {
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(_Path)) names.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(_Path))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   std::string all;
   for (const std::string& n : names) all += n + " ";

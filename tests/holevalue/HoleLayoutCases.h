@@ -18,7 +18,16 @@ struct HoleLayoutCase {
   int Row[8];
 };
 
-enum HoleLayoutValue { kDepth, kOwn1, kOwn2, kBottomAngle, kThreadDiameter, kThreadDepth, kPitch, kThreadDescription };
+enum HoleLayoutValue {
+  kDepth,
+  kOwn1,
+  kOwn2,
+  kBottomAngle,
+  kThreadDiameter,
+  kThreadDepth,
+  kPitch,
+  kThreadDescription
+};
 
 inline const HoleLayoutCase kTwoOwnColumnLayouts[] = {
     // depth, bottom angle, thread, thread depth, thread description

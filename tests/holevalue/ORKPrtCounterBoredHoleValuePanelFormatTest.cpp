@@ -11,29 +11,33 @@
 #include "HoleLayoutCases.h"
 #include "HoleValueHarness.h"
 #include "ORKCommand.h"
-#include "ORKPrtCounterBoredHoleValuePanelFormat.h"
 #include "ORKFaultInjection.h"
+#include "ORKPrtCounterBoredHoleValuePanelFormat.h"
 #include "StandardFixture.h"
 
 namespace {
 constexpr double kMm = 0.001, kInch = 0.0254, kDeg = M_PI / 180.0;
 
 // Names of the controls, by layout value (kDepth .. kThreadDescription).
-const char* const kControl[8] = {"DepthSpinner", "CBDiamSpinner", "CBDepthSpinner", "BAnglepinner",
-                                 "ThDiamSpinner", "ThDepthSpinner", "PitchSpinner", "ThDescEditor"};
-const char* const kLabel[8] = {"DepthLabel", "CBDiamLabel", "CBDepthLabel", "BAngleLabel",
-                               "ThDiamLabel", "ThDepthLabel", "PitchLabel", "ThDescLabel"};
+const char* const kControl[8] = {"DepthSpinner", "CBDiamSpinner", "CBDepthSpinner",
+                                 "BAnglepinner", "ThDiamSpinner", "ThDepthSpinner",
+                                 "PitchSpinner", "ThDescEditor"};
+const char* const kLabel[8] = {"DepthLabel",  "CBDiamLabel",  "CBDepthLabel", "BAngleLabel",
+                               "ThDiamLabel", "ThDepthLabel", "PitchLabel",   "ThDescLabel"};
 
-StandardFixture::Options Layout(std::vector<std::string> columns, std::vector<ORKStandardCellValue> row,
-                                std::string length = "mm", std::string angle = "deg") {
-  return StandardFixture::OneRow("CounterBoredHoleValues", std::move(columns), std::move(row), std::move(length), std::move(angle));
+StandardFixture::Options Layout(std::vector<std::string> columns,
+                                std::vector<ORKStandardCellValue> row, std::string length = "mm",
+                                std::string angle = "deg") {
+  return StandardFixture::OneRow("CounterBoredHoleValues", std::move(columns), std::move(row),
+                                 std::move(length), std::move(angle));
 }
 
 // Depth, counterbore and bottom angle: the layout most tests need.
 StandardFixture::Options Basic(std::vector<ORKStandardCellValue> row, std::string length = "mm",
                                std::string angle = "deg") {
-  return Layout({"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth", "BottomAngle"},
-                std::move(row), std::move(length), std::move(angle));
+  return Layout(
+      {"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth", "BottomAngle"},
+      std::move(row), std::move(length), std::move(angle));
 }
 
 void WalkTree(ORKDialog* d, const std::function<void(ORKDialog*)>& f) {
@@ -57,9 +61,10 @@ TEST(ORKPrtCounterBoredHoleValuePanelFormat, FactoryBuildsThePanelForTheRowsLate
 }
 
 TEST(ORKPrtCounterBoredHoleValuePanelFormat, EveryControlHasAnEnglishTitle) {
-  StandardFixture f(Layout({"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth",
-                            "BottomAngle", "ThreadDiameter", "ThreadDepth", "Pitch", "ThreadDescription"},
-                           {}));
+  StandardFixture f(
+      Layout({"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth",
+              "BottomAngle", "ThreadDiameter", "ThreadDepth", "Pitch", "ThreadDescription"},
+             {}));
   auto ui = f.UIForRow(1);
   HoleValueHarness h(ui.Get());
   ASSERT_NE(h.Panel(), nullptr);
@@ -138,8 +143,9 @@ TEST(ORKPrtCounterBoredHoleValuePanelFormat, LoadsAndWritesInTheStandardsUnits) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.length) + "/" + c.angle);
-    StandardFixture f(Basic({ORKUnicodeString("M6"), c.stored[3], 12.0, c.stored[0], c.stored[1], c.stored[2]},
-                            c.length, c.angle));
+    StandardFixture f(
+        Basic({ORKUnicodeString("M6"), c.stored[3], 12.0, c.stored[0], c.stored[1], c.stored[2]},
+              c.length, c.angle));
     auto ui = f.UIForRow(1);
     HoleValueHarness h(ui.Get());
     ORKDlgSpinner* cbDiam = h.Spinner("CBDiamSpinner");
@@ -166,7 +172,8 @@ TEST(ORKPrtCounterBoredHoleValuePanelFormat, LoadsAndWritesInTheStandardsUnits) 
   }
 }
 
-TEST(ORKPrtCounterBoredHoleValuePanelFormat, WritesOnlyAfterAModificationAndThenEveryValueEachTime) {
+TEST(ORKPrtCounterBoredHoleValuePanelFormat,
+     WritesOnlyAfterAModificationAndThenEveryValueEachTime) {
   StandardFixture f(Basic({ORKUnicodeString("M6"), 6.6, 12.0, 11.0, 6.5, 118.0}));
   auto ui = f.UIForRow(1);
   HoleValueHarness h(ui.Get());
@@ -213,7 +220,8 @@ TEST(ORKPrtCounterBoredHoleValuePanelFormat, RowOfAnotherSizeIsNeitherLoadedNorW
     auto row = std::make_unique<ORKListValORKBaseUnknown_var>();
     std::vector<FakeParm*> parms;
     for (int i = 0; i < size; ++i) {
-      FakeParm* p = i == 0 ? FakeParm::Create(ORKUnicodeString("M6")) : FakeParm::CreateNumber(3.0 + i);
+      FakeParm* p =
+          i == 0 ? FakeParm::Create(ORKUnicodeString("M6")) : FakeParm::CreateNumber(3.0 + i);
       parms.push_back(p);
       row->Append(ORKBaseUnknown_var::Adopt(p));
     }
@@ -231,13 +239,15 @@ TEST(ORKPrtCounterBoredHoleValuePanelFormat, RowOfAnotherSizeIsNeitherLoadedNorW
 
 // A counterbore value the store could not read shows 0, and that 0 is never written back on its
 // own; once the user sets it, it is.
-TEST(ORKPrtCounterBoredHoleValuePanelFormat, UnreadableCounterboreValueIsWrittenOnlyOnceTheUserSetsIt) {
+TEST(ORKPrtCounterBoredHoleValuePanelFormat,
+     UnreadableCounterboreValueIsWrittenOnlyOnceTheUserSetsIt) {
   StandardFixture f(Basic({ORKUnicodeString("M6"), 6.6, 12.0, 11.0, 6.5, 118.0}));
   auto ui = f.UIForRow(1);
   FakeParm* cbDiam = FakeParm::Create();  // a number cell without a value
   FakeParm* cbDepth = FakeParm::CreateNumber(6.5);
-  ui->ReplaceValues(MakeRow({FakeParm::Create(ORKUnicodeString("M6")), FakeParm::CreateNumber(6.6),
-                             FakeParm::CreateNumber(12.0), cbDiam, cbDepth, FakeParm::CreateNumber(118.0)}));
+  ui->ReplaceValues(
+      MakeRow({FakeParm::Create(ORKUnicodeString("M6")), FakeParm::CreateNumber(6.6),
+               FakeParm::CreateNumber(12.0), cbDiam, cbDepth, FakeParm::CreateNumber(118.0)}));
   HoleValueHarness h(ui.Get());
   EXPECT_EQ(h.Spinner("CBDiamSpinner")->GetValue(), 0.0);
   EXPECT_NEAR(h.Spinner("CBDepthSpinner")->GetValue(), 6.5 * kMm, 1e-12);
@@ -257,8 +267,9 @@ TEST(ORKPrtCounterBoredHoleValuePanelFormat, CommitIsAllOrNothing) {
   StandardFixture f(Basic({ORKUnicodeString("M6"), 6.6, 12.0, 11.0, 6.5, 118.0}));
   auto ui = f.UIForRow(1);
   FakeParm* diameter = FakeParm::CreateNumber(6.6);
-  ui->ReplaceValues(MakeRow({FakeParm::Create(ORKUnicodeString("M6")), diameter, FakeParm::CreateNumber(12.0),
-                             FakeParm::CreateNumber(11.0), nullptr, FakeParm::CreateNumber(118.0)}));
+  ui->ReplaceValues(
+      MakeRow({FakeParm::Create(ORKUnicodeString("M6")), diameter, FakeParm::CreateNumber(12.0),
+               FakeParm::CreateNumber(11.0), nullptr, FakeParm::CreateNumber(118.0)}));
   HoleValueHarness h(ui.Get());
   // The counterbore depth's entry is no parameter; the user types a depth into it anyway.
   ASSERT_TRUE(ORKUserActions::Set(h.Spinner("CBDepthSpinner"), 7.5));
@@ -281,7 +292,8 @@ TEST(ORKPrtCounterBoredHoleValuePanelFormat, SurvivesEveryHostFailure) {
       parent = new ORKDlgFrame(nullptr, "StandardEditor", 1);
     }
     HRESULT committed = E_FAIL;
-    if (auto* panel = new ORKPrtCounterBoredHoleValuePanelFormat(ui.Get(), parent, "ORKPrtCounterBoredHoleFrame")) {
+    if (auto* panel = new ORKPrtCounterBoredHoleValuePanelFormat(ui.Get(), parent,
+                                                                 "ORKPrtCounterBoredHoleFrame")) {
       EXPECT_EQ(panel->Build(), 0);
       auto* spinner = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(panel, "CBDiamSpinner"));
       if (spinner && ORKUserActions::Set(spinner, 12.5)) committed = panel->CommitModification();

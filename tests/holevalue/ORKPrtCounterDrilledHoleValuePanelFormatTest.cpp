@@ -28,7 +28,8 @@ constexpr double kDeg = std::numbers::pi / 180.0;
 enum class Sink { None, Both, ModeOnly, DiameterOnly };
 
 struct Declared {
-  bool depth = false, bottomAngle = false, thread = false, threadDepth = false, threadDescription = false;
+  bool depth = false, bottomAngle = false, thread = false, threadDepth = false,
+       threadDescription = false;
   Sink sink = Sink::Both;
 };
 
@@ -37,7 +38,8 @@ std::vector<std::string> CounterDrilledColumns(const Declared& d) {
   if (d.depth) c.push_back("MainDepth");
   if (d.sink == Sink::Both || d.sink == Sink::ModeOnly) c.push_back("Mode");
   if (d.sink == Sink::DiameterOnly) c.push_back("SinkKind");
-  for (const char* own : {"CounterDrillDiameter", "CounterDrillDepth", "CounterDrillAngle"}) c.push_back(own);
+  for (const char* own : {"CounterDrillDiameter", "CounterDrillDepth", "CounterDrillAngle"})
+    c.push_back(own);
   if (d.sink == Sink::Both || d.sink == Sink::DiameterOnly) c.push_back("CounterSunkDiameter");
   if (d.sink == Sink::ModeOnly) c.push_back("SinkDiameter");
   if (d.bottomAngle) c.push_back("BottomAngle");
@@ -48,22 +50,27 @@ std::vector<std::string> CounterDrilledColumns(const Declared& d) {
   return c;
 }
 
-StandardFixture::Options CounterDrilled(std::vector<std::string> columns, std::vector<ORKStandardCellValue> row,
+StandardFixture::Options CounterDrilled(std::vector<std::string> columns,
+                                        std::vector<ORKStandardCellValue> row,
                                         std::string length = "mm", std::string angle = "deg",
                                         bool readOnly = false) {
-  return StandardFixture::OneRow("CounterDrilledHoleValues", std::move(columns), std::move(row), std::move(length), std::move(angle), readOnly);
+  return StandardFixture::OneRow("CounterDrilledHoleValues", std::move(columns), std::move(row),
+                                 std::move(length), std::move(angle), readOnly);
 }
 
 // D6: diameter 6.4, mode, counterdrill diameter 11, depth 3, angle 90, countersunk diameter 13.
 StandardFixture::Options Basic(int mode, std::string length = "mm", std::string angle = "deg",
                                bool readOnly = false) {
-  return CounterDrilled(CounterDrilledColumns({}), {ORKUnicodeString("D6"), 6.4, mode, 11.0, 3.0, 90.0, 13.0},
+  return CounterDrilled(CounterDrilledColumns({}),
+                        {ORKUnicodeString("D6"), 6.4, mode, 11.0, 3.0, 90.0, 13.0},
                         std::move(length), std::move(angle), readOnly);
 }
 
 long Writes(const StandardFixture& f) { return f.Values()->WriteCount(); }
 ORKDlgCombo* Combo(const HoleValueHarness& h) { return h.Find<ORKDlgCombo>("ComboMode"); }
-std::string Icon(const HoleValueHarness& h) { return h.Find<ORKDialog>("PictureLabel")->GetIconName(1).Str(); }
+std::string Icon(const HoleValueHarness& h) {
+  return h.Find<ORKDialog>("PictureLabel")->GetIconName(1).Str();
+}
 }  // namespace
 
 TEST(ORKPrtCounterDrilledHoleValuePanelFormat, HostPathBuildsTheCounterdrilledPanel) {
@@ -93,7 +100,10 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, EveryFlagCombinationNumbersAndPla
                {true, true, 3, 4, 5, 6, 7, 8}};
   const struct {
     int depthCol, modeCol, cdDiamCol, cdDepthCol, cdAngleCol, csDiamCol, bottomAngleCol, t;
-  } withMode[] = {{0, 3, 4, 5, 6, 7, 0, 8}, {0, 3, 4, 5, 6, 7, 8, 9}, {3, 4, 5, 6, 7, 8, 0, 9}, {3, 4, 5, 6, 7, 8, 9, 10}};
+  } withMode[] = {{0, 3, 4, 5, 6, 7, 0, 8},
+                  {0, 3, 4, 5, 6, 7, 8, 9},
+                  {3, 4, 5, 6, 7, 8, 0, 9},
+                  {3, 4, 5, 6, 7, 8, 9, 10}};
   constexpr int X = 0;
   // The thread columns and grid rows, relative to t; the thread diameter is column t.
   const struct {
@@ -113,23 +123,27 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, EveryFlagCombinationNumbersAndPla
         const auto& m = withMode[bi];
         const bool modeLayout = sink != Sink::None;
         for (const auto& th : thread) {
-          const Declared declared{p.depth, p.bottomAngle, withThread, th.threadDepth, th.threadDescription, sink};
+          const Declared declared{p.depth,        p.bottomAngle,        withThread,
+                                  th.threadDepth, th.threadDescription, sink};
           const std::vector<std::string> columns = CounterDrilledColumns(declared);
           // Numbers are 10 times their column, texts name it; the mode is 1 (with a diameter).
           std::vector<ORKStandardCellValue> row;
           for (size_t i = 0; i < columns.size(); ++i) {
             const int col = static_cast<int>(i) + 1;
-            if (columns[i] == "Mode") row.push_back(1);
-            else if (columns[i] == "SinkKind") row.push_back(1.0);
+            if (columns[i] == "Mode")
+              row.push_back(1);
+            else if (columns[i] == "SinkKind")
+              row.push_back(1.0);
             else if (StandardFixture::ColumnTypeFor(columns[i]) == ORKStdValueType_Text)
               row.push_back(ORKUnicodeString("text" + std::to_string(col)));
             else
               row.push_back(10.0 * col);
           }
-          SCOPED_TRACE(testing::Message() << "sink " << static_cast<int>(sink) << ", depth " << p.depth
-                                          << ", bottom angle " << p.bottomAngle << ", thread " << withThread
-                                          << ", thread depth " << th.threadDepth << ", thread description "
-                                          << th.threadDescription);
+          SCOPED_TRACE(testing::Message()
+                       << "sink " << static_cast<int>(sink) << ", depth " << p.depth
+                       << ", bottom angle " << p.bottomAngle << ", thread " << withThread
+                       << ", thread depth " << th.threadDepth << ", thread description "
+                       << th.threadDescription);
           StandardFixture f(CounterDrilled(columns, row));
           ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);
           HoleValueHarness h(ui.Get());
@@ -155,9 +169,11 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, EveryFlagCombinationNumbersAndPla
               {"BAngleLabel", "BAnglepinner", modeLayout ? m.bottomAngleCol : p.bottomAngleCol,
                (modeLayout ? m.bottomAngleCol : p.bottomAngleCol) - 1},
               {"ThDiamLabel", "ThDiamSpinner", withThread ? t : 0, t + th.diameterRow},
-              {"ThDepthLabel", "ThDepthSpinner", withThread && th.threadDepth ? t + th.depthCol : 0, t + th.depthRow},
+              {"ThDepthLabel", "ThDepthSpinner", withThread && th.threadDepth ? t + th.depthCol : 0,
+               t + th.depthRow},
               {"PitchLabel", "PitchSpinner", withThread ? t + th.pitchCol : 0, t + th.pitchRow},
-              {"ThDescLabel", "ThDescEditor", withThread && th.threadDescription ? t + th.descriptionCol : 0,
+              {"ThDescLabel", "ThDescEditor",
+               withThread && th.threadDescription ? t + th.descriptionCol : 0,
                t + th.descriptionRow},
           };
           for (const auto& e : expected) {
@@ -168,8 +184,10 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, EveryFlagCombinationNumbersAndPla
               continue;
             }
             ASSERT_NE(h.Find<ORKDialog>(e.control), nullptr);
-            EXPECT_EQ(h.Find<ORKDialog>(e.label)->GetGridConstraints(), (ORKGridConstraints{e.row, 0, 1, 1, 30}));
-            EXPECT_EQ(h.Find<ORKDialog>(e.control)->GetGridConstraints(), (ORKGridConstraints{e.row, 1, 1, 1, 30}));
+            EXPECT_EQ(h.Find<ORKDialog>(e.label)->GetGridConstraints(),
+                      (ORKGridConstraints{e.row, 0, 1, 1, 30}));
+            EXPECT_EQ(h.Find<ORKDialog>(e.control)->GetGridConstraints(),
+                      (ORKGridConstraints{e.row, 1, 1, 1, 30}));
             if (ORKDlgSpinner* s = h.Spinner(e.control)) {
               const std::string name = e.control;
               const bool angle = name == "BAnglepinner" || name == "CDAngleSpinner";
@@ -184,7 +202,8 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, EveryFlagCombinationNumbersAndPla
           EXPECT_EQ(h.Commit(), S_OK);
           for (const auto& e : expected) {
             if (e.column == 0 || !h.Spinner(e.control)) continue;
-            EXPECT_NEAR(f.Real(columns[static_cast<size_t>(e.column) - 1], 1), 10.0 * e.column + 1.0, 1e-9)
+            EXPECT_NEAR(f.Real(columns[static_cast<size_t>(e.column) - 1], 1),
+                        10.0 * e.column + 1.0, 1e-9)
                 << e.control;
           }
         }
@@ -289,8 +308,11 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, ModeLinesComeFromTheCatalogOrTheB
     const char* lines[2];
   } cases[] = {
       {"own catalog", nullptr, {"No Countersunk Diameter", "Countersunk Diameter"}},
-      {"catalog without the keys", "DescLabel = Name\n", {"No Countersunk Diameter", "Countersunk Diameter"}},
-      {"catalog with one key", "KeyNoCountersunkDiam = Ohne Senkdurchmesser\n",
+      {"catalog without the keys",
+       "DescLabel = Name\n",
+       {"No Countersunk Diameter", "Countersunk Diameter"}},
+      {"catalog with one key",
+       "KeyNoCountersunkDiam = Ohne Senkdurchmesser\n",
        {"Ohne Senkdurchmesser", "Countersunk Diameter"}},
   };
   for (const auto& c : cases) {
@@ -311,24 +333,27 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, ModeLinesComeFromTheCatalogOrTheB
 
 TEST(ORKPrtCounterDrilledHoleValuePanelFormat, EveryControlHasATitleWithoutItsUnit) {
   const Declared all{true, true, true, true, true, Sink::Both};
-  const std::vector<ORKStandardCellValue> row = {ORKUnicodeString("D6"), 6.4, 12.0, 1, 11.0, 3.0, 90.0,
-                                                 13.0, 118.0, 6.0, 10.0, 1.0, ORKUnicodeString("M6")};
+  const std::vector<ORKStandardCellValue> row = {
+      ORKUnicodeString("D6"), 6.4, 12.0, 1, 11.0, 3.0, 90.0, 13.0, 118.0, 6.0, 10.0, 1.0,
+      ORKUnicodeString("M6")};
   StandardFixture f(CounterDrilled(CounterDrilledColumns(all), row));
   ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);
   HoleValueHarness h(ui.Get());
-  const char* names[] = {"Frame_Values",   "Frame_Picture", "PictureLabel",   "DescLabel",     "DescEditor",
-                         "DiamLabel",      "DiamSpinner",   "DepthLabel",     "DepthSpinner",  "BAngleLabel",
-                         "BAnglepinner",   "ThDiamLabel",   "ThDiamSpinner",  "PitchLabel",    "PitchSpinner",
-                         "ThDepthLabel",   "ThDepthSpinner", "ThDescLabel",   "ThDescEditor",  "ComboLabel",
-                         "ComboMode",      "CDDiamLabel",   "CDDiamSpinner",  "CDDepthLabel",  "CDDepthSpinner",
-                         "CDAngleLabel",   "CDAngleSpinner", "CDSDiamLabel",  "CDSDiamSpinner"};
+  const char* names[] = {
+      "Frame_Values", "Frame_Picture",  "PictureLabel",  "DescLabel",     "DescEditor",
+      "DiamLabel",    "DiamSpinner",    "DepthLabel",    "DepthSpinner",  "BAngleLabel",
+      "BAnglepinner", "ThDiamLabel",    "ThDiamSpinner", "PitchLabel",    "PitchSpinner",
+      "ThDepthLabel", "ThDepthSpinner", "ThDescLabel",   "ThDescEditor",  "ComboLabel",
+      "ComboMode",    "CDDiamLabel",    "CDDiamSpinner", "CDDepthLabel",  "CDDepthSpinner",
+      "CDAngleLabel", "CDAngleSpinner", "CDSDiamLabel",  "CDSDiamSpinner"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     ORKDialog* control = h.Find<ORKDialog>(name);
     ASSERT_NE(control, nullptr);
     const std::string title = control->GetTitle().ConvertToUTF8();
     EXPECT_FALSE(title.empty());
-    for (const char* unit : {"mm", "(in)", "deg", "rad", "\xC2\xB0"}) EXPECT_EQ(title.find(unit), std::string::npos);
+    for (const char* unit : {"mm", "(in)", "deg", "rad", "\xC2\xB0"})
+      EXPECT_EQ(title.find(unit), std::string::npos);
   }
 }
 
@@ -350,7 +375,8 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, StoredModeOutsideTheLinesIsLeftAs
   EXPECT_EQ(f.Integer("Mode", 1), 5);
   EXPECT_NEAR(f.Real("CounterSunkDiameter", 1), 13.0, 1e-9);
 
-  // A countersunk diameter typed under that mode cannot be stored: the commit fails, writing nothing.
+  // A countersunk diameter typed under that mode cannot be stored: the commit fails, writing
+  // nothing.
   ASSERT_TRUE(ORKUserActions::Set(h.Spinner("CDSDiamSpinner"), 14.0));
   const long beforeRefused = Writes(f);
   EXPECT_EQ(h.Commit(), E_FAIL);
@@ -368,8 +394,9 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, ModeEntryThatIsNoParameter) {
   ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);
   FakeParm* cdDiameter = FakeParm::CreateNumber(11.0);
   FakeParm* csDiameter = FakeParm::CreateNumber(13.0);
-  ui->ReplaceValues(MakeRow({FakeParm::Create(ORKUnicodeString("D6")), FakeParm::CreateNumber(6.4), nullptr,
-                             cdDiameter, FakeParm::CreateNumber(3.0), FakeParm::CreateNumber(90.0), csDiameter}));
+  ui->ReplaceValues(
+      MakeRow({FakeParm::Create(ORKUnicodeString("D6")), FakeParm::CreateNumber(6.4), nullptr,
+               cdDiameter, FakeParm::CreateNumber(3.0), FakeParm::CreateNumber(90.0), csDiameter}));
   HoleValueHarness h(ui.Get());
   // The mode counts as 0: the countersunk diameter shows 0, and no line is selected.
   EXPECT_EQ(Combo(h)->GetSelect(), -1);
@@ -383,10 +410,15 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, ModeEntryThatIsNoParameter) {
 // The optional columns are looked up in the section the layout analysis reads, whichever child
 // of the standard that is; the edited row is always one of that section's.
 TEST(ORKPrtCounterDrilledHoleValuePanelFormat, DeclaredColumnsComeFromTheAnalysedSection) {
-  const std::vector<std::string> withSink = {"Name", "Diameter", "Mode", "CounterDrillDiameter", "CounterDrillDepth",
-                                             "CounterDrillAngle", "CounterSunkDiameter"};
-  const std::vector<std::string> plain = {"Name", "Diameter", "CounterDrillDiameter", "CounterDrillDepth",
-                                          "CounterDrillAngle"};
+  const std::vector<std::string> withSink = {"Name",
+                                             "Diameter",
+                                             "Mode",
+                                             "CounterDrillDiameter",
+                                             "CounterDrillDepth",
+                                             "CounterDrillAngle",
+                                             "CounterSunkDiameter"};
+  const std::vector<std::string> plain = {"Name", "Diameter", "CounterDrillDiameter",
+                                          "CounterDrillDepth", "CounterDrillAngle"};
   const struct {
     const char* what;
     std::vector<const char*> children;  // "A" (with the countersink), "B" (plain), "U" (units)
@@ -409,26 +441,34 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, DeclaredColumnsComeFromTheAnalyse
       }
       const std::vector<std::string>& columns = name == "A" ? withSink : plain;
       std::vector<ORKStandardColumn> declared;
-      for (const std::string& col : columns) declared.push_back({ORKUnicodeString(col), StandardFixture::ColumnTypeFor(col)});
+      for (const std::string& col : columns)
+        declared.push_back({ORKUnicodeString(col), StandardFixture::ColumnTypeFor(col)});
       const ORKUnicodeString type("Type" + name);
       const ORKUnicodeString section("CounterDrilledHoleValues" + name);
       ASSERT_EQ(s->Values()->DeclareSectionType(type, declared), S_OK);
-      ASSERT_EQ(s->AddSection(ORKUnicodeString("ISO"), section, "ORKStd_CounterDrilledHoleFormat", type), S_OK);
+      ASSERT_EQ(
+          s->AddSection(ORKUnicodeString("ISO"), section, "ORKStd_CounterDrilledHoleFormat", type),
+          S_OK);
       std::vector<ORKStandardCellValue> row = {ORKUnicodeString("D6"), 6.4};
-      if (name == "A") row.insert(row.end(), {ORKStandardCellValue(1), 11.0, 3.0, 90.0, 13.0});
-      else row.insert(row.end(), {ORKStandardCellValue(11.0), 3.0, 90.0});
+      if (name == "A")
+        row.insert(row.end(), {ORKStandardCellValue(1), 11.0, 3.0, 90.0, 13.0});
+      else
+        row.insert(row.end(), {ORKStandardCellValue(11.0), 3.0, 90.0});
       ASSERT_EQ(s->Values()->AppendRow(ORKUnicodeString("ISO/") + section, row), S_OK);
     }
     {
       ORKStandardObject* node = nullptr;
-      ASSERT_EQ(s->GetRowNode(ORKUnicodeString(std::string("ISO/CounterDrilledHoleValues") + c.analysed), 1, node),
-                S_OK);
-      ORKVar<ORKStandardUIObject> ui = ORKVar<ORKStandardUIObject>::Adopt(ORKStandardUIObject::Create(s, node));
+      ASSERT_EQ(
+          s->GetRowNode(ORKUnicodeString(std::string("ISO/CounterDrilledHoleValues") + c.analysed),
+                        1, node),
+          S_OK);
+      ORKVar<ORKStandardUIObject> ui =
+          ORKVar<ORKStandardUIObject>::Adopt(ORKStandardUIObject::Create(s, node));
       ORKListValORKUnicodeString names;
       names.Append(ORKUnicodeString("CounterSunkDiameter"));
       names.Append(ORKUnicodeString("Mode"));
-      EXPECT_EQ(ORKPrtCounterDrilledHoleValuePanelFormat::FindDeclaredColumns("CounterDrilledHoleValues", ui.Get(),
-                                                                              names),
+      EXPECT_EQ(ORKPrtCounterDrilledHoleValuePanelFormat::FindDeclaredColumns(
+                    "CounterDrilledHoleValues", ui.Get(), names),
                 S_OK);
       EXPECT_EQ(names.Size(), c.modeLayout ? 2 : 0);
       HoleValueHarness h(ui.Get());
@@ -445,15 +485,17 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, UnreachableLayoutKeepsTheNamesAnd
   ORKListValORKUnicodeString names;
   names.Append(ORKUnicodeString("Mode"));
   names.Append(ORKUnicodeString("CounterSunkDiameter"));
-  EXPECT_EQ(ORKPrtCounterDrilledHoleValuePanelFormat::FindDeclaredColumns("CounterDrilledHoleValues", nullptr, names),
+  EXPECT_EQ(ORKPrtCounterDrilledHoleValuePanelFormat::FindDeclaredColumns(
+                "CounterDrilledHoleValues", nullptr, names),
             E_FAIL);
   EXPECT_EQ(names.Size(), 2);
   {
     // A UI object without a standard: the names stay.
     StandardFixture f(Basic(1));
-    ORKVar<ORKStandardUIObject> ui = ORKVar<ORKStandardUIObject>::Adopt(ORKStandardUIObject::Create(nullptr, nullptr));
-    EXPECT_EQ(ORKPrtCounterDrilledHoleValuePanelFormat::FindDeclaredColumns("CounterDrilledHoleValues", ui.Get(),
-                                                                            names),
+    ORKVar<ORKStandardUIObject> ui =
+        ORKVar<ORKStandardUIObject>::Adopt(ORKStandardUIObject::Create(nullptr, nullptr));
+    EXPECT_EQ(ORKPrtCounterDrilledHoleValuePanelFormat::FindDeclaredColumns(
+                  "CounterDrilledHoleValues", ui.Get(), names),
               S_OK);
     EXPECT_EQ(names.Size(), 2);
   }
@@ -489,9 +531,12 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, LayoutThatCannotBeReadIsNeverGues
     const auto cells = [&](const StandardFixture& f) {
       std::vector<std::string> out;
       for (const std::string& col : columns) {
-        if (StandardFixture::ColumnTypeFor(col) == ORKStdValueType_Text) out.push_back(f.Text(col, 1));
-        else if (col == "Mode") out.push_back(std::to_string(f.Integer(col, 1)));
-        else out.push_back(std::to_string(f.Real(col, 1)));
+        if (StandardFixture::ColumnTypeFor(col) == ORKStdValueType_Text)
+          out.push_back(f.Text(col, 1));
+        else if (col == "Mode")
+          out.push_back(std::to_string(f.Integer(col, 1)));
+        else
+          out.push_back(std::to_string(f.Real(col, 1)));
       }
       return out;
     };
@@ -510,11 +555,12 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, LayoutThatCannotBeReadIsNeverGues
         before = cells(*f);
       }
       HRESULT committed = S_FALSE;  // no commit
-      if (auto* panel =
-              new ORKPrtCounterDrilledHoleValuePanelFormat(ui.Get(), parent, "ORKPrtCounterDrilledHoleFrame")) {
+      if (auto* panel = new ORKPrtCounterDrilledHoleValuePanelFormat(
+              ui.Get(), parent, "ORKPrtCounterDrilledHoleFrame")) {
         EXPECT_EQ(panel->Build(), 0);
         const std::string site = ORKFaultInjection::Fired() ? ORKFaultInjection::FiredSite() : "";
-        const bool layoutFault = site == "FindObject" || site == "GetSectionType" || site == "GetColumnNames";
+        const bool layoutFault =
+            site == "FindObject" || site == "GetSectionType" || site == "GetColumnNames";
         auto* angle = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(panel, "CDAngleSpinner"));
         if (angle && ORKUserActions::Set(angle, 100.0)) committed = panel->CommitModification();
         if (layoutFault) {
@@ -535,7 +581,8 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, LayoutThatCannotBeReadIsNeverGues
       ui = nullptr;
       f.reset();
     };
-    const FaultSweepResult r = FaultSweep::Run(std::string("counterdrilled layout, ") + c.what, scenario);
+    const FaultSweepResult r =
+        FaultSweep::Run(std::string("counterdrilled layout, ") + c.what, scenario);
     EXPECT_GT(r.FailurePoints, 10);
     // The analysis and the declared columns each read the layout: both were hit.
     EXPECT_GE(layoutFaults, 6);
@@ -553,7 +600,8 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, ReadOnlyRowIsShownButNeverWritten
   EXPECT_EQ(combo->GetSelect(), 1);
   EXPECT_NEAR(h.Spinner("CDSDiamSpinner")->GetValue(), 0.013, 1e-15);
   EXPECT_EQ(ORKCommand::CallbackCount(combo, nullptr), 0);
-  for (const char* name : {"CDDiamSpinner", "CDDepthSpinner", "CDAngleSpinner", "CDSDiamSpinner", "DiamSpinner"})
+  for (const char* name :
+       {"CDDiamSpinner", "CDDepthSpinner", "CDAngleSpinner", "CDSDiamSpinner", "DiamSpinner"})
     EXPECT_EQ(ORKCommand::CallbackCount(h.Spinner(name), nullptr), 0) << name;
   EXPECT_FALSE(ORKUserActions::Choose(combo, 0));
   EXPECT_FALSE(ORKUserActions::Set(h.Spinner("CDDiamSpinner"), 12.0));
@@ -568,7 +616,8 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, RowOfAnotherSizeIsNeitherLoadedNo
   // Four parameters where the layout announces seven; the stored mode still picks the picture.
   FakeParm* name = FakeParm::Create(ORKUnicodeString("D6"));
   FakeParm* cdDiameter = FakeParm::CreateNumber(11.0);
-  ui->ReplaceValues(MakeRow({name, FakeParm::CreateNumber(6.4), FakeParm::CreateNumber(1.0), cdDiameter}));
+  ui->ReplaceValues(
+      MakeRow({name, FakeParm::CreateNumber(6.4), FakeParm::CreateNumber(1.0), cdDiameter}));
   HoleValueHarness h(ui.Get());
   EXPECT_EQ(Icon(h), "F_Hole400001Std00");
   EXPECT_EQ(Combo(h)->GetSelect(), -1);
@@ -594,29 +643,34 @@ TEST(ORKPrtCounterDrilledHoleValuePanelFormat, SurvivesEveryHostFailure) {
       ORKFaultInjection::Suspend quiet;
       // Each run starts from the stored 13, whatever an earlier run committed.
       const int section = f.Values()->FindSection(f.Section());
-      ASSERT_EQ(f.Values()->WriteCell(section, f.Values()->FindColumn(section, ORKUnicodeString("CounterSunkDiameter")),
-                                      1, 13.0),
-                S_OK);
+      ASSERT_EQ(
+          f.Values()->WriteCell(
+              section, f.Values()->FindColumn(section, ORKUnicodeString("CounterSunkDiameter")), 1,
+              13.0),
+          S_OK);
       ui = f.UIForRow(1);
       parent = new ORKDlgFrame(nullptr, "StandardEditor", 1);
     }
     HRESULT committed = E_FAIL;
     bool comboMissing = false;
     bool modeShown = false;  // a line is selected: the countersunk diameter must be committed
-    if (auto* panel =
-            new ORKPrtCounterDrilledHoleValuePanelFormat(ui.Get(), parent, "ORKPrtCounterDrilledHoleFrame")) {
+    if (auto* panel = new ORKPrtCounterDrilledHoleValuePanelFormat(
+            ui.Get(), parent, "ORKPrtCounterDrilledHoleFrame")) {
       EXPECT_EQ(panel->Build(), 0);
       auto* combo = dynamic_cast<ORKDlgCombo*>(ORKUserActions::Find(panel, "ComboMode"));
-      auto* csDiameter = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(panel, "CDSDiamSpinner"));
+      auto* csDiameter =
+          dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(panel, "CDSDiamSpinner"));
       auto* cdDiameter = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(panel, "CDDiamSpinner"));
-      comboMissing = !combo && csDiameter && cdDiameter && ORKUserActions::Find(panel, "ComboLabel");
+      comboMissing =
+          !combo && csDiameter && cdDiameter && ORKUserActions::Find(panel, "ComboLabel");
       if (comboMissing) {
         ++withoutCombo;
         EXPECT_NEAR(cdDiameter->GetValue(), 0.011, 1e-15);
         EXPECT_NEAR(csDiameter->GetValue(), 0.013, 1e-15);
       }
       modeShown = combo && combo->GetSelect() == 1;
-      if (csDiameter && ORKUserActions::Set(csDiameter, 12.5)) committed = panel->CommitModification();
+      if (csDiameter && ORKUserActions::Set(csDiameter, 12.5))
+        committed = panel->CommitModification();
       if (comboMissing) {
         EXPECT_EQ(committed, S_OK);
       }

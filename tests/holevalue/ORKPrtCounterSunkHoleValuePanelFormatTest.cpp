@@ -23,7 +23,8 @@ namespace {
 constexpr double kDeg = std::numbers::pi / 180.0;
 
 struct Declared {
-  bool depth = false, bottomAngle = false, thread = false, threadDepth = false, threadDescription = false;
+  bool depth = false, bottomAngle = false, thread = false, threadDepth = false,
+       threadDescription = false;
 };
 
 // The column names the sample standards use, in row order. Thread depth and thread description
@@ -31,7 +32,8 @@ struct Declared {
 std::vector<std::string> CounterSunkColumns(const Declared& d) {
   std::vector<std::string> c = {"Name", "Diameter"};
   if (d.depth) c.push_back("MainDepth");
-  for (const char* own : {"Mode", "CounterSunkDepth", "CounterSunkAngle", "CounterSunkDiameter"}) c.push_back(own);
+  for (const char* own : {"Mode", "CounterSunkDepth", "CounterSunkAngle", "CounterSunkDiameter"})
+    c.push_back(own);
   if (d.bottomAngle) c.push_back("BottomAngle");
   if (d.thread) c.push_back("ThreadDiameter");
   if (d.threadDepth) c.push_back("ThreadDepth");
@@ -40,23 +42,29 @@ std::vector<std::string> CounterSunkColumns(const Declared& d) {
   return c;
 }
 
-StandardFixture::Options CounterSunk(std::vector<std::string> columns, std::vector<ORKStandardCellValue> row,
-                                     std::string length = "mm", std::string angle = "deg", bool readOnly = false) {
-  return StandardFixture::OneRow("CounterSunkHoleValues", std::move(columns), std::move(row), std::move(length), std::move(angle), readOnly);
+StandardFixture::Options CounterSunk(std::vector<std::string> columns,
+                                     std::vector<ORKStandardCellValue> row,
+                                     std::string length = "mm", std::string angle = "deg",
+                                     bool readOnly = false) {
+  return StandardFixture::OneRow("CounterSunkHoleValues", std::move(columns), std::move(row),
+                                 std::move(length), std::move(angle), readOnly);
 }
 
 // C6: diameter 6.4, then mode, countersink depth 1.5, angle 90, diameter 12.
 StandardFixture::Options Basic(int mode, std::string length = "mm", std::string angle = "deg",
                                bool readOnly = false) {
-  return CounterSunk({"Name", "Diameter", "Mode", "CounterSunkDepth", "CounterSunkAngle", "CounterSunkDiameter"},
-                     {ORKUnicodeString("C6"), 6.4, mode, 1.5, 90.0, 12.0}, std::move(length), std::move(angle),
-                     readOnly);
+  return CounterSunk(
+      {"Name", "Diameter", "Mode", "CounterSunkDepth", "CounterSunkAngle", "CounterSunkDiameter"},
+      {ORKUnicodeString("C6"), 6.4, mode, 1.5, 90.0, 12.0}, std::move(length), std::move(angle),
+      readOnly);
 }
 
 long Writes(const StandardFixture& f) { return f.Values()->WriteCount(); }
 
 ORKDlgCombo* Combo(const HoleValueHarness& h) { return h.Find<ORKDlgCombo>("ComboMode"); }
-std::string Icon(const HoleValueHarness& h) { return h.Find<ORKDialog>("PictureLabel")->GetIconName(1).Str(); }
+std::string Icon(const HoleValueHarness& h) {
+  return h.Find<ORKDialog>("PictureLabel")->GetIconName(1).Str();
+}
 
 // Sensitivity of each countersink value (label and spinner alike): depth, angle, diameter.
 struct Enabled {
@@ -115,21 +123,24 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, EveryFlagCombinationNumbersAndPlaces
   for (bool withThread : {false, true}) {
     for (const auto& b : base) {
       for (const auto& th : thread) {
-        const Declared declared{b.depth, b.bottomAngle, withThread, th.threadDepth, th.threadDescription};
+        const Declared declared{b.depth, b.bottomAngle, withThread, th.threadDepth,
+                                th.threadDescription};
         const std::vector<std::string> columns = CounterSunkColumns(declared);
         // Numbers are 10 times their column, texts name it; the mode is 1 (depth and diameter).
         std::vector<ORKStandardCellValue> row;
         for (size_t i = 0; i < columns.size(); ++i) {
           const int col = static_cast<int>(i) + 1;
-          if (columns[i] == "Mode") row.push_back(1);
+          if (columns[i] == "Mode")
+            row.push_back(1);
           else if (StandardFixture::ColumnTypeFor(columns[i]) == ORKStdValueType_Text)
             row.push_back(ORKUnicodeString("text" + std::to_string(col)));
           else
             row.push_back(10.0 * col);
         }
-        SCOPED_TRACE(testing::Message() << "depth " << b.depth << ", bottom angle " << b.bottomAngle << ", thread "
-                                        << withThread << ", thread depth " << th.threadDepth
-                                        << ", thread description " << th.threadDescription);
+        SCOPED_TRACE(testing::Message()
+                     << "depth " << b.depth << ", bottom angle " << b.bottomAngle << ", thread "
+                     << withThread << ", thread depth " << th.threadDepth << ", thread description "
+                     << th.threadDescription);
         StandardFixture f(CounterSunk(columns, row));
         ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);
         HoleValueHarness h(ui.Get());
@@ -149,9 +160,11 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, EveryFlagCombinationNumbersAndPlaces
             {"CSDiamLabel", "CSDiamSpinner", b.csDiamCol, b.csDiamCol - 1},
             {"BAngleLabel", "BAnglepinner", b.bottomAngleCol, b.bottomAngleCol - 1},
             {"ThDiamLabel", "ThDiamSpinner", withThread ? b.t : 0, b.t + th.diameterRow},
-            {"ThDepthLabel", "ThDepthSpinner", withThread && th.threadDepth ? b.t + th.depthCol : 0, b.t + th.depthRow},
+            {"ThDepthLabel", "ThDepthSpinner", withThread && th.threadDepth ? b.t + th.depthCol : 0,
+             b.t + th.depthRow},
             {"PitchLabel", "PitchSpinner", withThread ? b.t + th.pitchCol : 0, b.t + th.pitchRow},
-            {"ThDescLabel", "ThDescEditor", withThread && th.threadDescription ? b.t + th.descriptionCol : 0,
+            {"ThDescLabel", "ThDescEditor",
+             withThread && th.threadDescription ? b.t + th.descriptionCol : 0,
              b.t + th.descriptionRow},
         };
         for (const auto& e : expected) {
@@ -162,8 +175,10 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, EveryFlagCombinationNumbersAndPlaces
             continue;
           }
           ASSERT_NE(h.Find<ORKDialog>(e.control), nullptr);
-          EXPECT_EQ(h.Find<ORKDialog>(e.label)->GetGridConstraints(), (ORKGridConstraints{e.row, 0, 1, 1, 30}));
-          EXPECT_EQ(h.Find<ORKDialog>(e.control)->GetGridConstraints(), (ORKGridConstraints{e.row, 1, 1, 1, 30}));
+          EXPECT_EQ(h.Find<ORKDialog>(e.label)->GetGridConstraints(),
+                    (ORKGridConstraints{e.row, 0, 1, 1, 30}));
+          EXPECT_EQ(h.Find<ORKDialog>(e.control)->GetGridConstraints(),
+                    (ORKGridConstraints{e.row, 1, 1, 1, 30}));
           if (ORKDlgSpinner* s = h.Spinner(e.control)) {
             const std::string name = e.control;
             const bool angle = name == "BAnglepinner" || name == "CSAngleSpinner";
@@ -183,8 +198,10 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, EveryFlagCombinationNumbersAndPlaces
         EXPECT_EQ(h.Commit(), S_OK);
         for (const auto& e : expected) {
           if (e.column == 0 || !h.Spinner(e.control)) continue;
-          const double want = std::string(e.control) == "CSAngleSpinner" ? 0.0 : 10.0 * e.column + 1.0;
-          EXPECT_NEAR(f.Real(columns[static_cast<size_t>(e.column) - 1], 1), want, 1e-9) << e.control;
+          const double want =
+              std::string(e.control) == "CSAngleSpinner" ? 0.0 : 10.0 * e.column + 1.0;
+          EXPECT_NEAR(f.Real(columns[static_cast<size_t>(e.column) - 1], 1), want, 1e-9)
+              << e.control;
         }
         EXPECT_EQ(f.Integer("Mode", 1), 1);
       }
@@ -320,8 +337,11 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeLinesComeFromTheCatalogOrTheBuil
     const char* lines[3];
   } cases[] = {
       {"own catalog", nullptr, {"Depth & Angle", "Depth & Diameter", "Angle & Diameter"}},
-      {"catalog without the keys", "DescLabel = Name\n", {"Depth & Angle", "Depth & Diameter", "Angle & Diameter"}},
-      {"catalog with one key", "KeyDepthDiam = Tiefe & Durchmesser\n",
+      {"catalog without the keys",
+       "DescLabel = Name\n",
+       {"Depth & Angle", "Depth & Diameter", "Angle & Diameter"}},
+      {"catalog with one key",
+       "KeyDepthDiam = Tiefe & Durchmesser\n",
        {"Depth & Angle", "Tiefe & Durchmesser", "Angle & Diameter"}},
   };
   for (const auto& c : cases) {
@@ -342,24 +362,27 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeLinesComeFromTheCatalogOrTheBuil
 
 TEST(ORKPrtCounterSunkHoleValuePanelFormat, EveryControlHasATitleWithoutItsUnit) {
   Declared all{true, true, true, true, true};
-  std::vector<ORKStandardCellValue> row = {ORKUnicodeString("C6"), 6.4, 12.0, 0, 1.5, 90.0, 12.0,
-                                           118.0, 6.0, 10.0, 1.0, ORKUnicodeString("M6")};
+  std::vector<ORKStandardCellValue> row = {
+      ORKUnicodeString("C6"), 6.4, 12.0, 0, 1.5, 90.0, 12.0, 118.0, 6.0, 10.0, 1.0,
+      ORKUnicodeString("M6")};
   StandardFixture f(CounterSunk(CounterSunkColumns(all), row));
   ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);
   HoleValueHarness h(ui.Get());
-  const char* names[] = {"Frame_Values", "Frame_Picture", "PictureLabel",  "DescLabel",      "DescEditor",
-                         "DiamLabel",    "DiamSpinner",   "DepthLabel",    "DepthSpinner",   "BAngleLabel",
-                         "BAnglepinner", "ThDiamLabel",   "ThDiamSpinner", "PitchLabel",     "PitchSpinner",
-                         "ThDepthLabel", "ThDepthSpinner", "ThDescLabel",  "ThDescEditor",   "ComboLabel",
-                         "ComboMode",    "CSDepthLabel",  "CSDepthSpinner", "CSAngleLabel",  "CSAngleSpinner",
-                         "CSDiamLabel",  "CSDiamSpinner"};
+  const char* names[] = {"Frame_Values",   "Frame_Picture", "PictureLabel",   "DescLabel",
+                         "DescEditor",     "DiamLabel",     "DiamSpinner",    "DepthLabel",
+                         "DepthSpinner",   "BAngleLabel",   "BAnglepinner",   "ThDiamLabel",
+                         "ThDiamSpinner",  "PitchLabel",    "PitchSpinner",   "ThDepthLabel",
+                         "ThDepthSpinner", "ThDescLabel",   "ThDescEditor",   "ComboLabel",
+                         "ComboMode",      "CSDepthLabel",  "CSDepthSpinner", "CSAngleLabel",
+                         "CSAngleSpinner", "CSDiamLabel",   "CSDiamSpinner"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     ORKDialog* control = h.Find<ORKDialog>(name);
     ASSERT_NE(control, nullptr);
     const std::string title = control->GetTitle().ConvertToUTF8();
     EXPECT_FALSE(title.empty());
-    for (const char* unit : {"mm", "(in)", "deg", "rad", "\xC2\xB0"}) EXPECT_EQ(title.find(unit), std::string::npos);
+    for (const char* unit : {"mm", "(in)", "deg", "rad", "\xC2\xB0"})
+      EXPECT_EQ(title.find(unit), std::string::npos);
   }
 }
 
@@ -415,8 +438,9 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeEntryThatCannotBeRead) {
     FakeParm* mode = FakeParm::Create();
     FakeParm* depth = FakeParm::CreateNumber(1.5);
     FakeParm* diameter = FakeParm::CreateNumber(12.0);
-    ui->ReplaceValues(MakeRow({FakeParm::Create(ORKUnicodeString("C6")), FakeParm::CreateNumber(6.4), mode, depth,
-                               FakeParm::CreateNumber(90.0), diameter}));
+    ui->ReplaceValues(
+        MakeRow({FakeParm::Create(ORKUnicodeString("C6")), FakeParm::CreateNumber(6.4), mode, depth,
+                 FakeParm::CreateNumber(90.0), diameter}));
     HoleValueHarness h(ui.Get());
     EXPECT_EQ(Combo(h)->GetSelect(), 0);
     EXPECT_EQ(h.Spinner("CSDiamSpinner")->GetValue(), 0.0);
@@ -436,8 +460,8 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeEntryThatCannotBeRead) {
     ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);
     FakeParm* name = FakeParm::Create(ORKUnicodeString("C6"));
     FakeParm* depth = FakeParm::CreateNumber(1.5);
-    ui->ReplaceValues(MakeRow({name, FakeParm::CreateNumber(6.4), nullptr, depth, FakeParm::CreateNumber(90.0),
-                               FakeParm::CreateNumber(12.0)}));
+    ui->ReplaceValues(MakeRow({name, FakeParm::CreateNumber(6.4), nullptr, depth,
+                               FakeParm::CreateNumber(90.0), FakeParm::CreateNumber(12.0)}));
     HoleValueHarness h(ui.Get());
     EXPECT_EQ(Combo(h)->GetSelect(), -1);
     EXPECT_NEAR(h.Spinner("CSDepthSpinner")->GetValue(), 0.0015, 1e-15);
@@ -464,8 +488,8 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, ZeroedValueIsWrittenEvenIfItCouldNot
   FakeParm* mode = FakeParm::CreateNumber(0.0);
   FakeParm* angle = FakeParm::Create();
   FakeParm* diameter = FakeParm::CreateNumber(12.0);
-  ui->ReplaceValues(MakeRow({FakeParm::Create(ORKUnicodeString("C6")), FakeParm::CreateNumber(6.4), mode,
-                             FakeParm::CreateNumber(1.5), angle, diameter}));
+  ui->ReplaceValues(MakeRow({FakeParm::Create(ORKUnicodeString("C6")), FakeParm::CreateNumber(6.4),
+                             mode, FakeParm::CreateNumber(1.5), angle, diameter}));
   HoleValueHarness h(ui.Get());
   ASSERT_EQ(Combo(h)->GetSelect(), 0);
   EXPECT_EQ(h.Spinner("CSAngleSpinner")->GetValue(), 0.0);
@@ -515,7 +539,8 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, RowOfAnotherSizeIsNeitherLoadedNorWr
   // and the sensitivity, since that read does not look at the row's size.
   FakeParm* name = FakeParm::Create(ORKUnicodeString("C6"));
   FakeParm* depth = FakeParm::CreateNumber(1.5);
-  ui->ReplaceValues(MakeRow({name, FakeParm::CreateNumber(6.4), FakeParm::CreateNumber(2.0), depth}));
+  ui->ReplaceValues(
+      MakeRow({name, FakeParm::CreateNumber(6.4), FakeParm::CreateNumber(2.0), depth}));
   HoleValueHarness h(ui.Get());
   EXPECT_EQ(Icon(h), "F_Hole300002Std00");
   EXPECT_TRUE(Sensitivity(h) == (Enabled{false, true, true}));
@@ -542,14 +567,16 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, SensitivityFollowsTheModeShownWhatev
       ui = f.UIForRow(1);
       parent = new ORKDlgFrame(nullptr, "StandardEditor", 1);
     }
-    if (auto* panel = new ORKPrtCounterSunkHoleValuePanelFormat(ui.Get(), parent, "ORKPrtCounterSunkHoleFrame")) {
+    if (auto* panel = new ORKPrtCounterSunkHoleValuePanelFormat(ui.Get(), parent,
+                                                                "ORKPrtCounterSunkHoleFrame")) {
       EXPECT_EQ(panel->Build(), 0);
       ORKFaultInjection::Suspend quiet;
       auto* combo = dynamic_cast<ORKDlgCombo*>(ORKUserActions::Find(panel, "ComboMode"));
       auto* depth = ORKUserActions::Find(panel, "CSDepthSpinner");
       auto* angle = ORKUserActions::Find(panel, "CSAngleSpinner");
       const bool allSix = depth && angle && ORKUserActions::Find(panel, "CSDiamSpinner") &&
-                          ORKUserActions::Find(panel, "CSDepthLabel") && ORKUserActions::Find(panel, "CSAngleLabel") &&
+                          ORKUserActions::Find(panel, "CSDepthLabel") &&
+                          ORKUserActions::Find(panel, "CSAngleLabel") &&
                           ORKUserActions::Find(panel, "CSDiamLabel");
       if (combo && combo->GetSelect() == 2 && allSix) {
         ++checked;
@@ -579,11 +606,13 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, SurvivesEveryHostFailure) {
       parent = new ORKDlgFrame(nullptr, "StandardEditor", 1);
     }
     HRESULT committed = E_FAIL;
-    if (auto* panel = new ORKPrtCounterSunkHoleValuePanelFormat(ui.Get(), parent, "ORKPrtCounterSunkHoleFrame")) {
+    if (auto* panel = new ORKPrtCounterSunkHoleValuePanelFormat(ui.Get(), parent,
+                                                                "ORKPrtCounterSunkHoleFrame")) {
       EXPECT_EQ(panel->Build(), 0);
       auto* combo = dynamic_cast<ORKDlgCombo*>(ORKUserActions::Find(panel, "ComboMode"));
       auto* diameter = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(panel, "CSDiamSpinner"));
-      if (combo && diameter && ORKUserActions::Choose(combo, 1) && ORKUserActions::Set(diameter, 12.5))
+      if (combo && diameter && ORKUserActions::Choose(combo, 1) &&
+          ORKUserActions::Set(diameter, 12.5))
         committed = panel->CommitModification();
     }
     ORKFaultInjection::Suspend quiet;

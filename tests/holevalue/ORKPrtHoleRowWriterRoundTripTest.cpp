@@ -15,8 +15,8 @@
 namespace {
 std::vector<double> PublishedValues() {
   std::vector<double> values;
-  for (const char* name : {"metric_simple", "metric_counterbored", "metric_countersunk", "metric_tapered",
-                           "inch_counterbored"}) {
+  for (const char* name : {"metric_simple", "metric_counterbored", "metric_countersunk",
+                           "metric_tapered", "inch_counterbored"}) {
     std::ifstream in(std::string(ORK_RESOURCE_DIR) + "/../tests/host/data/holes/" + name + ".csv");
     EXPECT_TRUE(in) << name;
     std::string line, cell;
@@ -49,8 +49,9 @@ TEST(ORKPrtHoleRowWriter, DefaultResolutionKeepsEveryPublishedValueIntact) {
   const struct {
     const char *magnitude, *symbol;
     double scale;  // a table kept in metres holds the millimetre values / 1000
-  } units[] = {{"Length", "mm", 1}, {"Length", "in", 1}, {"Length", "m", 1e-3}, {"Length", "cm", 0.1},
-               {"Length", "ft", 1}, {"Angle", "deg", 1}, {"Angle", "rad", 1}};
+  } units[] = {{"Length", "mm", 1},   {"Length", "in", 1}, {"Length", "m", 1e-3},
+               {"Length", "cm", 0.1}, {"Length", "ft", 1}, {"Angle", "deg", 1},
+               {"Angle", "rad", 1}};
   for (const auto& u : units) {
     ORKILvxUnit_var unit = Unit(u.magnitude, u.symbol);
     ASSERT_TRUE(unit) << u.symbol;
@@ -61,7 +62,8 @@ TEST(ORKPrtHoleRowWriter, DefaultResolutionKeepsEveryPublishedValueIntact) {
         std::snprintf(text, sizeof text, "%.12g", published * u.scale);
         v = std::strtod(text, nullptr);
       }
-      const double back = ORKPrtHoleRowWriter::RoundToResolution(unit->ConvertFromMKS(unit->ConvertToMKS(v)), resolution);
+      const double back = ORKPrtHoleRowWriter::RoundToResolution(
+          unit->ConvertFromMKS(unit->ConvertToMKS(v)), resolution);
       EXPECT_EQ(back, v) << v << " " << u.symbol;
     }
   }
@@ -71,9 +73,12 @@ TEST(ORKPrtHoleRowWriter, RoundingToAStepMatchesTheNearestMultiple) {
   const struct {
     double y, step, expected;
   } cases[] = {
-      {1.375, 0.25, 1.5},   {1.3, 0.25, 1.25},     {-0.375, 0.25, -0.25}, {2.5 * 0.25, 0.25, 0.75},
-      {0.03125, 0.001, 0.031}, {0.123456789012, 1e-9, 0.123456789}, {3e12, 1e-9, 3e12},  // beyond 32 bits
-      {7.0, 0.0, 7.0},      {7.0, -1.0, 7.0}, // no usable step: left as it is
+      {1.375, 0.25, 1.5},       {1.3, 0.25, 1.25},       {-0.375, 0.25, -0.25},
+      {2.5 * 0.25, 0.25, 0.75}, {0.03125, 0.001, 0.031}, {0.123456789012, 1e-9, 0.123456789},
+      {3e12, 1e-9, 3e12},                          // beyond 32 bits
+      {7.0, 0.0, 7.0},          {7.0, -1.0, 7.0},  // no usable step: left as it is
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ORKPrtHoleRowWriter::RoundToResolution(c.y, c.step), c.expected) << c.y << " / " << c.step;
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(ORKPrtHoleRowWriter::RoundToResolution(c.y, c.step), c.expected)
+        << c.y << " / " << c.step;
 }

@@ -17,7 +17,8 @@
 namespace {
 StandardFixture::Options Standard(std::string length, std::vector<std::string> columns,
                                   std::vector<ORKStandardCellValue> row) {
-  return StandardFixture::OneRow("SimpleHoleValues", std::move(columns), std::move(row), std::move(length), "deg");
+  return StandardFixture::OneRow("SimpleHoleValues", std::move(columns), std::move(row),
+                                 std::move(length), "deg");
 }
 
 StandardFixture::Options DepthStandard(std::string length = "mm") {

@@ -28,7 +28,8 @@ StandardFixture::Options SimpleStandard(std::vector<std::string> columns,
                                         std::vector<ORKStandardCellValue> row,
                                         std::string length = "mm", std::string angle = "deg",
                                         bool readOnly = false) {
-  return StandardFixture::OneRow("SimpleHoleValues", std::move(columns), std::move(row), std::move(length), std::move(angle), readOnly);
+  return StandardFixture::OneRow("SimpleHoleValues", std::move(columns), std::move(row),
+                                 std::move(length), std::move(angle), readOnly);
 }
 
 // M6: description, diameter 6.4, depth 12, bottom angle 118, thread 6, thread depth 10, pitch 1.

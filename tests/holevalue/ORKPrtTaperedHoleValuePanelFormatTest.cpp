@@ -22,27 +22,32 @@ constexpr double kMm = 0.001, kInch = 0.0254, kDeg = M_PI / 180.0;
 
 // Names of the controls, by layout value (kDepth .. kThreadDescription); the anchor (own 2) has
 // none among the values.
-const char* const kControl[8] = {"DepthSpinner", "TAngleSpinner", nullptr, "BAnglepinner",
+const char* const kControl[8] = {"DepthSpinner",  "TAngleSpinner",  nullptr,        "BAnglepinner",
                                  "ThDiamSpinner", "ThDepthSpinner", "PitchSpinner", "ThDescEditor"};
-const char* const kLabel[8] = {"DepthLabel", "TAngleLabel", nullptr, "BAngleLabel",
+const char* const kLabel[8] = {"DepthLabel",  "TAngleLabel",  nullptr,      "BAngleLabel",
                                "ThDiamLabel", "ThDepthLabel", "PitchLabel", "ThDescLabel"};
 
-const std::vector<std::string> kBasicColumns = {"Name", "Diameter", "MainDepth", "TaperAngle", "Anchor", "BottomAngle"};
+const std::vector<std::string> kBasicColumns = {"Name",       "Diameter", "MainDepth",
+                                                "TaperAngle", "Anchor",   "BottomAngle"};
 
-StandardFixture::Options Layout(std::vector<std::string> columns, std::vector<ORKStandardCellValue> row,
-                                std::string length = "mm", std::string angle = "deg", bool readOnly = false) {
-  return StandardFixture::OneRow("TaperedHoleValues", std::move(columns), std::move(row), std::move(length), std::move(angle), readOnly);
+StandardFixture::Options Layout(std::vector<std::string> columns,
+                                std::vector<ORKStandardCellValue> row, std::string length = "mm",
+                                std::string angle = "deg", bool readOnly = false) {
+  return StandardFixture::OneRow("TaperedHoleValues", std::move(columns), std::move(row),
+                                 std::move(length), std::move(angle), readOnly);
 }
 
 // Depth, taper angle, anchor and bottom angle: the layout most tests need.
 StandardFixture::Options Basic(double anchor, bool readOnly = false) {
-  return Layout(kBasicColumns, {ORKUnicodeString("T6"), 6.0, 20.0, 3.0, anchor, 118.0}, "mm", "deg", readOnly);
+  return Layout(kBasicColumns, {ORKUnicodeString("T6"), 6.0, 20.0, 3.0, anchor, 118.0}, "mm", "deg",
+                readOnly);
 }
 
 // The same row put in place with parameters no store makes; anchor may be null (no parameter).
 std::unique_ptr<ORKListValORKBaseUnknown_var> FakeRow(FakeParm* anchor, FakeParm* taper = nullptr) {
-  return MakeRow({FakeParm::Create(ORKUnicodeString("T6")), FakeParm::CreateNumber(6.0), FakeParm::CreateNumber(20.0),
-                  taper ? taper : FakeParm::CreateNumber(3.0), anchor, FakeParm::CreateNumber(118.0)});
+  return MakeRow({FakeParm::Create(ORKUnicodeString("T6")), FakeParm::CreateNumber(6.0),
+                  FakeParm::CreateNumber(20.0), taper ? taper : FakeParm::CreateNumber(3.0), anchor,
+                  FakeParm::CreateNumber(118.0)});
 }
 
 struct Anchor {
@@ -50,9 +55,12 @@ struct Anchor {
   ORKDlgRadioButton* Top;
 };
 Anchor Buttons(const HoleValueHarness& h) {
-  return {h.Find<ORKDlgRadioButton>("Bottom_Radio_Button"), h.Find<ORKDlgRadioButton>("Top_Radio_Button")};
+  return {h.Find<ORKDlgRadioButton>("Bottom_Radio_Button"),
+          h.Find<ORKDlgRadioButton>("Top_Radio_Button")};
 }
-std::string Picture(const HoleValueHarness& h) { return h.Find<ORKDlgLabel>("PictureLabel")->GetIconName(1).Str(); }
+std::string Picture(const HoleValueHarness& h) {
+  return h.Find<ORKDlgLabel>("PictureLabel")->GetIconName(1).Str();
+}
 
 void WalkTree(ORKDialog* d, const std::function<void(ORKDialog*)>& f) {
   f(d);
@@ -75,20 +83,23 @@ TEST(ORKPrtTaperedHoleValuePanelFormat, FactoryBuildsThePanelWithItsAnchorFrame)
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->GetFather(), h.Panel());
   EXPECT_EQ(frame->GetGridConstraints(), (ORKGridConstraints{1, 0, 1, 1, 30}));
-  EXPECT_EQ(h.Find<ORKDialog>("Frame_Values")->GetGridConstraints(), (ORKGridConstraints{0, 0, 1, 1, 30}));
-  EXPECT_EQ(h.Find<ORKDialog>("Frame_Picture")->GetGridConstraints(), (ORKGridConstraints{0, 1, 1, 1, 30}));
+  EXPECT_EQ(h.Find<ORKDialog>("Frame_Values")->GetGridConstraints(),
+            (ORKGridConstraints{0, 0, 1, 1, 30}));
+  EXPECT_EQ(h.Find<ORKDialog>("Frame_Picture")->GetGridConstraints(),
+            (ORKGridConstraints{0, 1, 1, 1, 30}));
   const Anchor a = Buttons(h);
   ASSERT_TRUE(a.Bottom && a.Top);
   EXPECT_EQ(a.Bottom->GetFather(), frame);
   EXPECT_EQ(a.Top->GetFather(), frame);
   EXPECT_EQ(a.Bottom->GetGridConstraints(), (ORKGridConstraints{0, 0, 1, 1, 30}));
   EXPECT_EQ(a.Top->GetGridConstraints(), (ORKGridConstraints{0, 1, 1, 1, 30}));
-  EXPECT_EQ(h.Find<ORKDlgLabel>("PictureLabel")->GetGridConstraints(), (ORKGridConstraints{0, 0, 1, 1, 126}));
+  EXPECT_EQ(h.Find<ORKDlgLabel>("PictureLabel")->GetGridConstraints(),
+            (ORKGridConstraints{0, 0, 1, 1, 126}));
 }
 
 TEST(ORKPrtTaperedHoleValuePanelFormat, EveryControlHasAnEnglishTitle) {
-  StandardFixture f(Layout({"Name", "Diameter", "MainDepth", "TaperAngle", "Anchor", "BottomAngle", "ThreadDiameter",
-                            "ThreadDepth", "Pitch", "ThreadDescription"},
+  StandardFixture f(Layout({"Name", "Diameter", "MainDepth", "TaperAngle", "Anchor", "BottomAngle",
+                            "ThreadDiameter", "ThreadDepth", "Pitch", "ThreadDescription"},
                            {}));
   auto ui = f.UIForRow(1);
   HoleValueHarness h(ui.Get());
@@ -175,8 +186,9 @@ TEST(ORKPrtTaperedHoleValuePanelFormat, LoadsAndWritesTheTaperAngleInTheStandard
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.length) + "/" + c.angle);
-    StandardFixture f(Layout(kBasicColumns, {ORKUnicodeString("T6"), c.storedDiameter, 1.0, c.storedTaper, 1.0, 2.0},
-                             c.length, c.angle));
+    StandardFixture f(Layout(
+        kBasicColumns, {ORKUnicodeString("T6"), c.storedDiameter, 1.0, c.storedTaper, 1.0, 2.0},
+        c.length, c.angle));
     auto ui = f.UIForRow(1);
     HoleValueHarness h(ui.Get());
     ORKDlgSpinner* taper = h.Spinner("TAngleSpinner");
@@ -218,8 +230,9 @@ TEST(ORKPrtTaperedHoleValuePanelFormat, ShowsTheStoredAnchor) {
     SCOPED_TRACE(c.what);
     StandardFixture f(Layout({"Name", "Diameter", "TaperAngle", "Anchor"}, {}));
     auto ui = f.UIForRow(1);
-    ui->ReplaceValues(MakeRow({FakeParm::Create(ORKUnicodeString("T6")), FakeParm::CreateNumber(6.0),
-                               FakeParm::CreateNumber(3.0), c.anchor()}));
+    ui->ReplaceValues(
+        MakeRow({FakeParm::Create(ORKUnicodeString("T6")), FakeParm::CreateNumber(6.0),
+                 FakeParm::CreateNumber(3.0), c.anchor()}));
     HoleValueHarness h(ui.Get());
     const Anchor a = Buttons(h);
     ASSERT_TRUE(a.Bottom && a.Top);
@@ -325,7 +338,8 @@ TEST(ORKPrtTaperedHoleValuePanelFormat, ReadOnlyPanelShowsTheRowButNeverWrites) 
   EXPECT_EQ(Picture(h), "F_Hole10110Std10");
   EXPECT_NEAR(h.Spinner("TAngleSpinner")->GetValue(), 3.0 * kDeg, 1e-12);
   for (ORKDialog* d : {static_cast<ORKDialog*>(a.Top), static_cast<ORKDialog*>(a.Bottom),
-                       ORKUserActions::Find(h.Panel(), "TAngleSpinner"), ORKUserActions::Find(h.Panel(), "DescEditor")})
+                       ORKUserActions::Find(h.Panel(), "TAngleSpinner"),
+                       ORKUserActions::Find(h.Panel(), "DescEditor")})
     EXPECT_EQ(ORKCommand::CallbackCount(d, nullptr), 0) << d->GetName().Str();
   EXPECT_FALSE(ORKUserActions::Click(a.Bottom));
   const long before = f.Values()->WriteCount();
@@ -374,7 +388,8 @@ TEST(ORKPrtTaperedHoleValuePanelFormat, SurvivesEveryHostFailure) {
       parent = new ORKDlgFrame(nullptr, "StandardEditor", 1);
     }
     HRESULT committed = E_FAIL;
-    if (auto* panel = new ORKPrtTaperedHoleValuePanelFormat(ui.Get(), parent, "ORKPrtTaperedHoleFrame")) {
+    if (auto* panel =
+            new ORKPrtTaperedHoleValuePanelFormat(ui.Get(), parent, "ORKPrtTaperedHoleFrame")) {
       EXPECT_EQ(panel->Build(), 0);
       auto* top = dynamic_cast<ORKDlgRadioButton*>(ORKUserActions::Find(panel, "Top_Radio_Button"));
       auto* taper = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(panel, "TAngleSpinner"));

@@ -15,8 +15,8 @@ namespace {
 ORKMetaClass* ComponentMeta() {
   static ORKMetaClass* meta = nullptr;
   if (!meta)
-    meta = fct_RetrieveMetaObject("OMTestComponent", ORKTypeOfClass_Implementation, ORKBaseUnknown::MetaObject(),
-                                  "ORKNull", "OMTest", 16);
+    meta = fct_RetrieveMetaObject("OMTestComponent", ORKTypeOfClass_Implementation,
+                                  ORKBaseUnknown::MetaObject(), "ORKNull", "OMTest", 16);
   return meta;
 }
 
@@ -29,8 +29,8 @@ class OMTestComponent : public ORKBaseUnknown {
 class OMTestDerived : public OMTestComponent {
  public:
   ORKMetaClass* GetMetaObject() const override {
-    static ORKMetaClass* meta =
-        fct_RetrieveMetaObject("OMTestDerived", ORKTypeOfClass_Implementation, ComponentMeta(), "ORKNull", "OMTest", 16);
+    static ORKMetaClass* meta = fct_RetrieveMetaObject(
+        "OMTestDerived", ORKTypeOfClass_Implementation, ComponentMeta(), "ORKNull", "OMTest", 16);
     return meta;
   }
 };
@@ -72,9 +72,10 @@ IUnknown* CreateOMTestAdapter(ORKBaseUnknown* impl, ORKBaseUnknown* other) {
   if (!a) return nullptr;
   if (!gAdapterMeta)
     gAdapterMeta = new ORKMetaClass(&IID_ORKIStandardUserFrame, "ORKIStandardUserFrame",
-                                    ORKIStandardUserFrame::MetaObject(), ComponentMeta(), ORKTypeOfClass_Adapter);
-  gCallContext = Tie_Construct(a, gAdapterMeta, &a->_Impl, 1, impl, "OMTestComponent", 1, gCallContext,
-                               &ReturnsNull, other, &a->_Outer);
+                                    ORKIStandardUserFrame::MetaObject(), ComponentMeta(),
+                                    ORKTypeOfClass_Adapter);
+  gCallContext = Tie_Construct(a, gAdapterMeta, &a->_Impl, 1, impl, "OMTestComponent", 1,
+                               gCallContext, &ReturnsNull, other, &a->_Outer);
   return a;
 }
 
@@ -82,9 +83,9 @@ class OMTestFactory : public ORKIStandardUserEditorFactory {
  public:
   ORKMetaClass* GetMetaObject() const override { return Meta(); }
   static ORKMetaClass* Meta() {
-    static ORKMetaClass* meta =
-        fct_RetrieveMetaObject("OMTestFactory", ORKTypeOfClass_Factory, ORKIStandardUserEditorFactory::MetaObject(),
-                               "ORKStd_OMTest", "OMTest", sizeof(OMTestFactory));
+    static ORKMetaClass* meta = fct_RetrieveMetaObject(
+        "OMTestFactory", ORKTypeOfClass_Factory, ORKIStandardUserEditorFactory::MetaObject(),
+        "ORKStd_OMTest", "OMTest", sizeof(OMTestFactory));
     return meta;
   }
   HRESULT CreateEditor(ORKIStandardUIObject*, ORKDlgFrame*, ORKDlgFrame** out) override {
@@ -94,19 +95,22 @@ class OMTestFactory : public ORKIStandardUserEditorFactory {
 
 ORKBaseUnknown* ConstructFactory() { return new OMTestFactory(); }
 IUnknown* CreateOMTestFactory(ORKBaseUnknown* a, ORKBaseUnknown* b) {
-  return ToCreateBOA(a, b, OMTestFactory::Meta(), IID_ORKIStandardUserEditorFactory, &ConstructFactory);
+  return ToCreateBOA(a, b, OMTestFactory::Meta(), IID_ORKIStandardUserEditorFactory,
+                     &ConstructFactory);
 }
 
 // Registered once for the whole test program, as a module does at load.
-const ORKFillDictionary gComponentLine(ComponentMeta(), ORKIStandardUserFrame::MetaObject(), &CreateOMTestAdapter,
-                                       nullptr, 1);
-const ORKFillDictionary gFactoryLine(OMTestFactory::Meta(), ORKIStandardUserEditorFactory::MetaObject(),
+const ORKFillDictionary gComponentLine(ComponentMeta(), ORKIStandardUserFrame::MetaObject(),
+                                       &CreateOMTestAdapter, nullptr, 1);
+const ORKFillDictionary gFactoryLine(OMTestFactory::Meta(),
+                                     ORKIStandardUserEditorFactory::MetaObject(),
                                      &CreateOMTestFactory, nullptr, 1);
 
 }  // namespace
 
 TEST(ORKMetaClass, CreatedOnceAndWalksItsBases) {
-  ORKMetaClass* first = fct_RetrieveMetaObject("OMTestOnce", 1, ORKBaseUnknown::MetaObject(), "ORKNull", "OMTest", 8);
+  ORKMetaClass* first =
+      fct_RetrieveMetaObject("OMTestOnce", 1, ORKBaseUnknown::MetaObject(), "ORKNull", "OMTest", 8);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(fct_RetrieveMetaObject("OMTestOnce", 1, nullptr, "x", "y", 1), first);
   EXPECT_STREQ(first->GetLateType(), "ORKNull");
@@ -130,16 +134,22 @@ TEST(ORKMetaClass, FailedAllocationGivesNullAndALaterCallRetries) {
 }
 
 TEST(ORKDictionary, FindsFactoriesByLateTypeAndCreationFunctionsThroughBases) {
-  EXPECT_EQ(ORKDictionary::FindFactoryClass("ORKStd_OMTest", IID_ORKIStandardUserEditorFactory), OMTestFactory::Meta());
+  EXPECT_EQ(ORKDictionary::FindFactoryClass("ORKStd_OMTest", IID_ORKIStandardUserEditorFactory),
+            OMTestFactory::Meta());
   EXPECT_EQ(ORKDictionary::FindFactoryClass("ORKStd_OMTest", IID_ORKIStandardUserFrame), nullptr);
-  EXPECT_EQ(ORKDictionary::FindFactoryClass("ORKStd_Nothing", IID_ORKIStandardUserEditorFactory), nullptr);
+  EXPECT_EQ(ORKDictionary::FindFactoryClass("ORKStd_Nothing", IID_ORKIStandardUserEditorFactory),
+            nullptr);
 
   OMTestDerived d;
-  EXPECT_EQ(ORKDictionary::FindCreationFunction(d.GetMetaObject(), IID_ORKIStandardUserFrame), &CreateOMTestAdapter);
-  EXPECT_EQ(ORKDictionary::FindCreationFunction(d.GetMetaObject(), IID_ORKIStandardUserEditorFactory), nullptr);
+  EXPECT_EQ(ORKDictionary::FindCreationFunction(d.GetMetaObject(), IID_ORKIStandardUserFrame),
+            &CreateOMTestAdapter);
+  EXPECT_EQ(
+      ORKDictionary::FindCreationFunction(d.GetMetaObject(), IID_ORKIStandardUserEditorFactory),
+      nullptr);
   EXPECT_EQ(ORKDictionary::FindCreationFunction(nullptr, IID_ORKIStandardUserFrame), nullptr);
 
-  ORKCreationFunction create = ORKDictionary::FindCreationFunction(OMTestFactory::Meta(), IID_ORKIStandardUserEditorFactory);
+  ORKCreationFunction create =
+      ORKDictionary::FindCreationFunction(OMTestFactory::Meta(), IID_ORKIStandardUserEditorFactory);
   ASSERT_NE(create, nullptr);
   ORKBaseUnknown* factory = create(nullptr, nullptr);
   ASSERT_NE(factory, nullptr);
@@ -235,7 +245,8 @@ TEST(ORKVar, CountsReferencesExactly) {
     EXPECT_TRUE(moved == a);
     moved = nullptr;
     EXPECT_EQ(c->RefCount(), 2u);
-    ORKBaseUnknown_var adopted = ORKBaseUnknown_var::Adopt(c);  // takes over the creator's reference
+    ORKBaseUnknown_var adopted =
+        ORKBaseUnknown_var::Adopt(c);  // takes over the creator's reference
     EXPECT_EQ(c->RefCount(), 2u);
     adopted.Detach();
   }

@@ -31,10 +31,13 @@ TEST(ORKStandard, ATypicalHoleStandardTree) {
   ORKUnicodeString name;
   s->GetName(name);
   EXPECT_EQ(name, "ISO");
-  EXPECT_EQ(ChildNames(s->Root()), (std::vector<std::string>{"ISO/Units", "ISO/CounterBoredHoleValues"}));
-  EXPECT_EQ(ChildNames(s->FindNode("ISO/Units")), (std::vector<std::string>{"ISO/Units/Length", "ISO/Units/Angle"}));
-  EXPECT_EQ(ChildNames(s->FindNode("ISO/CounterBoredHoleValues")),
-            (std::vector<std::string>{"ISO/CounterBoredHoleValues/M2", "ISO/CounterBoredHoleValues/M3"}));
+  EXPECT_EQ(ChildNames(s->Root()),
+            (std::vector<std::string>{"ISO/Units", "ISO/CounterBoredHoleValues"}));
+  EXPECT_EQ(ChildNames(s->FindNode("ISO/Units")),
+            (std::vector<std::string>{"ISO/Units/Length", "ISO/Units/Angle"}));
+  EXPECT_EQ(
+      ChildNames(s->FindNode("ISO/CounterBoredHoleValues")),
+      (std::vector<std::string>{"ISO/CounterBoredHoleValues/M2", "ISO/CounterBoredHoleValues/M3"}));
 
   const struct {
     const char* Path;
@@ -61,12 +64,15 @@ TEST(ORKStandard, LateTypesOfEveryHoleKindAndSurface) {
     StandardFixture f({.Key = std::string(kind) + "HoleValues", .Rows = {{"A", 1.0}}});
     ORKStandardObject* row = nullptr;
     ASSERT_EQ(f.Standard()->GetRowNode(f.Section(), 1, row), S_OK);
-    EXPECT_EQ(LateType(f.Standard()->FindNode(f.Section())), "ORKStd_" + std::string(kind) + "HoleFormat");
+    EXPECT_EQ(LateType(f.Standard()->FindNode(f.Section())),
+              "ORKStd_" + std::string(kind) + "HoleFormat");
     EXPECT_EQ(LateType(row), "ORKStd_" + std::string(kind) + "HoleValueFormat");
   }
   StandardFixture f;
   ORKStandard* s = f.Standard();
-  ASSERT_EQ(s->Values()->DeclareSectionType("ShellType", {{"Name", ORKStdValueType_Text}, {"Thickness"}}), S_OK);
+  ASSERT_EQ(
+      s->Values()->DeclareSectionType("ShellType", {{"Name", ORKStdValueType_Text}, {"Thickness"}}),
+      S_OK);
   ORKStandardObject* shell = nullptr;
   ASSERT_EQ(s->AddSurface("ISO", "Shell", "ORKStd_Shell", "ShellType", &shell), S_OK);
   EXPECT_EQ(LateType(shell), "ORKStd_Shell");
@@ -93,8 +99,9 @@ TEST(ORKStandard, RowsAreFoundByNameEvenWhenNamesHoldSlashesOrRepeat) {
     ASSERT_EQ(s->FindObject(c.Path, node), S_OK) << c.Path;
     EXPECT_EQ(static_cast<ORKStandardObject*>(node)->Row(), c.Row) << c.Path;
   }
-  for (const char* missing : {"ISO/CounterBoredHoleValues/M4", "ISO/Units/mm", "ISO/CounterBoredHoleValues/M3/x",
-                              "ISO/CounterBoredHoleValues", "", "ISO/"}) {
+  for (const char* missing :
+       {"ISO/CounterBoredHoleValues/M4", "ISO/Units/mm", "ISO/CounterBoredHoleValues/M3/x",
+        "ISO/CounterBoredHoleValues", "", "ISO/"}) {
     ORKIStandardObject* node = reinterpret_cast<ORKIStandardObject*>(&f);
     HRESULT hr = s->FindObject(missing, node);
     if (std::string(missing) == "ISO/CounterBoredHoleValues") {
@@ -126,7 +133,8 @@ TEST(ORKStandard, RowNodesAreMadeOnDemandAndStayTheSame) {
   ASSERT_EQ(f.Standard()->FindObject("ISO/CounterBoredHoleValues/M3", found), S_OK);
   EXPECT_EQ(found, second);
   EXPECT_EQ(second->RefCount(), 1u);  // handed out borrowed
-  for (int row : {0, 4, -1}) EXPECT_EQ(f.Standard()->GetRowNode(f.Section(), row, again), E_FAIL) << row;
+  for (int row : {0, 4, -1})
+    EXPECT_EQ(f.Standard()->GetRowNode(f.Section(), row, again), E_FAIL) << row;
   EXPECT_EQ(f.Standard()->GetRowNode("ISO/Units", 1, again), E_FAIL);
 }
 
@@ -179,10 +187,10 @@ TEST(ORKStandard, NodesHeldLongerThanTheStandardAnswerEmpty) {
 TEST(ORKStandard, BuildingRefusesWhatWouldBreakTheTree) {
   StandardFixture f;
   ORKStandard* s = f.Standard();
-  EXPECT_EQ(s->AddNode("ISO", "Units", "X"), E_FAIL);                      // taken
-  EXPECT_EQ(s->AddNode("Nowhere", "A", "X"), E_FAIL);                      // no parent
-  EXPECT_EQ(s->AddNode("ISO/Units/Length", "A", "X"), E_FAIL);             // an entry has no children
-  EXPECT_EQ(s->AddNode("ISO/CounterBoredHoleValues", "A", "X"), E_FAIL);   // rows are its children
+  EXPECT_EQ(s->AddNode("ISO", "Units", "X"), E_FAIL);           // taken
+  EXPECT_EQ(s->AddNode("Nowhere", "A", "X"), E_FAIL);           // no parent
+  EXPECT_EQ(s->AddNode("ISO/Units/Length", "A", "X"), E_FAIL);  // an entry has no children
+  EXPECT_EQ(s->AddNode("ISO/CounterBoredHoleValues", "A", "X"), E_FAIL);  // rows are its children
   EXPECT_EQ(s->AddNode("ISO", "", "X"), E_FAIL);
   EXPECT_EQ(s->AddSection("ISO", "Other", "X", "NoSuchType"), E_FAIL);
   EXPECT_EQ(s->FindNode("ISO/Other"), nullptr);

@@ -62,7 +62,8 @@ TEST(ORKStandardUIObject, ARowGivesOneParameterPerColumnBoundToItsCells) {
     double Real;
     int Integer;
     int IsText;
-  } cases[] = {{1, "M3", 0, 0, 1}, {2, "3.4", 3.4, 3, 0}, {3, "2", 2, 2, 0}, {4, "M3x0.5", 0, 0, 1}};
+  } cases[] = {
+      {1, "M3", 0, 0, 1}, {2, "3.4", 3.4, 3, 0}, {3, "2", 2, 2, 0}, {4, "M3x0.5", 0, 0, 1}};
   for (const auto& c : cases) {
     ORKILvxParm_var p = Parm(ui.Get(), c.Column);
     ASSERT_TRUE(p) << c.Column;
@@ -106,7 +107,9 @@ TEST(ORKStandardUIObject, OnlyRowsAndSurfacesHaveValues) {
   StandardFixture f(Rows());
   EXPECT_EQ(f.UIForSection()->GetValues(), nullptr);
   EXPECT_EQ(f.UIForPath("ISO/Units/Length")->GetValues(), nullptr);
-  ASSERT_EQ(f.Values()->DeclareSectionType("ThickType", {{"Name", ORKStdValueType_Text}, {"Thickness"}}), S_OK);
+  ASSERT_EQ(
+      f.Values()->DeclareSectionType("ThickType", {{"Name", ORKStdValueType_Text}, {"Thickness"}}),
+      S_OK);
   ORKStandardObject* thick = nullptr;
   ASSERT_EQ(f.Standard()->AddSurface("ISO", "Thick", "ORKStd_Thick", "ThickType", &thick), S_OK);
   auto ui = ORKVar<ORKStandardUIObject>::Adopt(ORKStandardUIObject::Create(f.Standard(), thick));

@@ -25,7 +25,8 @@ TEST(ORKStandardValueBulk, AppendRowsGivesTheCellsAppendRowGives) {
       {ORKUnicodeString("Ø5"), 5, 2.9, ORKUnicodeString("fine")},
       {ORKUnicodeString("M6"), 6.5, -3.7, ORKUnicodeString(std::string("bad \xC3 end"))},
       {ORKUnicodeString(""), 0.0, 0, ORKUnicodeString("")}};
-  const std::vector<ORKStandardCellView> views = {"Ø5", 5, 2.9, "fine", "M6", 6.5, -3.7, "bad \xC3 end", "", 0.0, 0, ""};
+  const std::vector<ORKStandardCellView> views = {"Ø5",           5,  2.9, "fine", "M6", 6.5, -3.7,
+                                                  "bad \xC3 end", "", 0.0, 0,      ""};
   StandardFixture one(TwoRows()), bulk(TwoRows());
   for (const auto& r : rows) ASSERT_EQ(one.Values()->AppendRow(one.Section(), r), S_OK);
   ORKStandardValue* t = bulk.Values();
@@ -49,7 +50,8 @@ TEST(ORKStandardValueBulk, AppendRowsGivesTheCellsAppendRowGives) {
   EXPECT_EQ(std::get<int>(cell), -3);
   ASSERT_EQ(t->ViewCell(section, 2, 1, cell), S_OK);
   EXPECT_EQ(std::get<double>(cell), 2.4);
-  for (auto [column, row] : {std::pair{0, 1}, {5, 1}, {1, 0}, {1, 6}}) EXPECT_EQ(t->ViewCell(section, column, row, cell), E_FAIL);
+  for (auto [column, row] : {std::pair{0, 1}, {5, 1}, {1, 0}, {1, 6}})
+    EXPECT_EQ(t->ViewCell(section, column, row, cell), E_FAIL);
 }
 
 TEST(ORKStandardValueBulk, ARefusedAppendChangesNothing) {

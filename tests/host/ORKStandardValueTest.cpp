@@ -21,7 +21,9 @@ std::vector<std::string> Dump(const StandardFixture& f) {
 }
 
 TEST(ORKStandardValue, KeysSplitAtTheLastDotSoSectionPathsMayHoldDots) {
-  StandardFixture f({.Root = "DIN 7.2", .Key = "CounterBoredHoleValues.v2", .Columns = {"Name", "Diameter"},
+  StandardFixture f({.Root = "DIN 7.2",
+                     .Key = "CounterBoredHoleValues.v2",
+                     .Columns = {"Name", "Diameter"},
                      .Rows = {{"M2.5", 2.9}}});
   ORKStandardValue* t = f.Values();
   double d = 0;
@@ -158,7 +160,8 @@ TEST(ORKStandardValue, AddRowAppendsPresetCellsAndRemoveRowShiftsTheRest) {
   ASSERT_EQ(t->SetStringValue(f.Key("Name"), 4, "M5"), S_OK);
 
   ASSERT_EQ(t->RemoveRow(f.Section(), 2), S_OK);
-  EXPECT_EQ(Dump(f), (std::vector<std::string>{"M2|2.400000|1|M2x0.4", "M4|4.500000|3|M4x0.7", "M5|0.000000|0|"}));
+  EXPECT_EQ(Dump(f), (std::vector<std::string>{"M2|2.400000|1|M2x0.4", "M4|4.500000|3|M4x0.7",
+                                               "M5|0.000000|0|"}));
   ASSERT_EQ(t->RemoveRow(f.Section(), 3), S_OK);  // the last
   ASSERT_EQ(t->RemoveRow(f.Section(), 1), S_OK);  // the first
   EXPECT_EQ(Dump(f), (std::vector<std::string>{"M4|4.500000|3|M4x0.7"}));
@@ -173,14 +176,18 @@ TEST(ORKStandardValue, TextsSurviveManyRewritesAndRemovals) {
   // moving any other cell's text.
   StandardFixture f({.Columns = {"Name", "ThreadDescription"}});
   ORKStandardValue* t = f.Values();
-  for (int r = 1; r <= 50; ++r) ASSERT_EQ(t->AppendRow(f.Section(), {"R" + std::to_string(r), "T"}), S_OK);
+  for (int r = 1; r <= 50; ++r)
+    ASSERT_EQ(t->AppendRow(f.Section(), {"R" + std::to_string(r), "T"}), S_OK);
   for (int round = 0; round < 200; ++round)
     for (int r = 1; r <= 50; r += 7)
-      ASSERT_EQ(t->SetStringValue(f.Key("ThreadDescription"), r, "text " + std::to_string(round) + " of " + std::to_string(r)), S_OK);
+      ASSERT_EQ(t->SetStringValue(f.Key("ThreadDescription"), r,
+                                  "text " + std::to_string(round) + " of " + std::to_string(r)),
+                S_OK);
   ASSERT_EQ(t->RemoveRow(f.Section(), 1), S_OK);
   for (int r = 1; r <= 49; ++r) {
     EXPECT_EQ(f.Text("Name", r), "R" + std::to_string(r + 1));
-    EXPECT_EQ(f.Text("ThreadDescription", r), (r + 1) % 7 == 1 ? "text 199 of " + std::to_string(r + 1) : "T");
+    EXPECT_EQ(f.Text("ThreadDescription", r),
+              (r + 1) % 7 == 1 ? "text 199 of " + std::to_string(r + 1) : "T");
   }
   EXPECT_LT(t->CellBytes(), 50u * 2u * 8u + 8192u);
 }
@@ -200,7 +207,8 @@ TEST(ORKStandardValue, DeclarationsAreCheckedOnce) {
   EXPECT_EQ(t->DeclareSectionType("T", {name, {"Diameter"}}), S_OK);
   EXPECT_EQ(t->DeclareSectionType("T", {name}), E_FAIL);  // already declared
   EXPECT_EQ(t->DeclareSectionType("U", {}), E_FAIL);
-  EXPECT_EQ(t->DeclareSectionType("U", {{"Name", ORKStdValueType_Real}}), E_FAIL);  // the name is a text
+  EXPECT_EQ(t->DeclareSectionType("U", {{"Name", ORKStdValueType_Real}}),
+            E_FAIL);  // the name is a text
   EXPECT_EQ(t->DeclareSectionType("U", {name, {"A.B"}}), E_FAIL);
   EXPECT_EQ(t->DeclareSectionType("U", {name, {"A"}, {"A"}}), E_FAIL);
   EXPECT_EQ(t->DeclareSectionType("U", {name, {"A", 4}}), E_FAIL);
@@ -255,7 +263,8 @@ TEST(ORKStandardValue, EveryTableCallIsFallibleAndAFailureChangesNothing) {
 
 TEST(ORKStandardValue, ALargeSectionStaysCompact) {
   // 100,000 rows of a name and six numbers: 8 bytes a cell plus the names' characters.
-  StandardFixture f({.Columns = {"Name", "Diameter", "MainDepth", "BottomAngle", "ThreadDiameter", "ThreadDepth", "Pitch"}});
+  StandardFixture f({.Columns = {"Name", "Diameter", "MainDepth", "BottomAngle", "ThreadDiameter",
+                                 "ThreadDepth", "Pitch"}});
   ORKStandardValue* t = f.Values();
   const int rows = 100000;
   t->ReserveRows(t->FindSection(f.Section()), rows);

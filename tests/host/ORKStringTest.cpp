@@ -20,13 +20,10 @@ TEST(ORKUnicodeString, SearchSubStringEdges) {
   const struct {
     int start, mode, expected;
   } cases[] = {
-      {0, ORKUnicodeString::ForwardSearch, 4},    // the first occurrence is the section's
-      {5, ORKUnicodeString::ForwardSearch, 27},
-      {28, ORKUnicodeString::ForwardSearch, -1},
-      {-3, ORKUnicodeString::ForwardSearch, 4},
-      {999, ORKUnicodeString::ForwardSearch, -1},
-      {-1, ORKUnicodeString::BackwardSearch, 27},
-      {26, ORKUnicodeString::BackwardSearch, 4},
+      {0, ORKUnicodeString::ForwardSearch, 4},  // the first occurrence is the section's
+      {5, ORKUnicodeString::ForwardSearch, 27},   {28, ORKUnicodeString::ForwardSearch, -1},
+      {-3, ORKUnicodeString::ForwardSearch, 4},   {999, ORKUnicodeString::ForwardSearch, -1},
+      {-1, ORKUnicodeString::BackwardSearch, 27}, {26, ORKUnicodeString::BackwardSearch, 4},
       {3, ORKUnicodeString::BackwardSearch, -1},
   };
   for (const auto& c : cases)
@@ -62,10 +59,11 @@ TEST(ORKListVal, LocateAndIndexingAreOneBased) {
     const char* text;
     int start, expected;
   } cases[] = {
-      {"Name", 1, 1}, {"Diameter", 1, 2}, {"Diameter", 3, 4}, {"Diameter", 5, 0},
+      {"Name", 1, 1},      {"Diameter", 1, 2},   {"Diameter", 3, 4},  {"Diameter", 5, 0},
       {"maindepth", 1, 0}, {"MainDepthX", 1, 0}, {"MainDepth", 0, 3}, {"MainDepth", -7, 3},
   };
-  for (const auto& c : cases) EXPECT_EQ(names.Locate(c.text, c.start), c.expected) << c.text << " " << c.start;
+  for (const auto& c : cases)
+    EXPECT_EQ(names.Locate(c.text, c.start), c.expected) << c.text << " " << c.start;
   EXPECT_EQ(names[1], ORKUnicodeString("Name"));
   EXPECT_EQ(names[4], ORKUnicodeString("Diameter"));
   EXPECT_THROW(names[0], std::out_of_range);

@@ -39,7 +39,8 @@ TEST_F(ORKToleranceTest, SettingsThatAreNotPositiveAndFiniteAreErrors) {
     double Resolution;
     int Errors;
   } cases[] = {
-      {1e6, 1e-9, 0}, {0, 1e-9, 1}, {-1, 1e-9, 1}, {HUGE_VAL, 1e-9, 1}, {1e6, 0, 1}, {1e6, std::nan(""), 1}, {0, -0.5, 2},
+      {1e6, 1e-9, 0}, {0, 1e-9, 1},           {-1, 1e-9, 1}, {HUGE_VAL, 1e-9, 1},
+      {1e6, 0, 1},    {1e6, std::nan(""), 1}, {0, -0.5, 2},
   };
   for (const auto& c : cases) {
     ORKTolerance::SetDefaultUpperLimit(c.Limit);
@@ -116,7 +117,11 @@ Residual Rewrite(const std::vector<double>& published, double s) {
     const char* Magnitude;
     const char* Symbol;
     double Scale;
-  } units[] = {{"Length", "mm", 1}, {"Length", "in", 1}, {"Length", "m", 1e-3}, {"Angle", "deg", 1}, {"Angle", "rad", 1}};
+  } units[] = {{"Length", "mm", 1},
+               {"Length", "in", 1},
+               {"Length", "m", 1e-3},
+               {"Angle", "deg", 1},
+               {"Angle", "rad", 1}};
   Residual r;
   for (const auto& u : units)
     for (double p : published) {
@@ -164,7 +169,8 @@ TEST_F(ORKToleranceTest, RoundingWithAQuarterStep) {
   const struct {
     double In;
     double Out;
-  } cases[] = {{1.375, 1.5}, {1.3, 1.25}, {-0.375, -0.25}, {2.625, 2.75}, {0.125, 0.25}, {-0.125, 0.0}};
+  } cases[] = {{1.375, 1.5},  {1.3, 1.25},   {-0.375, -0.25},
+               {2.625, 2.75}, {0.125, 0.25}, {-0.125, 0.0}};
   for (const auto& c : cases) EXPECT_EQ(Commit(c.In, "Length", "mm", s), c.Out) << c.In;
 }
 

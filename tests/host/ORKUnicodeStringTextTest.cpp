@@ -21,12 +21,9 @@ TEST(ORKUnicodeString, SearchAndSubStringCountCharactersInNonAsciiText) {
     int mode;
     int found;
   } cases[] = {
-      {0, ORKUnicodeString::ForwardSearch, 4},
-      {5, ORKUnicodeString::ForwardSearch, 11},
-      {12, ORKUnicodeString::ForwardSearch, -1},
-      {-1, ORKUnicodeString::BackwardSearch, 11},
-      {10, ORKUnicodeString::BackwardSearch, 4},
-      {3, ORKUnicodeString::BackwardSearch, -1},
+      {0, ORKUnicodeString::ForwardSearch, 4},   {5, ORKUnicodeString::ForwardSearch, 11},
+      {12, ORKUnicodeString::ForwardSearch, -1}, {-1, ORKUnicodeString::BackwardSearch, 11},
+      {10, ORKUnicodeString::BackwardSearch, 4}, {3, ORKUnicodeString::BackwardSearch, -1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(s.SearchSubString("M8", c.start, c.mode), c.found) << c.start << " " << c.mode;

@@ -47,10 +47,13 @@ TEST(ORKUnitTable, EveryUnitWithItsFactorAndDialogCode) {
     EXPECT_EQ(ORKUnitTable::FindByDialogCode(c.Code), &u);
 
     double model = -1;
-    ASSERT_EQ(ORKVastraServices::GetMKSValue(1.0, c.Symbol, ORKParmDictionary::FindMagnitude(c.Magnitude), model), S_OK);
+    ASSERT_EQ(ORKVastraServices::GetMKSValue(1.0, c.Symbol,
+                                             ORKParmDictionary::FindMagnitude(c.Magnitude), model),
+              S_OK);
     EXPECT_EQ(model, c.Factor) << c.Symbol;  // one unit, the spinner step
   }
-  for (const char* other : {"MM", "", "deg ", "inch"}) EXPECT_EQ(ORKUnitTable::FindBySymbol("Length", other), nullptr);
+  for (const char* other : {"MM", "", "deg ", "inch"})
+    EXPECT_EQ(ORKUnitTable::FindBySymbol("Length", other), nullptr);
   EXPECT_EQ(ORKUnitTable::FindBySymbol("Angle", "mm"), nullptr);
   EXPECT_EQ(ORKUnitTable::FindByDialogCode(0), nullptr);
 }
@@ -83,13 +86,17 @@ TEST(ORKUnitTable, ConversionsAgreeWithTheExactFactors) {
     double Value;
     double Model;
   } cases[] = {
-      {"Angle", "deg", 90, kPi / 2}, {"Angle", "grad", 100, kPi / 2}, {"Angle", "deg", 180, kPi},
-      {"Length", "in", 12, 0.3048},  {"Length", "ft", 1, 0.3048},     {"Length", "Feet,Inch,Decimal", 1.5, 0.4572},
-      {"Length", "mm", 3.4, 0.0034}, {"Length", "km", 1.5, 1500},     {"Length", "micron", 25, 2.5e-5},
+      {"Angle", "deg", 90, kPi / 2},    {"Angle", "grad", 100, kPi / 2},
+      {"Angle", "deg", 180, kPi},       {"Length", "in", 12, 0.3048},
+      {"Length", "ft", 1, 0.3048},      {"Length", "Feet,Inch,Decimal", 1.5, 0.4572},
+      {"Length", "mm", 3.4, 0.0034},    {"Length", "km", 1.5, 1500},
+      {"Length", "micron", 25, 2.5e-5},
   };
   for (const auto& c : cases) {
     double model = 0;
-    ASSERT_EQ(ORKVastraServices::GetMKSValue(c.Value, c.Symbol, ORKParmDictionary::FindMagnitude(c.Magnitude), model), S_OK);
+    ASSERT_EQ(ORKVastraServices::GetMKSValue(c.Value, c.Symbol,
+                                             ORKParmDictionary::FindMagnitude(c.Magnitude), model),
+              S_OK);
     EXPECT_EQ(model, c.Model) << c.Value << " " << c.Symbol;
   }
 }

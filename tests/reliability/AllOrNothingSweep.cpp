@@ -66,9 +66,11 @@ FaultSweepResult AllOrNothingSweep::Run(const SweepSubject& s, FaultSweep::Mode 
   EXPECT_EQ(full.Host.Done, all) << s.Name << ": the screen refused a step without any fault";
   EXPECT_EQ(full.Success, !s.ExpectRefused) << s.Name << ": the fault-free run";
   if (s.ExpectRefused || !s.ExpectChange) {
-    EXPECT_TRUE(full.After.SameAs(before)) << s.Name << ": the fault-free run changed " << full.After.Difference(before);
+    EXPECT_TRUE(full.After.SameAs(before))
+        << s.Name << ": the fault-free run changed " << full.After.Difference(before);
   } else {
-    EXPECT_FALSE(full.After.SameAs(before)) << s.Name << ": the fault-free run changed nothing, so a lost edit would go unseen";
+    EXPECT_FALSE(full.After.SameAs(before))
+        << s.Name << ": the fault-free run changed nothing, so a lost edit would go unseen";
   }
 
   const auto scenario = [&](long k) {
@@ -76,12 +78,14 @@ FaultSweepResult AllOrNothingSweep::Run(const SweepSubject& s, FaultSweep::Mode 
     Outcome o = RunOnce(s, all);
     ORKFaultInjection::Suspend check;
     const std::string site = k ? ORKFaultInjection::FiredSite() : std::string("none");
-    SCOPED_TRACE(testing::Message() << s.Name << ", failure point " << k << " (" << site << "), steps accepted 0x"
-                                    << std::hex << o.Host.Done << std::dec << ", built " << o.Host.Built
-                                    << ", commit " << std::hex << o.Host.CommitResult << std::dec << ", messages "
-                                    << o.Host.Messages);
+    SCOPED_TRACE(testing::Message()
+                 << s.Name << ", failure point " << k << " (" << site << "), steps accepted 0x"
+                 << std::hex << o.Host.Done << std::dec << ", built " << o.Host.Built << ", commit "
+                 << std::hex << o.Host.CommitResult << std::dec << ", messages "
+                 << o.Host.Messages);
     EXPECT_EQ(o.Host.PluginEscapes, 0) << o.Host.EscapeWhat;
-    EXPECT_EQ(ORKCommand::EscapedExceptions(), callbackEscapes) << "an exception left a dialog callback";
+    EXPECT_EQ(ORKCommand::EscapedExceptions(), callbackEscapes)
+        << "an exception left a dialog callback";
     if (k == 0) {
       EXPECT_TRUE(o.After.SameAs(full.After)) << o.After.Difference(full.After);
       return;
@@ -91,16 +95,21 @@ FaultSweepResult AllOrNothingSweep::Run(const SweepSubject& s, FaultSweep::Mode 
     if (o.Success && voided && o.After.SameAs(before)) return;
     if (o.Success) {
       EXPECT_TRUE(o.After.SameAs(ref.After))
-          << "reported success, but the table is not what the accepted steps write: " << o.After.Difference(ref.After)
-          << "\nbefore:\n" << before.Describe() << "after:\n" << o.After.Describe();
+          << "reported success, but the table is not what the accepted steps write: "
+          << o.After.Difference(ref.After) << "\nbefore:\n"
+          << before.Describe() << "after:\n"
+          << o.After.Describe();
       // A refusal the user must hear of may only go unheard when the message window itself
       // could not be made (the host's allocation failed).
       if (!ref.Success) {
-        EXPECT_NE(site.find("operator new"), std::string::npos) << "a refused action went without a message";
+        EXPECT_NE(site.find("operator new"), std::string::npos)
+            << "a refused action went without a message";
       }
     } else {
-      EXPECT_TRUE(o.After.SameAs(before)) << "reported failure, but the table changed: " << o.After.Difference(before)
-                                          << "\nafter:\n" << o.After.Describe();
+      EXPECT_TRUE(o.After.SameAs(before))
+          << "reported failure, but the table changed: " << o.After.Difference(before)
+          << "\nafter:\n"
+          << o.After.Describe();
     }
   };
   return FaultSweep::Run(s.Name, scenario, mode);

@@ -19,8 +19,8 @@
 
 struct SweepSubject {
   std::string Name;
-  std::function<ORKStandard*()> MakeStandard;                             // one reference
-  std::function<ORKStandardUIObject*(ORKStandard&)> Select;                // one reference
+  std::function<ORKStandard*()> MakeStandard;                // one reference
+  std::function<ORKStandardUIObject*(ORKStandard&)> Select;  // one reference
   std::string LateType;
   std::vector<UserStep> Steps;
   bool Commit = true;

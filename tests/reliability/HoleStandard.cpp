@@ -25,7 +25,8 @@ ORKStandard* HoleStandard::Make() const {
             SUCCEEDED(s->SetUnits(ORKUnicodeString(LengthUnit), ORKUnicodeString(AngleUnit))) &&
             SUCCEEDED(s->AddSection("ISO", ORKUnicodeString(Key), SectionLateType().c_str(),
                                     ORKUnicodeString(Key + "Type")));
-  for (const auto& row : Rows) ok = ok && SUCCEEDED(s->Values()->AppendRow(ORKUnicodeString(SectionPath()), row));
+  for (const auto& row : Rows)
+    ok = ok && SUCCEEDED(s->Values()->AppendRow(ORKUnicodeString(SectionPath()), row));
   if (!ok) {
     s->Release();
     return nullptr;
@@ -33,7 +34,8 @@ ORKStandard* HoleStandard::Make() const {
   return s;
 }
 
-ORKStandardUIObject* HoleStandard::SelectRow(ORKStandard& standard, const std::string& section, int row) {
+ORKStandardUIObject* HoleStandard::SelectRow(ORKStandard& standard, const std::string& section,
+                                             int row) {
   ORKStandardObject* node = nullptr;
   if (FAILED(standard.GetRowNode(ORKUnicodeString(section), row, node)) || !node) return nullptr;
   return ORKStandardUIObject::Create(&standard, node);
@@ -48,7 +50,8 @@ ORKStandard* SurfaceStandard::Make() const {
   ORKStandard* s = ORKStandard::Create("ISO");
   if (!s) return nullptr;
   std::vector<ORKStandardColumn> columns;
-  for (const std::string& c : Columns) columns.push_back({ORKUnicodeString(c), HoleStandard::TypeOf(c)});
+  for (const std::string& c : Columns)
+    columns.push_back({ORKUnicodeString(c), HoleStandard::TypeOf(c)});
   bool ok = SUCCEEDED(s->Values()->DeclareSectionType("SurfaceType", columns)) &&
             SUCCEEDED(s->SetUnits("mm", "deg")) &&
             SUCCEEDED(s->AddSurface("ISO", "Default", LateType.c_str(), "SurfaceType"));

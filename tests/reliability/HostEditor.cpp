@@ -36,9 +36,11 @@ ORKActionResult Perform(ORKDialog* root, const UserStep& s) {
     case A::Choose:
       return ORKUserActions::Choose(Find<ORKDlgCombo>(root, s.Control), static_cast<int>(s.Number));
     case A::Pick:
-      return ORKUserActions::Pick(Find<ORKDlgSelectorList>(root, s.Control), static_cast<int>(s.Number));
+      return ORKUserActions::Pick(Find<ORKDlgSelectorList>(root, s.Control),
+                                  static_cast<int>(s.Number));
     case A::Click:
-      if (auto* radio = Find<ORKDlgRadioButton>(root, s.Control)) return ORKUserActions::Click(radio);
+      if (auto* radio = Find<ORKDlgRadioButton>(root, s.Control))
+        return ORKUserActions::Click(radio);
       return ORKUserActions::Click(Find<ORKDlgPushButton>(root, s.Control));
     case A::OK:
       return ORKUserActions::PressOK(Find<ORKDlgDialog>(root, s.Control));
@@ -54,13 +56,14 @@ struct Escapes {
   HostRun& Run;
   void Note(const char* where, const std::exception* e) {
     ++Run.PluginEscapes;
-    Run.EscapeWhat += std::string(where) + (e ? std::string(": ") + e->what() : std::string(": unknown")) + "; ";
+    Run.EscapeWhat +=
+        std::string(where) + (e ? std::string(": ") + e->what() : std::string(": unknown")) + "; ";
   }
 };
 }  // namespace
 
-HostRun HostEditor::Run(ORKIStandardUIObject* object, const std::string& lateType, const std::vector<UserStep>& steps,
-                        unsigned mask, bool commit) {
+HostRun HostEditor::Run(ORKIStandardUIObject* object, const std::string& lateType,
+                        const std::vector<UserStep>& steps, unsigned mask, bool commit) {
   HostRun run;
   Escapes escapes{run};
   const std::size_t messagesBefore = ORKDlgNotify::Shown().size();
@@ -74,7 +77,8 @@ HostRun HostEditor::Run(ORKIStandardUIObject* object, const std::string& lateTyp
 
   ORKCreationFunction create = nullptr;
   try {
-    ORKMetaClass* factoryClass = ORKDictionary::FindFactoryClass(lateType.c_str(), IID_ORKIStandardUserEditorFactory);
+    ORKMetaClass* factoryClass =
+        ORKDictionary::FindFactoryClass(lateType.c_str(), IID_ORKIStandardUserEditorFactory);
     create = ORKDictionary::FindCreationFunction(factoryClass, IID_ORKIStandardUserEditorFactory);
   } catch (...) {
     create = nullptr;  // the host's look-up failed: no editor for this node

@@ -19,10 +19,10 @@ struct HostRun {
   bool Built = false;             // CreateEditor succeeded and gave a panel
   bool Committed = false;         // the host reached the adapter and asked for the commit
   HRESULT CommitResult = E_FAIL;
-  unsigned Done = 0;              // bit i: the screen accepted step i
+  unsigned Done = 0;  // bit i: the screen accepted step i
   int PluginEscapes = 0;
   std::string EscapeWhat;
-  int Messages = 0;               // message windows shown meanwhile
+  int Messages = 0;  // message windows shown meanwhile
 
   // What the host learns: the editor was built and the commit (when asked for) succeeded.
   bool ReportedSuccess(bool withCommit) const {
@@ -33,7 +33,7 @@ struct HostRun {
 class HostEditor {
  public:
   // mask selects the steps performed (bit i for step i).
-  static HostRun Run(ORKIStandardUIObject* object, const std::string& lateType, const std::vector<UserStep>& steps,
-                     unsigned mask, bool commit);
+  static HostRun Run(ORKIStandardUIObject* object, const std::string& lateType,
+                     const std::vector<UserStep>& steps, unsigned mask, bool commit);
   static unsigned AllSteps(const std::vector<UserStep>& steps) { return (1u << steps.size()) - 1u; }
 };

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "HostEditor.h"
 #include "HoleStandard.h"
+#include "HostEditor.h"
 #include "ORKTolerance.h"
 #include "TableSnapshot.h"
 
@@ -18,7 +18,8 @@ ORKUnicodeString T(const std::string& s) { return ORKUnicodeString(s); }
 HoleStandard Simple() {
   HoleStandard h;
   h.Key = "SimpleHoleValues";
-  h.Columns = {"Name", "Diameter", "MainDepth", "BottomAngle", "ThreadDiameter", "ThreadDepth", "Pitch", "ThreadDescription"};
+  h.Columns = {"Name",           "Diameter",    "MainDepth", "BottomAngle",
+               "ThreadDiameter", "ThreadDepth", "Pitch",     "ThreadDescription"};
   h.Rows = {{T("M6"), 6.4, 12.0, 118.0, 6.0, 9.0, 1.0, T("M6x1")}};
   return h;
 }
@@ -60,9 +61,9 @@ TEST(HostileValues, NumbersTheUserGives) {
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
     const char* Case;
-    double Shown;     // typed into the diameter spinner, in mm
-    bool Accepted;    // the screen takes it
-    double Stored;    // the diameter afterwards, in mm
+    double Shown;   // typed into the diameter spinner, in mm
+    bool Accepted;  // the screen takes it
+    double Stored;  // the diameter afterwards, in mm
   } cases[] = {
       {"NaN", std::nan(""), false, 6.4},
       {"infinity", inf, false, 6.4},
@@ -101,7 +102,8 @@ TEST(HostileValues, StoredModeOrAnchorOutsideTheLinesIsNeverRewritten) {
     SCOPED_TRACE(stored);
     HoleStandard sunk;
     sunk.Key = "CounterSunkHoleValues";
-    sunk.Columns = {"Name", "Diameter", "Mode", "CounterSunkDepth", "CounterSunkAngle", "CounterSunkDiameter"};
+    sunk.Columns = {
+        "Name", "Diameter", "Mode", "CounterSunkDepth", "CounterSunkAngle", "CounterSunkDiameter"};
     sunk.Rows = {{T("M6"), 6.6, stored, 3.4, 90.0, 13.44}};
     Edited s = Edit(sunk, {S::Set("DiamSpinner", 6.8)});
     EXPECT_EQ(s.Run.CommitResult, S_OK);
@@ -113,7 +115,12 @@ TEST(HostileValues, StoredModeOrAnchorOutsideTheLinesIsNeverRewritten) {
 
     HoleStandard drilled;
     drilled.Key = "CounterDrilledHoleValues";
-    drilled.Columns = {"Name", "Diameter", "Mode", "CounterDrillDiameter", "CounterDrillDepth", "CounterDrillAngle",
+    drilled.Columns = {"Name",
+                       "Diameter",
+                       "Mode",
+                       "CounterDrillDiameter",
+                       "CounterDrillDepth",
+                       "CounterDrillAngle",
                        "CounterSunkDiameter"};
     drilled.Rows = {{T("M6"), 6.6, stored, 11.0, 6.4, 118.0, 12.0}};
     Edited d = Edit(drilled, {S::Set("DiamSpinner", 6.8)});

@@ -14,7 +14,12 @@ using S = UserStep;
 HoleStandard ThreeSizes() {
   HoleStandard h;
   h.Key = "CounterBoredHoleValues";
-  h.Columns = {"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth", "ThreadDescription"};
+  h.Columns = {"Name",
+               "Diameter",
+               "MainDepth",
+               "CounterBoreDiameter",
+               "CounterBoreDepth",
+               "ThreadDescription"};
   h.Rows = {{ORKUnicodeString("M4"), 4.5, 8.0, 8.0, 4.4, ORKUnicodeString("M4x0.7")},
             {ORKUnicodeString("M5"), 5.5, 10.0, 10.0, 5.4, ORKUnicodeString("M5x0.8")},
             {ORKUnicodeString("M6"), 6.6, 12.0, 11.0, 6.4, ORKUnicodeString("M6x1")}};
@@ -41,26 +46,29 @@ void Sweep(const SweepSubject& s) {
 }  // namespace
 
 TEST(ManagementSweep, AddIsAllOrNothing) {
-  Sweep(Management("management add",
-                   {S::Click("CreateButton"), S::Type("Editor", "M5 fine"), S::Pick("ListStd", 1), S::OK("StyleDialog")}));
+  Sweep(Management("management add", {S::Click("CreateButton"), S::Type("Editor", "M5 fine"),
+                                      S::Pick("ListStd", 1), S::OK("StyleDialog")}));
 }
 
 TEST(ManagementSweep, RemoveIsAllOrNothing) {
-  SweepSubject s = Management("management remove", {S::Click("DeleteButton"), S::Pick("ListStd", 1), S::OK("StyleDialog")});
+  SweepSubject s = Management(
+      "management remove", {S::Click("DeleteButton"), S::Pick("ListStd", 1), S::OK("StyleDialog")});
   s.VoidingStep = 1;
   Sweep(s);
 }
 
 TEST(ManagementSweep, AddOfATakenNameIsRefusedWithItsMessage) {
   SweepSubject s =
-      Management("management refused add", {S::Click("CreateButton"), S::Type("Editor", "M6"), S::OK("StyleDialog")});
+      Management("management refused add",
+                 {S::Click("CreateButton"), S::Type("Editor", "M6"), S::OK("StyleDialog")});
   s.ExpectRefused = true;
   Sweep(s);
 }
 
 TEST(ManagementSweep, CancelChangesNothing) {
-  SweepSubject s = Management("management cancel",
-                              {S::Click("CreateButton"), S::Type("Editor", "M8"), S::Cancel("StyleDialog")});
+  SweepSubject s =
+      Management("management cancel",
+                 {S::Click("CreateButton"), S::Type("Editor", "M8"), S::Cancel("StyleDialog")});
   s.ExpectChange = false;
   Sweep(s);
 }

@@ -8,7 +8,8 @@ TableSnapshot::TableSnapshot(const ORKStandardValue& table) {
   for (int s = 0; s < table.SectionCount(); ++s) {
     Section section;
     section.Name = table.SectionName(s).ConvertToUTF8();
-    for (int c = 1; c <= table.ColumnCount(s); ++c) section.Columns.push_back(table.ColumnName(s, c).ConvertToUTF8());
+    for (int c = 1; c <= table.ColumnCount(s); ++c)
+      section.Columns.push_back(table.ColumnName(s, c).ConvertToUTF8());
     for (int r = 1; r <= table.RowCount(s); ++r) {
       std::vector<ORKStandardCellValue> row;
       for (int c = 1; c <= table.ColumnCount(s); ++c) {
@@ -35,9 +36,12 @@ bool TableSnapshot::SameCell(const ORKStandardCellValue& a, const ORKStandardCel
 std::string TableSnapshot::Text(const ORKStandardCellValue& v) {
   std::ostringstream out;
   out.precision(17);
-  if (const double* d = std::get_if<double>(&v)) out << *d;
-  else if (const int* i = std::get_if<int>(&v)) out << *i << "i";
-  else out << '"' << std::get<ORKUnicodeString>(v).ConvertToUTF8() << '"';
+  if (const double* d = std::get_if<double>(&v))
+    out << *d;
+  else if (const int* i = std::get_if<int>(&v))
+    out << *i << "i";
+  else
+    out << '"' << std::get<ORKUnicodeString>(v).ConvertToUTF8() << '"';
   return out.str();
 }
 
@@ -49,12 +53,13 @@ std::string TableSnapshot::Difference(const TableSnapshot& other) const {
     const Section& a = _Sections[s];
     const Section& b = other._Sections[s];
     if (a.Rows.size() != b.Rows.size())
-      return a.Name + ": " + std::to_string(a.Rows.size()) + " rows against " + std::to_string(b.Rows.size());
+      return a.Name + ": " + std::to_string(a.Rows.size()) + " rows against " +
+             std::to_string(b.Rows.size());
     for (std::size_t r = 0; r < a.Rows.size(); ++r)
       for (std::size_t c = 0; c < a.Rows[r].size(); ++c)
         if (!SameCell(a.Rows[r][c], b.Rows[r][c]))
-          return a.Name + " row " + std::to_string(r + 1) + " " + a.Columns[c] + ": " + Text(a.Rows[r][c]) +
-                 " against " + Text(b.Rows[r][c]);
+          return a.Name + " row " + std::to_string(r + 1) + " " + a.Columns[c] + ": " +
+                 Text(a.Rows[r][c]) + " against " + Text(b.Rows[r][c]);
   }
   return {};
 }

@@ -11,17 +11,29 @@ struct UserStep {
   std::string Text;                 // Type
   std::optional<std::string> Unit;  // Set: a unit symbol of the spinner's magnitude
 
-  static UserStep Set(std::string control, double shown) { return {Action::Set, std::move(control), shown, {}, {}}; }
+  static UserStep Set(std::string control, double shown) {
+    return {Action::Set, std::move(control), shown, {}, {}};
+  }
   static UserStep SetIn(std::string control, double value, std::string unit) {
     return {Action::Set, std::move(control), value, {}, std::move(unit)};
   }
   static UserStep Type(std::string control, std::string text) {
     return {Action::Type, std::move(control), 0, std::move(text), {}};
   }
-  static UserStep Choose(std::string control, int line) { return {Action::Choose, std::move(control), double(line), {}, {}}; }
-  static UserStep Pick(std::string control, int line) { return {Action::Pick, std::move(control), double(line), {}, {}}; }
-  static UserStep Click(std::string control) { return {Action::Click, std::move(control), 0, {}, {}}; }
+  static UserStep Choose(std::string control, int line) {
+    return {Action::Choose, std::move(control), double(line), {}, {}};
+  }
+  static UserStep Pick(std::string control, int line) {
+    return {Action::Pick, std::move(control), double(line), {}, {}};
+  }
+  static UserStep Click(std::string control) {
+    return {Action::Click, std::move(control), 0, {}, {}};
+  }
   static UserStep OK(std::string dialog) { return {Action::OK, std::move(dialog), 0, {}, {}}; }
-  static UserStep Cancel(std::string dialog) { return {Action::Cancel, std::move(dialog), 0, {}, {}}; }
-  static UserStep Close(std::string dialog) { return {Action::Close, std::move(dialog), 0, {}, {}}; }
+  static UserStep Cancel(std::string dialog) {
+    return {Action::Cancel, std::move(dialog), 0, {}, {}};
+  }
+  static UserStep Close(std::string dialog) {
+    return {Action::Close, std::move(dialog), 0, {}, {}};
+  }
 };

@@ -18,7 +18,8 @@ int StandardFixture::ColumnTypeFor(const std::string& column) {
 
 std::string StandardFixture::LateTypeForKey(const std::string& key) {
   const std::string suffix = "HoleValues";
-  if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
+  if (key.size() > suffix.size() &&
+      key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
     return "ORKStd_" + key.substr(0, key.size() - suffix.size()) + "HoleFormat";
   return "ORKStd_" + key;
 }
@@ -30,12 +31,16 @@ StandardFixture::StandardFixture(const Options& o) {
   if (!_Standard) throw std::runtime_error("StandardFixture: no standard");
   try {
     std::vector<ORKStandardColumn> columns;
-    for (const std::string& c : o.Columns) columns.push_back({ORKUnicodeString(c), ColumnTypeFor(c)});
+    for (const std::string& c : o.Columns)
+      columns.push_back({ORKUnicodeString(c), ColumnTypeFor(c)});
     const std::string type = o.SectionType.empty() ? o.Key + "Type" : o.SectionType;
     Check(Values()->DeclareSectionType(ORKUnicodeString(type), columns), "DeclareSectionType");
-    if (o.WithUnits) Check(_Standard->SetUnits(ORKUnicodeString(o.LengthUnit), ORKUnicodeString(o.AngleUnit)), "SetUnits");
+    if (o.WithUnits)
+      Check(_Standard->SetUnits(ORKUnicodeString(o.LengthUnit), ORKUnicodeString(o.AngleUnit)),
+            "SetUnits");
     const std::string lateType = o.LateType.empty() ? LateTypeForKey(o.Key) : o.LateType;
-    Check(_Standard->AddSection(ORKUnicodeString(o.Root), ORKUnicodeString(o.Key), lateType.c_str(), ORKUnicodeString(type)),
+    Check(_Standard->AddSection(ORKUnicodeString(o.Root), ORKUnicodeString(o.Key), lateType.c_str(),
+                                ORKUnicodeString(type)),
           "AddSection");
     _Section = ORKUnicodeString(o.Root + "/" + o.Key);
     Values()->ReserveRows(Values()->FindSection(_Section), static_cast<int>(o.Rows.size()));
@@ -51,7 +56,9 @@ StandardFixture::~StandardFixture() {
   if (_Standard) _Standard->Release();
 }
 
-ORKUnicodeString StandardFixture::Key(const std::string& column) const { return _Section + "." + column; }
+ORKUnicodeString StandardFixture::Key(const std::string& column) const {
+  return _Section + "." + column;
+}
 
 int StandardFixture::Rows() const { return Values()->RowCount(Values()->FindSection(_Section)); }
 
@@ -62,19 +69,23 @@ ORKVar<ORKStandardUIObject> StandardFixture::UIForRow(int row) const {
 }
 
 ORKVar<ORKStandardUIObject> StandardFixture::UIForSection() const {
-  return ORKVar<ORKStandardUIObject>::Adopt(ORKStandardUIObject::Create(_Standard, _Standard->FindNode(_Section)));
+  return ORKVar<ORKStandardUIObject>::Adopt(
+      ORKStandardUIObject::Create(_Standard, _Standard->FindNode(_Section)));
 }
 
 ORKVar<ORKStandardUIObject> StandardFixture::UIForPath(const std::string& path) const {
   ORKIStandardObject* found = nullptr;
   Check(_Standard->FindObject(ORKUnicodeString(path), found), "FindObject");
-  return ORKVar<ORKStandardUIObject>::Adopt(ORKStandardUIObject::Create(_Standard, static_cast<ORKStandardObject*>(found)));
+  return ORKVar<ORKStandardUIObject>::Adopt(
+      ORKStandardUIObject::Create(_Standard, static_cast<ORKStandardObject*>(found)));
 }
 
 ORKStandardCellValue StandardFixture::Cell(const std::string& column, int row) const {
   int section = Values()->FindSection(_Section);
   ORKStandardCellValue v;
-  Check(Values()->ReadCell(section, Values()->FindColumn(section, ORKUnicodeString(column)), row, v), "ReadCell");
+  Check(
+      Values()->ReadCell(section, Values()->FindColumn(section, ORKUnicodeString(column)), row, v),
+      "ReadCell");
   return v;
 }
 
@@ -97,8 +108,9 @@ std::string StandardFixture::Text(const std::string& column, int row) const {
 }
 
 StandardFixture::Options StandardFixture::OneRow(std::string key, std::vector<std::string> columns,
-                                                 std::vector<ORKStandardCellValue> row, std::string lengthUnit,
-                                                 std::string angleUnit, bool readOnly) {
+                                                 std::vector<ORKStandardCellValue> row,
+                                                 std::string lengthUnit, std::string angleUnit,
+                                                 bool readOnly) {
   Options o;
   o.Key = std::move(key);
   o.LengthUnit = std::move(lengthUnit);

@@ -20,18 +20,19 @@ class StandardFixture {
     std::string Root = "ISO";
     std::string LengthUnit = "mm";
     std::string AngleUnit = "deg";
-    bool WithUnits = true;                        // false: no units node at all
-    std::string Key = "CounterBoredHoleValues";   // layout key, also the section's name
-    std::string LateType = "";                    // default: "ORKStd_<Kind>HoleFormat" from the key
-    std::string SectionType = "";                 // default: the key followed by "Type"
+    bool WithUnits = true;                       // false: no units node at all
+    std::string Key = "CounterBoredHoleValues";  // layout key, also the section's name
+    std::string LateType = "";                   // default: "ORKStd_<Kind>HoleFormat" from the key
+    std::string SectionType = "";                // default: the key followed by "Type"
     std::vector<std::string> Columns = {"Name", "Diameter"};
     std::vector<std::vector<ORKStandardCellValue>> Rows = {};
     bool ReadOnly = false;
   };
 
   // The options of a hole section with one row: its layout key, columns and row, its units.
-  static Options OneRow(std::string key, std::vector<std::string> columns, std::vector<ORKStandardCellValue> row,
-                        std::string lengthUnit = "mm", std::string angleUnit = "deg", bool readOnly = false);
+  static Options OneRow(std::string key, std::vector<std::string> columns,
+                        std::vector<ORKStandardCellValue> row, std::string lengthUnit = "mm",
+                        std::string angleUnit = "deg", bool readOnly = false);
 
   explicit StandardFixture(const Options& options);
   StandardFixture();  // default options, no rows
@@ -43,7 +44,7 @@ class StandardFixture {
   // "CounterBoredHoleValues" gives "ORKStd_CounterBoredHoleFormat".
   static std::string LateTypeForKey(const std::string& key);
 
-  ORKStandard* Standard() const { return _Standard; }    // borrowed
+  ORKStandard* Standard() const { return _Standard; }  // borrowed
   ORKStandardValue* Values() const { return _Standard->Values(); }
   const ORKUnicodeString& Section() const { return _Section; }  // the section's path
   ORKUnicodeString Key(const std::string& column) const;        // "<section>.<column>"
@@ -66,4 +67,6 @@ class StandardFixture {
 };
 
 // Lets test failures show host texts as text.
-inline void PrintTo(const ORKUnicodeString& s, std::ostream* os) { *os << '"' << s.ConvertToUTF8() << '"'; }
+inline void PrintTo(const ORKUnicodeString& s, std::ostream* os) {
+  *os << '"' << s.ConvertToUTF8() << '"';
+}

@@ -17,7 +17,8 @@ TEST(HostileFile, NumbersNoDoubleHoldsAreRefused) {
   const std::string text = StandardText::Make(2);
   for (const char* number : {"1e400", "-1e400", "NaN", "Infinity", "0x10", "1e-400"}) {
     SCOPED_TRACE(number);
-    const std::string bad = std::regex_replace(text, std::regex("2\\.4"), number, std::regex_constants::format_first_only);
+    const std::string bad = std::regex_replace(text, std::regex("2\\.4"), number,
+                                               std::regex_constants::format_first_only);
     try {
       std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenText(bad, "hostile");
       // Whatever it accepts is a finite number, and it writes it back as such.
@@ -30,7 +31,8 @@ TEST(HostileFile, NumbersNoDoubleHoldsAreRefused) {
 }
 
 TEST(HostileFile, StoredValuesOutsideTheLinesSurviveAnEditOfTheRow) {
-  const std::string text = R"({"format": "torvex-standard", "version": 1, "name": "H", "lateType": "ORKStd_Standard",
+  const std::string text =
+      R"({"format": "torvex-standard", "version": 1, "name": "H", "lateType": "ORKStd_Standard",
     "readOnly": false, "notes": [], "sectionTypes": {
       "Sunk": ["Name", "Diameter", {"name": "Mode", "type": "integer"}, "CounterSunkDepth", "CounterSunkAngle", "CounterSunkDiameter"],
       "Taper": ["Name", "Diameter", "TaperAngle", {"name": "Anchor", "type": "integer"}]},
@@ -43,10 +45,12 @@ TEST(HostileFile, StoredValuesOutsideTheLinesSurviveAnEditOfTheRow) {
 )";
   std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenText(text, "hostile");
   StdEditorSession session(*open);
-  for (const char* row : {"CounterSunkHoleValues#1", "CounterSunkHoleValues#2", "TaperedHoleValues#1"}) {
+  for (const char* row :
+       {"CounterSunkHoleValues#1", "CounterSunkHoleValues#2", "TaperedHoleValues#1"}) {
     SCOPED_TRACE(row);
     session.Select(row);
-    auto* diameter = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(session.Editor(), "DiamSpinner"));
+    auto* diameter =
+        dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(session.Editor(), "DiamSpinner"));
     ASSERT_TRUE(ORKUserActions::Set(diameter, 7.0));
     EXPECT_EQ(session.Commit(), S_OK);
   }

@@ -3,7 +3,6 @@
 // middle of saving a large standard. The error is reported and the file on disk is always a
 // whole standard: the old one, or (only after a save that completed) the new one.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -169,10 +168,12 @@ TEST(SaveFailure, KillDuringALargeSaveLeavesAWholeFile) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     const std::string now = StandardText::Read(path);
-    EXPECT_TRUE(now == original || now == expected) << "kill after " << delayMs << " ms left " << now.size() << " bytes";
+    EXPECT_TRUE(now == original || now == expected)
+        << "kill after " << delayMs << " ms left " << now.size() << " bytes";
     if (TemporaryFileIn(f.Path)) ++midSave;
     for (const auto& e : std::filesystem::directory_iterator(f.Path))
-      if (e.path().filename().string().find(".tmp-") != std::string::npos) std::filesystem::remove(e.path());
+      if (e.path().filename().string().find(".tmp-") != std::string::npos)
+        std::filesystem::remove(e.path());
   }
   EXPECT_GT(midSave, 0) << "no kill came while the new file was being written";
   std::cout << "[ kill     ] 8 kills of a save of " << expected.size() << " bytes, " << midSave

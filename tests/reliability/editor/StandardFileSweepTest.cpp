@@ -9,10 +9,10 @@
 
 #include "FaultSweep.h"
 #include "ORKDlgDialog.h"
-#include "ORKDlgFrame.h"
 #include "ORKDlgEditor.h"
-#include "ORKDlgSelectorList.h"
+#include "ORKDlgFrame.h"
 #include "ORKDlgPushButton.h"
+#include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
 #include "ORKFaultInjection.h"
 #include "ORKUserActions.h"
@@ -39,9 +39,11 @@ bool OpenEditSave(const std::string& path, const Flow& edit) {
 
 bool EditRow(StdEditorSession& session) {
   session.Select("SimpleHoleValues/M2");
-  auto* diameter = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(session.Editor(), "DiamSpinner"));
+  auto* diameter =
+      dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(session.Editor(), "DiamSpinner"));
   auto* text = dynamic_cast<ORKDlgEditor*>(ORKUserActions::Find(session.Editor(), "ThDescEditor"));
-  if (!ORKUserActions::Set(diameter, 2.75) || !ORKUserActions::Type(text, ORKUnicodeString("M2 \"fine\"/ä")))
+  if (!ORKUserActions::Set(diameter, 2.75) ||
+      !ORKUserActions::Type(text, ORKUnicodeString("M2 \"fine\"/ä")))
     return false;
   return SUCCEEDED(session.Commit());
 }
@@ -49,10 +51,13 @@ bool EditRow(StdEditorSession& session) {
 bool AddSize(StdEditorSession& session) {
   session.Select("CounterBoredHoleValues");
   ORKDialog* editor = session.Editor();
-  if (!ORKUserActions::Click(dynamic_cast<ORKDlgPushButton*>(ORKUserActions::Find(editor, "CreateButton"))))
+  if (!ORKUserActions::Click(
+          dynamic_cast<ORKDlgPushButton*>(ORKUserActions::Find(editor, "CreateButton"))))
     return false;
-  if (!ORKUserActions::Type(dynamic_cast<ORKDlgEditor*>(ORKUserActions::Find(editor, "Editor")), ORKUnicodeString("M8")) ||
-      !ORKUserActions::Pick(dynamic_cast<ORKDlgSelectorList*>(ORKUserActions::Find(editor, "ListStd")), 2))
+  if (!ORKUserActions::Type(dynamic_cast<ORKDlgEditor*>(ORKUserActions::Find(editor, "Editor")),
+                            ORKUnicodeString("M8")) ||
+      !ORKUserActions::Pick(
+          dynamic_cast<ORKDlgSelectorList*>(ORKUserActions::Find(editor, "ListStd")), 2))
     return false;
   return static_cast<bool>(ORKUserActions::PressOK(session.OpenDialogBox()));
 }
@@ -70,28 +75,37 @@ void SweepFile(const char* name, const Flow& edit) {
     ASSERT_NE(expected, original);
   }
   for (FaultSweep::Mode mode : {FaultSweep::Mode::Fail, FaultSweep::Mode::Throw}) {
-    const FaultSweepResult r = FaultSweep::Run(name, [&](long k) {
-      {
-        ORKFaultInjection::Suspend quiet;
-        StandardText::Write(path, original);
-      }
-      const bool saved = OpenEditSave(path, edit);
-      ORKFaultInjection::Suspend check;
-      SCOPED_TRACE(testing::Message() << name << ", failure point " << k << " (" << ORKFaultInjection::FiredSite() << ")");
-      const std::string now = StandardText::Read(path);
-      if (saved) {
-        EXPECT_EQ(now, expected) << "the run said it saved, but the file is not what it meant to write";
-      } else {
-        EXPECT_EQ(now, original) << "the run failed, but the file changed";
-      }
-      EXPECT_EQ(StandardText::Listing(folder), "std.json");
-    }, mode);
+    const FaultSweepResult r = FaultSweep::Run(
+        name,
+        [&](long k) {
+          {
+            ORKFaultInjection::Suspend quiet;
+            StandardText::Write(path, original);
+          }
+          const bool saved = OpenEditSave(path, edit);
+          ORKFaultInjection::Suspend check;
+          SCOPED_TRACE(testing::Message() << name << ", failure point " << k << " ("
+                                          << ORKFaultInjection::FiredSite() << ")");
+          const std::string now = StandardText::Read(path);
+          if (saved) {
+            EXPECT_EQ(now, expected)
+                << "the run said it saved, but the file is not what it meant to write";
+          } else {
+            EXPECT_EQ(now, original) << "the run failed, but the file changed";
+          }
+          EXPECT_EQ(StandardText::Listing(folder), "std.json");
+        },
+        mode);
     EXPECT_GT(r.FailurePoints, 0);
   }
   StandardText::RemoveFolder(folder);
 }
 }  // namespace
 
-TEST(StandardFileSweep, EditedRowIsSavedWholeOrNotAtAll) { SweepFile("file: edit a row and save", EditRow); }
+TEST(StandardFileSweep, EditedRowIsSavedWholeOrNotAtAll) {
+  SweepFile("file: edit a row and save", EditRow);
+}
 
-TEST(StandardFileSweep, AddedHoleSizeIsSavedWholeOrNotAtAll) { SweepFile("file: add a hole size and save", AddSize); }
+TEST(StandardFileSweep, AddedHoleSizeIsSavedWholeOrNotAtAll) {
+  SweepFile("file: add a hole size and save", AddSize);
+}

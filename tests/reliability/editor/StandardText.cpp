@@ -20,8 +20,8 @@ std::string StandardText::Make(int simpleRows) {
       << R"( {"name": "Angle", "lateType": "ORKStd_UnitEntry", "text": "deg"}]},)"
       << R"( {"name": "SimpleHoleValues", "lateType": "ORKStd_SimpleHoleFormat", "sectionType": "Simple", "rows": [)";
   for (int i = 1; i <= simpleRows; ++i)
-    out << (i > 1 ? ", " : "") << "[\"M" << i << "\", " << i + 0.4 << ", " << 2 * i << ", 118, " << i << ", "
-        << 1.5 * i << ", " << 0.25 * i << ", \"M" << i << "x" << 0.25 * i << "\"]";
+    out << (i > 1 ? ", " : "") << "[\"M" << i << "\", " << i + 0.4 << ", " << 2 * i << ", 118, "
+        << i << ", " << 1.5 * i << ", " << 0.25 * i << ", \"M" << i << "x" << 0.25 * i << "\"]";
   out << R"(]}, {"name": "CounterBoredHoleValues", "lateType": "ORKStd_CounterBoredHoleFormat", "sectionType": "Bored",)"
       << R"( "rows": [["M4", 4.5, 8, 4.4], ["M5", 5.5, 10, 5.4], ["M6", 6.6, 11, 6.4]]}]})"
       << "\n";
@@ -56,7 +56,8 @@ void StandardText::RemoveFolder(const std::string& path) {
 std::string StandardText::Listing(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(folder, ec))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   std::string out;
   for (const std::string& n : names) out += (out.empty() ? "" : " ") + n;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ORKTolerance.h"
+#include "StdDataCommands.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
@@ -144,6 +145,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   CLI::App* gui = app.add_subcommand(
       "gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
   fileArg(gui, "the standards file (default: the bundled metric standard)");
+  StdDataCommands data(app);
 
   try {
     app.parse(argc, argv);
@@ -155,6 +157,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   try {
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
+    if (data.Parsed()) return data.Run(out);
     if (check->parsed()) {
       std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
       std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());

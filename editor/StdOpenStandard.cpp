@@ -43,3 +43,22 @@ void StdOpenStandard::SaveTo(const std::string& path) const {
   std::string text = CurrentText();
   StdFileSaver::Save(path, text == _OpenedText ? _Bytes : text);
 }
+
+namespace {
+StdNode* FindEntry(std::vector<StdNode>& nodes, const std::string& parent,
+                   const std::string& path) {
+  for (StdNode& n : nodes) {
+    const std::string here = parent + "/" + n.Name;
+    if (here == path) return n.NodeKind == StdNode::Kind::Entry ? &n : nullptr;
+    if (path.compare(0, here.size() + 1, here + "/") == 0) return FindEntry(n.Children, here, path);
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool StdOpenStandard::SetEntryText(const std::string& path, const std::string& text) {
+  StdNode* entry = FindEntry(_Document.Children, _Document.Name, path);
+  if (!entry || FAILED(_Standard->Values()->SetEntry(path, ORKUnicodeString(text)))) return false;
+  entry->Text = text;
+  return true;
+}

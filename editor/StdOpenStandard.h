@@ -30,6 +30,9 @@ class StdOpenStandard {
   // The standard as it is now, in the canonical text of a standards file.
   std::string CurrentText() const;
   bool Changed() const { return CurrentText() != _OpenedText; }
+  // Rewrites a single-valued entry (a unit entry) by its path, in the host's table and in the
+  // document the standard is saved from; false when no entry has that path.
+  bool SetEntryText(const std::string& path, const std::string& text);
   // Saves atomically; an unchanged standard is written as the bytes it was read from.
   void SaveTo(const std::string& path) const;
 

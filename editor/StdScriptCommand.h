@@ -32,4 +32,5 @@ struct StdScriptCommand {
   std::string Value;    // expect: the value as written
   double Number = 0;    // set
   std::optional<std::string> Unit;  // set
+  bool ThreadsPerInch = false;      // set: "20 tpi", Number the count
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "StdEditError.h"
+#include "StdNumberEntry.h"
 
 namespace {
 using V = StdScriptCommand::Verb;
@@ -140,14 +141,13 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       break;
     case V::Set: {
       control();
-      std::string number = Word(rest);
-      if (number.empty()) p.Fail(std::string("missing number; usage: ") + info->Usage);
-      errno = 0;
-      char* end = nullptr;
-      c.Number = std::strtod(number.c_str(), &end);
-      if (end == number.c_str() || *end != '\0') p.Fail("\"" + number + "\" is not a number");
-      if (!rest.empty()) c.Unit = Word(rest);
-      noMore();
+      if (rest.empty()) p.Fail(std::string("missing number; usage: ") + info->Usage);
+      std::string why;
+      std::optional<StdTypedNumber> typed = StdNumberEntry::Read(rest, why);
+      if (!typed) p.Fail(why);
+      c.Number = typed->Value;
+      if (!typed->Unit.empty()) c.Unit = typed->Unit;
+      c.ThreadsPerInch = typed->ThreadsPerInch;
       break;
     }
     case V::Choose:

@@ -103,8 +103,15 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       break;
     case V::Set: {
       auto* spinner = Control<ORKDlgSpinner>(c.Control, "a spinner");
-      Check(c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit)
-                   : ORKUserActions::Set(spinner, c.Number));
+      if (c.ThreadsPerInch) {
+        // A pitch is a length: n threads per inch is 1/n inch.
+        if (c.Control.find("Pitch") == std::string::npos)
+          Refuse("threads per inch are taken only for a pitch, not by " + c.Control);
+        Check(ORKUserActions::Set(spinner, 1.0 / c.Number, "in"));
+      } else {
+        Check(c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit)
+                     : ORKUserActions::Set(spinner, c.Number));
+      }
       break;
     }
     case V::Choose: {

@@ -1,0 +1,377 @@
+#include "StdCsvImport.h"
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "ORKStandard.h"
+#include "ORKUnitTable.h"
+#include "StdCsvReader.h"
+#include "StdEditError.h"
+#include "StdNumberEntry.h"
+#include "StdOpenStandard.h"
+#include "StdPanelNumber.h"
+#include "StdSectionColumns.h"
+
+using Mode = StdImportOptions::Mode;
+
+namespace {
+std::string Trim(const std::string& s) {
+  const std::size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+// "Diameter [mm]" -> "Diameter", "mm".
+std::pair<std::string, std::string> SplitUnit(const std::string& header) {
+  const std::string t = Trim(header);
+  const std::size_t open = t.rfind('[');
+  if (t.empty() || t.back() != ']' || open == std::string::npos) return {t, {}};
+  return {Trim(t.substr(0, open)), Trim(t.substr(open + 1, t.size() - open - 2))};
+}
+
+struct FileColumn {
+  int Target = 0;  // section column, from 1; 0: left out
+  std::string Header;
+  std::string Unit;  // numbers without a unit of their own are in it
+};
+
+class Planner {
+ public:
+  Planner(const StdOpenStandard& open, const std::string& label, const StdImportOptions& options,
+          StdSectionColumns columns)
+      : _Values(*open.Standard().Values()),
+        _Label(label),
+        _Options(options),
+        _Columns(std::move(columns)),
+        _Length("Length", _Columns.LengthUnit),
+        _Angle("Angle", _Columns.AngleUnit) {}
+
+  StdImportPlan Make(const std::vector<StdCsvRecord>& records);
+
+ private:
+  [[noreturn]] void Fail(int line, int column, const std::string& what) const {
+    throw StdEditError::InFile(_Label, std::to_string(line) + ":" + std::to_string(column), what);
+  }
+  void Header(const StdCsvRecord& header);
+  std::string DefaultUnit(StdValueKind kind) const;
+  std::vector<ORKStandardCellValue> Existing(int row) const;
+  std::vector<ORKStandardCellValue> Defaults() const;
+  void Cell(const StdCsvRecord& record, const StdCsvField& field, const FileColumn& from,
+            ORKStandardCellValue& cell) const;
+  void ZeroUngivenCountersink(std::vector<ORKStandardCellValue>& cells) const;
+
+  ORKStandardValue& _Values;
+  const std::string& _Label;
+  const StdImportOptions& _Options;
+  StdSectionColumns _Columns;
+  StdPanelNumber _Length;
+  StdPanelNumber _Angle;
+  std::vector<FileColumn> _File;
+  int _NameField = 0;
+};
+
+std::string Planner::DefaultUnit(StdValueKind kind) const {
+  if (kind == StdValueKind::Length)
+    return _Options.LengthUnit.empty() ? _Columns.LengthUnit : _Options.LengthUnit;
+  if (kind == StdValueKind::Angle)
+    return _Options.AngleUnit.empty() ? _Columns.AngleUnit : _Options.AngleUnit;
+  return {};
+}
+
+void Planner::Header(const StdCsvRecord& header) {
+  std::vector<int> givenBy(_Columns.Columns.size() + 1, 0);
+  for (const StdCsvField& f : header.Fields) {
+    FileColumn fc;
+    fc.Header = Trim(f.Text);
+    auto [name, unit] = SplitUnit(f.Text);
+    auto named = [&](const std::string& key) { return key == fc.Header || key == name; };
+    bool ignored = false;
+    for (const std::string& i : _Options.Ignore) ignored = ignored || named(i);
+    if (ignored) {
+      _File.push_back(fc);
+      continue;
+    }
+    std::string target = name;
+    for (const auto& [from, to] : _Options.Map)
+      if (named(from)) {
+        auto [mappedName, mappedUnit] = SplitUnit(to);
+        target = mappedName;
+        if (!mappedUnit.empty()) unit = mappedUnit;
+      }
+    fc.Target = _Columns.Find(target);
+    if (fc.Target == 0)
+      Fail(header.Line, f.Column,
+           "unknown column \"" + fc.Header + "\"; the section's columns are " + _Columns.Names() +
+               " (map it with --map \"" + name + "=COLUMN\" or leave it out with --ignore \"" +
+               name + "\")");
+    if (givenBy[static_cast<std::size_t>(fc.Target)] != 0)
+      Fail(header.Line, f.Column,
+           "column " + target + " is given twice (also by field " +
+               std::to_string(givenBy[static_cast<std::size_t>(fc.Target)]) + ")");
+    givenBy[static_cast<std::size_t>(fc.Target)] = f.Column;
+    const StdSectionColumn& c = _Columns.Columns[static_cast<std::size_t>(fc.Target - 1)];
+    if (c.Kind == StdValueKind::Text || c.Kind == StdValueKind::Integer) {
+      if (!unit.empty()) Fail(header.Line, f.Column, c.Name + " holds no number with a unit");
+    } else {
+      fc.Unit = unit.empty() ? DefaultUnit(c.Kind) : unit;
+      const char* magnitude = StdSectionColumns::MagnitudeOf(c.Kind);
+      if (!ORKUnitTable::FindBySymbol(magnitude, fc.Unit))
+        Fail(header.Line, f.Column,
+             c.Name + " knows no unit \"" + fc.Unit + "\" of its magnitude (" + magnitude +
+                 "); it takes " + StdNumberEntry::AcceptedUnits(magnitude, false));
+    }
+    if (fc.Target == 1) _NameField = f.Column;
+    _File.push_back(fc);
+  }
+  if (_NameField == 0)
+    Fail(header.Line, 1,
+         "no " + _Columns.Columns[0].Name +
+             " column: rows are matched and made by name (map a "
+             "column to it with --map HEADER=" +
+             _Columns.Columns[0].Name + ")");
+}
+
+std::vector<ORKStandardCellValue> Planner::Existing(int row) const {
+  std::vector<ORKStandardCellValue> cells(_Columns.Columns.size());
+  for (std::size_t c = 0; c < cells.size(); ++c)
+    if (FAILED(_Values.ReadCell(_Columns.Section, static_cast<int>(c) + 1, row, cells[c])))
+      throw StdEditError(StdEditError::BadInput,
+                         _Columns.Path + ": row " + std::to_string(row) + " cannot be read");
+  return cells;
+}
+
+std::vector<ORKStandardCellValue> Planner::Defaults() const {
+  std::vector<ORKStandardCellValue> cells;
+  for (const StdSectionColumn& c : _Columns.Columns) {
+    if (c.Kind == StdValueKind::Text)
+      cells.emplace_back(ORKUnicodeString());
+    else if (c.Kind == StdValueKind::Integer)
+      cells.emplace_back(0);
+    else
+      cells.emplace_back(0.0);
+  }
+  return cells;
+}
+
+void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const FileColumn& from,
+                   ORKStandardCellValue& cell) const {
+  const StdSectionColumn& c = _Columns.Columns[static_cast<std::size_t>(from.Target - 1)];
+  auto fail = [&](const std::string& what) {
+    Fail(record.Line, field.Column, c.Name + ": " + what);
+  };
+  if (c.Kind == StdValueKind::Text) {
+    cell = ORKUnicodeString(field.Text);
+    return;
+  }
+  const std::string text = Trim(field.Text);
+  if (text.empty()) return;  // keeps what the row holds
+  if (c.Kind == StdValueKind::Integer) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size())
+      fail("\"" + text + "\" is not a whole number");
+    if (c.Lines > 0 && (v < 0 || v >= c.Lines))
+      fail(std::to_string(v) + " is not one of its lines (0 to " + std::to_string(c.Lines - 1) +
+           ")");
+    cell = v;
+    return;
+  }
+  std::string why;
+  std::optional<StdTypedNumber> typed = StdNumberEntry::Read(text, why);
+  if (!typed) fail(why);
+  double value = 0;
+  std::string unit;
+  const char* magnitude = StdSectionColumns::MagnitudeOf(c.Kind);
+  if (!StdNumberEntry::InFieldUnit(*typed, magnitude, c.Pitch, value, unit, why)) fail(why);
+  double stored = 0;
+  const StdPanelNumber& number = c.Kind == StdValueKind::Angle ? _Angle : _Length;
+  if (!number.Store(value, unit.empty() ? from.Unit : unit, stored, why)) fail(why);
+  cell = stored;
+}
+
+// The countersunk panel stores the value its mode does not give as 0.
+void Planner::ZeroUngivenCountersink(std::vector<ORKStandardCellValue>& cells) const {
+  if (_Columns.LateType != "ORKStd_CounterSunkHoleFormat") return;
+  const int mode = _Columns.Find("Mode");
+  if (mode == 0) return;
+  const int* m = std::get_if<int>(&cells[static_cast<std::size_t>(mode - 1)]);
+  if (!m) return;
+  const char* ungiven = *m == 0   ? "CounterSunkDiameter"
+                        : *m == 1 ? "CounterSunkAngle"
+                                  : "CounterSunkDepth";
+  if (const int c = _Columns.Find(ungiven)) cells[static_cast<std::size_t>(c - 1)] = 0.0;
+}
+
+StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
+  Header(records.front());
+  StdImportPlan plan;
+  plan.Section = _Columns.Section;
+  plan.Path = _Columns.Path;
+  plan.Replace = _Options.How == Mode::Replace;
+  const int existing = _Values.RowCount(_Columns.Section);
+  std::unordered_map<std::string, int> names;  // name -> line it was first given on
+  plan.Rows.reserve(records.size() - 1);
+  for (std::size_t r = 1; r < records.size(); ++r) {
+    const StdCsvRecord& record = records[r];
+    if (record.Fields.size() != _File.size())
+      Fail(record.Line, static_cast<int>(std::min(record.Fields.size(), _File.size())) + 1,
+           std::to_string(record.Fields.size()) + " fields where the header has " +
+               std::to_string(_File.size()));
+    const StdCsvField& nameField = record.Fields[static_cast<std::size_t>(_NameField - 1)];
+    const std::string& name = nameField.Text;
+    if (name.empty() && _Options.How == Mode::Merge)
+      Fail(record.Line, _NameField, "a row without a name cannot be merged: name it");
+    if (!name.empty()) {
+      auto [it, fresh] = names.emplace(name, record.Line);
+      if (!fresh)
+        Fail(record.Line, _NameField,
+             "the name \"" + name + "\" is given twice in the file (first on line " +
+                 std::to_string(it->second) + ")");
+    }
+    const int match = _Options.How != Mode::Append && !name.empty()
+                          ? _Values.FindRowByName(_Columns.Section, ORKUnicodeString(name))
+                          : 0;
+    StdImportPlan::Row row;
+    row.Cells = match ? Existing(match) : Defaults();
+    for (std::size_t f = 0; f < _File.size(); ++f)
+      if (_File[f].Target != 0)
+        Cell(record, record.Fields[f], _File[f],
+             row.Cells[static_cast<std::size_t>(_File[f].Target - 1)]);
+    ZeroUngivenCountersink(row.Cells);
+    const int index = static_cast<int>(r);
+    row.Target = _Options.How == Mode::Merge     ? match
+                 : _Options.How == Mode::Replace ? (index <= existing ? index : 0)
+                                                 : 0;
+    (row.Target ? plan.Updated : plan.Added)++;
+    plan.Rows.push_back(std::move(row));
+  }
+  if (plan.Replace) plan.Removed = std::max(0, existing - static_cast<int>(plan.Rows.size()));
+  return plan;
+}
+
+struct Snapshot {
+  int Rows = 0;
+  std::vector<std::vector<ORKStandardCellValue>> Cells;
+};
+
+void WriteRow(ORKStandardValue& values, int section, int row,
+              const std::vector<ORKStandardCellValue>& cells) {
+  for (std::size_t c = 0; c < cells.size(); ++c)
+    if (FAILED(values.WriteCell(section, static_cast<int>(c) + 1, row, cells[c])))
+      throw StdEditError(StdEditError::BadInput,
+                         "row " + std::to_string(row) + " cannot be written");
+}
+
+void Restore(ORKStandardValue& values, const ORKUnicodeString& key, int section,
+             const Snapshot& before) {
+  while (values.RowCount(section) > before.Rows)
+    if (FAILED(values.RemoveRow(key, values.RowCount(section)))) break;
+  for (int r = 1; r <= before.Rows; ++r) {
+    int row = r;
+    if (r > values.RowCount(section) && FAILED(values.AddRow(key, row))) return;
+    WriteRow(values, section, row, before.Cells[static_cast<std::size_t>(r - 1)]);
+  }
+}
+}  // namespace
+
+StdImportOptions::Mode StdImportOptions::ModeOf(const std::string& word) {
+  if (word == "merge") return Mode::Merge;
+  if (word == "replace") return Mode::Replace;
+  if (word == "append") return Mode::Append;
+  throw StdEditError(StdEditError::BadInput,
+                     "--mode " + word + ": the modes are merge, replace and append");
+}
+
+void StdImportOptions::AddMap(const std::string& pairs, const std::string& where) {
+  std::size_t start = 0;
+  while (start <= pairs.size()) {
+    std::size_t end = pairs.find(',', start);
+    if (end == std::string::npos) end = pairs.size();
+    const std::string pair = Trim(pairs.substr(start, end - start));
+    const std::size_t eq = pair.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 == pair.size())
+      throw StdEditError(StdEditError::BadInput, where + ": \"" + pair + "\" is not HEADER=COLUMN");
+    Map.emplace_back(Trim(pair.substr(0, eq)), Trim(pair.substr(eq + 1)));
+    start = end + 1;
+  }
+}
+
+void StdImportOptions::AddMapFile(const std::string& text, const std::string& label) {
+  int line = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string pair = Trim(text.substr(start, end - start));
+    if (!pair.empty() && pair.back() == '\r') pair.pop_back();
+    ++line;
+    start = end + 1;
+    if (pair.empty() || pair[0] == '#') continue;
+    const std::size_t eq = pair.find('=');
+    if (eq == std::string::npos || eq == 0)
+      throw StdEditError::InFile(label, std::to_string(line),
+                                 "\"" + pair + "\" is not HEADER=COLUMN");
+    const std::string to = Trim(pair.substr(eq + 1));
+    // "HEADER=" leaves the header out.
+    if (to.empty())
+      Ignore.push_back(Trim(pair.substr(0, eq)));
+    else
+      Map.emplace_back(Trim(pair.substr(0, eq)), to);
+  }
+}
+
+StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string& section,
+                                 const std::string& csv, const std::string& label,
+                                 const StdImportOptions& options) {
+  if (open.Standard().ReadOnly())
+    throw StdEditError(StdEditError::Refused,
+                       open.Label() + " is read-only: nothing is imported into it");
+  for (const auto& [unit, magnitude] :
+       {std::pair{options.LengthUnit, "Length"}, std::pair{options.AngleUnit, "Angle"}})
+    if (!unit.empty() && !ORKUnitTable::FindBySymbol(magnitude, unit))
+      throw StdEditError(StdEditError::BadInput,
+                         "no " + std::string(magnitude) + " unit \"" + unit + "\"; there are " +
+                             StdNumberEntry::AcceptedUnits(magnitude, false));
+  StdSectionColumns columns = StdSectionColumns::Of(open, section);
+  const std::vector<StdCsvRecord> records = StdCsvReader::Read(csv, label);
+  Planner planner(open, label, options, std::move(columns));
+  return planner.Make(records);
+}
+
+void StdCsvImport::Apply(StdOpenStandard& open, const StdImportPlan& plan) {
+  ORKStandardValue& values = *open.Standard().Values();
+  const ORKUnicodeString key(plan.Path);
+  Snapshot before;
+  before.Rows = values.RowCount(plan.Section);
+  before.Cells.reserve(static_cast<std::size_t>(before.Rows));
+  const int columns = values.ColumnCount(plan.Section);
+  for (int r = 1; r <= before.Rows; ++r) {
+    std::vector<ORKStandardCellValue> cells(static_cast<std::size_t>(columns));
+    for (int c = 1; c <= columns; ++c)
+      values.ReadCell(plan.Section, c, r, cells[static_cast<std::size_t>(c - 1)]);
+    before.Cells.push_back(std::move(cells));
+  }
+  try {
+    for (const StdImportPlan::Row& row : plan.Rows) {
+      int target = row.Target;
+      if (target == 0 && FAILED(values.AddRow(key, target)))
+        throw StdEditError(StdEditError::BadInput, plan.Path + ": the host refused a new row");
+      WriteRow(values, plan.Section, target, row.Cells);
+    }
+    if (plan.Replace)
+      while (values.RowCount(plan.Section) > static_cast<int>(plan.Rows.size()))
+        if (FAILED(values.RemoveRow(key, values.RowCount(plan.Section))))
+          throw StdEditError(StdEditError::BadInput,
+                             plan.Path + ": the host refused to remove a row");
+  } catch (...) {
+    Restore(values, key, plan.Section, before);
+    throw;
+  }
+}
+
+std::string StdCsvImport::Summary(const StdImportPlan& plan) {
+  return plan.Path + ": " + std::to_string(plan.Updated) + " row(s) updated, " +
+         std::to_string(plan.Added) + " added, " + std::to_string(plan.Removed) + " removed";
+}

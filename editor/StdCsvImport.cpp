@@ -49,6 +49,8 @@ class Planner {
         _Angle("Angle", _Columns.AngleUnit) {}
 
   StdImportPlan Make(const std::vector<StdCsvRecord>& records);
+  // Spreadsheets separate by semicolons where the comma is the decimal separator.
+  char DecimalComma = 0;
 
  private:
   [[noreturn]] void Fail(int line, int column, const std::string& what) const {
@@ -179,7 +181,7 @@ void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const F
     return;
   }
   std::string why;
-  std::optional<StdTypedNumber> typed = StdNumberEntry::Read(text, why);
+  std::optional<StdTypedNumber> typed = StdNumberEntry::Read(text, why, DecimalComma);
   if (!typed) fail(why);
   double value = 0;
   std::string unit;
@@ -337,6 +339,7 @@ StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string&
   StdSectionColumns columns = StdSectionColumns::Of(open, section);
   const std::vector<StdCsvRecord> records = StdCsvReader::Read(csv, label);
   Planner planner(open, label, options, std::move(columns));
+  if (StdCsvReader::Separator(csv) == ';') planner.DecimalComma = ',';
   return planner.Make(records);
 }
 

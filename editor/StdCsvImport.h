@@ -7,7 +7,7 @@
 //   replace the section becomes exactly the file's rows, in the file's order
 //   append  every row of the file is added
 // A column the file does not have keeps the matched row's value, or a new row's default; so
-// does an empty number cell.
+// does an empty number cell. In a file separated by semicolons a number may have a decimal comma.
 #include <string>
 #include <utility>
 #include <vector>

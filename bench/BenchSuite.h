@@ -11,3 +11,5 @@ void RegisterPanelBenchmarks();
 void RegisterManagementBenchmarks();
 // Load and save of the generated standards file, and nlohmann-json's parse and dump of its text.
 void RegisterFileBenchmarks(const std::string& text);
+// Export and import of one 100,000-row section as CSV, and the load of that standard.
+void RegisterDataBenchmarks();

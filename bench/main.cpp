@@ -53,6 +53,8 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
   t.CheckUnder("remove at " + large + " rows", "Remove/" + large, 20.0);
   t.CheckRatio("load", "Load", "Parse", 2.0);
   t.CheckRatio("save", "Save", "Dump", 2.0);
+  t.CheckRatio("export of a section", "ExportSection", "LoadSection", 2.0);
+  t.CheckRatio("import of a section", "ImportSection", "LoadSection", 2.0);
   if (memory)
     t.CheckValue("memory within 3x the cells' raw size",
                  static_cast<double>(memory->HeapBytes) / static_cast<double>(memory->RawBytes),
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
   RegisterPanelBenchmarks();
   RegisterManagementBenchmarks();
   if (withFile) RegisterFileBenchmarks(text);
+  if (withFile) RegisterDataBenchmarks();
   BenchRecorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
   Judge(recorder, withFile ? &memory : nullptr);

@@ -20,6 +20,9 @@ struct StdScriptCommand {
     Expect,
     Save,
     Tree,
+    Import,
+    Export,
+    Convert,
     Help,
     Quit,  // the interactive session's own
   };
@@ -27,9 +30,10 @@ struct StdScriptCommand {
   Verb Action = Verb::Show;
   int Line = 0;         // from 1
   std::string Control;  // type, set, choose, click, pick, expect
-  std::string Text;     // select: the node; type: the text; choose, pick: the line; save: the file
-  std::string Field;    // expect
-  std::string Value;    // expect: the value as written
+  std::string Text;     // select: the node; type: the text; choose, pick: the line; save: the file;
+                        // import, export: the section; convert: the length unit
+  std::string Field;    // expect; import, export: the CSV file; convert: the angle unit
+  std::string Value;    // expect: the value as written; import: mode and map file
   double Number = 0;    // set
   std::optional<std::string> Unit;  // set
   bool ThreadsPerInch = false;      // set: "20 tpi", Number the count

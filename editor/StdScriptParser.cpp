@@ -35,6 +35,9 @@ const std::vector<VerbInfo>& Table() {
       {"expect", V::Expect, "expect CONTROL FIELD VALUE", false},
       {"save", V::Save, "save [FILE]", false},
       {"tree", V::Tree, "tree", true},
+      {"import", V::Import, "import SECTION CSV [merge|replace|append] [MAPFILE]", false},
+      {"export", V::Export, "export SECTION [CSV]", false},
+      {"convert", V::Convert, "convert LENGTH|- [ANGLE]", false},
       {"help", V::Help, "help", true},
       {"quit", V::Quit, "quit", true},
   };
@@ -168,6 +171,17 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);
+      break;
+    case V::Import:
+    case V::Export:
+    case V::Convert:
+      c.Text = Word(rest);
+      if (c.Text.empty()) p.Fail(std::string("missing argument; usage: ") + info->Usage);
+      c.Field = Word(rest);
+      if (c.Field.empty() && c.Action == V::Import)
+        p.Fail(std::string("missing CSV file; usage: ") + info->Usage);
+      c.Value = rest;
+      if (c.Action != V::Import) noMore();
       break;
     default:
       noMore();

@@ -13,6 +13,7 @@
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
 #include "ORKUserActions.h"
+#include "StdDataVerbs.h"
 #include "StdDialogDumper.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
@@ -171,6 +172,11 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
     }
     case V::Tree:
       StdTreePrinter::Print(_Out, _Session.Open().Standard());
+      break;
+    case V::Import:
+    case V::Export:
+    case V::Convert:
+      StdDataVerbs::Run(_Session, c, _Out);
       break;
     case V::Help:
     case V::Quit:

@@ -564,3 +564,39 @@ TEST(DataCommands, PublishedTablesThroughAMappingFileGiveTheBundledRows) {
   r = StdeditProcess::Run({"diff", StdeditProcess::Standards("metric.json"), file});
   EXPECT_EQ(r.ExitCode, 0) << r.Out;
 }
+
+TEST(DataCommands, ScriptsImportExportAndConvertTheOpenStandard) {
+  TempFolder dir;
+  const std::string file =
+      dir.Write("m.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  dir.Write("in.csv", "Name,Diameter [in]\nM3,1/8\n");
+  dir.Write("map.txt", "Size=Name\nNormal=Diameter\nClose=\n");
+  dir.Write("tool.csv", "Size,Close,Normal\nM3,3.2,3.3\n");
+  // The open editor follows: it is built again on the same row after each command.
+  StdeditResult r = StdeditProcess::Run({"run", file, "-", "--in-place"},
+                                        "select CounterBoredHoleValues/M3\n"
+                                        "import CounterBoredHoleValues " +
+                                            dir.File("in.csv") +
+                                            "\n"
+                                            "expect DiamSpinner display \"3.175 mm\"\n"
+                                            "import ClearanceHoles/SimpleHoleValues " +
+                                            dir.File("tool.csv") + " merge " + dir.File("map.txt") +
+                                            "\n"
+                                            "convert in deg\n"
+                                            "expect DiamSpinner display \"0.125 in\"\n"
+                                            "export CounterBoredHoleValues " +
+                                            dir.File("out.csv") + "\n");
+  ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  EXPECT_TRUE(Has(r.Out, "CounterBoredHoleValues: 1 row(s) updated, 0 added, 0 removed")) << r.Out;
+  EXPECT_EQ(Field(TempFolder::Read(dir.File("out.csv")), "M3", "Diameter"), "0.125");
+  EXPECT_EQ(Field(Export(file, "ClearanceHoles/SimpleHoleValues"), "M3", "Diameter"),
+            "0.12992125984251968");  // 3.3 mm
+  // A bad line stops the script with the CSV's place and saves nothing.
+  const std::string before = TempFolder::Read(file);
+  dir.Write("bad.csv", "Name,Diameter\nM3,wide\n");
+  r = StdeditProcess::Run({"run", file, "-", "--in-place"},
+                          "import CounterBoredHoleValues " + dir.File("bad.csv") + " replace\n");
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_TRUE(Has(r.Err, "-:1: " + dir.File("bad.csv") + ": 2:2: Diameter")) << r.Err;
+  EXPECT_EQ(TempFolder::Read(file), before);
+}

@@ -64,8 +64,8 @@ TEST(StdScriptParser, ErrorsNameTheSourceAndLine) {
   } cases[] = {
       {"frobnicate", "s.txt:4: unknown verb \"frobnicate\""},
       {"set DiamSpinner three", "s.txt:4: \"three\" is not a number"},
-      {"set DiamSpinner 3mm", "\"3mm\" is not a number"},
-      {"set DiamSpinner 3 mm extra", "unexpected \"extra\""},
+      {"set DiamSpinner 3,5", "\"3,5\" is not a number"},  // never 35
+      {"set DiamSpinner 3 mm extra", "\"3 mm extra\" is not a number"},
       {"set", "missing control name; usage: set CONTROL NUMBER [UNIT]"},
       {"select", "missing argument; usage: select NODE"},
       {"type DescEditor \"open", "bad quoted text"},

@@ -59,8 +59,10 @@ void ImportSection(benchmark::State& state) {
 void RegisterDataBenchmarks() {
   gText = OneSectionText(kBenchFileRows);
   gCsv = StdCsvExport::Write(*StdOpenStandard::OpenText(gText, "bench.json"), kSection, ',');
-  for (auto [name, fn] : {std::pair{"LoadSection", LoadSection},
-                          {"ExportSection", ExportSection},
-                          {"ImportSection", ImportSection}})
+  using Figure = void (*)(benchmark::State&);
+  const std::pair<const char*, Figure> figures[] = {{"LoadSection", LoadSection},
+                                                    {"ExportSection", ExportSection},
+                                                    {"ImportSection", ImportSection}};
+  for (const auto& [name, fn] : figures)
     benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(3);
 }

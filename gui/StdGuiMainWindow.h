@@ -11,6 +11,7 @@
 #include "StdGuiIcons.h"
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class StdEditorSession;
@@ -38,6 +39,14 @@ class StdGuiMainWindow : public QMainWindow {
   void Revert();
   void SetFileChooser(FileChooser chooser) { _Chooser = std::move(chooser); }
 
+  // Data in and out (File menu, and the Units node's editor); each shows its failure in a
+  // message box and returns false. An import is checked whole before anything is written.
+  bool ExportSection(const std::string& section, const QString& path);
+  bool ImportIntoSection(const std::string& section, const QString& csv, const QString& mode);
+  bool ConvertUnits(const std::string& length, const std::string& angle);
+  // The section of the node the tree shows as current (itself, or a row's section); empty.
+  std::string CurrentSection() const;
+
   StdOpenStandard& Standard() const { return *_Open; }
   StdEditorSession& Session() const { return *_Session; }
   StdGuiDialogView* Editor() const { return _View; }
@@ -62,6 +71,9 @@ class StdGuiMainWindow : public QMainWindow {
   void Refresh();
   void Error(const QString& what);
   bool ReadOnly() const;
+  void AddDataActions(QMenu* file);
+  bool ShowUnitsEditor(const std::string& address);
+  void AfterDataChange(const QString& message);
 
   std::unique_ptr<StdOpenStandard> _Open;
   std::unique_ptr<StdEditorSession> _Session;

@@ -24,8 +24,9 @@ StdGuiSpinBox::StdGuiSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
   setKeyboardTracking(false);  // one value per Enter, step or focus change, not per keystroke
   setRange(-kUnbounded, kUnbounded);
   setAccelerated(true);
-  // Beyond the range the number is clamped, as the toolkit clamps what a person types.
-  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  // Text that cannot be read leaves the value as it was; a number beyond the range is still
+  // clamped, as the toolkit clamps what a person types.
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { Recheck(t); });
 }
 
@@ -109,7 +110,12 @@ double StdGuiSpinBox::valueFromText(const QString& text) const {
 
 bool StdGuiSpinBox::TypedFor(double shown, double& value, std::string& unit) const {
   const Reading r = Read(text());
-  if (!r.Ok || r.Unit.empty() || valueFromText(text()) != shown) return false;
+  // The box keeps its value to its decimals: the typed number is the one it shows if it
+  // rounds to it.
+  const double scale = std::pow(10.0, decimals());
+  if (!r.Ok || r.Unit.empty() ||
+      std::round(valueFromText(text()) * scale) != std::round(shown * scale))
+    return false;
   value = r.Value;
   unit = r.Unit;
   return true;

@@ -21,6 +21,8 @@ class StdGuiSpinBox : public QDoubleSpinBox {
   QString textFromValue(double value) const override;
   double valueFromText(const QString& text) const override;
   QValidator::State validate(QString& text, int& pos) const override;
+  // Nothing is mended: the locale's fix-up would drop a "," and read "1,5" as 15.
+  void fixup(QString&) const override {}
 
   // The number and unit typed for the shown value the box just took, so the toolkit converts
   // what the person typed rather than the box's rounded-off copy of it; false when the value

@@ -57,6 +57,9 @@ class Planner {
     throw StdEditError::InFile(_Label, std::to_string(line) + ":" + std::to_string(column), what);
   }
   void Header(const StdCsvRecord& header);
+  int Target(const std::string& header, const std::string& name, std::string& unit) const;
+  FileColumn Column(int line, const StdCsvField& f) const;
+  int Match(const StdCsvRecord& record, std::unordered_map<std::string, int>& names) const;
   std::string DefaultUnit(StdValueKind kind) const;
   std::vector<ORKStandardCellValue> Existing(int row) const;
   std::vector<ORKStandardCellValue> Defaults() const;
@@ -82,57 +85,77 @@ std::string Planner::DefaultUnit(StdValueKind kind) const {
   return {};
 }
 
+// The section column a file header feeds, through --ignore and --map; 0 when left out. unit
+// takes a unit the map gives.
+int Planner::Target(const std::string& header, const std::string& name, std::string& unit) const {
+  auto named = [&header, &name](const std::string& key) { return key == header || key == name; };
+  for (const std::string& i : _Options.Ignore)
+    if (named(i)) return -1;
+  std::string target = name;
+  for (const auto& [from, to] : _Options.Map) {
+    if (!named(from)) continue;
+    auto mapped = SplitUnit(to);
+    target = mapped.first;
+    if (!mapped.second.empty()) unit = mapped.second;
+  }
+  return _Columns.Find(target);
+}
+
+FileColumn Planner::Column(int line, const StdCsvField& f) const {
+  FileColumn fc;
+  fc.Header = Trim(f.Text);
+  auto split = SplitUnit(f.Text);
+  const std::string& name = split.first;
+  std::string unit = split.second;
+  const int target = Target(fc.Header, name, unit);
+  if (target < 0) return fc;
+  fc.Target = target;
+  if (target == 0) {
+    std::string what = "unknown column \"" + fc.Header + "\"; the section's columns are ";
+    what += _Columns.Names();
+    what += " (map it with --map \"" + name + "=COLUMN\" or leave it out with --ignore \"";
+    what += name + "\")";
+    Fail(line, f.Column, what);
+  }
+  const StdSectionColumn& c = _Columns.Columns[static_cast<std::size_t>(target - 1)];
+  if (c.Kind == StdValueKind::Text || c.Kind == StdValueKind::Integer) {
+    if (!unit.empty()) Fail(line, f.Column, c.Name + " holds no number with a unit");
+    return fc;
+  }
+  fc.Unit = unit.empty() ? DefaultUnit(c.Kind) : unit;
+  const char* magnitude = StdSectionColumns::MagnitudeOf(c.Kind);
+  if (!ORKUnitTable::FindBySymbol(magnitude, fc.Unit)) {
+    std::string what = c.Name + " knows no unit \"" + fc.Unit + "\" of its magnitude (";
+    what += magnitude;
+    what += "); it takes " + StdNumberEntry::AcceptedUnits(magnitude, false);
+    Fail(line, f.Column, what);
+  }
+  return fc;
+}
+
 void Planner::Header(const StdCsvRecord& header) {
   std::vector<int> givenBy(_Columns.Columns.size() + 1, 0);
   for (const StdCsvField& f : header.Fields) {
-    FileColumn fc;
-    fc.Header = Trim(f.Text);
-    auto [name, unit] = SplitUnit(f.Text);
-    auto named = [&](const std::string& key) { return key == fc.Header || key == name; };
-    bool ignored = false;
-    for (const std::string& i : _Options.Ignore) ignored = ignored || named(i);
-    if (ignored) {
-      _File.push_back(fc);
-      continue;
-    }
-    std::string target = name;
-    for (const auto& [from, to] : _Options.Map)
-      if (named(from)) {
-        auto [mappedName, mappedUnit] = SplitUnit(to);
-        target = mappedName;
-        if (!mappedUnit.empty()) unit = mappedUnit;
-      }
-    fc.Target = _Columns.Find(target);
-    if (fc.Target == 0)
-      Fail(header.Line, f.Column,
-           "unknown column \"" + fc.Header + "\"; the section's columns are " + _Columns.Names() +
-               " (map it with --map \"" + name + "=COLUMN\" or leave it out with --ignore \"" +
-               name + "\")");
-    if (givenBy[static_cast<std::size_t>(fc.Target)] != 0)
-      Fail(header.Line, f.Column,
-           "column " + target + " is given twice (also by field " +
-               std::to_string(givenBy[static_cast<std::size_t>(fc.Target)]) + ")");
-    givenBy[static_cast<std::size_t>(fc.Target)] = f.Column;
-    const StdSectionColumn& c = _Columns.Columns[static_cast<std::size_t>(fc.Target - 1)];
-    if (c.Kind == StdValueKind::Text || c.Kind == StdValueKind::Integer) {
-      if (!unit.empty()) Fail(header.Line, f.Column, c.Name + " holds no number with a unit");
-    } else {
-      fc.Unit = unit.empty() ? DefaultUnit(c.Kind) : unit;
-      const char* magnitude = StdSectionColumns::MagnitudeOf(c.Kind);
-      if (!ORKUnitTable::FindBySymbol(magnitude, fc.Unit))
+    FileColumn fc = Column(header.Line, f);
+    if (fc.Target != 0) {
+      int& by = givenBy[static_cast<std::size_t>(fc.Target)];
+      if (by != 0)
         Fail(header.Line, f.Column,
-             c.Name + " knows no unit \"" + fc.Unit + "\" of its magnitude (" + magnitude +
-                 "); it takes " + StdNumberEntry::AcceptedUnits(magnitude, false));
+             "column " + _Columns.Columns[static_cast<std::size_t>(fc.Target - 1)].Name +
+                 " is given twice (also by field " + std::to_string(by) + ")");
+      by = f.Column;
     }
     if (fc.Target == 1) _NameField = f.Column;
     _File.push_back(fc);
   }
-  if (_NameField == 0)
+  if (_NameField == 0) {
+    const std::string& name = _Columns.Columns[0].Name;
     Fail(header.Line, 1,
-         "no " + _Columns.Columns[0].Name +
-             " column: rows are matched and made by name (map a "
-             "column to it with --map HEADER=" +
-             _Columns.Columns[0].Name + ")");
+         "no " + name +
+             " column: rows are matched and made by name (map a column to it with "
+             "--map HEADER=" +
+             name + ")");
+  }
 }
 
 std::vector<ORKStandardCellValue> Planner::Existing(int row) const {
@@ -206,6 +229,22 @@ void Planner::ZeroUngivenCountersink(std::vector<ORKStandardCellValue>& cells) c
   if (const int c = _Columns.Find(ungiven)) cells[static_cast<std::size_t>(c - 1)] = 0.0;
 }
 
+// The row of the section a record updates (0: none), after checking its name.
+int Planner::Match(const StdCsvRecord& record, std::unordered_map<std::string, int>& names) const {
+  const std::string& name = record.Fields[static_cast<std::size_t>(_NameField - 1)].Text;
+  if (name.empty() && _Options.How == Mode::Merge)
+    Fail(record.Line, _NameField, "a row without a name cannot be merged: name it");
+  if (name.empty()) return 0;
+  auto [it, fresh] = names.emplace(name, record.Line);
+  if (!fresh)
+    Fail(record.Line, _NameField,
+         "the name \"" + name + "\" is given twice in the file (first on line " +
+             std::to_string(it->second) + ")");
+  return _Options.How != Mode::Append
+             ? _Values.FindRowByName(_Columns.Section, ORKUnicodeString(name))
+             : 0;
+}
+
 StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
   Header(records.front());
   StdImportPlan plan;
@@ -221,20 +260,7 @@ StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
       Fail(record.Line, static_cast<int>(std::min(record.Fields.size(), _File.size())) + 1,
            std::to_string(record.Fields.size()) + " fields where the header has " +
                std::to_string(_File.size()));
-    const StdCsvField& nameField = record.Fields[static_cast<std::size_t>(_NameField - 1)];
-    const std::string& name = nameField.Text;
-    if (name.empty() && _Options.How == Mode::Merge)
-      Fail(record.Line, _NameField, "a row without a name cannot be merged: name it");
-    if (!name.empty()) {
-      auto [it, fresh] = names.emplace(name, record.Line);
-      if (!fresh)
-        Fail(record.Line, _NameField,
-             "the name \"" + name + "\" is given twice in the file (first on line " +
-                 std::to_string(it->second) + ")");
-    }
-    const int match = _Options.How != Mode::Append && !name.empty()
-                          ? _Values.FindRowByName(_Columns.Section, ORKUnicodeString(name))
-                          : 0;
+    const int match = Match(record, names);
     StdImportPlan::Row row;
     row.Cells = match ? Existing(match) : Defaults();
     for (std::size_t f = 0; f < _File.size(); ++f)
@@ -293,8 +319,11 @@ void StdImportOptions::AddMap(const std::string& pairs, const std::string& where
     if (end == std::string::npos) end = pairs.size();
     const std::string pair = Trim(pairs.substr(start, end - start));
     const std::size_t eq = pair.find('=');
-    if (eq == std::string::npos || eq == 0 || eq + 1 == pair.size())
-      throw StdEditError(StdEditError::BadInput, where + ": \"" + pair + "\" is not HEADER=COLUMN");
+    if (eq == std::string::npos || eq == 0 || eq + 1 == pair.size()) {
+      std::string what = where;
+      what += ": \"" + pair + "\" is not HEADER=COLUMN";
+      throw StdEditError(StdEditError::BadInput, what);
+    }
     Map.emplace_back(Trim(pair.substr(0, eq)), Trim(pair.substr(eq + 1)));
     start = end + 1;
   }

@@ -39,65 +39,103 @@ char StdCsvReader::Separator(const std::string& text) {
   return candidates[best];
 }
 
-std::vector<StdCsvRecord> StdCsvReader::Read(const std::string& text, const std::string& label) {
-  const char separator = Separator(text);
-  std::size_t i = BodyStart(text);
-  int line = LinesBefore(text, i);
-  std::vector<StdCsvRecord> records;
-  auto fail = [&](int l, int column, const std::string& what) {
-    throw StdEditError::InFile(label, std::to_string(l) + ":" + std::to_string(column), what);
-  };
-  while (i < text.size()) {
-    StdCsvRecord record;
-    record.Line = line;
-    bool blank = true;
-    for (;;) {
-      StdCsvField field;
-      field.Column = static_cast<int>(record.Fields.size()) + 1;
-      if (i < text.size() && text[i] == '"') {
-        const int openedAt = line;
-        ++i;
-        for (;;) {
-          if (i >= text.size()) fail(openedAt, field.Column, "a quoted field is never closed");
-          if (text[i] == '"') {
-            if (i + 1 < text.size() && text[i + 1] == '"') {
-              field.Text += '"';
-              i += 2;
-              continue;
-            }
-            ++i;
-            break;
-          }
-          if (text[i] == '\n') ++line;
-          field.Text += text[i++];
-        }
-        if (i < text.size() && text[i] != separator && text[i] != '\n' &&
-            !(text[i] == '\r' && (i + 1 == text.size() || text[i + 1] == '\n')))
-          fail(line, field.Column, "text after the closing quote of a field");
-        blank = false;
-      } else {
-        while (i < text.size() && text[i] != separator && text[i] != '\n') {
-          if (text[i] == '"') fail(line, field.Column, "a quote inside a field that is not quoted");
-          field.Text += text[i++];
-        }
-        if (!field.Text.empty() && field.Text.back() == '\r' &&
-            (i >= text.size() || text[i] == '\n'))
-          field.Text.pop_back();
-        if (!field.Text.empty()) blank = false;
-      }
-      record.Fields.push_back(std::move(field));
-      if (i < text.size() && text[i] == separator) {
-        ++i;
-        blank = false;
-        continue;
-      }
-      if (i < text.size() && text[i] == '\r') ++i;
-      if (i < text.size() && text[i] == '\n') {
-        ++i;
-        ++line;
-      }
-      break;
+namespace {
+// One pass over the text, a record at a time.
+class Scanner {
+ public:
+  Scanner(const std::string& text, const std::string& label, char separator)
+      : _Text(text),
+        _Label(label),
+        _Separator(separator),
+        _At(BodyStart(text)),
+        _Line(LinesBefore(text, _At)) {}
+  bool AtEnd() const { return _At >= _Text.size(); }
+  // The next record; blank is set for an empty line.
+  StdCsvRecord Next(bool& blank);
+
+ private:
+  [[noreturn]] void Fail(int line, int column, const std::string& what) const {
+    throw StdEditError::InFile(_Label, std::to_string(line) + ":" + std::to_string(column), what);
+  }
+  char Peek() const { return _At < _Text.size() ? _Text[_At] : '\0'; }
+  bool LineEndsHere() const {
+    return Peek() == '\n' ||
+           (Peek() == '\r' && (_At + 1 == _Text.size() || _Text[_At + 1] == '\n'));
+  }
+  void Quoted(StdCsvField& field);
+  void Plain(StdCsvField& field);
+
+  const std::string& _Text;
+  const std::string& _Label;
+  char _Separator;
+  std::size_t _At;
+  int _Line;
+};
+
+void Scanner::Quoted(StdCsvField& field) {
+  const int openedAt = _Line;
+  ++_At;
+  for (;;) {
+    if (AtEnd()) Fail(openedAt, field.Column, "a quoted field is never closed");
+    const char c = _Text[_At++];
+    if (c == '"' && Peek() == '"') {
+      field.Text += '"';
+      ++_At;
+      continue;
     }
+    if (c == '"') break;
+    if (c == '\n') ++_Line;
+    field.Text += c;
+  }
+  if (!AtEnd() && Peek() != _Separator && !LineEndsHere())
+    Fail(_Line, field.Column, "text after the closing quote of a field");
+}
+
+void Scanner::Plain(StdCsvField& field) {
+  while (!AtEnd() && Peek() != _Separator && Peek() != '\n') {
+    if (Peek() == '"') Fail(_Line, field.Column, "a quote inside a field that is not quoted");
+    field.Text += _Text[_At++];
+  }
+  if (!field.Text.empty() && field.Text.back() == '\r' && (AtEnd() || Peek() == '\n'))
+    field.Text.pop_back();
+}
+
+StdCsvRecord Scanner::Next(bool& blank) {
+  StdCsvRecord record;
+  record.Line = _Line;
+  blank = true;
+  for (;;) {
+    StdCsvField field;
+    field.Column = static_cast<int>(record.Fields.size()) + 1;
+    if (Peek() == '"') {
+      Quoted(field);
+      blank = false;
+    } else {
+      Plain(field);
+      blank = blank && field.Text.empty();
+    }
+    record.Fields.push_back(std::move(field));
+    if (!AtEnd() && Peek() == _Separator) {
+      ++_At;
+      blank = false;
+      continue;
+    }
+    if (Peek() == '\r') ++_At;
+    if (Peek() == '\n') {
+      ++_At;
+      ++_Line;
+    }
+    return record;
+  }
+}
+}  // namespace
+
+std::vector<StdCsvRecord> StdCsvReader::Read(const std::string& text, const std::string& label) {
+  Scanner scanner(text, label, Separator(text));
+  std::vector<StdCsvRecord> records;
+  while (!scanner.AtEnd()) {
+    bool blank = false;
+    StdCsvRecord record = scanner.Next(blank);
     if (!blank) records.push_back(std::move(record));
   }
   if (records.empty()) throw StdEditError::InFile(label, "", "no header line: the file is empty");

@@ -76,6 +76,17 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
   if (!target.empty()) open->SaveTo(target);
   return 0;
 }
+int Check(const Options& o, std::ostream& out) {
+  std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+  std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
+  for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
+  out << open->Label() << ": "
+      << (warnings.empty() ? std::string("no warnings")
+                           : std::to_string(warnings.size()) + " warning(s)")
+      << '\n';
+  return warnings.empty() ? 0 : StdEditError::Refused;
+}
+
 // The window is a program of its own, so this one links no Qt; it replaces this process.
 int StartWindow(const Options& o) {
   std::string program = StdModuleLoader::BesideProgram();
@@ -87,6 +98,7 @@ int StartWindow(const Options& o) {
   if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
   if (!o.Args.empty()) args.push_back(o.Args.front());
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::cout.flush();
@@ -158,16 +170,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
     if (data.Parsed()) return data.Run(out);
-    if (check->parsed()) {
-      std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
-      std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
-      for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
-      out << open->Label() << ": "
-          << (warnings.empty() ? std::string("no warnings")
-                               : std::to_string(warnings.size()) + " warning(s)")
-          << '\n';
-      return warnings.empty() ? 0 : StdEditError::Refused;
-    }
+    if (check->parsed()) return Check(o, out);
     if (gui->parsed()) return StartWindow(o);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {

@@ -71,30 +71,30 @@ std::optional<double> Mixed(const std::string& whole, const std::string& part) {
 
 }  // namespace
 
-std::optional<StdTypedNumber> StdNumberEntry::Read(const std::string& text, std::string& why,
-                                                   char decimalSeparator) {
-  std::vector<std::string> words = Words(text);
-  if (words.empty()) {
-    why = "no number was typed: " + std::string(kForms);
-    return std::nullopt;
+namespace {
+// Where the unit written against a number starts ("6.35mm" at 4); 0 for none. The exponent of
+// "1e-3" belongs to the number.
+std::size_t AttachedUnit(const std::string& w) {
+  std::size_t at = 0;
+  while (at < w.size() && !IsAlpha(w[at])) ++at;
+  const bool exponent = at > 0 && at + 1 < w.size() && (w[at] == 'e' || w[at] == 'E') &&
+                        (IsDigit(w[at + 1]) || ((w[at + 1] == '-' || w[at + 1] == '+') &&
+                                                at + 2 < w.size() && IsDigit(w[at + 2])));
+  if (exponent) {
+    ++at;
+    while (at < w.size() && !IsAlpha(w[at])) ++at;
   }
-  StdTypedNumber typed;
+  return at < w.size() ? at : 0;
+}
+
+// Takes the unit off the words: the last word when it starts with a letter, or letters written
+// against a lone number.
+void TakeUnit(std::vector<std::string>& words, StdTypedNumber& typed) {
   if (words.size() >= 2 && IsAlpha(words.back()[0])) {
     typed.Unit = words.back();
     words.pop_back();
   } else if (words.size() == 1 && !StdDrillSizes::Inches(words[0])) {
-    // A unit written against the number: "6.35mm", "20tpi".
-    std::size_t at = 0;
-    const std::string& w = words[0];
-    while (at < w.size() && !IsAlpha(w[at])) ++at;
-    // The exponent of "1e-3" belongs to the number.
-    if (at > 0 && at + 1 < w.size() && (w[at] == 'e' || w[at] == 'E') &&
-        (IsDigit(w[at + 1]) ||
-         ((w[at + 1] == '-' || w[at + 1] == '+') && at + 2 < w.size() && IsDigit(w[at + 2])))) {
-      ++at;
-      while (at < w.size() && !IsAlpha(w[at])) ++at;
-    }
-    if (at > 0 && at < words[0].size()) {
+    if (const std::size_t at = AttachedUnit(words[0])) {
       typed.Unit = words[0].substr(at);
       words[0].resize(at);
     }
@@ -103,44 +103,61 @@ std::optional<StdTypedNumber> StdNumberEntry::Read(const std::string& text, std:
     typed.ThreadsPerInch = true;
     typed.Unit.clear();
   }
+}
 
+// The number the words give, sign included; drill set for a drill size.
+std::optional<double> Magnitude(const std::vector<std::string>& words, char separator,
+                                bool& drill) {
+  if (words.size() > 2) return std::nullopt;
   std::string first = words[0];
   bool negative = false;
-  if (words.size() <= 2 && (first[0] == '-' || first[0] == '+') && first.size() > 1 &&
+  // The sign of a fraction or a mixed number; a decimal keeps its own.
+  if ((first[0] == '-' || first[0] == '+') && first.size() > 1 &&
       (words.size() == 2 || first.find('/') != std::string::npos)) {
     negative = first[0] == '-';
     first.erase(0, 1);
   }
   std::optional<double> value;
-  bool drill = false;
-  if (words.size() == 2) {
+  const std::size_t dash = first.find('-');
+  if (words.size() == 2)
     value = Mixed(first, words[1]);
-  } else if (std::optional<double> inches = StdDrillSizes::Inches(first)) {
-    value = inches;
+  else if ((value = StdDrillSizes::Inches(first)))
     drill = true;
-  } else if (first.find('/') != std::string::npos) {
-    std::size_t dash = first.find('-');
-    value = dash != std::string::npos && dash > 0
-                ? Mixed(first.substr(0, dash), first.substr(dash + 1))
-                : Fraction(first);
-  } else {
-    value = Decimal(first, decimalSeparator);
-  }
-  if (!value || words.size() > 2) {
-    why = "\"" + text + "\" is not a number: " + kForms;
-    if (!words.empty() && words[0].size() > 1 && words[0][0] == '#')
-      why = "\"" + words[0] + "\" is no number drill: they go from #1 to #" +
-            std::to_string(StdDrillSizes::LargestNumber);
+  else if (first.find('/') == std::string::npos)
+    value = Decimal(first, separator);
+  else if (dash != std::string::npos && dash > 0)
+    value = Mixed(first.substr(0, dash), first.substr(dash + 1));
+  else
+    value = Fraction(first);
+  if (value && negative) *value = -*value;
+  return value;
+}
+}  // namespace
+
+std::optional<StdTypedNumber> StdNumberEntry::Read(const std::string& text, std::string& why,
+                                                   char decimalSeparator) {
+  std::vector<std::string> words = Words(text);
+  if (words.empty()) {
+    why = "no number was typed: " + std::string(kForms);
     return std::nullopt;
   }
-  if (drill) {
-    if (typed.ThreadsPerInch || (!typed.Unit.empty() && typed.Unit != "in")) {
-      why = "\"" + text + "\": a drill size is a diameter in inches";
-      return std::nullopt;
-    }
-    typed.Unit = "in";
+  StdTypedNumber typed;
+  TakeUnit(words, typed);
+  bool drill = false;
+  const std::optional<double> value = Magnitude(words, decimalSeparator, drill);
+  if (!value) {
+    why = words[0].size() > 1 && words[0][0] == '#'
+              ? "\"" + words[0] + "\" is no number drill: they go from #1 to #" +
+                    std::to_string(StdDrillSizes::LargestNumber)
+              : "\"" + text + "\" is not a number: " + kForms;
+    return std::nullopt;
   }
-  typed.Value = negative ? -*value : *value;
+  if (drill && (typed.ThreadsPerInch || (!typed.Unit.empty() && typed.Unit != "in"))) {
+    why = "\"" + text + "\": a drill size is a diameter in inches";
+    return std::nullopt;
+  }
+  if (drill) typed.Unit = "in";
+  typed.Value = *value;
   if (typed.ThreadsPerInch && !(typed.Value > 0)) {
     why = "\"" + text + "\": threads per inch must be more than 0";
     return std::nullopt;

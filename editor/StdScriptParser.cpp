@@ -84,6 +84,30 @@ class LineParser {
   std::string _Source;
   int _Line;
 };
+
+// set's number as a person types it: "17/64 in", "1 1/4", "#7", "20 tpi".
+void ParseNumber(const LineParser& p, const std::string& rest, StdScriptCommand& c,
+                 const char* usage) {
+  if (rest.empty()) p.Fail(std::string("missing number; usage: ") + usage);
+  std::string why;
+  std::optional<StdTypedNumber> typed = StdNumberEntry::Read(rest, why);
+  if (!typed) p.Fail(why);
+  c.Number = typed->Value;
+  if (!typed->Unit.empty()) c.Unit = typed->Unit;
+  c.ThreadsPerInch = typed->ThreadsPerInch;
+}
+
+// import SECTION CSV [MODE] [MAPFILE], export SECTION [CSV], convert LENGTH|- [ANGLE].
+void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, const char* usage) {
+  c.Text = Word(rest);
+  if (c.Text.empty()) p.Fail(std::string("missing argument; usage: ") + usage);
+  c.Field = Word(rest);
+  if (c.Field.empty() && c.Action == V::Import)
+    p.Fail(std::string("missing CSV file; usage: ") + usage);
+  c.Value = rest;
+  if (c.Action != V::Import && !rest.empty())
+    p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
+}
 }  // namespace
 
 const std::vector<std::string>& StdScriptParser::Verbs(bool interactive) {
@@ -142,17 +166,10 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       control();
       c.Text = p.RestText(rest, info->Usage, true);
       break;
-    case V::Set: {
+    case V::Set:
       control();
-      if (rest.empty()) p.Fail(std::string("missing number; usage: ") + info->Usage);
-      std::string why;
-      std::optional<StdTypedNumber> typed = StdNumberEntry::Read(rest, why);
-      if (!typed) p.Fail(why);
-      c.Number = typed->Value;
-      if (!typed->Unit.empty()) c.Unit = typed->Unit;
-      c.ThreadsPerInch = typed->ThreadsPerInch;
+      ParseNumber(p, rest, c, info->Usage);
       break;
-    }
     case V::Choose:
     case V::Pick:
       control();
@@ -175,13 +192,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
     case V::Import:
     case V::Export:
     case V::Convert:
-      c.Text = Word(rest);
-      if (c.Text.empty()) p.Fail(std::string("missing argument; usage: ") + info->Usage);
-      c.Field = Word(rest);
-      if (c.Field.empty() && c.Action == V::Import)
-        p.Fail(std::string("missing CSV file; usage: ") + info->Usage);
-      c.Value = rest;
-      if (c.Action != V::Import) noMore();
+      ParseData(p, rest, c, info->Usage);
       break;
     default:
       noMore();

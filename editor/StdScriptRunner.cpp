@@ -46,6 +46,18 @@ int LineOf(const List& list, const std::string& text) {
   throw StdEditError(StdEditError::Refused, "no line \"" + text + "\" in " + list.GetName().Str());
 }
 
+// A number as set typed it; n threads per inch is a pitch of 1/n inch.
+ORKActionResult SetTyped(ORKDlgSpinner* spinner, const StdScriptCommand& c) {
+  if (c.ThreadsPerInch) {
+    if (c.Control.find("Pitch") == std::string::npos)
+      throw StdEditError(StdEditError::Refused,
+                         "threads per inch are taken only for a pitch, not by " + c.Control);
+    return ORKUserActions::Set(spinner, 1.0 / c.Number, "in");
+  }
+  return c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit)
+                : ORKUserActions::Set(spinner, c.Number);
+}
+
 bool SameValue(const json& expected, const json& found) {
   if (expected.is_number() && found.is_number()) {
     double a = expected.get<double>(), b = found.get<double>();
@@ -103,16 +115,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       Check(ORKUserActions::Type(Control<ORKDlgEditor>(c.Control, "an editor"), c.Text));
       break;
     case V::Set: {
-      auto* spinner = Control<ORKDlgSpinner>(c.Control, "a spinner");
-      if (c.ThreadsPerInch) {
-        // A pitch is a length: n threads per inch is 1/n inch.
-        if (c.Control.find("Pitch") == std::string::npos)
-          Refuse("threads per inch are taken only for a pitch, not by " + c.Control);
-        Check(ORKUserActions::Set(spinner, 1.0 / c.Number, "in"));
-      } else {
-        Check(c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit)
-                     : ORKUserActions::Set(spinner, c.Number));
-      }
+      Check(SetTyped(Control<ORKDlgSpinner>(c.Control, "a spinner"), c));
       break;
     }
     case V::Choose: {

@@ -38,6 +38,10 @@ struct Side {
   ORKStandardValue& Values() const { return *Open.Standard().Values(); }
 };
 
+struct SectionUnits {
+  std::string LengthA, AngleA, LengthB, AngleB;
+};
+
 class Comparer {
  public:
   Comparer(const StdOpenStandard& a, const StdOpenStandard& b) : _A{a, {}}, _B{b, {}} {
@@ -51,9 +55,9 @@ class Comparer {
     _Out.push_back({node, what, detail});
   }
   void Rows(const std::string& path, bool surface);
-  std::string RowCells(const std::string& path, int sa, int ra, int sb, int rb,
-                       const std::string& lengthA, const std::string& angleA,
-                       const std::string& lengthB, const std::string& angleB);
+  void Columns(const std::string& path, int sa, int sb);
+  void Node(const std::string& path, const StdNode& node);
+  std::string RowCells(int sa, int ra, int sb, int rb, const SectionUnits& units);
   Side _A, _B;
   std::vector<StdDifference> _Out;
 };
@@ -68,10 +72,7 @@ std::string UnitEntry(const Side& s, const std::string& path, const char* which)
   return text.ConvertToUTF8();
 }
 
-std::string Comparer::RowCells(const std::string& path, int sa, int ra, int sb, int rb,
-                               const std::string& lengthA, const std::string& angleA,
-                               const std::string& lengthB, const std::string& angleB) {
-  (void)path;
+std::string Comparer::RowCells(int sa, int ra, int sb, int rb, const SectionUnits& u) {
   std::string changes;
   ORKStandardValue& va = _A.Values();
   ORKStandardValue& vb = _B.Values();
@@ -86,8 +87,8 @@ std::string Comparer::RowCells(const std::string& path, int sa, int ra, int sb, 
     std::string unitA, unitB;
     if (std::holds_alternative<double>(x)) {
       const bool angle = name.ConvertToUTF8().find("Angle") != std::string::npos;
-      unitA = angle ? angleA : lengthA;
-      unitB = angle ? angleB : lengthB;
+      unitA = angle ? u.AngleA : u.LengthA;
+      unitB = angle ? u.AngleB : u.LengthB;
     }
     if (!changes.empty()) changes += "; ";
     changes += name.ConvertToUTF8() + " " + Show(x) +
@@ -97,61 +98,97 @@ std::string Comparer::RowCells(const std::string& path, int sa, int ra, int sb, 
   return changes;
 }
 
-void Comparer::Rows(const std::string& path, bool surface) {
+void Comparer::Columns(const std::string& path, int sa, int sb) {
   ORKStandardValue& va = _A.Values();
   ORKStandardValue& vb = _B.Values();
-  const int sa = va.FindSection(_A.Full(path)), sb = vb.FindSection(_B.Full(path));
-  if (sa < 0 || sb < 0) return;
   for (int c = 1; c <= va.ColumnCount(sa); ++c)
     if (vb.FindColumn(sb, va.ColumnName(sa, c)) == 0)
       Add(path, "only in A", "column " + va.ColumnName(sa, c).ConvertToUTF8());
   for (int c = 1; c <= vb.ColumnCount(sb); ++c)
     if (va.FindColumn(sa, vb.ColumnName(sb, c)) == 0)
       Add(path, "only in B", "column " + vb.ColumnName(sb, c).ConvertToUTF8());
-  const std::string la = UnitEntry(_A, surface ? "x" : path, "Length");
-  const std::string aa = UnitEntry(_A, surface ? "x" : path, "Angle");
-  const std::string lb = UnitEntry(_B, surface ? "x" : path, "Length");
-  const std::string ab = UnitEntry(_B, surface ? "x" : path, "Angle");
+}
+
+// Each row's name, and how many rows before it bear the same one.
+std::vector<std::pair<std::string, std::size_t>> Occurrences(ORKStandardValue& v, int section,
+                                                             std::map<std::string, int>& counts) {
+  std::vector<std::pair<std::string, std::size_t>> rows;
+  for (int r = 1; r <= v.RowCount(section); ++r) {
+    std::string name = v.RowName(section, r).ConvertToUTF8();
+    const int k = counts[name]++;
+    rows.emplace_back(std::move(name), static_cast<std::size_t>(k));
+  }
+  return rows;
+}
+
+std::string RowLabel(const std::string& name, int row, int count) {
+  return count == 1 && !name.empty() ? "\"" + name + "\""
+                                     : "\"" + name + "\" (row " + std::to_string(row) + ")";
+}
+
+void Comparer::Rows(const std::string& path, bool surface) {
+  const int sa = _A.Values().FindSection(_A.Full(path));
+  const int sb = _B.Values().FindSection(_B.Full(path));
+  if (sa < 0 || sb < 0) return;
+  Columns(path, sa, sb);
+  // A surface reads the root's units.
+  const std::string where = surface ? "x" : path;
+  const SectionUnits units{UnitEntry(_A, where, "Length"), UnitEntry(_A, where, "Angle"),
+                           UnitEntry(_B, where, "Length"), UnitEntry(_B, where, "Angle")};
   if (surface) {
-    const std::string changes = RowCells(path, sa, 1, sb, 1, la, aa, lb, ab);
+    const std::string changes = RowCells(sa, 1, sb, 1, units);
     if (!changes.empty()) Add(path, "changed", changes);
     return;
   }
   // Rows of one name pair up in order: a unique name by name, repeated or empty ones by position.
-  std::map<std::string, std::vector<int>> byNameA, byNameB;
-  for (int r = 1; r <= va.RowCount(sa); ++r)
-    byNameA[va.RowName(sa, r).ConvertToUTF8()].push_back(r);
-  for (int r = 1; r <= vb.RowCount(sb); ++r)
-    byNameB[vb.RowName(sb, r).ConvertToUTF8()].push_back(r);
-  auto label = [](const std::string& name, int row, std::size_t count) {
-    return count == 1 && !name.empty() ? "\"" + name + "\""
-                                       : "\"" + name + "\" (row " + std::to_string(row) + ")";
-  };
-  for (int r = 1; r <= va.RowCount(sa); ++r) {
-    const std::string name = va.RowName(sa, r).ConvertToUTF8();
-    const std::vector<int>& mine = byNameA[name];
-    const std::size_t k =
-        static_cast<std::size_t>(std::find(mine.begin(), mine.end(), r) - mine.begin());
-    auto other = byNameB.find(name);
-    if (other == byNameB.end() || k >= other->second.size()) {
-      Add(path, "only in A", "row " + label(name, r, mine.size()));
+  std::map<std::string, int> countA, countB;
+  const auto rowsA = Occurrences(_A.Values(), sa, countA);
+  const auto rowsB = Occurrences(_B.Values(), sb, countB);
+  std::map<std::pair<std::string, std::size_t>, int> whereB;
+  for (std::size_t i = 0; i < rowsB.size(); ++i) whereB[rowsB[i]] = static_cast<int>(i) + 1;
+  std::map<std::pair<std::string, std::size_t>, bool> matched;
+  for (std::size_t i = 0; i < rowsA.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    const std::string& name = rowsA[i].first;
+    auto other = whereB.find(rowsA[i]);
+    if (other == whereB.end()) {
+      Add(path, "only in A", "row " + RowLabel(name, r, countA[name]));
       continue;
     }
-    const int rb = other->second[k];
-    const std::string changes = RowCells(path, sa, r, sb, rb, la, aa, lb, ab);
+    matched[rowsA[i]] = true;
+    const std::string changes = RowCells(sa, r, sb, other->second, units);
     const std::string row =
-        mine.size() == 1 && !name.empty() ? "/" + name : "#" + std::to_string(r);
+        countA[name] == 1 && !name.empty() ? "/" + name : "#" + std::to_string(r);
     if (!changes.empty()) Add(path + row, "changed", changes);
   }
-  for (int r = 1; r <= vb.RowCount(sb); ++r) {
-    const std::string name = vb.RowName(sb, r).ConvertToUTF8();
-    const std::vector<int>& theirs = byNameB[name];
-    const std::size_t k =
-        static_cast<std::size_t>(std::find(theirs.begin(), theirs.end(), r) - theirs.begin());
-    auto mine = byNameA.find(name);
-    if (mine == byNameA.end() || k >= mine->second.size())
-      Add(path, "only in B", "row " + label(name, r, theirs.size()));
+  for (std::size_t i = 0; i < rowsB.size(); ++i)
+    if (!matched.count(rowsB[i]))
+      Add(path, "only in B",
+          "row " + RowLabel(rowsB[i].first, static_cast<int>(i) + 1, countB[rowsB[i].first]));
+}
+
+void Comparer::Node(const std::string& path, const StdNode& node) {
+  auto it = _B.Nodes.find(path);
+  if (it == _B.Nodes.end()) {
+    // Children of a node only in A go with it.
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || _B.Nodes.count(path.substr(0, slash)))
+      Add(path, "only in A", "node");
+    return;
   }
+  const StdNode& other = *it->second;
+  if (node.NodeKind != other.NodeKind || node.LateType != other.LateType) {
+    Add(path, "changed", "late type " + node.LateType + kArrow + other.LateType);
+    return;
+  }
+  if (node.NodeKind == StdNode::Kind::Entry) {
+    ORKUnicodeString x, y;
+    _A.Values().GetStringValue(_A.Full(path), 1, x);
+    _B.Values().GetStringValue(_B.Full(path), 1, y);
+    if (x != y) Add(path, "changed", x.ConvertToUTF8() + kArrow + y.ConvertToUTF8());
+  }
+  if (node.NodeKind == StdNode::Kind::Section) Rows(path, false);
+  if (node.NodeKind == StdNode::Kind::Surface) Rows(path, true);
 }
 
 std::vector<StdDifference> Comparer::Run() {
@@ -164,29 +201,7 @@ std::vector<StdDifference> Comparer::Run() {
         std::string("readOnly ") + (a.ReadOnly ? "true" : "false") + kArrow +
             (b.ReadOnly ? "true" : "false"));
   if (a.Notes != b.Notes) Add("", "changed", "notes");
-  for (const auto& [path, node] : _A.Nodes) {
-    auto it = _B.Nodes.find(path);
-    if (it == _B.Nodes.end()) {
-      // Children of a node only in A go with it.
-      const std::size_t slash = path.rfind('/');
-      if (slash == std::string::npos || _B.Nodes.count(path.substr(0, slash)))
-        Add(path, "only in A", "node");
-      continue;
-    }
-    const StdNode& other = *it->second;
-    if (node->NodeKind != other.NodeKind || node->LateType != other.LateType) {
-      Add(path, "changed", "late type " + node->LateType + kArrow + other.LateType);
-      continue;
-    }
-    if (node->NodeKind == StdNode::Kind::Entry) {
-      ORKUnicodeString x, y;
-      _A.Values().GetStringValue(_A.Full(path), 1, x);
-      _B.Values().GetStringValue(_B.Full(path), 1, y);
-      if (x != y) Add(path, "changed", x.ConvertToUTF8() + kArrow + y.ConvertToUTF8());
-    }
-    if (node->NodeKind == StdNode::Kind::Section) Rows(path, false);
-    if (node->NodeKind == StdNode::Kind::Surface) Rows(path, true);
-  }
+  for (const auto& [path, node] : _A.Nodes) Node(path, *node);
   for (const auto& [path, node] : _B.Nodes) {
     const std::size_t slash = path.rfind('/');
     if (!_A.Nodes.count(path) &&

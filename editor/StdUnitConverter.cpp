@@ -27,14 +27,18 @@ struct Entry {
 class Converter {
  public:
   Converter(StdOpenStandard& open, Units to) : _Open(open), _To(std::move(to)) {}
-  void Walk(const std::vector<StdNode>& nodes, const std::string& parent, const Units& units);
+  void Walk(const std::vector<StdNode>& nodes, const std::string& parent, const Units& inherited,
+            const Units& root);
   std::vector<Write> Writes;
   std::vector<Entry> Entries;
 
  private:
   double Converted(const std::string& magnitude, double v, const std::string& from,
                    const std::string& to) const;
-  void Rows(const StdNode& node, const std::string& path, const Units& from, bool surface);
+  void Rows(const std::string& path, const Units& from, bool surface);
+  std::vector<std::pair<int, const char*>> Numbers(const std::string& path, bool surface) const;
+  Units UnitsAmong(const std::vector<StdNode>& nodes, const std::string& parent,
+                   const Units& inherited);
   std::string Text(const std::string& path) const {
     ORKUnicodeString text;
     _Open.Standard().Values()->GetStringValue(path, 1, text);
@@ -62,58 +66,71 @@ double Converter::Converted(const std::string& magnitude, double v, const std::s
   return y;
 }
 
-void Converter::Rows(const StdNode& node, const std::string& path, const Units& from,
-                     bool surface) {
+// The number columns of a section or surface and the magnitude of each.
+std::vector<std::pair<int, const char*>> Converter::Numbers(const std::string& path,
+                                                            bool surface) const {
   ORKStandardValue& values = *_Open.Standard().Values();
   const int section = values.FindSection(path);
-  if (section < 0) return;
-  std::vector<std::pair<int, const char*>> numbers;  // column, magnitude
+  std::vector<std::pair<int, const char*>> numbers;
   if (surface) {
     for (int c = 2; c <= values.ColumnCount(section); ++c)
       if (values.ColumnType(section, c) == ORKStdValueType_Real) numbers.emplace_back(c, "Length");
-  } else {
-    const StdSectionColumns columns = StdSectionColumns::Of(_Open, path);
-    for (std::size_t c = 0; c < columns.Columns.size(); ++c) {
-      const StdValueKind kind = columns.Columns[c].Kind;
-      if (kind == StdValueKind::Length || kind == StdValueKind::Angle)
-        numbers.emplace_back(static_cast<int>(c) + 1, StdSectionColumns::MagnitudeOf(kind));
+    return numbers;
+  }
+  const StdSectionColumns columns = StdSectionColumns::Of(_Open, path);
+  for (std::size_t c = 0; c < columns.Columns.size(); ++c) {
+    const StdValueKind kind = columns.Columns[c].Kind;
+    if (kind == StdValueKind::Length || kind == StdValueKind::Angle)
+      numbers.emplace_back(static_cast<int>(c) + 1, StdSectionColumns::MagnitudeOf(kind));
+  }
+  return numbers;
+}
+
+void Converter::Rows(const std::string& path, const Units& from, bool surface) {
+  ORKStandardValue& values = *_Open.Standard().Values();
+  const int section = values.FindSection(path);
+  if (section < 0) return;
+  for (const auto& [column, magnitude] : Numbers(path, surface)) {
+    const bool angle = std::string(magnitude) == "Angle";
+    const std::string& to = angle ? _To.Angle : _To.Length;
+    const std::string& was = angle ? from.Angle : from.Length;
+    if (to.empty() || to == was) continue;
+    for (int r = 1; r <= values.RowCount(section); ++r) {
+      ORKStandardCellValue cell;
+      if (SUCCEEDED(values.ReadCell(section, column, r, cell)) &&
+          std::holds_alternative<double>(cell))
+        Writes.push_back(
+            {section, column, r, Converted(magnitude, std::get<double>(cell), was, to)});
     }
   }
-  (void)node;
-  for (int r = 1; r <= values.RowCount(section); ++r)
-    for (const auto& [column, magnitude] : numbers) {
-      ORKStandardCellValue cell;
-      if (FAILED(values.ReadCell(section, column, r, cell)) ||
-          !std::holds_alternative<double>(cell))
-        continue;
-      const bool angle = std::string(magnitude) == "Angle";
-      const std::string& to = angle ? _To.Angle : _To.Length;
-      const std::string& was = angle ? from.Angle : from.Length;
-      if (to.empty() || to == was) continue;
-      Writes.push_back({section, column, r, Converted(magnitude, std::get<double>(cell), was, to)});
+}
+
+// The units a Units node among the nodes gives, and its entries queued for the new symbols.
+Units Converter::UnitsAmong(const std::vector<StdNode>& nodes, const std::string& parent,
+                            const Units& inherited) {
+  for (const StdNode& n : nodes) {
+    if (n.Name != "Units" || n.NodeKind != StdNode::Kind::Plain) continue;
+    const std::string base = parent + "/Units/";
+    for (const StdNode& e : n.Children) {
+      if (e.NodeKind != StdNode::Kind::Entry) continue;
+      const std::string& to = e.Name.find("Length") != std::string::npos ? _To.Length : _To.Angle;
+      if (!to.empty()) Entries.push_back({base + e.Name, to});
     }
+    return {Text(base + "Length"), Text(base + "Angle")};
+  }
+  return inherited;
 }
 
 void Converter::Walk(const std::vector<StdNode>& nodes, const std::string& parent,
-                     const Units& inherited) {
-  Units units = inherited;
-  for (const StdNode& n : nodes)
-    if (n.Name == "Units" && n.NodeKind == StdNode::Kind::Plain) {
-      const std::string base = parent + "/Units/";
-      units = {Text(base + "Length"), Text(base + "Angle")};
-      for (const StdNode& e : n.Children) {
-        if (e.NodeKind != StdNode::Kind::Entry) continue;
-        const bool length = e.Name.find("Length") != std::string::npos;
-        const std::string& to = length ? _To.Length : _To.Angle;
-        if (!to.empty()) Entries.push_back({parent + "/Units/" + e.Name, to});
-      }
-    }
+                     const Units& inherited, const Units& root) {
+  const Units units = UnitsAmong(nodes, parent, inherited);
+  // Surfaces read the root's units wherever they are.
+  const Units& top = root.Length.empty() ? units : root;
   for (const StdNode& n : nodes) {
     const std::string path = parent + "/" + n.Name;
-    if (n.NodeKind == StdNode::Kind::Plain && n.Name != "Units") Walk(n.Children, path, units);
-    if (n.NodeKind == StdNode::Kind::Section) Rows(n, path, units, false);
-    if (n.NodeKind == StdNode::Kind::Surface)
-      Rows(n, path, inherited.Length.empty() ? units : inherited, true);
+    if (n.NodeKind == StdNode::Kind::Plain && n.Name != "Units") Walk(n.Children, path, units, top);
+    if (n.NodeKind == StdNode::Kind::Section) Rows(path, units, false);
+    if (n.NodeKind == StdNode::Kind::Surface) Rows(path, top, true);
   }
 }
 }  // namespace
@@ -130,7 +147,7 @@ std::string StdUnitConverter::Convert(StdOpenStandard& open, const std::string& 
                              StdNumberEntry::AcceptedUnits(magnitude, false));
   // Everything is converted before anything is written.
   Converter converter(open, {length, angle});
-  converter.Walk(open.Document().Children, open.Document().Name, {});
+  converter.Walk(open.Document().Children, open.Document().Name, {}, {});
   ORKStandardValue& values = *open.Standard().Values();
   for (const Write& w : converter.Writes)
     if (FAILED(values.WriteCell(w.Section, w.Column, w.Row, w.Value)))

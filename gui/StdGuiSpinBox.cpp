@@ -78,7 +78,9 @@ StdGuiSpinBox::Reading StdGuiSpinBox::Read(const QString& text) const {
   Reading r;
   std::string why;
   const QString decimal = QLocale().decimalPoint();
-  const char separator = decimal.size() == 1 && decimal[0].toLatin1() ? decimal[0].toLatin1() : 0;
+  char separator = 0;
+  if (decimal.size() == 1 && decimal[0].unicode() < 0x80)
+    separator = static_cast<char>(decimal[0].toLatin1());
   std::optional<StdTypedNumber> typed =
       StdNumberEntry::Read(Number(text).toStdString(), why, separator);
   if (typed && _Magnitude.empty() && (!typed->Unit.empty() || typed->ThreadsPerInch)) {

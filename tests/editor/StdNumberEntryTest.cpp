@@ -8,37 +8,37 @@
 TEST(NumberEntry, ReadsEveryFormWithItsUnit) {
   const struct {
     const char* Text;
-    char Separator;
-    double Value;
     const char* Unit;
+    double Value;
+    char Separator;
     bool Tpi;
   } cases[] = {
-      {"2.5", 0, 2.5, "", false},
-      {"-0.75", 0, -0.75, "", false},
-      {"+3", 0, 3, "", false},
-      {"1e-3", 0, 0.001, "", false},
-      {".5", 0, 0.5, "", false},
-      {"17/64", 0, 17.0 / 64, "", false},
-      {"17/64 in", 0, 17.0 / 64, "in", false},
-      {"1 1/4", 0, 1.25, "", false},
-      {"1-1/4 in", 0, 1.25, "in", false},
-      {"-1 1/4", 0, -1.25, "", false},
-      {"0.25 in", 0, 0.25, "in", false},
-      {"6.35mm", 0, 6.35, "mm", false},
-      {"2e1mm", 0, 20, "mm", false},
-      {"#1", 0, 0.228, "in", false},
-      {"#30", 0, 0.1285, "in", false},
-      {"#80", 0, 0.0135, "in", false},
-      {"#7 in", 0, 0.201, "in", false},
-      {"A", 0, 0.234, "in", false},
-      {"R", 0, 0.339, "in", false},
-      {"Z", 0, 0.413, "in", false},
-      {"20 tpi", 0, 20, "", true},
-      {"13TPI", 0, 13, "", true},
-      {"11 1/2 tpi", 0, 11.5, "", true},
-      {"1,5", ',', 1.5, "", false},
-      {"1.5", ',', 1.5, "", false},
-      {"  90 deg ", 0, 90, "deg", false},
+      {"2.5", "", 2.5, 0, false},
+      {"-0.75", "", -0.75, 0, false},
+      {"+3", "", 3, 0, false},
+      {"1e-3", "", 0.001, 0, false},
+      {".5", "", 0.5, 0, false},
+      {"17/64", "", 17.0 / 64, 0, false},
+      {"17/64 in", "in", 17.0 / 64, 0, false},
+      {"1 1/4", "", 1.25, 0, false},
+      {"1-1/4 in", "in", 1.25, 0, false},
+      {"-1 1/4", "", -1.25, 0, false},
+      {"0.25 in", "in", 0.25, 0, false},
+      {"6.35mm", "mm", 6.35, 0, false},
+      {"2e1mm", "mm", 20, 0, false},
+      {"#1", "in", 0.228, 0, false},
+      {"#30", "in", 0.1285, 0, false},
+      {"#80", "in", 0.0135, 0, false},
+      {"#7 in", "in", 0.201, 0, false},
+      {"A", "in", 0.234, 0, false},
+      {"R", "in", 0.339, 0, false},
+      {"Z", "in", 0.413, 0, false},
+      {"20 tpi", "", 20, 0, true},
+      {"13TPI", "", 13, 0, true},
+      {"11 1/2 tpi", "", 11.5, 0, true},
+      {"1,5", "", 1.5, ',', false},
+      {"1.5", "", 1.5, ',', false},
+      {"  90 deg ", "deg", 90, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);

@@ -3,6 +3,7 @@
 // entry through set, other tools' tables through a map and the published tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -49,6 +50,25 @@ std::map<std::string, std::map<std::string, std::string>> RowsByName(const std::
 
 std::string Field(const std::string& csv, const std::string& row, const std::string& column) {
   return RowsByName(csv)[row][column];
+}
+
+// Each row of a bundled section is among the imported ones with the same cells, but for the
+// columns the published table does not give; the count of the bundled rows.
+std::size_t ExpectPublishedRows(std::map<std::string, std::map<std::string, std::string>>& imported,
+                                const std::string& standard, const std::vector<std::string>& path,
+                                const std::vector<std::string>& notPublished) {
+  std::string section;
+  for (const std::string& s : path) section += (section.empty() ? "" : "/") + s;
+  const auto bundled = RowsByName(Export(StdeditProcess::Standards(standard), section));
+  for (const auto& [name, cells] : bundled) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(imported.count(name));
+    for (const auto& [column, value] : cells)
+      if (std::find(notPublished.begin(), notPublished.end(), column) == notPublished.end()) {
+        EXPECT_EQ(imported[name][column], value) << column;
+      }
+  }
+  return bundled.size();
 }
 
 // A copy of a bundled standard with the rows of one section (a path of child names) emptied.
@@ -129,7 +149,7 @@ TEST(DataCommands, ImportModesMatchByNameKeepMissingColumnsAndReplaceExactly) {
   EXPECT_EQ(rows["M3"]["CounterBoreDepth"], "3.4");
   EXPECT_EQ(rows["M99"]["Diameter"], "0");
   EXPECT_EQ(rows["M99"]["CounterBoreDiameter"], "6.35");
-  EXPECT_TRUE(out.substr(out.rfind("\n", out.size() - 2)).find("M99") != std::string::npos);
+  EXPECT_TRUE(out.substr(out.rfind('\n', out.size() - 2)).find("M99") != std::string::npos);
   // Empty number cells keep the row's value too.
   EXPECT_EQ(Field(import("Name,Diameter,CounterBoreDepth\nM3,,4\n", "merge"), "M3", "Diameter"),
             "3.4");
@@ -534,23 +554,8 @@ TEST(DataCommands, PublishedTablesThroughAMappingFileGiveTheBundledRows) {
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     auto imported = RowsByName(Export(file, section));
     std::size_t bundledRows = 0;
-    for (const auto& path : c.Published) {
-      std::string p;
-      for (const std::string& s : path) p += (p.empty() ? "" : "/") + s;
-      for (const auto& [name, cells] :
-           RowsByName(Export(StdeditProcess::Standards(c.Standard), p))) {
-        ++bundledRows;
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(imported.count(name));
-        for (const auto& [column, value] : cells) {
-          bool published = true;
-          for (const std::string& n : c.NotPublished) published = published && n != column;
-          if (published) {
-            EXPECT_EQ(imported[name][column], value) << column;
-          }
-        }
-      }
-    }
+    for (const auto& path : c.Published)
+      bundledRows += ExpectPublishedRows(imported, c.Standard, path, c.NotPublished);
     EXPECT_EQ(imported.size(), bundledRows);
   }
   // The countersunk table gives depth, angle and diameter; the bundled rows are of mode 2 (angle

@@ -275,6 +275,10 @@ StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
     (row.Target ? plan.Updated : plan.Added)++;
     plan.Rows.push_back(std::move(row));
   }
+  // The management panel never removes the last hole size of a list; neither does an import.
+  if (plan.Replace && plan.Rows.empty() && existing > 0)
+    Fail(records.front().Line, 1,
+         "no rows to replace the section's with: a section keeps at least one");
   if (plan.Replace) plan.Removed = std::max(0, existing - static_cast<int>(plan.Rows.size()));
   return plan;
 }

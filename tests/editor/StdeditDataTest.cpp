@@ -272,6 +272,11 @@ TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
        {"--map", "Diameter"},
        2,
        "--map: \"Diameter\" is not HEADER=COLUMN"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\n",
+       {"--mode", "replace"},
+       2,
+       "in.csv: 1:1: no rows to replace the section's with"},
       {"Shell", "Name\nx\n", {}, 2, "is no hole section"},
       {"NoSuchSection", "Name\nx\n", {}, 2, "NoSuchSection"},
   };

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "ORKResourcePath.h"
 #include "ORKTolerance.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
+#include "StdHelpText.h"
 #include "StdInteractiveSession.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
@@ -33,6 +35,7 @@ struct Options {
   std::vector<std::string> Args;  // the command's positionals
   std::string SaveOut;
   bool InPlace = false;
+  bool Version = false;
 };
 
 std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
@@ -77,9 +80,14 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
 }
 // The window is a program of its own, so this one links no Qt; it replaces this process.
 int StartWindow(const Options& o) {
-  std::string program = StdModuleLoader::BesideProgram();
-  program = program.substr(0, program.size() - std::string(StdModuleLoader::ModuleFile).size()) +
-            "stdedit-gui";
+  std::string program = StdModuleLoader::ProgramFolder() + "stdedit-gui";
+  if (access(program.c_str(), X_OK) != 0)
+    throw StdEditError(StdEditError::BadInput,
+                       "the window was not built: Qt 6 was not found when stdedit was configured "
+                       "(no " +
+                           program +
+                           "); the packages qt6-base-dev and qt6-svg-dev bring it, "
+                           "then configure and build again with -DORK_BUILD_GUI=ON");
   std::vector<std::string> args = {program};
   if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
   if (o.Resolution > 0) args.insert(args.end(), {"--resolution", std::to_string(o.Resolution)});
@@ -103,12 +111,14 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       "editors.\n"
       "Without a command it opens the interactive session on the bundled metric standard.",
       "stdedit"};
-  app.set_version_flag("--version", STDEDIT_VERSION);
+  app.footer(StdHelpText::Footer());
   app.fallthrough();
   app.require_subcommand(0, 1);
   Options o;
+  app.add_flag("--version", o.Version,
+               "print the version, the module loaded and the resource folder, then exit");
   app.add_option("--plugin", o.Plugin,
-                 "the module to load (default: libTorvexUI.so beside the program)");
+                 "the module to load (default: libTorvexUI.so beside the program, else in ../lib)");
   app.add_option("--resolution", o.Resolution,
                  "the model resolution commits round to, in the standard's unit")
       ->check(CLI::PositiveNumber);
@@ -130,6 +140,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   CLI::App* run =
       app.add_subcommand("run", "run a script of user actions (SCRIPT - reads standard input)");
   run->add_option("ARGS", o.Args, "[FILE] SCRIPT")->expected(1, 2)->required();
+  run->footer(StdHelpText::ScriptFooter());
   CLI::Option* save =
       run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
   run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")
@@ -153,6 +164,10 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   }
 
   try {
+    if (o.Version) {
+      out << StdHelpText::Version(STDEDIT_VERSION, o.Plugin);
+      return 0;
+    }
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
     if (check->parsed()) {
@@ -182,10 +197,16 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       std::unique_ptr<StdOpenStandard> open = Open(file);
       StdEditorSession session(*open);
       session.Select(node);
+      // Printed whole or not at all: a text a missing catalog left empty is an error, not output.
+      std::ostringstream text;
       if (show->parsed())
-        StdEditorView::Show(out, session);
+        StdEditorView::Show(text, session);
       else
-        out << StdEditorView::Dump(session).dump(2) << '\n';
+        text << StdEditorView::Dump(session).dump(2) << '\n';
+      if (!ORKResourcePath::Missing().empty())
+        throw StdEditError(StdEditError::BadInput,
+                           node + ": " + ORKResourcePath::DescribeMissing());
+      out << text.str();
       return 0;
     }
     if (run->parsed()) return Run(o, in, out);

@@ -6,6 +6,9 @@ set(ORK_INSTALL_LIBDIR lib)
 # The same folder name as ORKResourcePath::InstalledFolder.
 set(ORK_INSTALL_RESOURCEDIR share/torvex)
 
+# assert's file names are relative to the source tree, so the binaries hold no absolute path.
+target_compile_options(ork_options INTERFACE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+
 # The build tree follows the installed layout: bin/../share/torvex is the source resources/.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share)
 file(CREATE_LINK ${ORK_RESOURCE_DIR} ${CMAKE_BINARY_DIR}/share/torvex SYMBOLIC)

@@ -6,8 +6,13 @@ set(ORK_INSTALL_LIBDIR lib)
 # The same folder name as ORKResourcePath::InstalledFolder.
 set(ORK_INSTALL_RESOURCEDIR share/torvex)
 
-# assert's file names are relative to the source tree, so the binaries hold no absolute path.
-target_compile_options(ork_options INTERFACE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+# In what is installed, assert's file names are relative to the source tree, so the binaries hold
+# no absolute path (the tests keep theirs: some find their data beside __FILE__).
+foreach(target ork_host torvexui_objects TorvexUI stdedit_core stdedit stdedit_gui stdedit-gui)
+  if(TARGET ${target})
+    target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+  endif()
+endforeach()
 
 # The build tree follows the installed layout: bin/../share/torvex is the source resources/.
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share)

@@ -78,6 +78,36 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
   if (!target.empty()) open->SaveTo(target);
   return 0;
 }
+int CheckStandard(const Options& o, std::ostream& out) {
+  std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+  std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
+  for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
+  out << open->Label() << ": "
+      << (warnings.empty() ? std::string("no warnings")
+                           : std::to_string(warnings.size()) + " warning(s)")
+      << '\n';
+  return warnings.empty() ? 0 : StdEditError::Refused;
+}
+
+// show or dump: printed whole or not at all, since a text a missing catalog left empty is an
+// error, not output.
+int ShowNode(const Options& o, bool asShown, std::ostream& out) {
+  std::string file, node;
+  Split(o.Args, file, node);
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  StdEditorSession session(*open);
+  session.Select(node);
+  std::ostringstream text;
+  if (asShown)
+    StdEditorView::Show(text, session);
+  else
+    text << StdEditorView::Dump(session).dump(2) << '\n';
+  if (!ORKResourcePath::Missing().empty())
+    throw StdEditError(StdEditError::BadInput, node + ": " + ORKResourcePath::DescribeMissing());
+  out << text.str();
+  return 0;
+}
+
 // The window is a program of its own, so this one links no Qt; it replaces this process.
 int StartWindow(const Options& o) {
   std::string program = StdModuleLoader::ProgramFolder() + "stdedit-gui";
@@ -94,6 +124,7 @@ int StartWindow(const Options& o) {
   if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
   if (!o.Args.empty()) args.push_back(o.Args.front());
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::cout.flush();
@@ -170,16 +201,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     }
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
-    if (check->parsed()) {
-      std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
-      std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
-      for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
-      out << open->Label() << ": "
-          << (warnings.empty() ? std::string("no warnings")
-                               : std::to_string(warnings.size()) + " warning(s)")
-          << '\n';
-      return warnings.empty() ? 0 : StdEditError::Refused;
-    }
+    if (check->parsed()) return CheckStandard(o, out);
     if (gui->parsed()) return StartWindow(o);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
@@ -192,22 +214,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       return 0;
     }
     if (show->parsed() || dump->parsed()) {
-      std::string file, node;
-      Split(o.Args, file, node);
-      std::unique_ptr<StdOpenStandard> open = Open(file);
-      StdEditorSession session(*open);
-      session.Select(node);
-      // Printed whole or not at all: a text a missing catalog left empty is an error, not output.
-      std::ostringstream text;
-      if (show->parsed())
-        StdEditorView::Show(text, session);
-      else
-        text << StdEditorView::Dump(session).dump(2) << '\n';
-      if (!ORKResourcePath::Missing().empty())
-        throw StdEditError(StdEditError::BadInput,
-                           node + ": " + ORKResourcePath::DescribeMissing());
-      out << text.str();
-      return 0;
+      return ShowNode(o, show->parsed(), out);
     }
     if (run->parsed()) return Run(o, in, out);
     std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());

@@ -50,7 +50,7 @@ std::string StdHelpText::ScriptFooter() {
     list += (list.empty() ? "" : ", ") + std::string(u.Symbol);
   }
   for (const auto& [magnitude, symbols] : byMagnitude)
-    text += "  " + magnitude + ": " + symbols + '\n';
+    text.append("  ").append(magnitude).append(": ").append(symbols).append("\n");
   return text + "Without a UNIT the number is in the unit the control shows.\n";
 }
 

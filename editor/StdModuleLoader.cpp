@@ -24,7 +24,7 @@ std::string StdModuleLoader::ProgramFolder() {
 std::string StdModuleLoader::BesideProgram() { return ProgramFolder() + ModuleFile; }
 
 std::string StdModuleLoader::DefaultModule() {
-  const std::string beside = BesideProgram();
+  std::string beside = BesideProgram();
   if (access(beside.c_str(), F_OK) == 0) return beside;
   const std::string installed = ProgramFolder() + "../lib/" + ModuleFile;
   return access(installed.c_str(), F_OK) == 0 ? installed : beside;

@@ -32,7 +32,7 @@ class ResourcePathForRuns {
 
 // A copy of the real catalogs and panels.
 std::string CopyResources(const TempFolder& dir) {
-  const std::string folder = dir.File("resources");
+  std::string folder = dir.File("resources");
   fs::create_directories(folder);
   for (const char* sub : {"catalogs", "panels"})
     fs::copy(fs::path(ORK_RESOURCE_DIR) / sub, fs::path(folder) / sub, fs::copy_options::recursive);

@@ -48,7 +48,10 @@ std::string Joined(const std::vector<std::string>& parts, const char* between,
 }  // namespace
 
 std::string ORKResourcePath::DefaultFolder() {
-  return (LibraryFolder() / ".." / InstalledFolder).lexically_normal().string();
+  // The library does not move while it is loaded.
+  static const std::string folder =
+      (LibraryFolder() / ".." / InstalledFolder).lexically_normal().string();
+  return folder;
 }
 
 std::vector<std::string> ORKResourcePath::Folders() {

@@ -49,7 +49,7 @@ expect 0 "ORKStd_CounterBoredHoleFormat" -- "$stdedit" tree
 expect 0 "module: $prefix/lib/libTorvexUI.so" "resources: $prefix/share/torvex" -- "$stdedit" --version
 
 # The man page lists the script verbs, the units, the exit codes and the environment.
-page="$(MANWIDTH=200 man -l "$prefix/share/man/man1/stdedit.1" 2>/dev/null)"
+page="$(cat "$prefix/share/man/man1/stdedit.1")"
 for n in "select NODE" "set CONTROL NUMBER [UNIT]" "Length: mm, in" "Exit codes" ORK_RESOURCE_PATH \
          QT_QPA_PLATFORM; do
   grep -qF -- "$n" <<<"$page" || fail "the man page has no \"$n\""

@@ -183,6 +183,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       app.add_subcommand("registry", "list the dictionary's entries in registration order");
   CLI::App* edit = app.add_subcommand("edit", "the interactive session (the default command)");
   fileArg(edit, "the standards file (default: the bundled metric standard)");
+  edit->footer(StdHelpText::SessionFooter());
   CLI::App* gui = app.add_subcommand(
       "gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
   fileArg(gui, "the standards file (default: the bundled metric standard)");

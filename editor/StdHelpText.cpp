@@ -1,5 +1,6 @@
 #include "StdHelpText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -52,6 +53,15 @@ std::string StdHelpText::ScriptFooter() {
   for (const auto& [magnitude, symbols] : byMagnitude)
     text.append("  ").append(magnitude).append(": ").append(symbols).append("\n");
   return text + "Without a UNIT the number is in the unit the control shows.\n";
+}
+
+std::string StdHelpText::SessionFooter() {
+  const std::vector<std::string> script = StdScriptParser::Usages(false);
+  std::string text = "The session takes every script verb (see run --help), and:\n";
+  for (const std::string& usage : StdScriptParser::Usages(true))
+    if (std::find(script.begin(), script.end(), usage) == script.end())
+      text.append("  ").append(usage).append("\n");
+  return text + "Tab completes verbs, node names and control names on a terminal.\n";
 }
 
 std::string StdHelpText::Version(const std::string& version, const std::string& pluginPath) {

@@ -8,6 +8,7 @@ class StdHelpText {
  public:
   static std::string Footer();
   static std::string ScriptFooter();
+  static std::string SessionFooter();
   // "stdedit VERSION", the module loaded and the resource folders, one a line. Loads the module
   // (pluginPath, or the default one); throws StdEditError when it cannot.
   static std::string Version(const std::string& version, const std::string& pluginPath);

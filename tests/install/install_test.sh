@@ -40,7 +40,9 @@ for f in bin/stdedit lib/libTorvexUI.so lib/libork_host.so share/torvex/catalogs
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 # Nothing installed knows where it was built.
-if found="$(grep -rlaF -- "$source" "$prefix")"; then fail "paths of $source compiled into: $found"; fi
+for tree in "$source" "$build"; do
+  if found="$(grep -rlaF -- "$tree" "$prefix")"; then fail "paths of $tree compiled into: $found"; fi
+done
 
 stdedit="$prefix/bin/stdedit"
 expect 0 "Counterbore diameter" "Hole diameter" "3.4 mm" "6 mm" -- "$stdedit" show CounterBoredHoleValues/M3

@@ -42,7 +42,9 @@ class StdGuiMainWindow : public QMainWindow {
   // Data in and out (File menu, and the Units node's editor); each shows its failure in a
   // message box and returns false. An import is checked whole before anything is written.
   bool ExportSection(const std::string& section, const QString& path);
-  bool ImportIntoSection(const std::string& section, const QString& csv, const QString& mode);
+  // mapFile: HEADER=COLUMN lines for another tool's headers, as stdedit's --map-file; optional.
+  bool ImportIntoSection(const std::string& section, const QString& csv, const QString& mode,
+                         const QString& mapFile = QString());
   bool ConvertUnits(const std::string& length, const std::string& angle);
   // The section of the node the tree shows as current (itself, or a row's section); empty.
   std::string CurrentSection() const;

@@ -67,7 +67,14 @@ void StdGuiMainWindow::AddDataActions(QMenu* file) {
         this, tr("Import"),
         tr("Rows by name (merge), exactly the file's rows (replace), or added (append):"),
         {"merge", "replace", "append"}, 0, false, &ok);
-    if (ok) ImportIntoSection(section, path, mode);
+    if (!ok) return;
+    // Another tool's headers: a map file, as stdedit's --map-file; cancelled, none.
+    const QString map =
+        _Chooser ? QString()
+                 : QFileDialog::getOpenFileName(
+                       this, tr("A map of the file's headers to the section's columns (optional)"),
+                       QString(), tr("Maps (*.map *.txt);;All files (*)"));
+    ImportIntoSection(section, path, mode, map);
   });
 }
 
@@ -120,11 +127,13 @@ void StdGuiMainWindow::AfterDataChange(const QString& message) {
 }
 
 bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QString& csv,
-                                         const QString& mode) {
+                                         const QString& mode, const QString& mapFile) {
   if (!ConfirmEditor()) return false;
   try {
     StdImportOptions options;
     options.How = StdImportOptions::ModeOf(mode.toStdString());
+    if (!mapFile.isEmpty())
+      options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString()), mapFile.toStdString());
     const StdImportPlan plan = StdCsvImport::Plan(
         *_Open, section, StdFileLoader::ReadFile(csv.toStdString()), csv.toStdString(), options);
     CloseEditor();

@@ -152,6 +152,14 @@ TEST(StdGuiData, ExportImportAndTheUnitsEditor) {
   EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").value(), 3.175) << "the editor follows";
   EXPECT_TRUE(f.Window().Unsaved());
 
+  // Another tool's table through a map file, its sizes in inches by the map.
+  Write(csv, "Size,Normal\nM3,#30\n");
+  const std::string map = f.Folder() + "/tool.map";
+  Write(map, "Size=Name\nNormal=Diameter [in]\n");
+  EXPECT_TRUE(f.Window().ImportIntoSection("CounterBoredHoleValues", QString::fromStdString(csv),
+                                           "merge", QString::fromStdString(map)));
+  EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").value(), 3.2639);
+
   // The Units node: its two units, and Convert turns every value into them.
   f.Select("TorvexMetric/Units");
   auto* length = f.Window().findChild<QComboBox*>("LengthUnitCombo");
@@ -163,7 +171,7 @@ TEST(StdGuiData, ExportImportAndTheUnitsEditor) {
   GuiTest::Settle();
   EXPECT_EQ(f.Window().findChild<QComboBox*>("LengthUnitCombo")->currentText(), "in");
   f.Select("TorvexMetric/CounterBoredHoleValues#3");
-  EXPECT_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").text(), "0.125 in");
+  EXPECT_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").text(), "0.1285 in");
   GuiTest::MessageBoxes quit({QMessageBox::Discard});
   f.Window().close();
 }

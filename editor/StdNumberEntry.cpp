@@ -136,6 +136,12 @@ std::optional<double> Magnitude(const std::vector<std::string>& words, char sepa
 
 std::optional<StdTypedNumber> StdNumberEntry::Read(const std::string& text, std::string& why,
                                                    char decimalSeparator) {
+  // Most cells and fields hold a plain decimal: read at once.
+  if (std::optional<double> plain = Decimal(text, decimalSeparator)) {
+    StdTypedNumber typed;
+    typed.Value = *plain;
+    return typed;
+  }
   std::vector<std::string> words = Words(text);
   if (words.empty()) {
     why = "no number was typed: " + std::string(kForms);

@@ -113,6 +113,31 @@ TEST(ORKTorvexRegistration, EveryLineIsATableRowInTableOrder) {
             registered.end());
 }
 
+// The twenty-one lines of the module, exactly the table and in its order, each with its export.
+TEST(ORKTorvexRegistration, LinesAreTheWholeTableInTableOrder) {
+  std::vector<const ORKDictionaryEntry*> ours;
+  for (const ORKDictionaryEntry& e : ORKDictionary::Entries())
+    if (e.ClassMeta && std::string(e.ClassMeta->GetModule()) == "TorvexUI") ours.push_back(&e);
+  ASSERT_EQ(ours.size(), std::size(kTable));
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    const Row& row = kTable[i];
+    const ORKDictionaryEntry& e = *ours[i];
+    SCOPED_TRACE(testing::Message() << "row " << i + 1 << " " << row.Class);
+    EXPECT_STREQ(e.ClassMeta->GetName(), row.Class);
+    EXPECT_EQ(e.ClassMeta->GetKind(), row.Kind);
+    EXPECT_STREQ(e.ClassMeta->GetLateType(), row.LateType);
+    EXPECT_STREQ(e.InterfaceMeta->GetName(), row.Interface);
+    EXPECT_NE(e.Create, nullptr);
+    const std::string exported =
+        std::string(row.Kind == 4 ? "CreateBOAORKIStandardUserEditorFactory"
+                                  : "CreateTIEORKIStandardUserFrame") +
+        row.Class;
+    if (!e.CreateName.empty()) {
+      EXPECT_EQ(e.CreateName, exported);
+    }
+  }
+}
+
 TEST(ORKTorvexRegistration, FactoryBuildsItsPanelAndAnswersForItsClass) {
   ORKVar<ORKIStandardUserEditorFactory> factory = MakeFactory("ORKStd_SimpleHoleValueFormat");
   ASSERT_TRUE(factory);

@@ -124,7 +124,10 @@ const std::optional<Texts>& Load(const std::string& catalog) {
   std::optional<Texts> found;
   if (IsCatalogName(catalog)) {
     for (const std::string& folder : ORKMsgCatalog::ResourcePath()) {
-      const std::string file = folder + "/catalogs/" + catalog + ".msg";
+      std::string file = folder;
+      file += "/catalogs/";
+      file += catalog;
+      file += ".msg";
       std::ifstream in(file, std::ios::binary);
       if (!in) continue;
       found = Parse(in, file);
@@ -159,7 +162,7 @@ ORKUnicodeString Substitute(const ORKUnicodeString& text, const ORKUnicodeString
     i = j - 1;
   }
   AppendChars(out, in, copied, in.size());
-  return ORKUnicodeString(std::move(out));
+  return ORKUnicodeString(out);
 }
 }  // namespace
 

@@ -82,7 +82,10 @@ std::string ParseArguments(const std::vector<std::string>& words, ORKStdPanelVal
 bool ORKStdPanelResource::Load(const std::string& name) {
   if (!IsName(name)) return false;
   for (const std::string& folder : ORKMsgCatalog::ResourcePath()) {
-    const std::string file = folder + "/panels/" + name + ".panel";
+    std::string file = folder;
+    file += "/panels/";
+    file += name;
+    file += ".panel";
     std::ifstream in(file, std::ios::binary);
     if (!in) continue;
     Parse(in, file);
@@ -99,7 +102,11 @@ void ORKStdPanelResource::Parse(std::istream& in, const std::string& file) {
     const std::string line = Trim(raw);
     if (line.empty() || line[0] == '#') continue;
     auto problem = [&](const std::string& what) {
-      _Problems.push_back(file + ":" + std::to_string(number) + ": " + what);
+      std::string where = file;
+      where += ':';
+      where += std::to_string(number);
+      where += ": ";
+      _Problems.push_back(where + what);
     };
     const auto eq = line.find('=');
     if (eq == std::string::npos) {

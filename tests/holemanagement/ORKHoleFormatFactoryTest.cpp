@@ -1,24 +1,13 @@
 // The five hole format factories, reached as the host's editor reaches them.
 #include <gtest/gtest.h>
 
-#include "ORKDictionary.h"
+#include "EditorFactoryLookup.h"
 #include "ORKIStandardUserEditorFactory.h"
 #include "ORKIStandardUserFrame.h"
-#include "ORKMetaClass.h"
 #include "PanelScreen.h"
 #include "StandardFixture.h"
 
 namespace {
-ORKVar<ORKIStandardUserEditorFactory> FactoryFor(const char* lateType) {
-  ORKMetaClass* cls = ORKDictionary::FindFactoryClass(lateType, IID_ORKIStandardUserEditorFactory);
-  if (!cls) return nullptr;
-  ORKCreationFunction create =
-      ORKDictionary::FindCreationFunction(cls, IID_ORKIStandardUserEditorFactory);
-  if (!create) return nullptr;
-  auto made = ORKBaseUnknown_var::Adopt(create(nullptr, nullptr));
-  return ORKVar<ORKIStandardUserEditorFactory>(made);
-}
-
 TEST(HoleFormatFactories, EveryKindBuildsTheManagementPanel) {
   const struct {
     const char* Factory;
@@ -34,7 +23,7 @@ TEST(HoleFormatFactories, EveryKindBuildsTheManagementPanel) {
     SCOPED_TRACE(k.Factory);
     StandardFixture f({.Key = k.Key, .Rows = {{"A", 1.0}, {"B", 2.0}}});
     const std::string lateType = StandardFixture::LateTypeForKey(k.Key);
-    auto factory = FactoryFor(lateType.c_str());
+    auto factory = EditorFactoryLookup::Find(lateType);
     ASSERT_TRUE(factory);
     EXPECT_STREQ(factory->IsA(), k.Factory);
     EXPECT_TRUE(factory->IsAKindOf("ORKIStandardUserEditorFactory"));

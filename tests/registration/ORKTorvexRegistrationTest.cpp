@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EditorFactoryLookup.h"
 #include "ORKDictionary.h"
 #include "ORKDlgFrame.h"
 #include "ORKDlgSpinner.h"
@@ -64,14 +65,7 @@ const Row kTable[] = {
 };
 
 ORKVar<ORKIStandardUserEditorFactory> MakeFactory(const char* lateType) {
-  ORKMetaClass* cls = ORKDictionary::FindFactoryClass(lateType, IID_ORKIStandardUserEditorFactory);
-  ORKCreationFunction create =
-      ORKDictionary::FindCreationFunction(cls, IID_ORKIStandardUserEditorFactory);
-  if (!create) return nullptr;
-  ORKBaseUnknown* made = create(nullptr, nullptr);
-  ORKVar<ORKIStandardUserEditorFactory> factory(made);
-  if (made) made->Release();
-  return factory;
+  return EditorFactoryLookup::Find(lateType);
 }
 
 struct EditorFrame {

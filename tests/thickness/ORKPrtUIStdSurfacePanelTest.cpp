@@ -2,7 +2,7 @@
 // shown in the standard's units, and committed through their adapters.
 #include <gtest/gtest.h>
 
-#include "ORKDictionary.h"
+#include "EditorFactoryLookup.h"
 #include "ORKDlgCombo.h"
 #include "ORKDlgEditor.h"
 #include "ORKDlgFrame.h"
@@ -73,13 +73,7 @@ class SurfaceStandard {
 // CreateEditor.
 HRESULT CreateEditor(const char* lateType, ORKIStandardUIObject* ui, ORKDlgFrame* parent,
                      ORKDlgFrame** out) {
-  ORKMetaClass* cls = ORKDictionary::FindFactoryClass(lateType, IID_ORKIStandardUserEditorFactory);
-  if (!cls) return E_NOINTERFACE;
-  ORKCreationFunction create =
-      ORKDictionary::FindCreationFunction(cls, IID_ORKIStandardUserEditorFactory);
-  if (!create) return E_NOINTERFACE;
-  auto made = ORKBaseUnknown_var::Adopt(create(nullptr, nullptr));
-  ORKVar<ORKIStandardUserEditorFactory> factory(made);
+  ORKVar<ORKIStandardUserEditorFactory> factory = EditorFactoryLookup::Find(lateType);
   if (!factory) return E_NOINTERFACE;
   return factory->CreateEditor(ui, parent, out);
 }
@@ -226,12 +220,7 @@ TEST(SurfacePanels, FactoryWithoutMemoryOrOutPlace) {
     SurfaceStandard s(*kind);
     auto ui = s.UI();
     ORKDlgFrame host(nullptr, "HostEditor", 1);
-    ORKMetaClass* cls =
-        ORKDictionary::FindFactoryClass(kind->LateType, IID_ORKIStandardUserEditorFactory);
-    ASSERT_NE(cls, nullptr);
-    auto made = ORKBaseUnknown_var::Adopt(ORKDictionary::FindCreationFunction(
-        cls, IID_ORKIStandardUserEditorFactory)(nullptr, nullptr));
-    ORKVar<ORKIStandardUserEditorFactory> factory(made);
+    ORKVar<ORKIStandardUserEditorFactory> factory = EditorFactoryLookup::Find(kind->LateType);
     ASSERT_TRUE(factory);
     EXPECT_EQ(factory->CreateEditor(ui.Get(), &host, nullptr), E_FAIL);
     ORKDlgFrame* panel = reinterpret_cast<ORKDlgFrame*>(&host);  // must be overwritten

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -33,6 +34,7 @@ bool SaveOver(const std::string& path, const std::string& newText, std::string* 
 
 // Runs body in a child process and gives its exit code (-signal when killed).
 int InChild(const std::function<int()>& body) {
+  std::fflush(nullptr);  // or the child flushes the parent's pending output a second time
   const pid_t pid = fork();
   if (pid == 0) _exit(body());
   int status = 0;
@@ -122,6 +124,7 @@ namespace {
 // is the chosen write of the new standard's temporary file.
 pid_t StartProgram(const std::string& file, const std::string& script,
                    rlim_t limit = RLIM_INFINITY) {
+  std::fflush(nullptr);  // or the child flushes the parent's pending output a second time
   const pid_t pid = fork();
   if (pid == 0) {
     freopen("/dev/null", "w", stdout);

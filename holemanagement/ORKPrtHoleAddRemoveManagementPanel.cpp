@@ -11,9 +11,6 @@
 #include "ORKPrtHoleStandardOperations.h"
 
 namespace {
-constexpr long kPanelStyle = 0x80001;
-constexpr long kNotifyStyle = 0x10000000;
-constexpr int kJustifyFill = 30;
 // The dialog's titles and every message of this panel.
 constexpr const char* kMessages = "ORKPrtHoleAddRemovePanelInstance";
 
@@ -25,7 +22,7 @@ ORKUnicodeString Message(const char* key) {
 ORKPrtHoleAddRemoveManagementPanel::ORKPrtHoleAddRemoveManagementPanel(ORKIStandardUIObject* object,
                                                                        ORKDlgFrame* parent,
                                                                        const ORKString& name)
-    : ORKDlgFrame(parent, name, kPanelStyle), _StandardUIObject(object) {
+    : ORKDlgFrame(parent, name, ORKDlgStylePanelFrame), _StandardUIObject(object) {
   if (_StandardUIObject) {
     _StandardUIObject->AddRef();
     _ReadOnly = SUCCEEDED(_StandardUIObject->IsReadOnly());
@@ -47,12 +44,12 @@ int ORKPrtHoleAddRemoveManagementPanel::Build() {
     _CreateButton = new ORKDlgPushButton(this, "CreateButton", 0);
     _DeleteButton = new ORKDlgPushButton(this, "DeleteButton", 0);
     if (_CreateButton) {
-      _CreateButton->SetGridConstraints(0, 0, 1, 1, kJustifyFill);
+      _CreateButton->SetGridConstraints(0, 0, 1, 1, ORKDlgJustifyFill);
       AddAnalyseNotificationCB(_CreateButton, _CreateButton->GetPushBActivateNotification(),
                                &ORKPrtHoleAddRemoveManagementPanel::OnCreatePressed, nullptr);
     }
     if (_DeleteButton) {
-      _DeleteButton->SetGridConstraints(1, 0, 1, 1, kJustifyFill);
+      _DeleteButton->SetGridConstraints(1, 0, 1, 1, ORKDlgJustifyFill);
       AddAnalyseNotificationCB(_DeleteButton, _DeleteButton->GetPushBActivateNotification(),
                                &ORKPrtHoleAddRemoveManagementPanel::OnDeletePressed, nullptr);
     }
@@ -219,7 +216,7 @@ void ORKPrtHoleAddRemoveManagementPanel::OnRemoveConfirmed(ORKCommand*, ORKNotif
 }
 
 void ORKPrtHoleAddRemoveManagementPanel::ShowError(const char* titleKey, const char* messageKey) {
-  auto* notify = new ORKDlgNotify(this, "NotifyMsg", kNotifyStyle);
+  auto* notify = new ORKDlgNotify(this, "NotifyMsg", ORKDlgStyleNotify);
   try {
     const ORKUnicodeString title = Message(titleKey);
     const ORKUnicodeString message = Message(messageKey);

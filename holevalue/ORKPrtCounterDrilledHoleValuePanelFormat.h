@@ -3,6 +3,8 @@
 // counterdrill: diameter, depth and angle. A layout that declares "Mode" or "CounterSunkDiameter"
 // also carries a countersink: the panel then adds the mode selector (whether the row has a
 // countersunk diameter) and the countersunk diameter, and numbers both columns.
+#include <span>
+
 #include "ORKDlgCombo.h"
 #include "ORKPrtHoleValuePanelFormat.h"
 #include "ORKTorvexComponent.h"
@@ -42,20 +44,28 @@ class ORKPrtCounterDrilledHoleValuePanelFormat : public ORKPrtHoleValuePanelForm
                       int& threadDescription) const;
 
  private:
-  struct Columns {
-    ORKPrtHoleColumns Hole;
-    int Mode = 0, CDDiam = 0, CDDepth = 0, CDAngle = 0, CSDiam = 0;
-  };
+  friend class ORKPrtHoleValuePanelFormat;
+  struct Table;
   // FindDeclaredColumns, telling also whether the layout was read (S_OK, with the number of its
   // columns) or not reached (S_FALSE, names unchanged).
   static HRESULT ReduceToDeclaredColumns(const ORKUnicodeString& key, ORKIStandardUIObject* object,
                                          ORKListValORKUnicodeString& names, int& columnCount);
   bool IsModeLayout() const { return _HasMode || _HasCounterSunkDiameter; }
-  Columns DrilledColumns() const;
-  // The mode the countersunk diameter is committed by: the combo's line (when it was loaded from
-  // the row or picked by the user), or without a combo the mode loaded from the row. False in the
-  // plain layout and for a mode that is not one of the modes or not known.
-  bool CommitMode(int& mode) const;
+  // The plain layout's own values, or the mode layout's (with the mode and the countersunk
+  // diameter).
+  std::span<const ORKPrtHoleOwnValue<ORKPrtCounterDrilledHoleValuePanelFormat>> OwnValues() const;
+
+  // The steps of the frame core's skeleton that are this kind's own: the declared columns, the
+  // picture and sensitivity by the stored mode, the mode's load, callback and write.
+  void PrepareOwnValues();
+  void ShowStoredState(int pictureKind, const ORKPrtHoleColumns& columns);
+  bool RowIsKnown() const { return _LayoutKnown; }
+  void LoadOwn(const ORKListValORKBaseUnknown_var* values, const ORKPrtHoleColumns& columns);
+  void SubscribeOwn() { Subscribe(_ComboMode); }
+  HRESULT QueueOwn(ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var* values,
+                   const ORKPrtHoleColumns& columns);
+  // The mode and countersunk diameter columns of ComputeColumns (0 in the plain layout).
+  void ModeColumns(int& mode, int& counterSunkDiameter) const;
 
   ORKDlgLabel* _CDDiamLabel;
   ORKDlgSpinner* _CDDiamSpinner;

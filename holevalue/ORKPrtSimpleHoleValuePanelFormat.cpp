@@ -28,46 +28,28 @@ void ORKPrtSimpleHoleValuePanelFormat::ComputeColumns(int& bottomAngle, int& thr
 }
 
 int ORKPrtSimpleHoleValuePanelFormat::Build() {
-  try {
-    if (_ReadOnly) SetSensitivity(ORKDlgInsensitive);
-    BuildCommonFrame("SimpleHoleValues");
-    const ORKPrtHoleColumns columns = HoleColumns(0);
-    PlacePictureLabel();
-    UpdatePicture(SimpleHole, 0, 0);
-    PlaceCommonFrames();
-    PlaceCommonValues(columns);
-    LoadValues();
-    if (!_ReadOnly) SubscribeToModifications();
-  } catch (...) {
-    // Nothing escapes into the factory; the panel shows what was built and takes no edits.
-    FreezeAfterFailedBuild();
-  }
-  return 0;
+  return BuildPanel(*this, "SimpleHoleValues", SimpleHole);
 }
 
 HRESULT ORKPrtSimpleHoleValuePanelFormat::LoadValues() {
-  try {
+  return ORKTorvexGuard(E_FAIL, [this]() -> HRESULT {
     ORKListValORKBaseUnknown_var* values = nullptr;
     if (FAILED(CheckRow(values, true))) return E_FAIL;
     int bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription;
     ComputeColumns(bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription);
     return LoadCommonValues(bottomAngle, threadDiameter, pitch, threadDepth, depth,
                             threadDescription);
-  } catch (...) {
-    return E_FAIL;
-  }
+  });
 }
 
 HRESULT ORKPrtSimpleHoleValuePanelFormat::CommitModification() {
   if (!IsCommitDue()) return S_OK;
-  try {
+  return ORKTorvexGuard(E_FAIL, [this]() -> HRESULT {
     ORKListValORKBaseUnknown_var* values = nullptr;
     if (FAILED(CheckRow(values, false))) return E_FAIL;
     int bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription;
     ComputeColumns(bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription);
     return CommitCommonValues(bottomAngle, threadDiameter, pitch, threadDepth, depth,
                               threadDescription);
-  } catch (...) {
-    return E_FAIL;
-  }
+  });
 }

@@ -3,6 +3,8 @@
 // taper angle (an angle spinner among the values) and the anchor, the end of the hole at which
 // the taper is anchored (0 bottom, 1 top), shown as two radio buttons in a frame below the values.
 // The anchor also chooses the hole picture.
+#include <span>
+
 #include "ORKDlgRadioButton.h"
 #include "ORKPrtHoleValuePanelFormat.h"
 #include "ORKTorvexComponent.h"
@@ -36,13 +38,23 @@ class ORKPrtTaperedHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat {
                        ORKCommandClientData data);
 
  private:
-  // Own columns, in row order: taper angle, anchor.
+  friend class ORKPrtHoleValuePanelFormat;
+  struct Table;
+  // Own columns, in row order: taper angle, anchor (the anchor is the radio buttons' own).
   static constexpr int kOwnColumns = 2;
-  static constexpr int kTaperAngle = 1;
   static constexpr int kAnchor = 2;
+  std::span<const ORKPrtHoleOwnValue<ORKPrtTaperedHoleValuePanelFormat>> OwnValues() const;
+  static int OwnColumnCount(int) { return kOwnColumns; }
 
-  // The anchor stored in the row for the picture: 0 when it cannot be read.
-  int ReadStoredAnchor(int column) const;
+  // The steps of the frame core's skeleton that are this kind's own: the anchor's frame and
+  // buttons, the picture by the stored anchor, the anchor's load, callbacks and write.
+  void PrepareOwnValues();
+  void ShowStoredState(int pictureKind, const ORKPrtHoleColumns& columns);
+  void LoadOwn(const ORKListValORKBaseUnknown_var* values, const ORKPrtHoleColumns& columns);
+  void SubscribeOwn();
+  HRESULT QueueOwn(ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var* values,
+                   const ORKPrtHoleColumns& columns);
+
   void LoadAnchor(const ORKListValORKBaseUnknown_var* values, int column);
   // Both buttons exist and the row's entry at column is a parameter.
   bool HasAnchorParameter(const ORKListValORKBaseUnknown_var* values, int column) const;

@@ -5,6 +5,7 @@
 #include "ORKDlgLabel.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKMetaClass.h"
+#include "ORKTorvexGuard.h"
 
 ORKPrtHoleAddRemovePanelInstance::ORKPrtHoleAddRemovePanelInstance(
     ORKDialog* parent, const ORKListValORKUnicodeString& names, const int& operation)
@@ -71,13 +72,15 @@ void ORKPrtHoleAddRemovePanelInstance::GetNewName(ORKUnicodeString& name) const 
 
 int ORKPrtHoleAddRemovePanelInstance::OnNameInput(const ORKUnicodeString& text, void* clientData) {
   const int count = text.GetLengthInChar();
-  if (clientData && count >= 1) {
+  if (!clientData || count < 1) return count;
+  // An input callback is an entry point: what throws leaves OK as it was.
+  ORKTorvexBestEffort([clientData] {
     auto* object = static_cast<ORKBaseUnknown*>(clientData);
     const ORKMetaClass* meta = object->GetMetaObject();
     if (meta && meta->IsAKindOf("ORKDlgDialog"))
       if (auto* dialog = dynamic_cast<ORKDlgDialog*>(object))
         dialog->SetOKSensitivity(ORKDlgSensitive);
-  }
+  });
   return count;
 }
 

@@ -26,10 +26,18 @@ ORKString ORKPrtCounterBoredHoleValuePanelFormat::GetResourceFilename(int level)
 struct ORKPrtCounterBoredHoleValuePanelFormat::Table {
   using Self = ORKPrtCounterBoredHoleValuePanelFormat;
   static constexpr ORKPrtHoleOwnValue<Self> Values[] = {
-      {"CBDiamLabel", "CBDiamSpinner", ORKPrtLengthKind, 1, &Self::_CBDiamLabel,
-       &Self::_CBDiamSpinner},
-      {"CBDepthLabel", "CBDepthSpinner", ORKPrtLengthKind, 2, &Self::_CBDepthLabel,
-       &Self::_CBDepthSpinner},
+      {.LabelName = "CBDiamLabel",
+       .ControlName = "CBDiamSpinner",
+       .Label = &Self::_CBDiamLabel,
+       .Spinner = &Self::_CBDiamSpinner,
+       .Kind = ORKPrtLengthKind,
+       .Own = 1},
+      {.LabelName = "CBDepthLabel",
+       .ControlName = "CBDepthSpinner",
+       .Label = &Self::_CBDepthLabel,
+       .Spinner = &Self::_CBDepthSpinner,
+       .Kind = ORKPrtLengthKind,
+       .Own = 2},
   };
 };
 

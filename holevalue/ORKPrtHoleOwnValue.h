@@ -15,12 +15,12 @@ struct ORKPrtHoleOwnValue {
 
   const char* LabelName;
   const char* ControlName;
-  int Kind;  // ORKPrtLengthKind or ORKPrtAngleKind; 0 for the mode combo
-  int Own;   // its place among the kind's own columns, from 1
   ORKDlgLabel* Panel::*Label;
   ORKDlgSpinner* Panel::*Spinner = nullptr;  // a number
   ORKDlgCombo* Panel::*Combo = nullptr;      // the mode selector, filled with Lines
-  Commit Writer = Commit::AsShown;
   const ORKPrtHoleModeCombo::Line* Lines = nullptr;
   int LineCount = 0;
+  int Kind = 0;  // ORKPrtLengthKind or ORKPrtAngleKind; 0 for the mode combo
+  int Own = 0;   // its place among the kind's own columns, from 1
+  Commit Writer = Commit::AsShown;
 };

@@ -69,10 +69,20 @@ HRESULT ORKPrtHoleRowWriter::ConvertToStored(const ORKILvxUnit_var& unit, double
   return S_OK;
 }
 
-HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
+const ORKILvxUnit_var& ORKPrtHoleRowWriter::UnitOf(int numberKind, Units& units) const {
   // Each magnitude and its unit are looked up once per commit; every value of it converts alike.
-  ORKILvxUnit_var units[2];
-  bool lookedUp[2] = {false, false};
+  const int m = numberKind == ORKPrtLengthKind ? 0 : 1;
+  if (!units.LookedUp[m]) {
+    const ORKILvxMagnitude_var magnitude =
+        ORKParmDictionary::FindMagnitude(m == 0 ? "Length" : "Angle");
+    units.Unit[m] = FindUnit(magnitude, m == 0 ? _LengthUnit : _AngleUnit);
+    units.LookedUp[m] = true;
+  }
+  return units.Unit[m];
+}
+
+HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
+  Units units;
   const ORKTolerance tolerance;
   const double resolution = tolerance.GetResolution();
 
@@ -83,14 +93,8 @@ HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
     double stored = 0.0;
     if (w.Kind == WriteKind::Number) {
       if (w.NumberKind != ORKPrtLengthKind && w.NumberKind != ORKPrtAngleKind) return E_FAIL;
-      const int m = w.NumberKind == ORKPrtLengthKind ? 0 : 1;
-      if (!lookedUp[m]) {
-        const ORKILvxMagnitude_var magnitude =
-            ORKParmDictionary::FindMagnitude(m == 0 ? "Length" : "Angle");
-        units[m] = FindUnit(magnitude, m == 0 ? _LengthUnit : _AngleUnit);
-        lookedUp[m] = true;
-      }
-      if (FAILED(ConvertToStored(units[m], w.Number, resolution, stored))) return E_FAIL;
+      if (FAILED(ConvertToStored(UnitOf(w.NumberKind, units), w.Number, resolution, stored)))
+        return E_FAIL;
     }
     const ORKILvxValue_var old = parameter->Value();
     const bool oldIsText = old && old->IsText() != 0;

@@ -75,7 +75,14 @@ class ORKPrtHoleRowWriter {
     double OldNumber;
   };
 
+  // The standard's length and angle units, looked up on first use in a commit.
+  struct Units {
+    ORKILvxUnit_var Unit[2];
+    bool LookedUp[2] = {false, false};
+  };
+
   bool InRow(int column) const { return column >= 1 && column <= _Size; }
+  const ORKILvxUnit_var& UnitOf(int numberKind, Units& units) const;
   HRESULT Prepare(std::vector<Ready>& ready);
   static HRESULT WriteOne(const Ready& r);
   static void PutBack(const std::vector<Ready>& ready, std::size_t written);

@@ -29,8 +29,12 @@ ORKString ORKPrtTaperedHoleValuePanelFormat::GetResourceFilename(int level) cons
 struct ORKPrtTaperedHoleValuePanelFormat::Table {
   using Self = ORKPrtTaperedHoleValuePanelFormat;
   static constexpr ORKPrtHoleOwnValue<Self> Values[] = {
-      {"TAngleLabel", "TAngleSpinner", ORKPrtAngleKind, 1, &Self::_TAngleLabel,
-       &Self::_TAngleSpinner},
+      {.LabelName = "TAngleLabel",
+       .ControlName = "TAngleSpinner",
+       .Label = &Self::_TAngleLabel,
+       .Spinner = &Self::_TAngleSpinner,
+       .Kind = ORKPrtAngleKind,
+       .Own = 1},
   };
 };
 

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdint>
 
 #include "ORKDlgCombo.h"
 #include "ORKDlgEditor.h"
@@ -248,7 +247,10 @@ void ORKVRTUIStdPanelAdapter::MakeCombo(const ORKStdPanelValue& described,
   if (!f.Combo) return;
   for (const std::string& choice : described.Choices) {
     ORKUnicodeString text;
-    if (!GetResourceValueFromKey(column + "." + choice, text)) text = choice;
+    std::string key = column;
+    key += '.';
+    key += choice;
+    if (!GetResourceValueFromKey(key, text)) text = choice;
     f.Combo->SetLine(&text, 1, -1);
   }
 }
@@ -270,10 +272,10 @@ HRESULT ORKVRTUIStdPanelAdapter::LoadField(ORKIStandardValue& table, const Field
 }
 
 void ORKVRTUIStdPanelAdapter::SubscribeFields() {
-  // Registered after loading, so only the user's changes mark a value for writing.
-  for (std::size_t i = 0; i < _Fields.size(); ++i) {
-    const Field& f = _Fields[i];
-    auto* data = reinterpret_cast<ORKCommandClientData>(static_cast<std::uintptr_t>(i));
+  // Registered after loading, so only the user's changes mark a value for writing. Each callback
+  // carries its field, which stays where it is: the fields are complete once Build has run.
+  for (Field& f : _Fields) {
+    ORKCommandClientData data = &f;
     auto handler = &ORKVRTUIStdPanelAdapter::OnValueModified;
     if (f.Spinner)
       AddAnalyseNotificationCB(f.Spinner, f.Spinner->GetSpinnerModifyNotification(), handler, data);
@@ -286,8 +288,8 @@ void ORKVRTUIStdPanelAdapter::SubscribeFields() {
 
 void ORKVRTUIStdPanelAdapter::OnValueModified(ORKCommand*, ORKNotification*,
                                               ORKCommandClientData data) {
-  const auto i = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(data));
-  if (i < _Fields.size()) _Fields[i].Touched = true;
+  for (Field& f : _Fields)
+    if (&f == data) f.Touched = true;
 }
 
 HRESULT ORKVRTUIStdPanelAdapter::CommitModification() {

@@ -176,10 +176,56 @@ void WalkTree(ORKDialog* d, const std::function<void(ORKDialog*)>& f) {
   for (ORKDialog* c : d->GetChildren()) WalkTree(c, f);
 }
 
+// Each value of the row on the grid row its column gives and showing its own column's number;
+// then a new number typed into each one a commit writes as shown. Gives the numbers typed, by
+// column (lengths in mm, angles in degrees).
+std::map<std::string, double> CheckShownAndType(const Kind& kind, const HoleValueHarness& h,
+                                                const std::vector<std::string>& columns) {
+  std::map<std::string, double> typed;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const std::string& column = columns[i];
+    const std::string control = ControlFor(kind, column);
+    if (control.empty()) continue;
+    SCOPED_TRACE(control);
+    EXPECT_EQ(h.Row(control), ExpectedRow(columns, i));
+    if (IsText(column)) {
+      EXPECT_EQ(h.Text(control), column + " text");
+      EXPECT_TRUE(ORKUserActions::Type(h.Editor(control), ORKUnicodeString(column + " new")));
+      continue;
+    }
+    ORKDlgSpinner* spinner = h.Spinner(control);
+    if (!spinner) continue;  // the mode selector
+    const bool zeroed = kind.ZeroedByMode.count(control) > 0;
+    const double unit = IsAngle(column) ? kDeg : kMm;
+    EXPECT_NEAR(spinner->GetValue(), zeroed ? 0.0 : (static_cast<double>(i) + 1.25) * unit, 1e-12);
+    if (zeroed) continue;
+    typed[column] = static_cast<double>(i) + 1.5;
+    EXPECT_TRUE(ORKUserActions::Set(spinner, typed[column]));
+  }
+  return typed;
+}
+
+// What the commit stored: each typed number in its own column, a zeroed value as 0, a mode or an
+// anchor as it was, and the new description.
+void CheckStored(const Kind& kind, const StandardFixture& f,
+                 const std::map<std::string, double>& typed) {
+  for (const auto& [column, value] : typed) EXPECT_NEAR(f.Real(column, 1), value, 1e-9) << column;
+  for (const OwnColumn& own : kind.Own) {
+    if (kind.ZeroedByMode.count(own.Control) > 0) {
+      EXPECT_EQ(f.Real(own.Column, 1), 0.0) << own.Column;
+    } else if (std::holds_alternative<int>(own.Cell)) {
+      EXPECT_EQ(f.Integer(own.Column, 1), std::get<int>(own.Cell)) << own.Column;
+    } else if (IsFixed(own)) {
+      EXPECT_EQ(f.Real(own.Column, 1), std::get<double>(own.Cell)) << own.Column;
+    }
+  }
+  EXPECT_EQ(f.Text("Name", 1), "Name new");
+}
+
 class HoleValuePanelKinds : public testing::TestWithParam<Kind> {};
 
-// Every layout of the kind: each value sits on the row its column gives, shows its own column's
-// number, and a commit of new values puts each into its own column (a zeroed value as 0).
+// Every layout of the kind: the controls of exactly its columns, each value on the row its column
+// gives and from its own column, and a commit of new values into each one's own column.
 TEST_P(HoleValuePanelKinds, EveryLayoutCarriesEachValueToAndFromItsOwnColumn) {
   const Kind& kind = GetParam();
   for (const Flags& flags : EveryLayout()) {
@@ -196,43 +242,9 @@ TEST_P(HoleValuePanelKinds, EveryLayoutCarriesEachValueToAndFromItsOwnColumn) {
       const bool present = std::find(columns.begin(), columns.end(), column) != columns.end();
       EXPECT_EQ(h.Find<ORKDialog>(control) != nullptr, present) << control;
     }
-
-    std::map<std::string, double> typed;  // column -> number typed (length mm, angle deg)
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      const std::string& column = columns[i];
-      const std::string control = ControlFor(kind, column);
-      if (control.empty()) continue;
-      SCOPED_TRACE(control);
-      EXPECT_EQ(h.Row(control), ExpectedRow(columns, i));
-      if (IsText(column)) {
-        EXPECT_EQ(h.Text(control), column + " text");
-        ASSERT_TRUE(ORKUserActions::Type(h.Editor(control), ORKUnicodeString(column + " new")));
-        continue;
-      }
-      ORKDlgSpinner* spinner = h.Spinner(control);
-      if (!spinner) continue;  // the mode selector
-      const double unit = IsAngle(column) ? kDeg : kMm;
-      const double stored = kind.ZeroedByMode.count(control) ? 0.0 : static_cast<double>(i) + 1.25;
-      EXPECT_NEAR(spinner->GetValue(), stored * unit, 1e-12);
-      if (kind.ZeroedByMode.count(control)) continue;
-      typed[column] = static_cast<double>(i) + 1.5;
-      ASSERT_TRUE(ORKUserActions::Set(spinner, typed[column]));
-    }
+    const std::map<std::string, double> typed = CheckShownAndType(kind, h, columns);
     ASSERT_EQ(h.Commit(), S_OK);
-    for (const auto& [column, value] : typed) EXPECT_NEAR(f.Real(column, 1), value, 1e-9) << column;
-    for (const std::string& control : kind.ZeroedByMode)
-      for (const OwnColumn& own : kind.Own)
-        if (own.Control == control) {
-          EXPECT_EQ(f.Real(own.Column, 1), 0.0) << control;
-        }
-    for (const OwnColumn& own : kind.Own) {
-      if (std::holds_alternative<int>(own.Cell)) {
-        EXPECT_EQ(f.Integer(own.Column, 1), std::get<int>(own.Cell)) << own.Column;
-      } else if (IsFixed(own)) {
-        EXPECT_EQ(f.Real(own.Column, 1), std::get<double>(own.Cell)) << own.Column;
-      }
-    }
-    EXPECT_EQ(f.Text("Name", 1), "Name new");
+    CheckStored(kind, f, typed);
   }
 }
 

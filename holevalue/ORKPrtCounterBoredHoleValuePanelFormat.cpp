@@ -4,18 +4,10 @@ ORK_TORVEX_IMPLEMENT_COMPONENT(ORKPrtCounterBoredHoleValuePanelFormat)
 
 ORKPrtCounterBoredHoleValuePanelFormat::ORKPrtCounterBoredHoleValuePanelFormat(
     ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name)
-    : ORKPrtHoleValuePanelFormat(object, parent, name),
-      _CBDiamLabel(nullptr),
-      _CBDiamSpinner(nullptr),
-      _CBDepthLabel(nullptr),
-      _CBDepthSpinner(nullptr) {}
+    : ORKPrtHoleValuePanelFormat(object, parent, name) {}
 
 ORKPrtCounterBoredHoleValuePanelFormat::~ORKPrtCounterBoredHoleValuePanelFormat() {
-  // The dialog tree owns the controls; only the pointers are forgotten.
-  _CBDiamLabel = nullptr;
-  _CBDiamSpinner = nullptr;
-  _CBDepthLabel = nullptr;
-  _CBDepthSpinner = nullptr;
+  ForgetControls(*this, OwnValues());
 }
 
 ORKString ORKPrtCounterBoredHoleValuePanelFormat::GetResourceFilename(int level) const {

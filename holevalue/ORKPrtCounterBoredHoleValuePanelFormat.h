@@ -31,8 +31,9 @@ class ORKPrtCounterBoredHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat
   // Own columns, in row order: counterbore diameter, counterbore depth.
   std::span<const ORKPrtHoleOwnValue<ORKPrtCounterBoredHoleValuePanelFormat>> OwnValues() const;
 
-  ORKDlgLabel* _CBDiamLabel;
-  ORKDlgSpinner* _CBDiamSpinner;
-  ORKDlgLabel* _CBDepthLabel;
-  ORKDlgSpinner* _CBDepthSpinner;
+  // Null until Build makes them, and again once the panel goes (the dialog tree owns them).
+  ORKDlgLabel* _CBDiamLabel = nullptr;
+  ORKDlgSpinner* _CBDiamSpinner = nullptr;
+  ORKDlgLabel* _CBDepthLabel = nullptr;
+  ORKDlgSpinner* _CBDepthSpinner = nullptr;
 };

@@ -18,38 +18,7 @@ constexpr int kModeCount = static_cast<int>(sizeof(kModeLines) / sizeof(kModeLin
 
 ORKPrtCounterDrilledHoleValuePanelFormat::ORKPrtCounterDrilledHoleValuePanelFormat(
     ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name)
-    : ORKPrtHoleValuePanelFormat(object, parent, name),
-      _CDDiamLabel(nullptr),
-      _CDDiamSpinner(nullptr),
-      _CDDepthLabel(nullptr),
-      _CDDepthSpinner(nullptr),
-      _CDAngleLabel(nullptr),
-      _CDAngleSpinner(nullptr),
-      _ComboLabel(nullptr),
-      _ComboMode(nullptr),
-      _CDSDiamLabel(nullptr),
-      _CDSDiamSpinner(nullptr),
-      _HasMode(false),
-      _HasCounterSunkDiameter(false),
-      _LayoutKnown(false),
-      _StoredMode(0),
-      _StoredModeRead(false) {}
-
-ORKPrtCounterDrilledHoleValuePanelFormat::~ORKPrtCounterDrilledHoleValuePanelFormat() {
-  _CDDiamLabel = nullptr;
-  _CDDiamSpinner = nullptr;
-  _CDDepthLabel = nullptr;
-  _CDDepthSpinner = nullptr;
-  _CDAngleLabel = nullptr;
-  _CDAngleSpinner = nullptr;
-  _ComboLabel = nullptr;
-  _ComboMode = nullptr;
-  _CDSDiamLabel = nullptr;
-  _CDSDiamSpinner = nullptr;
-  _HasMode = false;
-  _HasCounterSunkDiameter = false;
-  _LayoutKnown = false;
-}
+    : ORKPrtHoleValuePanelFormat(object, parent, name) {}
 
 ORKString ORKPrtCounterDrilledHoleValuePanelFormat::GetResourceFilename(int level) const {
   if (level <= 0) return "ORKPrtCounterDrilledHoleValuePanelFormat";
@@ -145,18 +114,21 @@ ORKPrtCounterDrilledHoleValuePanelFormat::OwnValues() const {
   return Table::Plain;
 }
 
+ORKPrtCounterDrilledHoleValuePanelFormat::~ORKPrtCounterDrilledHoleValuePanelFormat() {
+  // The mode layout's controls are all of them.
+  ForgetControls(*this, std::span<const Table::Value>(Table::WithMode));
+  _HasMode = false;
+  _HasCounterSunkDiameter = false;
+  _LayoutKnown = false;
+}
+
 void ORKPrtCounterDrilledHoleValuePanelFormat::ComputeColumns(
     int& bottomAngle, int& threadDiameter, int& pitch, int& threadDepth, int& depth,
     int& counterDrillDiameter, int& counterDrillDepth, int& counterDrillAngle,
     int& counterSunkDiameter, int& mode, int& threadDescription) const {
   const auto own = OwnValues();
   const ORKPrtHoleColumns c = PanelColumns(*this);
-  bottomAngle = c.BottomAngle;
-  threadDiameter = c.ThreadDiameter;
-  pitch = c.Pitch;
-  threadDepth = c.ThreadDepth;
-  depth = c.Depth;
-  threadDescription = c.ThreadDescription;
+  CommonColumns(c, bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription);
   // Each own column by the table's member it is kept in.
   int* const outputs[] = {&counterDrillDiameter, &counterDrillDepth, &counterDrillAngle,
                           &counterSunkDiameter, &mode};

@@ -67,19 +67,20 @@ class ORKPrtCounterDrilledHoleValuePanelFormat : public ORKPrtHoleValuePanelForm
   // The mode and countersunk diameter columns of ComputeColumns (0 in the plain layout).
   void ModeColumns(int& mode, int& counterSunkDiameter) const;
 
-  ORKDlgLabel* _CDDiamLabel;
-  ORKDlgSpinner* _CDDiamSpinner;
-  ORKDlgLabel* _CDDepthLabel;
-  ORKDlgSpinner* _CDDepthSpinner;
-  ORKDlgLabel* _CDAngleLabel;
-  ORKDlgSpinner* _CDAngleSpinner;
-  ORKDlgLabel* _ComboLabel;
-  ORKDlgCombo* _ComboMode;
-  ORKDlgLabel* _CDSDiamLabel;
-  ORKDlgSpinner* _CDSDiamSpinner;
-  bool _HasMode;
-  bool _HasCounterSunkDiameter;
-  bool _LayoutKnown;     // Build read which of the optional columns the layout declares
-  int _StoredMode;       // the mode LoadValues read
-  bool _StoredModeRead;  // it could be read
+  // Null until Build makes them, and again once the panel goes (the dialog tree owns them).
+  ORKDlgLabel* _CDDiamLabel = nullptr;
+  ORKDlgSpinner* _CDDiamSpinner = nullptr;
+  ORKDlgLabel* _CDDepthLabel = nullptr;
+  ORKDlgSpinner* _CDDepthSpinner = nullptr;
+  ORKDlgLabel* _CDAngleLabel = nullptr;
+  ORKDlgSpinner* _CDAngleSpinner = nullptr;
+  ORKDlgLabel* _ComboLabel = nullptr;
+  ORKDlgCombo* _ComboMode = nullptr;
+  ORKDlgLabel* _CDSDiamLabel = nullptr;
+  ORKDlgSpinner* _CDSDiamSpinner = nullptr;
+  bool _HasMode = false;
+  bool _HasCounterSunkDiameter = false;
+  bool _LayoutKnown = false;     // Build read which of the optional columns the layout declares
+  int _StoredMode = 0;           // the mode LoadValues read
+  bool _StoredModeRead = false;  // it could be read
 };

@@ -23,27 +23,10 @@ void SetEnabled(ORKDialog* label, ORKDialog* spinner, bool enabled) {
 
 ORKPrtCounterSunkHoleValuePanelFormat::ORKPrtCounterSunkHoleValuePanelFormat(
     ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name)
-    : ORKPrtHoleValuePanelFormat(object, parent, name),
-      _CSDiamLabel(nullptr),
-      _CSDiamSpinner(nullptr),
-      _CSDepthLabel(nullptr),
-      _CSDepthSpinner(nullptr),
-      _CSAngleLabel(nullptr),
-      _CSAngleSpinner(nullptr),
-      _ComboLabel(nullptr),
-      _ComboMode(nullptr),
-      _Mode(0),
-      _ModeLoaded(false) {}
+    : ORKPrtHoleValuePanelFormat(object, parent, name) {}
 
 ORKPrtCounterSunkHoleValuePanelFormat::~ORKPrtCounterSunkHoleValuePanelFormat() {
-  _CSDiamLabel = nullptr;
-  _CSDiamSpinner = nullptr;
-  _CSDepthLabel = nullptr;
-  _CSDepthSpinner = nullptr;
-  _CSAngleLabel = nullptr;
-  _CSAngleSpinner = nullptr;
-  _ComboLabel = nullptr;
-  _ComboMode = nullptr;
+  ForgetControls(*this, OwnValues());
 }
 
 ORKString ORKPrtCounterSunkHoleValuePanelFormat::GetResourceFilename(int level) const {

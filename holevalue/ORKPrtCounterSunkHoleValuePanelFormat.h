@@ -58,14 +58,15 @@ class ORKPrtCounterSunkHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat 
   void QueueCountersink(ORKPrtHoleRowWriter& writer, ORKDlgSpinner* spinner, int column, int kind,
                         bool given) const;
 
-  ORKDlgLabel* _CSDiamLabel;
-  ORKDlgSpinner* _CSDiamSpinner;
-  ORKDlgLabel* _CSDepthLabel;
-  ORKDlgSpinner* _CSDepthSpinner;
-  ORKDlgLabel* _CSAngleLabel;
-  ORKDlgSpinner* _CSAngleSpinner;
-  ORKDlgLabel* _ComboLabel;
-  ORKDlgCombo* _ComboMode;
-  int _Mode;         // the mode the screen follows: read from the row, or picked
-  bool _ModeLoaded;  // _Mode was read from the row by LoadValues
+  // Null until Build makes them, and again once the panel goes (the dialog tree owns them).
+  ORKDlgLabel* _CSDiamLabel = nullptr;
+  ORKDlgSpinner* _CSDiamSpinner = nullptr;
+  ORKDlgLabel* _CSDepthLabel = nullptr;
+  ORKDlgSpinner* _CSDepthSpinner = nullptr;
+  ORKDlgLabel* _CSAngleLabel = nullptr;
+  ORKDlgSpinner* _CSAngleSpinner = nullptr;
+  ORKDlgLabel* _ComboLabel = nullptr;
+  ORKDlgCombo* _ComboMode = nullptr;
+  int _Mode = 0;             // the mode the screen follows: read from the row, or picked
+  bool _ModeLoaded = false;  // _Mode was read from the row by LoadValues
 };

@@ -184,6 +184,17 @@ ORKPrtHoleColumns ORKPrtHoleValuePanelFormat::HoleColumns(int ownCount) const {
   return ORKPrtHoleColumns(flags, ownCount);
 }
 
+void ORKPrtHoleValuePanelFormat::CommonColumns(const ORKPrtHoleColumns& c, int& bottomAngle,
+                                               int& threadDiameter, int& pitch, int& threadDepth,
+                                               int& depth, int& threadDescription) {
+  bottomAngle = c.BottomAngle;
+  threadDiameter = c.ThreadDiameter;
+  pitch = c.Pitch;
+  threadDepth = c.ThreadDepth;
+  depth = c.Depth;
+  threadDescription = c.ThreadDescription;
+}
+
 HRESULT ORKPrtHoleValuePanelFormat::CheckRow(ORKListValORKBaseUnknown_var*& values, bool forLoad) {
   values = nullptr;
   if (!_StandardUIObject) return E_FAIL;

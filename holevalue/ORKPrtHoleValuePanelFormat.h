@@ -25,6 +25,7 @@
 //     column of the i-th of them. A value whose load failed and that the user did not touch is
 //     never queued, so it is never written back as the 0 it shows.
 #include <set>
+#include <span>
 
 #include "ORKDlgEditor.h"
 #include "ORKDlgFrame.h"
@@ -121,6 +122,18 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
   HRESULT LoadPanel(Panel& panel);
   template <class Panel>
   HRESULT CommitPanel(Panel& panel);
+  // The panel's controls of values forgotten (the dialog tree owns them), as its destructor does.
+  template <class Panel>
+  static void ForgetControls(Panel& panel, std::span<const ORKPrtHoleOwnValue<Panel>> values) {
+    for (const auto& v : values) {
+      panel.*v.Label = nullptr;
+      if (v.Spinner) panel.*v.Spinner = nullptr;
+      if (v.Combo) panel.*v.Combo = nullptr;
+    }
+  }
+  // The six common column numbers of a numbering, in the order the column operations give them.
+  static void CommonColumns(const ORKPrtHoleColumns& c, int& bottomAngle, int& threadDiameter,
+                            int& pitch, int& threadDepth, int& depth, int& threadDescription);
   template <class Panel>
   ORKPrtHoleColumns PanelColumns(const Panel& panel) const {
     int placed = 0;

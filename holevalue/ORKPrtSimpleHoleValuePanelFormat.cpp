@@ -17,14 +17,8 @@ ORKString ORKPrtSimpleHoleValuePanelFormat::GetResourceFilename(int level) const
 void ORKPrtSimpleHoleValuePanelFormat::ComputeColumns(int& bottomAngle, int& threadDiameter,
                                                       int& pitch, int& threadDepth, int& depth,
                                                       int& threadDescription) {
-  bottomAngle = threadDiameter = pitch = threadDepth = depth = threadDescription = 0;
-  const ORKPrtHoleColumns columns = HoleColumns(0);
-  bottomAngle = columns.BottomAngle;
-  threadDiameter = columns.ThreadDiameter;
-  pitch = columns.Pitch;
-  threadDepth = columns.ThreadDepth;
-  depth = columns.Depth;
-  threadDescription = columns.ThreadDescription;
+  CommonColumns(HoleColumns(0), bottomAngle, threadDiameter, pitch, threadDepth, depth,
+                threadDescription);
 }
 
 int ORKPrtSimpleHoleValuePanelFormat::Build() {
@@ -32,24 +26,20 @@ int ORKPrtSimpleHoleValuePanelFormat::Build() {
 }
 
 HRESULT ORKPrtSimpleHoleValuePanelFormat::LoadValues() {
-  return ORKTorvexGuard(E_FAIL, [this]() -> HRESULT {
-    ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, true))) return E_FAIL;
-    int bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription;
-    ComputeColumns(bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription);
-    return LoadCommonValues(bottomAngle, threadDiameter, pitch, threadDepth, depth,
-                            threadDescription);
-  });
+  return OnRow(true, &ORKPrtHoleValuePanelFormat::LoadCommonValues);
 }
 
 HRESULT ORKPrtSimpleHoleValuePanelFormat::CommitModification() {
   if (!IsCommitDue()) return S_OK;
-  return ORKTorvexGuard(E_FAIL, [this]() -> HRESULT {
+  return OnRow(false, &ORKPrtHoleValuePanelFormat::CommitCommonValues);
+}
+
+HRESULT ORKPrtSimpleHoleValuePanelFormat::OnRow(bool forLoad, CommonStep step) {
+  return ORKTorvexGuard(E_FAIL, [&]() -> HRESULT {
     ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, false))) return E_FAIL;
+    if (FAILED(CheckRow(values, forLoad))) return E_FAIL;
     int bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription;
     ComputeColumns(bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription);
-    return CommitCommonValues(bottomAngle, threadDiameter, pitch, threadDepth, depth,
-                              threadDescription);
+    return (this->*step)(bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription);
   });
 }

@@ -29,6 +29,10 @@ class ORKPrtSimpleHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat {
 
  private:
   friend class ORKPrtHoleValuePanelFormat;
+  // The row checked for a load or a commit, then the common step on this layout's columns.
+  using CommonStep = HRESULT (ORKPrtHoleValuePanelFormat::*)(const int&, const int&, const int&,
+                                                             const int&, const int&, const int&);
+  HRESULT OnRow(bool forLoad, CommonStep step);
   // No value of its own.
   std::span<const ORKPrtHoleOwnValue<ORKPrtSimpleHoleValuePanelFormat>> OwnValues() const {
     return {};

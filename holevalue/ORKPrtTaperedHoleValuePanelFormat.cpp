@@ -5,17 +5,10 @@ ORK_TORVEX_IMPLEMENT_COMPONENT(ORKPrtTaperedHoleValuePanelFormat)
 ORKPrtTaperedHoleValuePanelFormat::ORKPrtTaperedHoleValuePanelFormat(ORKIStandardUIObject* object,
                                                                      ORKDlgFrame* parent,
                                                                      const ORKString& name)
-    : ORKPrtHoleValuePanelFormat(object, parent, name),
-      _TAngleLabel(nullptr),
-      _TAngleSpinner(nullptr),
-      _FrameAnchor(nullptr),
-      _BottomRadioButton(nullptr),
-      _TopRadioButton(nullptr) {}
+    : ORKPrtHoleValuePanelFormat(object, parent, name) {}
 
 ORKPrtTaperedHoleValuePanelFormat::~ORKPrtTaperedHoleValuePanelFormat() {
-  // The dialog tree owns the controls; only the pointers are forgotten.
-  _TAngleLabel = nullptr;
-  _TAngleSpinner = nullptr;
+  ForgetControls(*this, OwnValues());
   _FrameAnchor = nullptr;
   _BottomRadioButton = nullptr;
   _TopRadioButton = nullptr;

@@ -61,9 +61,10 @@ class ORKPrtTaperedHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat {
   // 1 with the top button checked, 0 with the bottom one, -1 with neither.
   int CheckedAnchor() const;
 
-  ORKDlgLabel* _TAngleLabel;
-  ORKDlgSpinner* _TAngleSpinner;
-  ORKDlgFrame* _FrameAnchor;
-  ORKDlgRadioButton* _BottomRadioButton;
-  ORKDlgRadioButton* _TopRadioButton;
+  // Null until Build makes them, and again once the panel goes (the dialog tree owns them).
+  ORKDlgLabel* _TAngleLabel = nullptr;
+  ORKDlgSpinner* _TAngleSpinner = nullptr;
+  ORKDlgFrame* _FrameAnchor = nullptr;
+  ORKDlgRadioButton* _BottomRadioButton = nullptr;
+  ORKDlgRadioButton* _TopRadioButton = nullptr;
 };

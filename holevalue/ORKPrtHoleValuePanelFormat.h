@@ -8,8 +8,8 @@
 // Writing a panel on it (the counterbored panel is the smallest example with values of its own):
 //   - Declare the meta-class (ORK_TORVEX_DECLARE_COMPONENT), GetResourceFilename, Build,
 //     LoadValues and CommitModification, and befriend this class so that it can run the panel's
-//     steps. Add control pointers after the core's members, null in the constructor and again in
-//     the destructor.
+//     steps. Add control pointers after the core's members, null from the start; the destructor
+//     forgets them again (ForgetControls).
 //   - List the kind's own values in creation order in a constexpr table of ORKPrtHoleOwnValue and
 //     answer it from OwnValues(). Build returns BuildPanel(*this, key, picture kind), LoadValues
 //     LoadPanel(*this), CommitModification CommitPanel(*this): the core then runs the skeleton
@@ -18,9 +18,9 @@
 //     a load or commit that throws answers E_FAIL).
 //   - What is the kind's own goes into the steps the skeleton calls, each with a default here:
 //     PrepareOwnValues (before the table's controls are made), ShowStoredState (the picture, and
-//     what else follows the stored row before the load), RowIsKnown, LoadOwn (after the table's
-//     numbers were loaded), ShowLoadedState, SubscribeOwn and QueueOwn (after the table's values
-//     were queued; a failure there writes nothing).
+//     what else follows the stored row before the load), RowIsKnown, OwnColumnCount (own columns
+//     no table entry places), LoadOwn (after the table's numbers were loaded), SubscribeOwn and
+//     QueueOwn (after the table's values were queued; a failure there writes nothing).
 //   - Columns: HoleColumns(n) numbers the row by the shared rule for n own columns; Own(i) is the
 //     column of the i-th of them. A value whose load failed and that the user did not touch is
 //     never queued, so it is never written back as the 0 it shows.
@@ -150,7 +150,6 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
   // How many columns of its own the kind has in this layout, given how many the table places.
   int OwnColumnCount(int tableColumns) const { return tableColumns; }
   void LoadOwn(const ORKListValORKBaseUnknown_var*, const ORKPrtHoleColumns&) {}
-  void ShowLoadedState() {}
   void SubscribeOwn() {}
   HRESULT QueueOwn(ORKPrtHoleRowWriter&, ORKListValORKBaseUnknown_var*, const ORKPrtHoleColumns&) {
     return S_OK;
@@ -306,7 +305,6 @@ int ORKPrtHoleValuePanelFormat::BuildPanel(Panel& panel, const char* key, int pi
                         columns.Own(v.Own), columns);
         panel.ShowStoredState(pictureKind, columns);
         panel.LoadValues();
-        panel.ShowLoadedState();
         if (_ReadOnly) return 0;
         SubscribeToModifications();
         for (const auto& v : own)

@@ -60,6 +60,7 @@ class Planner {
   int Target(const std::string& header, const std::string& name, std::string& unit) const;
   FileColumn Column(int line, const StdCsvField& f) const;
   int Match(const StdCsvRecord& record, std::unordered_map<std::string, int>& names) const;
+  void NeedDiameter(const StdCsvRecord& record) const;
   std::string DefaultUnit(StdValueKind kind) const;
   std::vector<ORKStandardCellValue> Existing(int row) const;
   std::vector<ORKStandardCellValue> Defaults() const;
@@ -229,6 +230,21 @@ void Planner::ZeroUngivenCountersink(std::vector<ORKStandardCellValue>& cells) c
   if (const int c = _Columns.Find(ungiven)) cells[static_cast<std::size_t>(c - 1)] = 0.0;
 }
 
+// A new hole size gets its diameter from the file: a hole of diameter 0 is no size at all.
+void Planner::NeedDiameter(const StdCsvRecord& record) const {
+  const std::string& diameter = _Columns.Columns.size() > 1 ? _Columns.Columns[1].Name : "";
+  for (std::size_t f = 0; f < _File.size(); ++f)
+    if (_File[f].Target == 2) {
+      if (Trim(record.Fields[f].Text).empty())
+        Fail(record.Line, static_cast<int>(f) + 1, diameter + ": a new row needs its " + diameter);
+      return;
+    }
+  if (_Columns.Columns.size() > 1)
+    Fail(record.Line, _NameField,
+         "\"" + record.Fields[static_cast<std::size_t>(_NameField - 1)].Text +
+             "\" is a new row, and the file has no " + diameter + " column to give it one");
+}
+
 // The row of the section a record updates (0: none), after checking its name.
 int Planner::Match(const StdCsvRecord& record, std::unordered_map<std::string, int>& names) const {
   const std::string& name = record.Fields[static_cast<std::size_t>(_NameField - 1)].Text;
@@ -267,6 +283,7 @@ StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
       if (_File[f].Target != 0)
         Cell(record, record.Fields[f], _File[f],
              row.Cells[static_cast<std::size_t>(_File[f].Target - 1)]);
+    if (match == 0) NeedDiameter(record);
     ZeroUngivenCountersink(row.Cells);
     const int index = static_cast<int>(r);
     row.Target = _Options.How == Mode::Merge     ? match

@@ -141,14 +141,16 @@ TEST(DataCommands, ImportModesMatchByNameKeepMissingColumnsAndReplaceExactly) {
     return Export(file, section);
   };
   // Merge: M3 gets a counterbore in inches and keeps its diameter; M99 is new, with defaults.
-  std::string out = import("CounterBoreDiameter [in],Name\n1/4,M3\n0.25,M99\n", "merge");
+  std::string out =
+      import("CounterBoreDiameter [in],Name,Diameter\n1/4,M3,\n0.25,M99,9\n", "merge");
   auto rows = RowsByName(out);
   EXPECT_EQ(rows.size(), 14U);
   EXPECT_EQ(rows["M3"]["CounterBoreDiameter"], "6.35");
   EXPECT_EQ(rows["M3"]["Diameter"], "3.4");
   EXPECT_EQ(rows["M3"]["CounterBoreDepth"], "3.4");
-  EXPECT_EQ(rows["M99"]["Diameter"], "0");
+  EXPECT_EQ(rows["M99"]["Diameter"], "9");
   EXPECT_EQ(rows["M99"]["CounterBoreDiameter"], "6.35");
+  EXPECT_EQ(rows["M99"]["CounterBoreDepth"], "0");
   EXPECT_TRUE(out.substr(out.rfind('\n', out.size() - 2)).find("M99") != std::string::npos);
   // Empty number cells keep the row's value too.
   EXPECT_EQ(Field(import("Name,Diameter,CounterBoreDepth\nM3,,4\n", "merge"), "M3", "Diameter"),
@@ -272,6 +274,16 @@ TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
        {"--map", "Diameter"},
        2,
        "--map: \"Diameter\" is not HEADER=COLUMN"},
+      {"CounterBoredHoleValues",
+       "Name,CounterBoreDepth\nM3,4\nM99,4\n",
+       {},
+       2,
+       "in.csv: 3:1: \"M99\" is a new row, and the file has no Diameter column"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM99,\n",
+       {},
+       2,
+       "in.csv: 2:2: Diameter: a new row needs its Diameter"},
       {"CounterBoredHoleValues",
        "Name,Diameter\n",
        {"--mode", "replace"},

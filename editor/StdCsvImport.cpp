@@ -61,6 +61,7 @@ class Planner {
   FileColumn Column(int line, const StdCsvField& f) const;
   int Match(const StdCsvRecord& record, std::unordered_map<std::string, int>& names) const;
   void NeedDiameter(const StdCsvRecord& record) const;
+  std::vector<ORKStandardCellValue> Cells(const StdCsvRecord& record, int match) const;
   std::string DefaultUnit(StdValueKind kind) const;
   std::vector<ORKStandardCellValue> Existing(int row) const;
   std::vector<ORKStandardCellValue> Defaults() const;
@@ -236,13 +237,14 @@ void Planner::NeedDiameter(const StdCsvRecord& record) const {
   for (std::size_t f = 0; f < _File.size(); ++f)
     if (_File[f].Target == 2) {
       if (Trim(record.Fields[f].Text).empty())
-        Fail(record.Line, static_cast<int>(f) + 1, diameter + ": a new row needs its " + diameter);
+        Fail(record.Line, static_cast<int>(f) + 1, diameter + ": a new row needs one");
       return;
     }
-  if (_Columns.Columns.size() > 1)
-    Fail(record.Line, _NameField,
-         "\"" + record.Fields[static_cast<std::size_t>(_NameField - 1)].Text +
-             "\" is a new row, and the file has no " + diameter + " column to give it one");
+  if (_Columns.Columns.size() > 1) {
+    std::string what = "\"" + record.Fields[static_cast<std::size_t>(_NameField - 1)].Text;
+    what += "\" is a new row, and the file has no " + diameter + " column to give it one";
+    Fail(record.Line, _NameField, what);
+  }
 }
 
 // The row of the section a record updates (0: none), after checking its name.
@@ -259,6 +261,19 @@ int Planner::Match(const StdCsvRecord& record, std::unordered_map<std::string, i
   return _Options.How != Mode::Append
              ? _Values.FindRowByName(_Columns.Section, ORKUnicodeString(name))
              : 0;
+}
+
+// Every column's value for a record: the matched row's, or a new row's defaults, with what the
+// file gives over them.
+std::vector<ORKStandardCellValue> Planner::Cells(const StdCsvRecord& record, int match) const {
+  std::vector<ORKStandardCellValue> cells = match ? Existing(match) : Defaults();
+  for (std::size_t f = 0; f < _File.size(); ++f)
+    if (_File[f].Target != 0)
+      Cell(record, record.Fields[f], _File[f],
+           cells[static_cast<std::size_t>(_File[f].Target - 1)]);
+  if (match == 0) NeedDiameter(record);
+  ZeroUngivenCountersink(cells);
+  return cells;
 }
 
 StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
@@ -278,13 +293,7 @@ StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
                std::to_string(_File.size()));
     const int match = Match(record, names);
     StdImportPlan::Row row;
-    row.Cells = match ? Existing(match) : Defaults();
-    for (std::size_t f = 0; f < _File.size(); ++f)
-      if (_File[f].Target != 0)
-        Cell(record, record.Fields[f], _File[f],
-             row.Cells[static_cast<std::size_t>(_File[f].Target - 1)]);
-    if (match == 0) NeedDiameter(record);
-    ZeroUngivenCountersink(row.Cells);
+    row.Cells = Cells(record, match);
     const int index = static_cast<int>(r);
     row.Target = _Options.How == Mode::Merge     ? match
                  : _Options.How == Mode::Replace ? (index <= existing ? index : 0)

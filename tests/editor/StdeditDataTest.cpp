@@ -283,7 +283,7 @@ TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
        "Name,Diameter\nM99,\n",
        {},
        2,
-       "in.csv: 2:2: Diameter: a new row needs its Diameter"},
+       "in.csv: 2:2: Diameter: a new row needs one"},
       {"CounterBoredHoleValues",
        "Name,Diameter\n",
        {"--mode", "replace"},

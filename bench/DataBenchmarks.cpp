@@ -10,6 +10,7 @@
 #include "ORKStandard.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
+#include "StdCsvReader.h"
 #include "StdFileLoader.h"
 #include "StdFileWriter.h"
 #include "StdOpenStandard.h"
@@ -54,6 +55,18 @@ void ImportSection(benchmark::State& state) {
     StdCsvImport::Apply(*open, plan);
   }
 }
+// The parts of an import: reading the CSV, and the whole check without the write.
+void ReadSectionCsv(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(StdCsvReader::Read(gCsv, "bench.csv"));
+}
+
+void PlanSection(benchmark::State& state) {
+  std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenText(gText, "bench.json");
+  StdImportOptions options;
+  options.How = StdImportOptions::Mode::Replace;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(StdCsvImport::Plan(*open, kSection, gCsv, "bench.csv", options));
+}
 }  // namespace
 
 void RegisterDataBenchmarks() {
@@ -62,7 +75,9 @@ void RegisterDataBenchmarks() {
   using Figure = void (*)(benchmark::State&);
   const std::pair<const char*, Figure> figures[] = {{"LoadSection", LoadSection},
                                                     {"ExportSection", ExportSection},
-                                                    {"ImportSection", ImportSection}};
+                                                    {"ImportSection", ImportSection},
+                                                    {"ReadSectionCsv", ReadSectionCsv},
+                                                    {"PlanSection", PlanSection}};
   for (const auto& [name, fn] : figures)
     benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(3);
 }

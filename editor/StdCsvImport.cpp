@@ -1,8 +1,12 @@
 #include "StdCsvImport.h"
 
+#include <fast_float/fast_float.h>
+
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 
 #include "ORKStandard.h"
@@ -59,7 +63,7 @@ class Planner {
   void Header(const StdCsvRecord& header);
   int Target(const std::string& header, const std::string& name, std::string& unit) const;
   FileColumn Column(int line, const StdCsvField& f) const;
-  int Match(const StdCsvRecord& record, std::unordered_map<std::string, int>& names) const;
+  int Match(const StdCsvRecord& record, std::unordered_map<std::string_view, int>& names) const;
   void NeedDiameter(const StdCsvRecord& record) const;
   std::vector<ORKStandardCellValue> Cells(const StdCsvRecord& record, int match) const;
   std::string DefaultUnit(StdValueKind kind) const;
@@ -76,6 +80,8 @@ class Planner {
   StdPanelNumber _Length;
   StdPanelNumber _Angle;
   std::vector<FileColumn> _File;
+  std::vector<bool> _Given;  // by section column, from 0: a file field gives it
+  mutable int _Matched = 0;  // the row the record being read updates
   int _NameField = 0;
 };
 
@@ -149,6 +155,8 @@ void Planner::Header(const StdCsvRecord& header) {
     }
     if (fc.Target == 1) _NameField = f.Column;
     _File.push_back(fc);
+    _Given.resize(_Columns.Columns.size(), false);
+    if (fc.Target != 0) _Given[static_cast<std::size_t>(fc.Target - 1)] = true;
   }
   if (_NameField == 0) {
     const std::string& name = _Columns.Columns[0].Name;
@@ -160,10 +168,12 @@ void Planner::Header(const StdCsvRecord& header) {
   }
 }
 
+// A matched row's cells; those the file gives are left for the file to fill.
 std::vector<ORKStandardCellValue> Planner::Existing(int row) const {
   std::vector<ORKStandardCellValue> cells(_Columns.Columns.size());
   for (std::size_t c = 0; c < cells.size(); ++c)
-    if (FAILED(_Values.ReadCell(_Columns.Section, static_cast<int>(c) + 1, row, cells[c])))
+    if (!_Given[c] &&
+        FAILED(_Values.ReadCell(_Columns.Section, static_cast<int>(c) + 1, row, cells[c])))
       throw StdEditError(StdEditError::BadInput,
                          _Columns.Path + ": row " + std::to_string(row) + " cannot be read");
   return cells;
@@ -192,13 +202,19 @@ void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const F
     cell = ORKUnicodeString(field.Text);
     return;
   }
-  const std::string text = Trim(field.Text);
-  if (text.empty()) return;  // keeps what the row holds
+  std::string_view text = field.Text;
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  if (text.empty()) {
+    // Keeps what the row holds (a new row's default was set already).
+    if (const int row = _Matched) _Values.ReadCell(_Columns.Section, from.Target, row, cell);
+    return;
+  }
   if (c.Kind == StdValueKind::Integer) {
     int v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size())
-      fail("\"" + text + "\" is not a whole number");
+      fail("\"" + std::string(text) + "\" is not a whole number");
     if (c.Lines > 0 && (v < 0 || v >= c.Lines))
       fail(std::to_string(v) + " is not one of its lines (0 to " + std::to_string(c.Lines - 1) +
            ")");
@@ -206,12 +222,19 @@ void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const F
     return;
   }
   std::string why;
-  std::optional<StdTypedNumber> typed = StdNumberEntry::Read(text, why, DecimalComma);
-  if (!typed) fail(why);
   double value = 0;
   std::string unit;
-  const char* magnitude = StdSectionColumns::MagnitudeOf(c.Kind);
-  if (!StdNumberEntry::InFieldUnit(*typed, magnitude, c.Pitch, value, unit, why)) fail(why);
+  // Most cells hold a plain decimal in the header's unit; the other forms go through number entry.
+  auto [end, ec] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
+  const bool plain = ec == std::errc() && end == text.data() + text.size() &&
+                     std::isfinite(value) && text.find_first_of("iInN") == std::string_view::npos;
+  if (!plain) {
+    std::optional<StdTypedNumber> typed =
+        StdNumberEntry::Read(std::string(text), why, DecimalComma);
+    if (!typed) fail(why);
+    const char* magnitude = StdSectionColumns::MagnitudeOf(c.Kind);
+    if (!StdNumberEntry::InFieldUnit(*typed, magnitude, c.Pitch, value, unit, why)) fail(why);
+  }
   double stored = 0;
   const StdPanelNumber& number = c.Kind == StdValueKind::Angle ? _Angle : _Length;
   if (!number.Store(value, unit.empty() ? from.Unit : unit, stored, why)) fail(why);
@@ -248,7 +271,8 @@ void Planner::NeedDiameter(const StdCsvRecord& record) const {
 }
 
 // The row of the section a record updates (0: none), after checking its name.
-int Planner::Match(const StdCsvRecord& record, std::unordered_map<std::string, int>& names) const {
+int Planner::Match(const StdCsvRecord& record,
+                   std::unordered_map<std::string_view, int>& names) const {
   const std::string& name = record.Fields[static_cast<std::size_t>(_NameField - 1)].Text;
   if (name.empty() && _Options.How == Mode::Merge)
     Fail(record.Line, _NameField, "a row without a name cannot be merged: name it");
@@ -267,6 +291,7 @@ int Planner::Match(const StdCsvRecord& record, std::unordered_map<std::string, i
 // file gives over them.
 std::vector<ORKStandardCellValue> Planner::Cells(const StdCsvRecord& record, int match) const {
   std::vector<ORKStandardCellValue> cells = match ? Existing(match) : Defaults();
+  _Matched = match;
   for (std::size_t f = 0; f < _File.size(); ++f)
     if (_File[f].Target != 0)
       Cell(record, record.Fields[f], _File[f],
@@ -283,7 +308,9 @@ StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
   plan.Path = _Columns.Path;
   plan.Replace = _Options.How == Mode::Replace;
   const int existing = _Values.RowCount(_Columns.Section);
-  std::unordered_map<std::string, int> names;  // name -> line it was first given on
+  // name (in the records) -> line it was first given on
+  std::unordered_map<std::string_view, int> names;
+  names.reserve(records.size());
   plan.Rows.reserve(records.size() - 1);
   for (std::size_t r = 1; r < records.size(); ++r) {
     const StdCsvRecord& record = records[r];

@@ -92,12 +92,14 @@ void Scanner::Quoted(StdCsvField& field) {
 }
 
 void Scanner::Plain(StdCsvField& field) {
+  const std::size_t start = _At;
   while (!AtEnd() && Peek() != _Separator && Peek() != '\n') {
     if (Peek() == '"') Fail(_Line, field.Column, "a quote inside a field that is not quoted");
-    field.Text += _Text[_At++];
+    ++_At;
   }
-  if (!field.Text.empty() && field.Text.back() == '\r' && (AtEnd() || Peek() == '\n'))
-    field.Text.pop_back();
+  std::size_t end = _At;
+  if (end > start && _Text[end - 1] == '\r' && (AtEnd() || Peek() == '\n')) --end;
+  field.Text.assign(_Text, start, end - start);
 }
 
 StdCsvRecord Scanner::Next(bool& blank) {

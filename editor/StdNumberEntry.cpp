@@ -1,6 +1,7 @@
 #include "StdNumberEntry.h"
 
-#include <charconv>
+#include <fast_float/fast_float.h>
+
 #include <cmath>
 #include <vector>
 
@@ -45,7 +46,7 @@ std::optional<double> Decimal(std::string s, char separator) {
   const char first = s[0] == '-' && s.size() > 1 ? s[1] : s[0];
   if (!IsDigit(first) && first != '.') return std::nullopt;  // no "inf", "nan"
   double v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  auto [end, ec] = fast_float::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }

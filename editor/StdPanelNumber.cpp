@@ -39,7 +39,8 @@ double StdPanelNumber::Round(double y, double resolution) {
 bool StdPanelNumber::Convert(double typed, const std::string& typedUnit, double& converted,
                              std::string& why, bool checkRange) const {
   const std::string& symbol = typedUnit.empty() ? _Unit : typedUnit;
-  const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol(_Magnitude, symbol);
+  if (!_Typed || symbol != _Typed->Symbol) _Typed = ORKUnitTable::FindBySymbol(_Magnitude, symbol);
+  const ORKUnitDefinition* unit = _Typed;
   if (!unit) {
     why = "knows no unit \"" + symbol + "\" of its magnitude (" + _Magnitude + "); it takes " +
           StdNumberEntry::AcceptedUnits(_Magnitude, false);

@@ -34,4 +34,6 @@ class StdPanelNumber {
   ORKILvxUnit_var _HostUnit;
   double _Resolution;
   double _UpperLimit;
+  // The last unit typed numbers came in: a column's numbers mostly share one.
+  mutable const struct ORKUnitDefinition* _Typed = nullptr;
 };

@@ -65,13 +65,13 @@ class Planner {
   FileColumn Column(int line, const StdCsvField& f) const;
   int Match(const StdCsvRecord& record, std::unordered_map<std::string_view, int>& names) const;
   void NeedDiameter(const StdCsvRecord& record) const;
-  std::vector<ORKStandardCellValue> Cells(const StdCsvRecord& record, int match) const;
+  void Cells(const StdCsvRecord& record, int match, std::vector<ORKStandardCellValue>& all) const;
   std::string DefaultUnit(StdValueKind kind) const;
-  std::vector<ORKStandardCellValue> Existing(int row) const;
-  std::vector<ORKStandardCellValue> Defaults() const;
+  void Existing(int row, std::vector<ORKStandardCellValue>& all) const;
+  void Defaults(std::vector<ORKStandardCellValue>& all) const;
   void Cell(const StdCsvRecord& record, const StdCsvField& field, const FileColumn& from,
             ORKStandardCellValue& cell) const;
-  void ZeroUngivenCountersink(std::vector<ORKStandardCellValue>& cells) const;
+  void ZeroUngivenCountersink(ORKStandardCellValue* cells) const;
 
   ORKStandardValue& _Values;
   const std::string& _Label;
@@ -169,27 +169,25 @@ void Planner::Header(const StdCsvRecord& header) {
 }
 
 // A matched row's cells; those the file gives are left for the file to fill.
-std::vector<ORKStandardCellValue> Planner::Existing(int row) const {
-  std::vector<ORKStandardCellValue> cells(_Columns.Columns.size());
-  for (std::size_t c = 0; c < cells.size(); ++c)
+void Planner::Existing(int row, std::vector<ORKStandardCellValue>& all) const {
+  for (std::size_t c = 0; c < _Columns.Columns.size(); ++c) {
+    all.emplace_back();
     if (!_Given[c] &&
-        FAILED(_Values.ReadCell(_Columns.Section, static_cast<int>(c) + 1, row, cells[c])))
+        FAILED(_Values.ReadCell(_Columns.Section, static_cast<int>(c) + 1, row, all.back())))
       throw StdEditError(StdEditError::BadInput,
                          _Columns.Path + ": row " + std::to_string(row) + " cannot be read");
-  return cells;
+  }
 }
 
-std::vector<ORKStandardCellValue> Planner::Defaults() const {
-  std::vector<ORKStandardCellValue> cells;
+void Planner::Defaults(std::vector<ORKStandardCellValue>& all) const {
   for (const StdSectionColumn& c : _Columns.Columns) {
     if (c.Kind == StdValueKind::Text)
-      cells.emplace_back(ORKUnicodeString());
+      all.emplace_back(ORKUnicodeString());
     else if (c.Kind == StdValueKind::Integer)
-      cells.emplace_back(0);
+      all.emplace_back(0);
     else
-      cells.emplace_back(0.0);
+      all.emplace_back(0.0);
   }
-  return cells;
 }
 
 void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const FileColumn& from,
@@ -242,7 +240,7 @@ void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const F
 }
 
 // The countersunk panel stores the value its mode does not give as 0.
-void Planner::ZeroUngivenCountersink(std::vector<ORKStandardCellValue>& cells) const {
+void Planner::ZeroUngivenCountersink(ORKStandardCellValue* cells) const {
   if (_Columns.LateType != "ORKStd_CounterSunkHoleFormat") return;
   const int mode = _Columns.Find("Mode");
   if (mode == 0) return;
@@ -287,18 +285,21 @@ int Planner::Match(const StdCsvRecord& record,
              : 0;
 }
 
-// Every column's value for a record: the matched row's, or a new row's defaults, with what the
-// file gives over them.
-std::vector<ORKStandardCellValue> Planner::Cells(const StdCsvRecord& record, int match) const {
-  std::vector<ORKStandardCellValue> cells = match ? Existing(match) : Defaults();
+// Every column's value for a record, at the end of cells: the matched row's, or a new row's
+// defaults, with what the file gives over them.
+void Planner::Cells(const StdCsvRecord& record, int match,
+                    std::vector<ORKStandardCellValue>& all) const {
+  const std::size_t first = all.size();
+  if (match)
+    Existing(match, all);
+  else
+    Defaults(all);
   _Matched = match;
+  ORKStandardCellValue* cells = all.data() + first;
   for (std::size_t f = 0; f < _File.size(); ++f)
-    if (_File[f].Target != 0)
-      Cell(record, record.Fields[f], _File[f],
-           cells[static_cast<std::size_t>(_File[f].Target - 1)]);
+    if (_File[f].Target != 0) Cell(record, record.Fields[f], _File[f], cells[_File[f].Target - 1]);
   if (match == 0) NeedDiameter(record);
   ZeroUngivenCountersink(cells);
-  return cells;
 }
 
 StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
@@ -311,7 +312,9 @@ StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
   // name (in the records) -> line it was first given on
   std::unordered_map<std::string_view, int> names;
   names.reserve(records.size());
-  plan.Rows.reserve(records.size() - 1);
+  plan.Columns = static_cast<int>(_Columns.Columns.size());
+  plan.Targets.reserve(records.size() - 1);
+  plan.Cells.reserve((records.size() - 1) * _Columns.Columns.size());
   for (std::size_t r = 1; r < records.size(); ++r) {
     const StdCsvRecord& record = records[r];
     if (record.Fields.size() != _File.size())
@@ -319,20 +322,19 @@ StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
            std::to_string(record.Fields.size()) + " fields where the header has " +
                std::to_string(_File.size()));
     const int match = Match(record, names);
-    StdImportPlan::Row row;
-    row.Cells = Cells(record, match);
+    Cells(record, match, plan.Cells);
     const int index = static_cast<int>(r);
-    row.Target = _Options.How == Mode::Merge     ? match
-                 : _Options.How == Mode::Replace ? (index <= existing ? index : 0)
-                                                 : 0;
-    (row.Target ? plan.Updated : plan.Added)++;
-    plan.Rows.push_back(std::move(row));
+    const int target = _Options.How == Mode::Merge     ? match
+                       : _Options.How == Mode::Replace ? (index <= existing ? index : 0)
+                                                       : 0;
+    (target ? plan.Updated : plan.Added)++;
+    plan.Targets.push_back(target);
   }
   // The management panel never removes the last hole size of a list; neither does an import.
-  if (plan.Replace && plan.Rows.empty() && existing > 0)
+  if (plan.Replace && plan.Targets.empty() && existing > 0)
     Fail(records.front().Line, 1,
          "no rows to replace the section's with: a section keeps at least one");
-  if (plan.Replace) plan.Removed = std::max(0, existing - static_cast<int>(plan.Rows.size()));
+  if (plan.Replace) plan.Removed = std::max(0, existing - static_cast<int>(plan.RowCount()));
   return plan;
 }
 
@@ -341,10 +343,10 @@ struct Snapshot {
   std::vector<std::vector<ORKStandardCellValue>> Cells;
 };
 
-void WriteRow(ORKStandardValue& values, int section, int row,
-              const std::vector<ORKStandardCellValue>& cells) {
-  for (std::size_t c = 0; c < cells.size(); ++c)
-    if (FAILED(values.WriteCell(section, static_cast<int>(c) + 1, row, cells[c])))
+void WriteRow(ORKStandardValue& values, int section, int row, const ORKStandardCellValue* cells,
+              int columns) {
+  for (int c = 0; c < columns; ++c)
+    if (FAILED(values.WriteCell(section, c + 1, row, cells[c])))
       throw StdEditError(StdEditError::BadInput,
                          "row " + std::to_string(row) + " cannot be written");
 }
@@ -356,7 +358,8 @@ void Restore(ORKStandardValue& values, const ORKUnicodeString& key, int section,
   for (int r = 1; r <= before.Rows; ++r) {
     int row = r;
     if (r > values.RowCount(section) && FAILED(values.AddRow(key, row))) return;
-    WriteRow(values, section, row, before.Cells[static_cast<std::size_t>(r - 1)]);
+    const std::vector<ORKStandardCellValue>& cells = before.Cells[static_cast<std::size_t>(r - 1)];
+    WriteRow(values, section, row, cells.data(), static_cast<int>(cells.size()));
   }
 }
 }  // namespace
@@ -443,14 +446,15 @@ void StdCsvImport::Apply(StdOpenStandard& open, const StdImportPlan& plan) {
     before.Cells.push_back(std::move(cells));
   }
   try {
-    for (const StdImportPlan::Row& row : plan.Rows) {
-      int target = row.Target;
+    for (std::size_t i = 0; i < plan.RowCount(); ++i) {
+      int target = plan.Targets[i];
       if (target == 0 && FAILED(values.AddRow(key, target)))
         throw StdEditError(StdEditError::BadInput, plan.Path + ": the host refused a new row");
-      WriteRow(values, plan.Section, target, row.Cells);
+      WriteRow(values, plan.Section, target,
+               plan.Cells.data() + i * static_cast<std::size_t>(plan.Columns), plan.Columns);
     }
     if (plan.Replace)
-      while (values.RowCount(plan.Section) > static_cast<int>(plan.Rows.size()))
+      while (values.RowCount(plan.Section) > static_cast<int>(plan.RowCount()))
         if (FAILED(values.RemoveRow(key, values.RowCount(plan.Section))))
           throw StdEditError(StdEditError::BadInput,
                              plan.Path + ": the host refused to remove a row");

@@ -33,12 +33,12 @@ struct StdImportOptions {
 struct StdImportPlan {
   int Section = -1;
   std::string Path;
-  struct Row {
-    int Target = 0;                           // the section's row it overwrites; 0: a new row
-    std::vector<ORKStandardCellValue> Cells;  // every column's value
-  };
-  std::vector<Row> Rows;
-  bool Replace = false;  // the section ends with exactly Rows
+  int Columns = 0;
+  // Row after row, every column's value; row i overwrites Targets[i] (0: a new row).
+  std::vector<int> Targets;
+  std::vector<ORKStandardCellValue> Cells;
+  std::size_t RowCount() const { return Targets.size(); }
+  bool Replace = false;  // the section ends with exactly these rows
   int Updated = 0, Added = 0, Removed = 0;
 };
 

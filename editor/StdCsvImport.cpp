@@ -72,6 +72,8 @@ class Planner {
   void Cell(const StdCsvRecord& record, const StdCsvField& field, const FileColumn& from,
             ORKStandardCellValue& cell) const;
   void ZeroUngivenCountersink(ORKStandardCellValue* cells) const;
+  int Integer(const StdCsvRecord& record, const StdCsvField& field, const StdSectionColumn& c,
+              std::string_view text) const;
 
   ORKStandardValue& _Values;
   const std::string& _Label;
@@ -190,6 +192,21 @@ void Planner::Defaults(std::vector<ORKStandardCellValue>& all) const {
   }
 }
 
+// A whole number, one of the lines of its selector when it has one.
+int Planner::Integer(const StdCsvRecord& record, const StdCsvField& field,
+                     const StdSectionColumn& c, std::string_view text) const {
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size())
+    Fail(record.Line, field.Column,
+         c.Name + ": \"" + std::string(text) + "\" is not a whole number");
+  if (c.Lines > 0 && (v < 0 || v >= c.Lines))
+    Fail(record.Line, field.Column,
+         c.Name + ": " + std::to_string(v) + " is not one of its lines (0 to " +
+             std::to_string(c.Lines - 1) + ")");
+  return v;
+}
+
 void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const FileColumn& from,
                    ORKStandardCellValue& cell) const {
   const StdSectionColumn& c = _Columns.Columns[static_cast<std::size_t>(from.Target - 1)];
@@ -209,14 +226,7 @@ void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const F
     return;
   }
   if (c.Kind == StdValueKind::Integer) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size())
-      fail("\"" + std::string(text) + "\" is not a whole number");
-    if (c.Lines > 0 && (v < 0 || v >= c.Lines))
-      fail(std::to_string(v) + " is not one of its lines (0 to " + std::to_string(c.Lines - 1) +
-           ")");
-    cell = v;
+    cell = Integer(record, field, c, text);
     return;
   }
   std::string why;

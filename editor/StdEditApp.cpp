@@ -1,5 +1,6 @@
 #include "StdEditApp.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -45,32 +46,47 @@ void Split(const std::vector<std::string>& args, std::string& file, std::string&
   file = args.size() > 1 ? args.front() : std::string();
 }
 
-std::string ReadScript(const std::string& path, std::istream& in) {
-  std::ostringstream text;
-  if (path == "-") {
-    text << in.rdbuf();
-    return text.str();
+// A script in a regular file is read twice: checked whole first, so a mistake on its last line
+// still changes nothing, then run; from a pipe it is run as it comes. Either way only a line at
+// a time is held.
+std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstream& file) {
+  if (path == "-") return in;
+  file.open(path, std::ios::binary);
+  struct stat st {};
+  if (!file || stat(path.c_str(), &st) != 0)
+    throw StdEditError(StdEditError::BadInput, path + ": cannot read the script");
+  if (S_ISREG(st.st_mode)) {
+    StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
+    file.clear();
+    file.seekg(0);
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw StdEditError(StdEditError::BadInput, path + ": cannot read the script");
-  text << file.rdbuf();
-  return text.str();
+  return file;
 }
 
-int Run(const Options& o, std::istream& in, std::ostream& out) {
+// Another editor holding the file is no reason to stop: a save here that would overwrite its
+// save is refused anyway.
+void TellHolder(StdOpenStandard& open, std::ostream& err) {
+  const std::string holder = open.Lock();
+  if (!holder.empty())
+    err << "stdedit: " << open.Path() << " is also open in " << holder
+        << ": if it saves first, saving here is refused\n";
+}
+
+int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
   std::string file, scriptPath;
   Split(o.Args, file, scriptPath);
   if (o.InPlace && file.empty())
     throw StdEditError(StdEditError::BadInput,
                        "--in-place needs a FILE: the bundled standard is never written over");
-  std::vector<StdScriptCommand> commands =
-      StdScriptParser::ParseScript(ReadScript(scriptPath, in), scriptPath);
+  std::ifstream scriptFile;
+  std::istream& script = OpenScript(scriptPath, in, scriptFile);
   std::unique_ptr<StdOpenStandard> open = Open(file);
+  if (o.InPlace) TellHolder(*open, err);
   StdEditorSession session(*open);
   StdScriptRunner runner(session, out, scriptPath);
   std::string target = o.InPlace ? file : o.SaveOut;
   runner.SetSaveTarget(target);
-  runner.RunAll(commands);
+  runner.RunStream(script);
   session.Close();
   if (!target.empty()) open->SaveTo(target);
   return 0;
@@ -155,6 +171,8 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   try {
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
+    if (save->count() > 0 && o.SaveOut.empty())
+      throw StdEditError(StdEditError::BadInput, "--save needs a file name: it was given \"\"");
     if (check->parsed()) {
       std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
       std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
@@ -188,8 +206,9 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
         out << StdEditorView::Dump(session).dump(2) << '\n';
       return 0;
     }
-    if (run->parsed()) return Run(o, in, out);
+    if (run->parsed()) return Run(o, in, out, err);
     std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+    TellHolder(*open, err);
     StdEditorSession session(*open);
     return StdInteractiveSession::Run(session, in, out, err,
                                       &in == &std::cin && isatty(STDIN_FILENO));

@@ -62,7 +62,7 @@ void StdInteractiveSession::Help(std::ostream& out) {
   out << "verbs:\n";
   for (V verb :
        {V::Select, V::Type, V::Set, V::Choose, V::Click, V::Pick, V::Ok, V::Cancel, V::Close,
-        V::Commit, V::Show, V::Dump, V::Expect, V::Save, V::Tree, V::Help, V::Quit})
+        V::Commit, V::Show, V::Dump, V::Expect, V::Save, V::Reload, V::Tree, V::Help, V::Quit})
     out << "  " << StdScriptParser::Usage(verb) << '\n';
   out << "NODE: a path as tree shows it, SECTION/NAME, or SECTION#N for row N; lines count from "
          "0.\n";

@@ -33,6 +33,7 @@ const std::vector<VerbInfo>& Table() {
       {"dump", V::Dump, "dump", false},
       {"expect", V::Expect, "expect CONTROL FIELD VALUE", false},
       {"save", V::Save, "save [FILE]", false},
+      {"reload", V::Reload, "reload", false},
       {"tree", V::Tree, "tree", true},
       {"help", V::Help, "help", true},
       {"quit", V::Quit, "quit", true},
@@ -180,11 +181,21 @@ std::vector<StdScriptCommand> StdScriptParser::ParseScript(const std::string& te
                                                            const std::string& source) {
   std::vector<StdScriptCommand> commands;
   std::istringstream in(text);
+  ParseStream(in, source, [&commands](const StdScriptCommand& c) {
+    commands.push_back(c);
+    return true;
+  });
+  return commands;
+}
+
+void StdScriptParser::ParseStream(std::istream& in, const std::string& source,
+                                  const std::function<bool(const StdScriptCommand&)>& each) {
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
-    if (auto c = ParseLine(line, number, source)) commands.push_back(*c);
+    if (auto c = ParseLine(line, number, source))
+      if (!each(*c)) return;
   }
-  return commands;
+  if (in.bad()) throw StdEditError(StdEditError::BadInput, source + ": cannot read the script");
 }

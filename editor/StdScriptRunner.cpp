@@ -18,6 +18,7 @@
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
 #include "StdOpenStandard.h"
+#include "StdScriptParser.h"
 #include "StdTreePrinter.h"
 
 using json = nlohmann::ordered_json;
@@ -93,6 +94,11 @@ void StdScriptRunner::RunAll(const std::vector<StdScriptCommand>& commands) {
     if (!Run(c)) return;
 }
 
+void StdScriptRunner::RunStream(std::istream& script) {
+  StdScriptParser::ParseStream(script, _Source,
+                               [this](const StdScriptCommand& c) { return Run(c); });
+}
+
 void StdScriptRunner::Execute(const StdScriptCommand& c) {
   switch (c.Action) {
     case V::Select:
@@ -162,6 +168,13 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       _Session.Open().SaveTo(target);
       break;
     }
+    case V::Reload:
+      // Drops this session's changes for what the file holds now (say, after a refused save).
+      if (_Session.Open().Path().empty()) Refuse("the bundled standard has no file to reload");
+      _Session.Close();
+      _Session.Open().Reload();
+      _Out << "reloaded " << _Session.Open().Path() << '\n';
+      break;
     case V::Tree:
       StdTreePrinter::Print(_Out, _Session.Open().Standard());
       break;

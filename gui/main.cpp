@@ -3,6 +3,7 @@
 // Without FILE it opens the bundled metric standard.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <csignal>
 #include <iostream>
 #include <memory>
 
@@ -13,6 +14,8 @@
 #include "StdOpenStandard.h"
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write then fails and the save says "File too large".
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   QApplication::setApplicationName("stdedit");
   QCommandLineParser parser;

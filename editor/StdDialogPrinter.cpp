@@ -13,6 +13,7 @@
 #include "ORKDlgRadioButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
+#include "StdSafeText.h"
 
 namespace {
 bool Disabled(const ORKDialog& o) { return o.GetSensitivity() == ORKDlgInsensitive; }
@@ -26,7 +27,9 @@ std::size_t Width(const std::string& s) {
 }
 }  // namespace
 
-std::string StdDialogPrinter::Title(const ORKDialog& o) { return o.GetTitle().ConvertToUTF8(); }
+std::string StdDialogPrinter::Title(const ORKDialog& o) {
+  return StdSafeText::Escape(o.GetTitle().ConvertToUTF8());
+}
 
 bool StdDialogPrinter::IsBlock(const ORKDialog& o) const {
   return dynamic_cast<const ORKDlgFrame*>(&o) || dynamic_cast<const ORKDlgDialog*>(&o) ||
@@ -38,14 +41,16 @@ std::string StdDialogPrinter::Cell(const ORKDialog& o) const {
   if (auto* s = dynamic_cast<const ORKDlgSpinner*>(&o)) {
     text = s->GetDisplayText() + Braced(o);
   } else if (auto* e = dynamic_cast<const ORKDlgEditor*>(&o)) {
-    text = "\"" + e->GetText().ConvertToUTF8() + "\"" + Braced(o);
+    text = StdSafeText::Quote(e->GetText().ConvertToUTF8(), std::string::npos) + Braced(o);
   } else if (auto* c = dynamic_cast<const ORKDlgCombo*>(&o)) {
     int sel = c->GetSelect();
-    text = "[" + (sel >= 0 ? c->GetLine(sel).ConvertToUTF8() : std::string("(none)")) + " v]" +
-           Braced(o) + " lines:";
+    text =
+        "[" +
+        (sel >= 0 ? StdSafeText::Escape(c->GetLine(sel).ConvertToUTF8()) : std::string("(none)")) +
+        " v]" + Braced(o) + " lines:";
     for (int i = 0; i < c->GetLineCount(); ++i)
       text += (i ? " |" : "") + std::string(" ") + std::to_string(i) + " " +
-              c->GetLine(i).ConvertToUTF8();
+              StdSafeText::Escape(c->GetLine(i).ConvertToUTF8());
   } else if (auto* r = dynamic_cast<const ORKDlgRadioButton*>(&o)) {
     text =
         std::string(r->GetState() == ORKDlgRadioChecked ? "(o) " : "( ) ") + Title(o) + Braced(o);
@@ -129,7 +134,7 @@ void StdDialogPrinter::Block(const ORKDialog& o, int indent) {
          << '\n';
     for (int i = 0; i < list->GetLineCount(); ++i)
       _Out << pad << (i == selected ? "  > " : "    ") << i << " "
-           << list->GetLine(i).ConvertToUTF8() << '\n';
+           << StdSafeText::Escape(list->GetLine(i).ConvertToUTF8()) << '\n';
     return;
   }
   auto* box = dynamic_cast<const ORKDlgDialog*>(&o);

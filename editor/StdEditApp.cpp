@@ -21,6 +21,7 @@
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
 #include "StdRegistryPrinter.h"
+#include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
 #include "StdStandardChecker.h"
@@ -68,7 +69,7 @@ std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstrea
 void TellHolder(StdOpenStandard& open, std::ostream& err) {
   const std::string holder = open.Lock();
   if (!holder.empty())
-    err << "stdedit: " << open.Path() << " is also open in " << holder
+    err << "stdedit: " << StdSafeText::Escape(open.Path()) << " is also open in " << holder
         << ": if it saves first, saving here is refused\n";
 }
 
@@ -176,8 +177,9 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     if (check->parsed()) {
       std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
       std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
-      for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
-      out << open->Label() << ": "
+      const std::string label = StdSafeText::Escape(open->Label());
+      for (const std::string& w : warnings) out << label << ": " << StdSafeText::Escape(w) << '\n';
+      out << label << ": "
           << (warnings.empty() ? std::string("no warnings")
                                : std::to_string(warnings.size()) + " warning(s)")
           << '\n';
@@ -203,7 +205,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       if (show->parsed())
         StdEditorView::Show(out, session);
       else
-        out << StdEditorView::Dump(session).dump(2) << '\n';
+        out << StdSafeText::Json(StdEditorView::Dump(session).dump(2)) << '\n';
       return 0;
     }
     if (run->parsed()) return Run(o, in, out, err);
@@ -214,7 +216,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
                                       &in == &std::cin && isatty(STDIN_FILENO));
   } catch (const StdEditError& e) {
     out.flush();
-    err << "stdedit: " << e.what() << '\n';
+    err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
     return e.ExitCode();
   }
 }

@@ -12,6 +12,7 @@
 #include "StdLineReader.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
+#include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
 
@@ -85,7 +86,8 @@ int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std:
   StdScriptRunner runner(session, out, terminal ? "input" : "-");
   runner.SetSaveTarget(session.Open().Path());
   if (terminal)
-    out << "Editing " << session.Open().Label() << ". Type help for the verbs, quit to leave.\n";
+    out << "Editing " << StdSafeText::Escape(session.Open().Label())
+        << ". Type help for the verbs, quit to leave.\n";
   int number = 0;
   bool warned = false;
   while (auto line = reader.Next("stdedit> ")) {
@@ -108,11 +110,11 @@ int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std:
       if (ChangesEditor(command->Action)) StdEditorView::Show(out, session);
     } catch (const StdEditError& e) {
       out.flush();
-      err << "stdedit: " << e.what() << '\n';
+      err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
       if (!terminal) return e.ExitCode();
     } catch (const std::exception& e) {
       out.flush();
-      err << "stdedit: line " << number << ": " << e.what() << '\n';
+      err << "stdedit: line " << number << ": " << StdSafeText::Escape(e.what()) << '\n';
       if (!terminal) return StdEditError::BadInput;
     }
     out.flush();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "StdEditError.h"
+#include "StdSafeText.h"
 
 namespace {
 using V = StdScriptCommand::Verb;
@@ -71,7 +72,7 @@ class LineParser {
         if (j.is_string()) return j.get<std::string>();
       } catch (const nlohmann::json::exception&) {
       }
-      Fail("bad quoted text " + rest + " (write it as a JSON string)");
+      Fail("bad quoted text " + StdSafeText::Cut(rest) + " (write it as a JSON string)");
     }
     if (rest.empty() && !mayBeEmpty) Fail(std::string("missing argument; usage: ") + usage);
     return rest;
@@ -115,7 +116,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
   for (const VerbInfo& i : Table())
     if (verb == i.Name && (interactive || !i.InteractiveOnly)) info = &i;
   if (!info)
-    p.Fail("unknown verb \"" + verb + "\" (verbs: " + [&] {
+    p.Fail("unknown verb " + StdSafeText::Quote(verb) + " (verbs: " + [&] {
       std::string all;
       for (const std::string& v : Verbs(interactive)) all += (all.empty() ? "" : ", ") + v;
       return all;
@@ -129,7 +130,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
     if (c.Control.empty()) p.Fail(std::string("missing control name; usage: ") + info->Usage);
   };
   auto noMore = [&] {
-    if (!rest.empty()) p.Fail("unexpected \"" + rest + "\"; usage: " + info->Usage);
+    if (!rest.empty()) p.Fail("unexpected " + StdSafeText::Quote(rest) + "; usage: " + info->Usage);
   };
   switch (c.Action) {
     case V::Select:
@@ -146,7 +147,8 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       errno = 0;
       char* end = nullptr;
       c.Number = std::strtod(number.c_str(), &end);
-      if (end == number.c_str() || *end != '\0') p.Fail("\"" + number + "\" is not a number");
+      if (end == number.c_str() || *end != '\0')
+        p.Fail(StdSafeText::Quote(number) + " is not a number");
       if (!rest.empty()) c.Unit = Word(rest);
       noMore();
       break;

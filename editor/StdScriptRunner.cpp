@@ -18,6 +18,7 @@
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
 #include "StdOpenStandard.h"
+#include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdTreePrinter.h"
 
@@ -43,7 +44,8 @@ int LineOf(const List& list, const std::string& text) {
     return std::stoi(text);
   for (int i = 0; i < list.GetLineCount(); ++i)
     if (list.GetLine(i).ConvertToUTF8() == text) return i;
-  throw StdEditError(StdEditError::Refused, "no line \"" + text + "\" in " + list.GetName().Str());
+  throw StdEditError(StdEditError::Refused,
+                     "no line " + StdSafeText::Quote(text) + " in " + list.GetName().Str());
 }
 
 bool SameValue(const json& expected, const json& found) {
@@ -72,9 +74,10 @@ template <class T>
 T* StdScriptRunner::Control(const std::string& name, const char* what) const {
   if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
   ORKDialog* found = ORKUserActions::Find(_Session.Editor(), name);
-  if (!found) Refuse("no control \"" + name + "\" in the editor of " + _Session.Node());
+  if (!found)
+    Refuse("no control " + StdSafeText::Quote(name) + " in the editor of " + _Session.Node());
   T* typed = dynamic_cast<T*>(found);
-  if (!typed) Refuse("\"" + name + "\" is a " + found->IsA() + ", not " + what);
+  if (!typed) Refuse(StdSafeText::Quote(name) + " is a " + found->IsA() + ", not " + what);
   return typed;
 }
 
@@ -154,7 +157,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       StdEditorView::Show(_Out, _Session);
       break;
     case V::Dump:
-      _Out << StdEditorView::Dump(_Session).dump(2) << '\n';
+      _Out << StdSafeText::Json(StdEditorView::Dump(_Session).dump(2)) << '\n';
       break;
     case V::Expect:
       Expect(c);
@@ -192,11 +195,14 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
     ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
     if (!found)
-      Refuse("expect " + c.Control + ": no such control in the editor of " + _Session.Node());
+      Refuse("expect " + StdSafeText::Quote(c.Control) + ": no such control in the editor of " +
+             _Session.Node());
     object = StdDialogDumper::Dump(*found);
   }
   auto it = object.find(c.Field);
-  if (it == object.end()) Refuse("expect " + c.Control + ": it has no field \"" + c.Field + "\"");
+  if (it == object.end())
+    Refuse("expect " + StdSafeText::Cut(c.Control) + ": it has no field " +
+           StdSafeText::Quote(c.Field));
   json expected;
   try {
     expected = json::parse(c.Value);

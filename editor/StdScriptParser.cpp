@@ -1,5 +1,6 @@
 #include "StdScriptParser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -40,6 +41,28 @@ const std::vector<VerbInfo>& Table() {
       {"quit", V::Quit, "quit", true},
   };
   return table;
+}
+
+// How deep the arrays and objects of a JSON text nest, strings skipped.
+int Depth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
 }
 
 std::string Trim(const std::string& s) {
@@ -168,6 +191,9 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       if (c.Field.empty()) p.Fail(std::string("missing field; usage: ") + info->Usage);
       c.Value = rest;
       if (c.Value.empty()) p.Fail(std::string("missing value; usage: ") + info->Usage);
+      if (Depth(c.Value) > StdScriptParser::MaxValueDepth)
+        p.Fail("the expected value is nested more than " +
+               std::to_string(StdScriptParser::MaxValueDepth) + " levels deep");
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);

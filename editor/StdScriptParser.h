@@ -13,6 +13,10 @@
 
 class StdScriptParser {
  public:
+  // An expected value nested deeper is refused: no control's field is, and deeper values would
+  // only cost stack.
+  static constexpr int MaxValueDepth = 64;
+
   // Null for a blank or comment line. Throws StdEditError (exit 2) naming source and line.
   static std::optional<StdScriptCommand> ParseLine(const std::string& line, int number,
                                                    const std::string& source,

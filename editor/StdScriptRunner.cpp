@@ -17,6 +17,7 @@
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
+#include "StdJsonBrief.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
@@ -210,6 +211,6 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     expected = c.Value;  // a bare word or text
   }
   if (!SameValue(expected, *it))
-    Refuse("expect " + c.Control + " " + c.Field + ": expected " + expected.dump() + ", found " +
-           it->dump());
+    Refuse("expect " + StdSafeText::Cut(c.Control) + " " + StdSafeText::Cut(c.Field) +
+           ": expected " + StdJsonBrief::Text(expected) + ", found " + StdJsonBrief::Text(*it));
 }

@@ -60,8 +60,9 @@ unsigned char StdLineReader::Complete(EditLine* el, int) {
   std::vector<std::string> choices;
   // Called from libedit's C code: nothing may escape it.
   try {
-    reader->Completion(std::string(info->buffer, static_cast<std::size_t>(info->cursor - info->buffer)),
-                       insert, choices);
+    reader->Completion(
+        std::string(info->buffer, static_cast<std::size_t>(info->cursor - info->buffer)), insert,
+        choices);
   } catch (...) {
     return CC_REFRESH_BEEP;
   }

@@ -2,11 +2,7 @@
 // says why, the standard can be read again, and a second editor opening it is told who has it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,9 +15,8 @@
 #include "StdOpenStandard.h"
 #include "StdeditProcess.h"
 #include "StdeditRegistry.h"
+#include "StdeditTalk.h"
 #include "TempFolder.h"
-
-extern char** environ;
 
 namespace {
 int SaveCode(StdOpenStandard& open, const std::string& path, std::string* message = nullptr) {
@@ -39,72 +34,6 @@ double Depth(const std::string& path, std::size_t row) {
   return std::get<double>(d.Children[1].Rows[row][3]);
 }
 
-// The program with standard input and output on pipes, so a test can talk to its session.
-class Talk {
- public:
-  explicit Talk(const std::vector<std::string>& args) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-    posix_spawn_file_actions_addclose(&actions, in[1]);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> all{STDEDIT_PROGRAM};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn(&_Pid, STDEDIT_PROGRAM, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
-    _In = in[1];
-    _Out = out[0];
-  }
-  ~Talk() {
-    if (_In >= 0) close(_In);
-    close(_Out);
-    if (_Pid > 0) {
-      kill(_Pid, SIGKILL);
-      waitpid(_Pid, nullptr, 0);
-    }
-  }
-  void Say(const std::string& text) const {
-    if (write(_In, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-      throw std::runtime_error("the session stopped listening");
-  }
-  // What it printed up to and with text; what it printed so far when it ends or goes quiet.
-  std::string Await(const std::string& text) {
-    while (_Seen.find(text) == std::string::npos) {
-      pollfd p{_Out, POLLIN, 0};
-      if (poll(&p, 1, 20000) <= 0) break;
-      char buffer[4096];
-      ssize_t n = read(_Out, buffer, sizeof buffer);
-      if (n <= 0) break;
-      _Seen.append(buffer, static_cast<std::size_t>(n));
-    }
-    return _Seen;
-  }
-  // Closes its input and gives its exit code.
-  int End() {
-    close(_In);
-    _In = -1;
-    Await("\x01never");
-    int status = 0;
-    waitpid(_Pid, &status, 0);
-    _Pid = 0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  pid_t Pid() const { return _Pid; }
-
- private:
-  pid_t _Pid = 0;
-  int _In = -1, _Out = -1;
-  std::string _Seen;
-};
 }  // namespace
 
 // Every way the file can change under the editor, down to bytes changed with size and time
@@ -174,7 +103,7 @@ TEST(SharedFile, TwoEditorsOfOneFileLoseNoChangeSilently) {
   SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
   TempFolder dir;
   const std::string path = dir.Write("mini.json", MiniStandard::Text());
-  Talk first({"edit", path});
+  StdeditTalk first({"edit", path});
   first.Say("select CounterBoredHoleValues/M3\nset CBDepthSpinner 3.1\ncommit\n");
   ASSERT_NE(first.Await("commit: 0x00000000").find("commit: 0x00000000"), std::string::npos);
 
@@ -198,7 +127,7 @@ TEST(SharedFile, TwoEditorsOfOneFileLoseNoChangeSilently) {
   EXPECT_DOUBLE_EQ(Depth(path, 0), 3.4);
 
   // Read again, the session edits what the file now holds.
-  Talk third({"edit", path});
+  StdeditTalk third({"edit", path});
   third.Say(
       "select CounterBoredHoleValues/M3\nset CBDepthSpinner 3.1\ncommit\nreload\n"
       "select CounterBoredHoleValues/M3\nset CBDepthSpinner 3.2\ncommit\nsave\n");

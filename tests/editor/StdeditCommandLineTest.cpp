@@ -321,3 +321,13 @@ TEST(CommandLine, ExpectMismatchMessagesStayShortForDeepAndLongValues) {
     EXPECT_LT(r.Err.size(), 600u);
   }
 }
+
+TEST(CommandLine, AnEmptySaveTargetIsRefused) {
+  TempFolder dir;
+  StdeditResult r = StdeditProcess::Run({"run", "-", "--save", ""}, "tree\n");
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_TRUE(Has(r.Err, "--save needs a file name")) << r.Err;
+  EXPECT_EQ(r.Out, "") << "nothing ran";
+  StdeditResult inScript = StdeditProcess::Run({"run", "-"}, "save \"\"\n");
+  EXPECT_EQ(inScript.ExitCode, 2);
+}

@@ -57,7 +57,8 @@ class Terminal {
   void Type(const std::string& keys) const {
     for (std::size_t done = 0; done < keys.size();) {
       // A terminal takes so much at a time; what it echoes must be read to make room.
-      ssize_t n = write(_Master, keys.data() + done, std::min<std::size_t>(256, keys.size() - done));
+      ssize_t n =
+          write(_Master, keys.data() + done, std::min<std::size_t>(256, keys.size() - done));
       if (n <= 0) throw std::runtime_error("the terminal took no more input");
       done += static_cast<std::size_t>(n);
       Drain(0);
@@ -117,7 +118,8 @@ TEST(Terminal, CompletionAfterLongLinesAndHistorySearches) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
   Terminal t({"edit"});
   const std::string prompt = "stdedit> ";
-  ASSERT_NE(t.Await(prompt).find("Editing <bundled metric standard>"), std::string::npos) << t.Shown();
+  ASSERT_NE(t.Await(prompt).find("Editing <bundled metric standard>"), std::string::npos)
+      << t.Shown();
   const std::string longLine(5000, 'x');
   t.Type(longLine + "\r");
   EXPECT_NE(t.Await(prompt).find("unknown verb \"xxxx"), std::string::npos);
@@ -125,11 +127,15 @@ TEST(Terminal, CompletionAfterLongLinesAndHistorySearches) {
   EXPECT_NE(t.Await(prompt).find("{DiamSpinner}"), std::string::npos);
 
   // A search back through the history, then a long line and a completion at its end.
-  t.Type("\x12" "xxx");
-  t.Type("\x07");          // abandon the search
-  t.Type("\x15");          // and the line
+  t.Type(
+      "\x12"
+      "xxx");
+  t.Type("\x07");           // abandon the search
+  t.Type("\x15");           // and the line
   t.Type(longLine + "\t");  // nothing completes here
-  t.Type("\x15" "sel\t");
+  t.Type(
+      "\x15"
+      "sel\t");
   t.Type("SimpleHoleV\t");
   t.Type("#2\r");
   const std::string selected = t.Await(prompt);
@@ -138,7 +144,9 @@ TEST(Terminal, CompletionAfterLongLinesAndHistorySearches) {
       << selected;
 
   // Completion of a control name after the history has been searched for a long line.
-  t.Type("\x12" "xxxx\r");
+  t.Type(
+      "\x12"
+      "xxxx\r");
   EXPECT_NE(t.Await(prompt).find("unknown verb"), std::string::npos);
   t.Type(std::string(3000, ' ') + "set DiamSp\t 2.5\r");
   EXPECT_NE(t.Await(prompt).find("2.5 mm {DiamSpinner}"), std::string::npos);

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "StandardText.h"
 #include "StdEditError.h"
@@ -128,6 +129,25 @@ pid_t StartProgram(const std::string& file, const std::string& script) {
   return pid;
 }
 
+// The program as a user runs it under a file size limit (ulimit -f).
+int RunLimited(const std::vector<std::string>& args, rlim_t limit, const std::string& err) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const rlimit l{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &l);
+    freopen("/dev/null", "w", stdout);
+    freopen(err.c_str(), "w", stderr);
+    std::vector<char*> argv{const_cast<char*>(STDEDIT_PROGRAM)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(STDEDIT_PROGRAM, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 bool TemporaryFileIn(const std::string& folder) {
   for (const auto& e : std::filesystem::directory_iterator(folder))
     if (e.path().filename().string().find(".tmp-") != std::string::npos) return true;
@@ -178,5 +198,25 @@ TEST(SaveFailure, KillDuringALargeSaveLeavesAWholeFile) {
   EXPECT_GT(midSave, 0) << "no kill came while the new file was being written";
   std::cout << "[ kill     ] 8 kills of a save of " << expected.size() << " bytes, " << midSave
             << " in the middle of writing the new file\n";
+}
+
+// Past the limit the save answers with the system's reason instead of the program dying of
+// SIGXFSZ, and leaves no partial temporary file.
+TEST(SaveFailure, TheProgramUnderAFileSizeLimitSaysSo) {
+  Folder f;
+  const std::string path = f.Path + "/big.json";
+  const std::string original = StandardText::Make(2000);
+  StandardText::Write(path, original);
+  StandardText::Write(f.Path + "/edit.txt",
+                      "select SimpleHoleValues/M7\nset DiamSpinner 7.75\ncommit\n");
+  const std::string err = f.Path + "/err.txt";
+  const int code =
+      RunLimited({"run", path, f.Path + "/edit.txt", "--in-place"}, original.size() / 2, err);
+  EXPECT_EQ(code, 2) << "128 + " << SIGXFSZ << ": killed by SIGXFSZ";
+  EXPECT_NE(StandardText::Read(err).find("cannot save: cannot write: File too large"),
+            std::string::npos)
+      << StandardText::Read(err);
+  EXPECT_EQ(StandardText::Read(path), original);
+  EXPECT_EQ(StandardText::Listing(f.Path), "big.json edit.txt err.txt");
 }
 #endif

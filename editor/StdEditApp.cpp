@@ -34,6 +34,7 @@ struct Options {
   double UpperLimit = 0;
   std::vector<std::string> Args;  // the command's positionals
   std::string SaveOut;
+  bool SaveGiven = false;
   bool InPlace = false;
 };
 
@@ -79,6 +80,8 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
   if (o.InPlace && file.empty())
     throw StdEditError(StdEditError::BadInput,
                        "--in-place needs a FILE: the bundled standard is never written over");
+  if (o.SaveGiven && o.SaveOut.empty())
+    throw StdEditError(StdEditError::BadInput, "--save needs a file name: it was given \"\"");
   std::ifstream scriptFile;
   std::istream& script = OpenScript(scriptPath, in, scriptFile);
   std::unique_ptr<StdOpenStandard> open = Open(file);
@@ -103,6 +106,7 @@ int StartWindow(const Options& o) {
   if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
   if (!o.Args.empty()) args.push_back(o.Args.front());
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::cout.flush();
@@ -172,8 +176,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   try {
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
-    if (save->count() > 0 && o.SaveOut.empty())
-      throw StdEditError(StdEditError::BadInput, "--save needs a file name: it was given \"\"");
+    o.SaveGiven = save->count() > 0;
     if (check->parsed()) {
       std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
       std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());

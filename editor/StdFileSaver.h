@@ -9,7 +9,7 @@
 class StdFileSaver {
  public:
   // Temporary files of a target this old or older are left over from a save that was killed.
-  static constexpr long StaleSeconds = 15 * 60;
+  static constexpr long StaleSeconds = 900;  // a quarter of an hour
 
   // Throws StdEditError naming the file and the reason (the target's refusals as
   // StdSaveTarget::Resolve gives them; exit 2 for the system's): the target is then as it was

@@ -45,39 +45,49 @@ bool Writable(const std::string& path, const struct stat& st) {
 }
 }  // namespace
 
+namespace {
+// Follows the symbolic links at path to the name they finally lead to; st is then its status
+// when it exists.
+std::string Follow(const std::string& path, struct stat& st, bool& exists) {
+  std::string at = path;
+  for (int hops = 0;; ++hops) {
+    if (lstat(at.c_str(), &st) != 0) {
+      if (errno == ELOOP) Fail(StdEditError::BadInput, path, "its folders' links lead in a loop");
+      return at;  // a new file (or a folder that is missing: creating the temporary file says so)
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      exists = true;
+      return at;
+    }
+    if (hops == MaxLinks) Fail(StdEditError::BadInput, path, "its symbolic links lead in a loop");
+    std::vector<char> link(static_cast<std::size_t>(st.st_size) + 256);
+    ssize_t n = readlink(at.c_str(), link.data(), link.size());
+    if (n < 0 || static_cast<std::size_t>(n) == link.size())
+      Fail(StdEditError::BadInput, path,
+           "cannot read the link " + at + ": " + std::strerror(n < 0 ? errno : ENAMETOOLONG));
+    std::string next(link.data(), static_cast<std::size_t>(n));
+    if (next.empty() || next.front() != '/') next.insert(0, FolderOf(at) + "/");
+    at = std::move(next);
+  }
+}
+}  // namespace
+
 StdSaveTarget StdSaveTarget::Resolve(const std::string& path) {
   if (path.empty())
     throw StdEditError(StdEditError::BadInput, "cannot save: the file name is empty");
   StdSaveTarget t;
-  std::string at = path;
-  for (int hops = 0;; ++hops) {
-    if (lstat(at.c_str(), &t._Status) != 0) {
-      if (errno == ELOOP) Fail(StdEditError::BadInput, path, "its folders' links lead in a loop");
-      break;  // a new file (or a folder that is missing: creating the temporary file says so)
-    }
-    if (!S_ISLNK(t._Status.st_mode)) {
-      t._Exists = true;
-      break;
-    }
-    if (hops == MaxLinks) Fail(StdEditError::BadInput, path, "its symbolic links lead in a loop");
-    std::vector<char> link(static_cast<std::size_t>(t._Status.st_size) + 256);
-    ssize_t n = readlink(at.c_str(), link.data(), link.size());
-    if (n < 0 || static_cast<std::size_t>(n) == link.size())
-      Fail(StdEditError::BadInput, path,
-           std::string("cannot read the link ") + at + ": " +
-               std::strerror(n < 0 ? errno : ENAMETOOLONG));
-    std::string next(link.data(), static_cast<std::size_t>(n));
-    at = !next.empty() && next.front() == '/' ? next : FolderOf(at) + "/" + next;
-  }
+  const std::string at = Follow(path, t._Status, t._Exists);
   t._Path = at;
   t._Folder = FolderOf(at);
   t._Base = BaseOf(at);
   if (!t._Exists) return t;
   const struct stat& st = t._Status;
-  if (!S_ISREG(st.st_mode))
-    Fail(StdEditError::BadInput, path,
-         (at == path ? std::string("it is ") : at + " is ") + KindOf(st.st_mode) +
-             ", not a regular file");
+  if (!S_ISREG(st.st_mode)) {
+    std::string what = at == path ? std::string("it") : at;
+    what += " is ";
+    what += KindOf(st.st_mode);
+    Fail(StdEditError::BadInput, path, what + ", not a regular file");
+  }
   if (!Writable(at, st)) {
     char mode[8];
     std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));

@@ -100,6 +100,14 @@ class LineParser {
     if (rest.empty() && !mayBeEmpty) Fail(std::string("missing argument; usage: ") + usage);
     return rest;
   }
+  // An expected value as written: JSON or a bare word, not nested past the bound.
+  std::string Value(const std::string& rest, const char* usage) const {
+    if (rest.empty()) Fail(std::string("missing value; usage: ") + usage);
+    if (Depth(rest) > StdScriptParser::MaxValueDepth)
+      Fail("the expected value is nested more than " +
+           std::to_string(StdScriptParser::MaxValueDepth) + " levels deep");
+    return rest;
+  }
 
  private:
   std::string _Source;
@@ -189,11 +197,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       control();
       c.Field = Word(rest);
       if (c.Field.empty()) p.Fail(std::string("missing field; usage: ") + info->Usage);
-      c.Value = rest;
-      if (c.Value.empty()) p.Fail(std::string("missing value; usage: ") + info->Usage);
-      if (Depth(c.Value) > StdScriptParser::MaxValueDepth)
-        p.Fail("the expected value is nested more than " +
-               std::to_string(StdScriptParser::MaxValueDepth) + " levels deep");
+      c.Value = p.Value(rest, info->Usage);
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);

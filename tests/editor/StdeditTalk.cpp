@@ -23,6 +23,7 @@ StdeditTalk::StdeditTalk(const std::vector<std::string>& args) {
   std::vector<std::string> all{STDEDIT_PROGRAM};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(all.size() + 1);
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn(&_Pid, STDEDIT_PROGRAM, &actions, nullptr, argv.data(), environ);

@@ -33,8 +33,9 @@ StdLineReader::StdLineReader(std::istream& in, bool terminal, Completer complete
   el_set(_Editor, EL_SIGNAL, 1);
   el_set(_Editor, EL_PROMPT, &StdLineReader::PromptOf);
   el_set(_Editor, EL_HIST, history, _History);
-  el_set(_Editor, EL_ADDFN, "stdedit-complete", "complete a verb, node or control",
-         &StdLineReader::Complete);
+  // The wide call keeps the names as given; the narrow one copies them and never frees them.
+  el_wset(_Editor, EL_ADDFN, L"stdedit-complete", L"complete a verb, node or control",
+          &StdLineReader::Complete);
   el_set(_Editor, EL_BIND, "^I", "stdedit-complete", nullptr);
   el_set(_Editor, EL_BIND, "^R", "em-inc-search-prev", nullptr);
   el_source(_Editor, nullptr);  // the user's ~/.editrc

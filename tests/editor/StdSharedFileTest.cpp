@@ -111,8 +111,9 @@ TEST(SharedFile, TwoEditorsOfOneFileLoseNoChangeSilently) {
       StdeditProcess::Run({"run", path, "-", "--in-place"},
                           "select CounterBoredHoleValues/M4\nset CBDepthSpinner 4.2\ncommit\n");
   EXPECT_EQ(second.ExitCode, 0) << second.Err;
-  EXPECT_NE(second.Err.find(path + " is also open in stdedit (process " +
-                            std::to_string(first.Pid()) + ", user "),
+  // The program's name as the system knows it (a tool running it may show its own).
+  EXPECT_NE(second.Err.find(path + " is also open in "), std::string::npos) << second.Err;
+  EXPECT_NE(second.Err.find(" (process " + std::to_string(first.Pid()) + ", user "),
             std::string::npos)
       << second.Err;
   EXPECT_NE(second.Err.find("if it saves first, saving here is refused"), std::string::npos);

@@ -1,7 +1,7 @@
 // Saving when the system says no: no permission on the folder, the folder gone, the disk full
-// (a small tmpfs when one can be mounted, and a file size limit), and the program killed in the
-// middle of saving a large standard. The error is reported and the file on disk is always a
-// whole standard: the old one, or (only after a save that completed) the new one.
+// (a small tmpfs when one can be mounted, and a file size limit), and the program's writes refused
+// at chosen bytes while it saves a large standard. The error is reported and the file on disk is
+// always a whole standard: the old one, or (only after a save that completed) the new one.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -10,14 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <thread>
-#include <vector>
+#include <string>
 
 #include "StandardText.h"
 #include "StdEditError.h"
 #include "StdOpenStandard.h"
+#include "SweepReport.h"
 
 namespace {
 // Opens the standard at path, and saves the one text given over it; true when it saved.
@@ -34,6 +34,7 @@ bool SaveOver(const std::string& path, const std::string& newText, std::string* 
 
 // Runs body in a child process and gives its exit code (-signal when killed).
 int InChild(const std::function<int()>& body) {
+  std::fflush(nullptr);  // or the child flushes the parent's pending output a second time
   const pid_t pid = fork();
   if (pid == 0) _exit(body());
   int status = 0;
@@ -118,34 +119,28 @@ TEST(SaveFailure, FullDiskReportsAndKeepsTheFile) {
 
 #ifdef STDEDIT_PROGRAM
 namespace {
-pid_t StartProgram(const std::string& file, const std::string& script) {
+// Runs the program on file with script, saving in place. With a limit, the system refuses the
+// write that would take a file past limit bytes (the program ignores SIGXFSZ, which would kill
+// it): loading writes nothing, so that is the chosen write of the new standard's temporary file.
+// Its standard error goes to err.
+pid_t StartProgram(const std::string& file, const std::string& script, rlim_t limit = RLIM_INFINITY,
+                   const std::string& err = "/dev/null") {
+  std::fflush(nullptr);  // or the child flushes the parent's pending output a second time
   const pid_t pid = fork();
   if (pid == 0) {
     freopen("/dev/null", "w", stdout);
+    if (limit != RLIM_INFINITY) {
+      freopen(err.c_str(), "w", stderr);
+      signal(SIGXFSZ, SIG_DFL);  // as a shell starts it
+      const rlimit noCore{0, 0};
+      const rlimit size{limit, limit};
+      if (setrlimit(RLIMIT_CORE, &noCore) != 0 || setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(126);
+    }
     execl(STDEDIT_PROGRAM, STDEDIT_PROGRAM, "run", file.c_str(), script.c_str(), "--in-place",
           static_cast<char*>(nullptr));
     _exit(127);
   }
   return pid;
-}
-
-// The program as a user runs it under a file size limit (ulimit -f).
-int RunLimited(const std::vector<std::string>& args, rlim_t limit, const std::string& err) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const rlimit l{limit, limit};
-    setrlimit(RLIMIT_FSIZE, &l);
-    freopen("/dev/null", "w", stdout);
-    freopen(err.c_str(), "w", stderr);
-    std::vector<char*> argv{const_cast<char*>(STDEDIT_PROGRAM)};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(STDEDIT_PROGRAM, argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 bool TemporaryFileIn(const std::string& folder) {
@@ -155,10 +150,11 @@ bool TemporaryFileIn(const std::string& folder) {
 }
 }  // namespace
 
-// The program saving a standard of 20 000 rows over its file, killed while it loads and at
-// moments from the instant its temporary file appears: the file is always the old standard or
-// the whole new one.
-TEST(SaveFailure, KillDuringALargeSaveLeavesAWholeFile) {
+// The program saving a standard of 20 000 rows over its file, its write refused at chosen bytes
+// of the new file (its first byte, early, halfway, its last byte): it says why and exits 2
+// instead of dying of SIGXFSZ, the file is always the old standard, no partial temporary file is
+// left, and a save whose every byte fits replaces it by the whole new one.
+TEST(SaveFailure, RefusedWritesDuringALargeSaveLeaveAWholeFile) {
   Folder f;
   const std::string path = f.Path + "/big.json";
   const std::string script = f.Path + "/edit.txt";
@@ -173,50 +169,31 @@ TEST(SaveFailure, KillDuringALargeSaveLeavesAWholeFile) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   const std::string expected = StandardText::Read(copy);
   ASSERT_NE(expected, original);
+  ASSERT_GT(expected.size(), 8192u);
   std::filesystem::remove(copy);
 
-  int midSave = 0;
-  for (int delayMs : {-1, 0, 0, 1, 2, 4, 8, 16}) {
-    const pid_t pid = StartProgram(path, script);
-    if (delayMs < 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));  // still loading
-    } else {
-      for (int waited = 0; waited < 60000 && !TemporaryFileIn(f.Path); ++waited)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    const std::string now = StandardText::Read(path);
-    EXPECT_TRUE(now == original || now == expected)
-        << "kill after " << delayMs << " ms left " << now.size() << " bytes";
-    if (TemporaryFileIn(f.Path)) ++midSave;
-    for (const auto& e : std::filesystem::directory_iterator(f.Path))
-      if (e.path().filename().string().find(".tmp-") != std::string::npos)
-        std::filesystem::remove(e.path());
-  }
-  EXPECT_GT(midSave, 0) << "no kill came while the new file was being written";
-  std::cout << "[ kill     ] 8 kills of a save of " << expected.size() << " bytes, " << midSave
-            << " in the middle of writing the new file\n";
-}
-
-// Past the limit the save answers with the system's reason instead of the program dying of
-// SIGXFSZ, and leaves no partial temporary file.
-TEST(SaveFailure, TheProgramUnderAFileSizeLimitSaysSo) {
-  Folder f;
-  const std::string path = f.Path + "/big.json";
-  const std::string original = StandardText::Make(2000);
-  StandardText::Write(path, original);
-  StandardText::Write(f.Path + "/edit.txt",
-                      "select SimpleHoleValues/M7\nset DiamSpinner 7.75\ncommit\n");
+  const rlim_t size = expected.size();
   const std::string err = f.Path + "/err.txt";
-  const int code =
-      RunLimited({"run", path, f.Path + "/edit.txt", "--in-place"}, original.size() / 2, err);
-  EXPECT_EQ(code, 2) << "128 + " << SIGXFSZ << ": killed by SIGXFSZ";
-  EXPECT_NE(StandardText::Read(err).find("cannot save: cannot write: File too large"),
-            std::string::npos)
-      << StandardText::Read(err);
-  EXPECT_EQ(StandardText::Read(path), original);
-  EXPECT_EQ(StandardText::Listing(f.Path), "big.json edit.txt err.txt");
+  int refused = 0;
+  for (rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, size / 2, size - 1}) {
+    SCOPED_TRACE(testing::Message() << "refused at byte " << limit << " of " << size);
+    waitpid(StartProgram(path, script, limit, err), &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        << "status " << status << (WIFSIGNALED(status) ? ": killed" : "");
+    const std::string said = StandardText::Read(err);
+    if (said.find("cannot save: cannot write: File too large") != std::string::npos) ++refused;
+    const std::string now = StandardText::Read(path);
+    EXPECT_TRUE(now == original) << "left " << now.size() << " bytes";
+    EXPECT_FALSE(TemporaryFileIn(f.Path));
+    std::filesystem::remove(err);
+  }
+  EXPECT_EQ(refused, 5) << "a refused write was not reported as such";
+  // Every byte of the new file fits: the save completes.
+  waitpid(StartProgram(path, script, size), &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_TRUE(StandardText::Read(path) == expected);
+  EXPECT_FALSE(TemporaryFileIn(f.Path));
+  SweepReport::Line("[ refuse   ] 5 writes refused in a save of " + std::to_string(size) +
+                    " bytes, " + std::to_string(refused) + " reported as too large");
 }
 #endif

@@ -65,8 +65,17 @@ std::string StdDialogPrinter::Cell(const ORKDialog& o) const {
   return text;
 }
 
-void StdDialogPrinter::Children(const ORKDialog& o, int indent) {
-  std::vector<const ORKDialog*> placed, loose;
+namespace {
+// A line of plain controls lined up in columns (a label and its control side by side), or a
+// block (frame, dialog box, list) that takes lines of its own.
+struct Item {
+  std::vector<std::string> Cells;
+  const ORKDialog* Block = nullptr;
+};
+
+// The shown children, those placed on the grid in its order and the others after them.
+void Shown(const ORKDialog& o, std::vector<const ORKDialog*>& placed,
+           std::vector<const ORKDialog*>& loose) {
   for (const ORKDialog* c : o.GetChildren()) {
     if (!c || Hidden(*c) || dynamic_cast<const ORKDlgNotify*>(c)) continue;
     (c->HasGridConstraints() ? placed : loose).push_back(c);
@@ -75,46 +84,54 @@ void StdDialogPrinter::Children(const ORKDialog& o, int indent) {
     ORKGridConstraints ga = a->GetGridConstraints(), gb = b->GetGridConstraints();
     return ga.Row != gb.Row ? ga.Row < gb.Row : ga.Column < gb.Column;
   });
-  // Rows of plain controls line up in columns (a label and its control side by side); a block
-  // (frame, dialog box, list) takes lines of its own.
-  struct Item {
-    std::vector<std::string> Cells;
-    const ORKDialog* Block = nullptr;
-  };
-  std::vector<Item> items;
-  std::size_t i = 0;
-  while (i < placed.size()) {
-    int row = placed[i]->GetGridConstraints().Row;
-    Item line;
-    for (; i < placed.size() && placed[i]->GetGridConstraints().Row == row; ++i) {
-      if (IsBlock(*placed[i])) {
-        if (!line.Cells.empty()) items.push_back(line);
-        line.Cells.clear();
-        items.push_back({{}, placed[i]});
-      } else {
-        line.Cells.push_back(Cell(*placed[i]));
-      }
-    }
-    if (!line.Cells.empty()) items.push_back(line);
-  }
+}
+
+// The widest cell of each column but the last of its line.
+std::vector<std::size_t> Widths(const std::vector<Item>& items) {
   std::vector<std::size_t> widths;
   for (const Item& it : items)
     for (std::size_t c = 0; c + 1 < it.Cells.size(); ++c) {
       if (widths.size() <= c) widths.resize(c + 1, 0);
       widths[c] = std::max(widths[c], Width(it.Cells[c]));
     }
+  return widths;
+}
+
+std::string Line(const Item& it, const std::vector<std::size_t>& widths) {
+  std::string text;
+  for (std::size_t c = 0; c < it.Cells.size(); ++c) {
+    text += it.Cells[c];
+    if (c + 1 < it.Cells.size()) text += std::string(widths[c] - Width(it.Cells[c]) + 3, ' ');
+  }
+  return text;
+}
+}  // namespace
+
+void StdDialogPrinter::Children(const ORKDialog& o, int indent) {
+  std::vector<const ORKDialog*> placed, loose;
+  Shown(o, placed, loose);
+  std::vector<Item> items;
+  for (std::size_t i = 0; i < placed.size();) {
+    const int row = placed[i]->GetGridConstraints().Row;
+    Item line;
+    for (; i < placed.size() && placed[i]->GetGridConstraints().Row == row; ++i) {
+      if (!IsBlock(*placed[i])) {
+        line.Cells.push_back(Cell(*placed[i]));
+        continue;
+      }
+      if (!line.Cells.empty()) items.push_back(line);
+      line.Cells.clear();
+      items.push_back({{}, placed[i]});
+    }
+    if (!line.Cells.empty()) items.push_back(line);
+  }
+  const std::vector<std::size_t> widths = Widths(items);
   std::string pad(static_cast<std::size_t>(indent), ' ');
   for (const Item& it : items) {
-    if (it.Block) {
+    if (it.Block)
       Block(*it.Block, indent);
-      continue;
-    }
-    std::string text;
-    for (std::size_t c = 0; c < it.Cells.size(); ++c) {
-      text += it.Cells[c];
-      if (c + 1 < it.Cells.size()) text += std::string(widths[c] - Width(it.Cells[c]) + 3, ' ');
-    }
-    _Out << pad << text << '\n';
+    else
+      _Out << pad << Line(it, widths) << '\n';
   }
   for (const ORKDialog* c : loose) {
     if (IsBlock(*c))

@@ -65,6 +65,13 @@ int Depth(const std::string& text) {
   return deepest;
 }
 
+std::string VerbList(bool interactive) {
+  std::string all;
+  for (const std::string& v : StdScriptParser::Verbs(interactive))
+    all += (all.empty() ? "" : ", ") + v;
+  return all;
+}
+
 std::string Trim(const std::string& s) {
   std::size_t b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return {};
@@ -154,11 +161,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
   for (const VerbInfo& i : Table())
     if (verb == i.Name && (interactive || !i.InteractiveOnly)) info = &i;
   if (!info)
-    p.Fail("unknown verb " + StdSafeText::Quote(verb) + " (verbs: " + [&] {
-      std::string all;
-      for (const std::string& v : Verbs(interactive)) all += (all.empty() ? "" : ", ") + v;
-      return all;
-    }() + ")");
+    p.Fail("unknown verb " + StdSafeText::Quote(verb) + " (verbs: " + VerbList(interactive) + ")");
 
   StdScriptCommand c;
   c.Action = info->Verb;

@@ -16,6 +16,7 @@
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdPanelNumber.h"
+#include "StdSafeText.h"
 #include "StdSectionColumns.h"
 
 using Mode = StdImportOptions::Mode;
@@ -121,9 +122,11 @@ FileColumn Planner::Column(int line, const StdCsvField& f) const {
   if (target < 0) return fc;
   fc.Target = target;
   if (target == 0) {
-    std::string what = "unknown column \"" + fc.Header + "\"; the section's columns are ";
+    std::string what =
+        "unknown column " + StdSafeText::Quote(fc.Header) + "; the section's columns are ";
     what += _Columns.Names();
-    what += " (map it with --map \"" + name + "=COLUMN\" or leave it out with --ignore \"";
+    what += " (map it with --map " + StdSafeText::Quote(name + "=COLUMN") +
+            " or leave it out with --ignore ";
     what += name + "\")";
     Fail(line, f.Column, what);
   }
@@ -135,7 +138,8 @@ FileColumn Planner::Column(int line, const StdCsvField& f) const {
   fc.Unit = unit.empty() ? DefaultUnit(c.Kind) : unit;
   const char* magnitude = StdSectionColumns::MagnitudeOf(c.Kind);
   if (!ORKUnitTable::FindBySymbol(magnitude, fc.Unit)) {
-    std::string what = c.Name + " knows no unit \"" + fc.Unit + "\" of its magnitude (";
+    std::string what =
+        c.Name + " knows no unit " + StdSafeText::Quote(fc.Unit) + " of its magnitude (";
     what += magnitude;
     what += "); it takes " + StdNumberEntry::AcceptedUnits(magnitude, false);
     Fail(line, f.Column, what);
@@ -199,7 +203,7 @@ int Planner::Integer(const StdCsvRecord& record, const StdCsvField& field,
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size())
     Fail(record.Line, field.Column,
-         c.Name + ": \"" + std::string(text) + "\" is not a whole number");
+         c.Name + ": " + StdSafeText::Quote(text) + " is not a whole number");
   if (c.Lines > 0 && (v < 0 || v >= c.Lines))
     Fail(record.Line, field.Column,
          c.Name + ": " + std::to_string(v) + " is not one of its lines (0 to " +
@@ -272,8 +276,9 @@ void Planner::NeedDiameter(const StdCsvRecord& record) const {
       return;
     }
   if (_Columns.Columns.size() > 1) {
-    std::string what = "\"" + record.Fields[static_cast<std::size_t>(_NameField - 1)].Text;
-    what += "\" is a new row, and the file has no " + diameter + " column to give it one";
+    std::string what =
+        StdSafeText::Quote(record.Fields[static_cast<std::size_t>(_NameField - 1)].Text);
+    what += " is a new row, and the file has no " + diameter + " column to give it one";
     Fail(record.Line, _NameField, what);
   }
 }
@@ -288,7 +293,7 @@ int Planner::Match(const StdCsvRecord& record,
   auto [it, fresh] = names.emplace(name, record.Line);
   if (!fresh)
     Fail(record.Line, _NameField,
-         "the name \"" + name + "\" is given twice in the file (first on line " +
+         "the name " + StdSafeText::Quote(name) + " is given twice in the file (first on line " +
              std::to_string(it->second) + ")");
   return _Options.How != Mode::Append
              ? _Values.FindRowByName(_Columns.Section, ORKUnicodeString(name))
@@ -391,7 +396,7 @@ void StdImportOptions::AddMap(const std::string& pairs, const std::string& where
     const std::size_t eq = pair.find('=');
     if (eq == std::string::npos || eq == 0 || eq + 1 == pair.size()) {
       std::string what = where;
-      what += ": \"" + pair + "\" is not HEADER=COLUMN";
+      what += ": " + StdSafeText::Quote(pair) + " is not HEADER=COLUMN";
       throw StdEditError(StdEditError::BadInput, what);
     }
     Map.emplace_back(Trim(pair.substr(0, eq)), Trim(pair.substr(eq + 1)));
@@ -413,7 +418,7 @@ void StdImportOptions::AddMapFile(const std::string& text, const std::string& la
     const std::size_t eq = pair.find('=');
     if (eq == std::string::npos || eq == 0)
       throw StdEditError::InFile(label, std::to_string(line),
-                                 "\"" + pair + "\" is not HEADER=COLUMN");
+                                 StdSafeText::Quote(pair) + " is not HEADER=COLUMN");
     const std::string to = Trim(pair.substr(eq + 1));
     // "HEADER=" leaves the header out.
     if (to.empty())
@@ -433,8 +438,8 @@ StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string&
        {std::pair{options.LengthUnit, "Length"}, std::pair{options.AngleUnit, "Angle"}})
     if (!unit.empty() && !ORKUnitTable::FindBySymbol(magnitude, unit))
       throw StdEditError(StdEditError::BadInput,
-                         "no " + std::string(magnitude) + " unit \"" + unit + "\"; there are " +
-                             StdNumberEntry::AcceptedUnits(magnitude, false));
+                         "no " + std::string(magnitude) + " unit " + StdSafeText::Quote(unit) +
+                             "; there are " + StdNumberEntry::AcceptedUnits(magnitude, false));
   StdSectionColumns columns = StdSectionColumns::Of(open, section);
   const std::vector<StdCsvRecord> records = StdCsvReader::Read(csv, label);
   Planner planner(open, label, options, std::move(columns));
@@ -475,6 +480,7 @@ void StdCsvImport::Apply(StdOpenStandard& open, const StdImportPlan& plan) {
 }
 
 std::string StdCsvImport::Summary(const StdImportPlan& plan) {
-  return plan.Path + ": " + std::to_string(plan.Updated) + " row(s) updated, " +
-         std::to_string(plan.Added) + " added, " + std::to_string(plan.Removed) + " removed";
+  return StdSafeText::Escape(plan.Path) + ": " + std::to_string(plan.Updated) +
+         " row(s) updated, " + std::to_string(plan.Added) + " added, " +
+         std::to_string(plan.Removed) + " removed";
 }

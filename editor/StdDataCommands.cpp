@@ -9,6 +9,7 @@
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdOpenStandard.h"
+#include "StdSafeText.h"
 #include "StdStandardDiff.h"
 #include "StdUnitConverter.h"
 
@@ -119,7 +120,7 @@ int StdDataCommands::Diff(std::ostream& out) {
   std::unique_ptr<StdOpenStandard> b = Open(_Args[1]);
   const std::vector<StdDifference> d = StdStandardDiff::Compare(*a, *b);
   if (_Format == "json")
-    out << StdStandardDiff::Json(d).dump(2) << '\n';
+    out << StdSafeText::Json(StdStandardDiff::Json(d).dump(2)) << '\n';
   else
     out << StdStandardDiff::Text(d);
   return d.empty() ? 0 : StdEditError::Refused;

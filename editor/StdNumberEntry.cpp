@@ -7,6 +7,7 @@
 
 #include "ORKUnitTable.h"
 #include "StdDrillSizes.h"
+#include "StdSafeText.h"
 
 namespace {
 const char* const kForms =
@@ -154,19 +155,19 @@ std::optional<StdTypedNumber> StdNumberEntry::Read(const std::string& text, std:
   const std::optional<double> value = Magnitude(words, decimalSeparator, drill);
   if (!value) {
     why = words[0].size() > 1 && words[0][0] == '#'
-              ? "\"" + words[0] + "\" is no number drill: they go from #1 to #" +
+              ? StdSafeText::Quote(words[0]) + " is no number drill: they go from #1 to #" +
                     std::to_string(StdDrillSizes::LargestNumber)
-              : "\"" + text + "\" is not a number: " + kForms;
+              : StdSafeText::Quote(text) + " is not a number: " + kForms;
     return std::nullopt;
   }
   if (drill && (typed.ThreadsPerInch || (!typed.Unit.empty() && typed.Unit != "in"))) {
-    why = "\"" + text + "\": a drill size is a diameter in inches";
+    why = StdSafeText::Quote(text) + ": a drill size is a diameter in inches";
     return std::nullopt;
   }
   if (drill) typed.Unit = "in";
   typed.Value = *value;
   if (typed.ThreadsPerInch && !(typed.Value > 0)) {
-    why = "\"" + text + "\": threads per inch must be more than 0";
+    why = StdSafeText::Quote(text) + ": threads per inch must be more than 0";
     return std::nullopt;
   }
   return typed;
@@ -196,8 +197,8 @@ bool StdNumberEntry::InFieldUnit(const StdTypedNumber& typed, const std::string&
     return true;
   }
   if (!typed.Unit.empty() && !ORKUnitTable::FindBySymbol(magnitude, typed.Unit)) {
-    why = "knows no unit \"" + typed.Unit + "\" of its magnitude (" + magnitude + "); it takes " +
-          AcceptedUnits(magnitude, pitch);
+    why = "knows no unit " + StdSafeText::Quote(typed.Unit) + " of its magnitude (" + magnitude +
+          "); it takes " + AcceptedUnits(magnitude, pitch);
     return false;
   }
   value = typed.Value;

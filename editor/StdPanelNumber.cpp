@@ -7,6 +7,7 @@
 #include "ORKUnitTable.h"
 #include "StdEditError.h"
 #include "StdNumberEntry.h"
+#include "StdSafeText.h"
 
 StdPanelNumber::StdPanelNumber(const std::string& magnitude, const std::string& standardUnit)
     : _Magnitude(magnitude), _Unit(standardUnit) {
@@ -42,8 +43,8 @@ bool StdPanelNumber::Convert(double typed, const std::string& typedUnit, double&
   if (!_Typed || symbol != _Typed->Symbol) _Typed = ORKUnitTable::FindBySymbol(_Magnitude, symbol);
   const ORKUnitDefinition* unit = _Typed;
   if (!unit) {
-    why = "knows no unit \"" + symbol + "\" of its magnitude (" + _Magnitude + "); it takes " +
-          StdNumberEntry::AcceptedUnits(_Magnitude, false);
+    why = "knows no unit " + StdSafeText::Quote(symbol) + " of its magnitude (" + _Magnitude +
+          "); it takes " + StdNumberEntry::AcceptedUnits(_Magnitude, false);
     return false;
   }
   const double model = static_cast<double>(static_cast<long double>(typed) * unit->ExactFactor);

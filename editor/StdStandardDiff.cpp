@@ -6,6 +6,7 @@
 
 #include "ORKStandard.h"
 #include "StdOpenStandard.h"
+#include "StdSafeText.h"
 #include "StdSectionColumns.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::string Shortest(double v) {
 std::string Show(const ORKStandardCellValue& v) {
   if (const auto* d = std::get_if<double>(&v)) return Shortest(*d);
   if (const auto* i = std::get_if<int>(&v)) return std::to_string(*i);
-  return "\"" + std::get<ORKUnicodeString>(v).ConvertToUTF8() + "\"";
+  return StdSafeText::Quote(std::get<ORKUnicodeString>(v).ConvertToUTF8());
 }
 
 struct Side {
@@ -122,8 +123,9 @@ std::vector<std::pair<std::string, std::size_t>> Occurrences(ORKStandardValue& v
 }
 
 std::string RowLabel(const std::string& name, int row, int count) {
-  return count == 1 && !name.empty() ? "\"" + name + "\""
-                                     : "\"" + name + "\" (row " + std::to_string(row) + ")";
+  return count == 1 && !name.empty()
+             ? StdSafeText::Quote(name)
+             : StdSafeText::Quote(name) + " (row " + std::to_string(row) + ")";
 }
 
 void Comparer::Rows(const std::string& path, bool surface) {
@@ -195,7 +197,7 @@ std::vector<StdDifference> Comparer::Run() {
   const StdDocument& a = _A.Open.Document();
   const StdDocument& b = _B.Open.Document();
   if (a.Name != b.Name)
-    Add("", "changed", "name \"" + a.Name + "\"" + kArrow + "\"" + b.Name + "\"");
+    Add("", "changed", "name " + StdSafeText::Quote(a.Name) + kArrow + StdSafeText::Quote(b.Name));
   if (a.ReadOnly != b.ReadOnly)
     Add("", "changed",
         std::string("readOnly ") + (a.ReadOnly ? "true" : "false") + kArrow +
@@ -220,8 +222,8 @@ std::vector<StdDifference> StdStandardDiff::Compare(const StdOpenStandard& a,
 std::string StdStandardDiff::Text(const std::vector<StdDifference>& differences) {
   std::string out;
   for (const StdDifference& d : differences)
-    out += (d.Node.empty() ? std::string("(standard)") : d.Node) + ": " + d.What + ": " + d.Detail +
-           "\n";
+    out += (d.Node.empty() ? std::string("(standard)") : StdSafeText::Escape(d.Node)) + ": " +
+           d.What + ": " + StdSafeText::Escape(d.Detail) + "\n";
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdPanelNumber.h"
+#include "StdSafeText.h"
 #include "StdSectionColumns.h"
 
 namespace {
@@ -143,8 +144,8 @@ std::string StdUnitConverter::Convert(StdOpenStandard& open, const std::string& 
   for (const auto& [unit, magnitude] : {std::pair{length, "Length"}, std::pair{angle, "Angle"}})
     if (!unit.empty() && !ORKUnitTable::FindBySymbol(magnitude, unit))
       throw StdEditError(StdEditError::BadInput,
-                         "no " + std::string(magnitude) + " unit \"" + unit + "\"; there are " +
-                             StdNumberEntry::AcceptedUnits(magnitude, false));
+                         "no " + std::string(magnitude) + " unit " + StdSafeText::Quote(unit) +
+                             "; there are " + StdNumberEntry::AcceptedUnits(magnitude, false));
   // Everything is converted before anything is written.
   Converter converter(open, {length, angle});
   converter.Walk(open.Document().Children, open.Document().Name, {}, {});

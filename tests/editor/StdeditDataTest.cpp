@@ -284,6 +284,12 @@ TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
        {},
        2,
        "in.csv: 2:2: Diameter: a new row needs one"},
+      // Echoed input is made safe for the terminal.
+      {"CounterBoredHoleValues",
+       "Name,Diameter\n\x1b[2J,3\n\x1b[2J,4\n",
+       {"--mode", "append"},
+       2,
+       "in.csv: 3:1: the name \"\\u001b[2J\" is given twice"},
       {"CounterBoredHoleValues",
        "Name,Diameter\n",
        {"--mode", "replace"},

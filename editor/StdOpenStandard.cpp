@@ -5,7 +5,9 @@
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdFileWriter.h"
+#include "StdHistory.h"
 #include "StdStoreBuilder.h"
+#include "StdStepNamer.h"
 #include "StdStoreReader.h"
 
 std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& text,
@@ -17,6 +19,12 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& te
   s->_Label = label;
   s->_Bytes = std::move(file.Bytes);
   s->_OpenedText = s->CurrentText();
+  // Recording starts once the standard is as read: opening is not a step.
+  s->_History = std::make_unique<StdHistory>(*s->_Standard->Values());
+  ORKStandard* standard = s->_Standard;
+  s->_History->SetNamer([standard](const std::vector<StdHistoryChange>& changes) {
+    return StdStepNamer::Name(*standard, changes);
+  });
   return s;
 }
 
@@ -32,6 +40,7 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenBundled() {
 }
 
 StdOpenStandard::~StdOpenStandard() {
+  _History.reset();
   if (_Standard) _Standard->Release();
 }
 
@@ -39,7 +48,12 @@ std::string StdOpenStandard::CurrentText() const {
   return StdFileWriter::Write(StdStoreReader::Read(_Document, *_Standard));
 }
 
+bool StdOpenStandard::Changed() const {
+  return (_History && _History->ChangedSinceSave()) || CurrentText() != _OpenedText;
+}
+
 void StdOpenStandard::SaveTo(const std::string& path) const {
   std::string text = CurrentText();
   StdFileSaver::Save(path, text == _OpenedText ? _Bytes : text);
+  if (_History) _History->MarkSaved();
 }

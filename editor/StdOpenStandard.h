@@ -9,6 +9,7 @@
 #include "StdDocument.h"
 
 class ORKStandard;
+class StdHistory;
 
 class StdOpenStandard {
  public:
@@ -29,9 +30,13 @@ class StdOpenStandard {
 
   // The standard as it is now, in the canonical text of a standards file.
   std::string CurrentText() const;
-  bool Changed() const { return CurrentText() != _OpenedText; }
-  // Saves atomically; an unchanged standard is written as the bytes it was read from.
+  // Undo or redo past the last save counts as a change, even back to the text it was opened with.
+  bool Changed() const;
+  // Saves atomically; an unchanged standard is written as the bytes it was read from. The history
+  // is kept, and knows the standard as saved.
   void SaveTo(const std::string& path) const;
+  // Every change of the standard's values, whoever makes it; undo and redo.
+  StdHistory& History() const { return *_History; }
 
  private:
   StdOpenStandard() = default;
@@ -42,4 +47,5 @@ class StdOpenStandard {
   std::string _Path;
   std::string _Bytes;
   std::string _OpenedText;
+  std::unique_ptr<StdHistory> _History;  // the table's journal while the standard is open
 };

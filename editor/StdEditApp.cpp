@@ -23,6 +23,7 @@
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
 #include "StdStandardChecker.h"
+#include "StdTablePrinter.h"
 #include "StdTreePrinter.h"
 
 namespace {
@@ -33,6 +34,7 @@ struct Options {
   std::vector<std::string> Args;  // the command's positionals
   std::string SaveOut;
   bool InPlace = false;
+  std::string TableFormat = "text";
 };
 
 std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
@@ -134,6 +136,11 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
   run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")
       ->excludes(save);
+  CLI::App* table = app.add_subcommand(
+      "table", "print a section's rows as a table, with the panels' titles and units");
+  table->add_option("ARGS", o.Args, "[FILE] SECTION")->expected(1, 2)->required();
+  table->add_option("--format", o.TableFormat, "text (aligned, the default), csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
   CLI::App* check =
       app.add_subcommand("check", "warn of what a designer should know before using a standard");
   fileArg(check, "the standards file (default: the bundled metric standard)");
@@ -166,6 +173,14 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       return warnings.empty() ? 0 : StdEditError::Refused;
     }
     if (gui->parsed()) return StartWindow(o);
+    if (table->parsed()) {
+      std::string file, section;
+      Split(o.Args, file, section);
+      std::unique_ptr<StdOpenStandard> open = Open(file);
+      StdTablePrinter::Print(out, open->Standard(), section,
+                             StdTablePrinter::ParseFormat(o.TableFormat));
+      return 0;
+    }
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
       StdRegistryPrinter::Print(out);

@@ -168,7 +168,9 @@ void StdHistory::Apply(const StdHistoryChange& c, bool forward) {
 
 bool StdHistory::CanUndo() const { return _Depth == 0 && (_Done > 0 || !_Current.empty()); }
 
-bool StdHistory::CanRedo() const { return _Depth == 0 && _Current.empty() && _Done < _Steps.size(); }
+bool StdHistory::CanRedo() const {
+  return _Depth == 0 && _Current.empty() && _Done < _Steps.size();
+}
 
 bool StdHistory::Undo() {
   if (_Depth > 0) return false;
@@ -199,9 +201,7 @@ std::string StdHistory::UndoText() const {
   return _Done > 0 ? _Steps[_Done - 1].Text : std::string();
 }
 
-std::string StdHistory::RedoText() const {
-  return CanRedo() ? _Steps[_Done].Text : std::string();
-}
+std::string StdHistory::RedoText() const { return CanRedo() ? _Steps[_Done].Text : std::string(); }
 
 std::vector<std::string> StdHistory::Texts() const {
   std::vector<std::string> texts;
@@ -217,14 +217,14 @@ void StdHistory::MarkSaved() {
   _Saved = _Done;
 }
 
-bool StdHistory::ChangedSinceSave() const {
-  return _Saved != _Done || !_Current.empty() || _Lost;
-}
+bool StdHistory::ChangedSinceSave() const { return _Saved != _Done || !_Current.empty() || _Lost; }
 
 void StdHistory::Clear() {
   // Whatever was saved is no longer one of the states the history can reach.
-  if (_Saved != _Done || !_Current.empty() || _Lost) _Saved = kNever;
-  else _Saved = 0;
+  if (_Saved != _Done || !_Current.empty() || _Lost)
+    _Saved = kNever;
+  else
+    _Saved = 0;
   _Steps.clear();
   _Done = 0;
   if (_Depth == 0) _Current.clear();

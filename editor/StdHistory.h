@@ -21,9 +21,9 @@ struct StdHistoryChange {
   enum class Kind { Cell, Entry, RowInserted, RowRemoved };
   Kind What = Kind::Cell;
   int Section = -1;
-  int Column = 0;  // Cell
-  int Row = 0;     // Cell, RowInserted, RowRemoved
-  ORKUnicodeString Key;  // Entry
+  int Column = 0;                              // Cell
+  int Row = 0;                                 // Cell, RowInserted, RowRemoved
+  ORKUnicodeString Key;                        // Entry
   std::optional<ORKStandardCellValue> Before;  // Cell, Entry (none: the entry was new)
   ORKStandardCellValue After;                  // Cell, Entry
   std::vector<ORKStandardCellValue> Values;    // the whole row: RowInserted, RowRemoved

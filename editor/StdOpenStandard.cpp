@@ -6,8 +6,8 @@
 #include "StdFileSaver.h"
 #include "StdFileWriter.h"
 #include "StdHistory.h"
-#include "StdStoreBuilder.h"
 #include "StdStepNamer.h"
+#include "StdStoreBuilder.h"
 #include "StdStoreReader.h"
 
 std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& text,

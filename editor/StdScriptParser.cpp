@@ -31,9 +31,13 @@ const std::vector<VerbInfo>& Table() {
       {"commit", V::Commit, "commit", false},
       {"show", V::Show, "show", false},
       {"dump", V::Dump, "dump", false},
-      {"expect", V::Expect, "expect CONTROL FIELD VALUE", false},
+      {"expect", V::Expect, "expect CONTROL FIELD VALUE | expect find TEXT [SECTION]", false},
       {"save", V::Save, "save [FILE]", false},
       {"tree", V::Tree, "tree", true},
+      {"undo", V::Undo, "undo", false},
+      {"redo", V::Redo, "redo", false},
+      {"history", V::History, "history", false},
+      {"find", V::Find, "find TEXT [SECTION]", false},
       {"help", V::Help, "help", true},
       {"quit", V::Quit, "quit", true},
   };
@@ -58,6 +62,17 @@ std::string Word(std::string& rest) {
 
 class LineParser {
  public:
+  // The first argument: a word, or a JSON string when it starts with a quote (for spaces).
+  std::string FirstArgument(std::string& rest) const {
+    rest = Trim(rest);
+    if (rest.empty() || rest.front() != '"') return Word(rest);
+    std::size_t end = 1;
+    while (end < rest.size() && rest[end] != '"') end += rest[end] == '\\' ? 2 : 1;
+    if (end >= rest.size()) Fail("bad quoted text " + rest + " (write it as a JSON string)");
+    std::string quoted = rest.substr(0, end + 1);
+    rest = Trim(rest.substr(end + 1));
+    return RestText(quoted, "", false);
+  }
   LineParser(std::string source, int line) : _Source(std::move(source)), _Line(line) {}
   [[noreturn]] void Fail(const std::string& what) const {
     throw StdEditError(StdEditError::BadInput, _Source + ":" + std::to_string(_Line) + ": " + what);
@@ -159,8 +174,19 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       control();
       noMore();
       break;
+    case V::Find:
+      c.Text = p.FirstArgument(rest);
+      if (c.Text.empty()) p.Fail(std::string("missing text; usage: ") + info->Usage);
+      c.Value = p.RestText(rest, info->Usage, true);
+      break;
     case V::Expect:
       control();
+      if (c.Control == "find") {
+        c.Field = p.FirstArgument(rest);
+        if (c.Field.empty()) p.Fail("missing text; usage: expect find TEXT [SECTION]");
+        c.Value = p.RestText(rest, info->Usage, true);
+        break;
+      }
       c.Field = Word(rest);
       if (c.Field.empty()) p.Fail(std::string("missing field; usage: ") + info->Usage);
       c.Value = rest;

@@ -14,6 +14,7 @@ struct Known {
   const char* Name;
   const char* Control;
   Kind What;
+  const char* Label;  // the caption's key: the title the panel shows beside the control
 };
 
 constexpr const char* kCS = "ORKPrtCounterSunkHoleValuePanelFormat";
@@ -23,27 +24,27 @@ constexpr const char* kTP = "ORKPrtTaperedHoleValuePanelFormat";
 
 // The controls the hole panels edit each named column with.
 constexpr Known kKnown[] = {
-    {nullptr, "Name", "DescEditor", Kind::Text},
-    {nullptr, "Diameter", "DiamSpinner", Kind::Length},
-    {nullptr, "MainDepth", "DepthSpinner", Kind::Length},
-    {nullptr, "BottomAngle", "BAnglepinner", Kind::Angle},
-    {nullptr, "ThreadDiameter", "ThDiamSpinner", Kind::Length},
-    {nullptr, "ThreadDepth", "ThDepthSpinner", Kind::Length},
-    {nullptr, "Pitch", "PitchSpinner", Kind::Length},
-    {nullptr, "ThreadDescription", "ThDescEditor", Kind::Text},
-    {kCB, "CounterBoreDiameter", "CBDiamSpinner", Kind::Length},
-    {kCB, "CounterBoreDepth", "CBDepthSpinner", Kind::Length},
-    {kCS, "Mode", "ComboMode", Kind::Choice},
-    {kCS, "CounterSunkDepth", "CSDepthSpinner", Kind::Length},
-    {kCS, "CounterSunkAngle", "CSAngleSpinner", Kind::Angle},
-    {kCS, "CounterSunkDiameter", "CSDiamSpinner", Kind::Length},
-    {kCD, "Mode", "ComboMode", Kind::Choice},
-    {kCD, "CounterDrillDiameter", "CDDiamSpinner", Kind::Length},
-    {kCD, "CounterDrillDepth", "CDDepthSpinner", Kind::Length},
-    {kCD, "CounterDrillAngle", "CDAngleSpinner", Kind::Angle},
-    {kCD, "CounterSunkDiameter", "CDSDiamSpinner", Kind::Length},
-    {kTP, "TaperAngle", "TAngleSpinner", Kind::Angle},
-    {kTP, "Anchor", "Frame_Anchor", Kind::Anchor},
+    {nullptr, "Name", "DescEditor", Kind::Text, "DescLabel"},
+    {nullptr, "Diameter", "DiamSpinner", Kind::Length, "DiamLabel"},
+    {nullptr, "MainDepth", "DepthSpinner", Kind::Length, "DepthLabel"},
+    {nullptr, "BottomAngle", "BAnglepinner", Kind::Angle, "BAngleLabel"},
+    {nullptr, "ThreadDiameter", "ThDiamSpinner", Kind::Length, "ThDiamLabel"},
+    {nullptr, "ThreadDepth", "ThDepthSpinner", Kind::Length, "ThDepthLabel"},
+    {nullptr, "Pitch", "PitchSpinner", Kind::Length, "PitchLabel"},
+    {nullptr, "ThreadDescription", "ThDescEditor", Kind::Text, "ThDescLabel"},
+    {kCB, "CounterBoreDiameter", "CBDiamSpinner", Kind::Length, "CBDiamLabel"},
+    {kCB, "CounterBoreDepth", "CBDepthSpinner", Kind::Length, "CBDepthLabel"},
+    {kCS, "Mode", "ComboMode", Kind::Choice, "ComboLabel"},
+    {kCS, "CounterSunkDepth", "CSDepthSpinner", Kind::Length, "CSDepthLabel"},
+    {kCS, "CounterSunkAngle", "CSAngleSpinner", Kind::Angle, "CSAngleLabel"},
+    {kCS, "CounterSunkDiameter", "CSDiamSpinner", Kind::Length, "CSDiamLabel"},
+    {kCD, "Mode", "ComboMode", Kind::Choice, "ComboLabel"},
+    {kCD, "CounterDrillDiameter", "CDDiamSpinner", Kind::Length, "CDDiamLabel"},
+    {kCD, "CounterDrillDepth", "CDDepthSpinner", Kind::Length, "CDDepthLabel"},
+    {kCD, "CounterDrillAngle", "CDAngleSpinner", Kind::Angle, "CDAngleLabel"},
+    {kCD, "CounterSunkDiameter", "CDSDiamSpinner", Kind::Length, "CDSDiamLabel"},
+    {kTP, "TaperAngle", "TAngleSpinner", Kind::Angle, "TAngleLabel"},
+    {kTP, "Anchor", "Frame_Anchor", Kind::Anchor, "Frame_Anchor"},
 };
 
 struct Line {
@@ -74,8 +75,8 @@ std::vector<std::string> Lines(const std::string& catalog, const Line (&lines)[N
 // The unit entry the panels read: the Units node beside the section, else the standard's.
 std::string Unit(ORKStandard& standard, const std::string& sectionPath, const char* which) {
   std::string parent = sectionPath.substr(0, sectionPath.rfind('/'));
-  for (const std::string& units : {parent + "/Units/", standard.Root()->Path().ConvertToUTF8() +
-                                                            "/Units/"}) {
+  for (const std::string& units :
+       {parent + "/Units/", standard.Root()->Path().ConvertToUTF8() + "/Units/"}) {
     ORKUnicodeString symbol;
     if (SUCCEEDED(standard.Values()->GetStringValue((units + which).c_str(), 1, symbol)))
       return symbol.ConvertToUTF8();
@@ -120,11 +121,12 @@ std::vector<StdSectionColumn> StdSectionColumns::Of(ORKStandard& standard, int s
       if (panel.empty() || col.Name != k.Name || (k.Panel && panel != k.Panel)) continue;
       col.Control = k.Control;
       col.What = k.What;
-      col.Title = Text(panel, k.Control, k.Name);
+      col.Title = Text(panel, k.Label, k.Name);
     }
     if (col.What == Kind::Length) col.Unit = length;
     if (col.What == Kind::Angle) col.Unit = angle;
-    if (col.What == Kind::Choice) col.Lines = panel == kCS ? Lines(panel, kCSLines) : Lines(panel, kCDLines);
+    if (col.What == Kind::Choice)
+      col.Lines = panel == kCS ? Lines(panel, kCSLines) : Lines(panel, kCDLines);
     if (col.What == Kind::Anchor) col.Lines = Lines(panel, kAnchorLines);
     columns.push_back(std::move(col));
   }

@@ -9,10 +9,10 @@ class ORKStandard;
 
 struct StdSectionColumn {
   enum class Kind { Text, Length, Angle, Choice, Anchor, Other };
-  int Column = 0;         // in the value table, from 1
-  std::string Name;       // the value table's column name
-  std::string Title;      // the catalog's title of the control ("Counterbore diameter")
-  std::string Control;    // the control of the row's panel that edits it; empty: none
+  int Column = 0;       // in the value table, from 1
+  std::string Name;     // the value table's column name
+  std::string Title;    // the catalog's title of the control ("Counterbore diameter")
+  std::string Control;  // the control of the row's panel that edits it; empty: none
   Kind What = Kind::Other;
   std::string Unit;                // "mm", "deg"...; empty for texts and choices
   std::vector<std::string> Lines;  // a choice's lines (mode order), an anchor's (0 bottom, 1 top)

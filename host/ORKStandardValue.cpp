@@ -65,8 +65,9 @@ HRESULT ORKStandardValue::SetEntry(const ORKUnicodeString& key, const ORKStandar
   if (_Journal) {
     auto was = _Entries.find(key);
     _Journal->OnEntryWrite(key,
-                           was == _Entries.end() ? std::nullopt
-                                                 : std::optional<ORKStandardCellValue>(was->second.Value),
+                           was == _Entries.end()
+                               ? std::nullopt
+                               : std::optional<ORKStandardCellValue>(was->second.Value),
                            value);
   }
   Entry& e = _Entries[key];

@@ -51,6 +51,9 @@ class StdHistory : private ORKStandardValueJournal {
   // Takes back what changed since the innermost Begin and closes it.
   void Abort();
   bool InStep() const { return _Depth > 0; }
+  // Closes the changes made outside any step into a step of their own (after a person's action
+  // in a panel, say), so the next change is not merged into them.
+  void Checkpoint() { SealLoose(); }
   // The changes of the step being built (inside Begin/Commit), in order.
   const std::vector<StdHistoryChange>& Pending() const { return _Current; }
 

@@ -221,7 +221,7 @@ void StdScriptRunner::PrintHistory() {
   for (std::size_t i = 0; i < texts.size(); ++i)
     _Out << (i < history.Done() ? "  " : "  (undone) ") << i + 1 << ". " << texts[i] << '\n';
   _Out << "history: " << history.Done() << " done, " << texts.size() - history.Done() << " to redo"
-       << (history.ChangedSinceSave() ? "" : "; as last saved") << '\n';
+       << (history.ChangedSinceSave() ? "" : "; as read or last saved") << '\n';
 }
 
 void StdScriptRunner::Expect(const StdScriptCommand& c) {

@@ -81,7 +81,7 @@ void StdHistory::OnRowRemoving(int section, int row) noexcept {
   }
 }
 
-void StdHistory::Seal(std::string text) {
+void StdHistory::Seal(std::string text, bool name) {
   if (_Lost) {
     Clear();
     return;
@@ -90,8 +90,7 @@ void StdHistory::Seal(std::string text) {
   // A new step ends every redo; a save among them can no longer be reached.
   _Steps.resize(_Done);
   if (_Saved != kNever && _Saved > _Done) _Saved = kNever;
-  if (text.empty()) text = _Namer ? _Namer(_Current) : std::string();
-  if (text.empty()) text = "change";
+  if (text.empty() && name) text = NameOf(_Current);
   _Steps.push_back(Step{std::move(text), std::move(_Current)});
   _Current.clear();
   _Done = _Steps.size();
@@ -197,24 +196,43 @@ bool StdHistory::Redo() {
 
 std::string StdHistory::UndoText() const {
   if (_Depth > 0) return {};
-  if (!_Current.empty()) return _Namer ? _Namer(_Current) : std::string("change");
-  return _Done > 0 ? _Steps[_Done - 1].Text : std::string();
+  if (!_Current.empty()) return NameOf(_Current);
+  return _Done > 0 ? TextOf(_Steps[_Done - 1]) : std::string();
 }
 
-std::string StdHistory::RedoText() const { return CanRedo() ? _Steps[_Done].Text : std::string(); }
+std::string StdHistory::RedoText() const {
+  return CanRedo() ? TextOf(_Steps[_Done]) : std::string();
+}
 
 std::vector<std::string> StdHistory::Texts() const {
   std::vector<std::string> texts;
   texts.reserve(_Steps.size());
-  for (const Step& s : _Steps) texts.push_back(s.Text);
+  for (const Step& s : _Steps) texts.push_back(TextOf(s));
   return texts;
 }
 
 std::size_t StdHistory::Done() const { return _Done; }
 
 void StdHistory::MarkSaved() {
-  SealLoose();
+  // Called once the file is written: nothing here may fail or read the standard, so a loose
+  // step is named later, when it is shown.
+  if (_Depth == 0 && (!_Current.empty() || _Lost)) Seal(std::string(), false);
   _Saved = _Done;
+}
+
+std::string StdHistory::NameOf(const std::vector<StdHistoryChange>& changes) const {
+  // A name is a nicety: a namer that cannot read the standard leaves the plain one.
+  std::string text;
+  try {
+    if (_Namer) text = _Namer(changes);
+  } catch (...) {
+    text.clear();
+  }
+  return text.empty() ? std::string("change") : text;
+}
+
+std::string StdHistory::TextOf(const Step& step) const {
+  return step.Text.empty() ? NameOf(step.Changes) : step.Text;
 }
 
 bool StdHistory::ChangedSinceSave() const { return _Saved != _Done || !_Current.empty() || _Lost; }

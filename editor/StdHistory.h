@@ -93,7 +93,9 @@ class StdHistory : private ORKStandardValueJournal {
   void Record(StdHistoryChange change) noexcept;
 
   void SealLoose();
-  void Seal(std::string text);
+  void Seal(std::string text, bool name = true);
+  std::string NameOf(const std::vector<StdHistoryChange>& changes) const;
+  std::string TextOf(const Step& step) const;
   void Apply(const StdHistoryChange& c, bool forward);
   void TakeBack(std::size_t downTo);
 

@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -167,6 +169,11 @@ TEST(StdGuiTable, ModesAndAnchorsAreEditedAsTheirLinesAndDisabledCellsAreNot) {
   EXPECT_EQ(cs.Table().Text(0, mode), "Depth & Angle");
   EXPECT_TRUE(cs.View()->model()->index(0, depth).flags() & Qt::ItemIsEditable)
       << "the new mode enables the depth";
+
+  // A number with a unit is taken in that unit, as the panel's spinner takes it.
+  const int diameter = ColumnNamed(cs, "Diameter");
+  ASSERT_TRUE(cs.Table().Edit(1, diameter, "0.25 in").Ok);
+  EXPECT_EQ(cs.Table().Text(1, diameter), "6.35");
 
   StdGuiTableView& tp = TableOf(f, "TorvexMetric/TaperedHoleValues");
   const int anchor = ColumnNamed(tp, "Anchor");
@@ -385,4 +392,21 @@ TEST(StdGuiTable, TheTreeFilterKeepsMatchingRowsAndTheirSections) {
   GuiTest::TypeInto(*f.Window().TreeFilter(), "");
   f.Window().TreeFilter()->clear();
   EXPECT_FALSE(tree.ItemOf("TorvexMetric/Units")->isHidden());
+}
+
+// The window with a section's table beside its management panel, for the README: into the build
+// folder, or into ORK_SCREENSHOT_DIR when it is set.
+TEST(Screenshots, TheSectionTable) {
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("metric.json");
+  StdGuiTableView& t = TableOf(f, "TorvexMetric/CounterSunkHoleValues");
+  t.View()->setCurrentIndex(t.Proxy()->index(6, 1));
+  GuiTest::Settle();
+  const QImage image = f.Window().grab().toImage();
+  EXPECT_GT(image.width(), 600);
+  const QString env = qEnvironmentVariable("ORK_SCREENSHOT_DIR");
+  const QString folder = env.isEmpty() ? QString(ORK_SCREENSHOTS) : env;
+  QDir().mkpath(folder);
+  EXPECT_TRUE(image.save(folder + "/table-view.png"));
+  EXPECT_EQ(boxes.Texts(), QStringList());
 }

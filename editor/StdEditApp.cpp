@@ -77,6 +77,15 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
   if (!target.empty()) open->SaveTo(target);
   return 0;
 }
+int PrintTable(const Options& o, std::ostream& out) {
+  std::string file, section;
+  Split(o.Args, file, section);
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  StdTablePrinter::Print(out, open->Standard(), section,
+                         StdTablePrinter::ParseFormat(o.TableFormat));
+  return 0;
+}
+
 // The window is a program of its own, so this one links no Qt; it replaces this process.
 int StartWindow(const Options& o) {
   std::string program = StdModuleLoader::BesideProgram();
@@ -88,6 +97,7 @@ int StartWindow(const Options& o) {
   if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
   if (!o.Args.empty()) args.push_back(o.Args.front());
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::cout.flush();
@@ -173,14 +183,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       return warnings.empty() ? 0 : StdEditError::Refused;
     }
     if (gui->parsed()) return StartWindow(o);
-    if (table->parsed()) {
-      std::string file, section;
-      Split(o.Args, file, section);
-      std::unique_ptr<StdOpenStandard> open = Open(file);
-      StdTablePrinter::Print(out, open->Standard(), section,
-                             StdTablePrinter::ParseFormat(o.TableFormat));
-      return 0;
-    }
+    if (table->parsed()) return PrintTable(o, out);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
       StdRegistryPrinter::Print(out);

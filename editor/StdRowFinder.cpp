@@ -16,7 +16,9 @@ void Walk(ORKStandard& standard, ORKStandardObject& node, const std::string& low
     for (int r = 1; r <= values.RowCount(section); ++r) {
       const std::string name = values.RowName(section, r).ConvertToUTF8();
       if (!StdRowFinder::Matches(name, lower)) continue;
-      StdFoundRow row{path + "/" + name, path + "#" + std::to_string(r), {}};
+      StdFoundRow row;
+      row.Path.append(path).append("/").append(name);
+      row.Address.append(path).append("#").append(std::to_string(r));
       ORKStandardObject* rowNode = nullptr;
       ORKString lateType;
       if (SUCCEEDED(standard.GetRowNode(section, r, rowNode)) && rowNode)

@@ -73,6 +73,12 @@ class LineParser {
     rest = Trim(rest.substr(end + 1));
     return RestText(quoted, "", false);
   }
+  // TEXT [SECTION] of find and expect find.
+  void Find(std::string& text, std::string& section, std::string& rest, const char* usage) const {
+    text = FirstArgument(rest);
+    if (text.empty()) Fail(std::string("missing text; usage: ") + usage);
+    section = RestText(rest, usage, true);
+  }
   LineParser(std::string source, int line) : _Source(std::move(source)), _Line(line) {}
   [[noreturn]] void Fail(const std::string& what) const {
     throw StdEditError(StdEditError::BadInput, _Source + ":" + std::to_string(_Line) + ": " + what);
@@ -175,16 +181,12 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       noMore();
       break;
     case V::Find:
-      c.Text = p.FirstArgument(rest);
-      if (c.Text.empty()) p.Fail(std::string("missing text; usage: ") + info->Usage);
-      c.Value = p.RestText(rest, info->Usage, true);
+      p.Find(c.Text, c.Value, rest, info->Usage);
       break;
     case V::Expect:
       control();
       if (c.Control == "find") {
-        c.Field = p.FirstArgument(rest);
-        if (c.Field.empty()) p.Fail("missing text; usage: expect find TEXT [SECTION]");
-        c.Value = p.RestText(rest, info->Usage, true);
+        p.Find(c.Field, c.Value, rest, info->Usage);
         break;
       }
       c.Field = Word(rest);

@@ -27,39 +27,56 @@ std::string StdStepNamer::Change(ORKStandard& standard, int section, const std::
   return "change of " + row + (titles.empty() ? "" : " \u2014 " + titles);
 }
 
+namespace {
+// What a step did, counted.
+struct Tally {
+  int Removed = 0, Inserted = 0;
+  const StdHistoryChange* FirstRemoved = nullptr;
+  const StdHistoryChange* FirstInserted = nullptr;
+  std::set<std::pair<int, int>> Rows;  // of changed cells
+  std::vector<int> Columns;
+  std::string Entry;
+
+  void Add(const StdHistoryChange& c) {
+    switch (c.What) {
+      case K::RowRemoved:
+        if (!Removed++) FirstRemoved = &c;
+        break;
+      case K::RowInserted:
+        if (!Inserted++) FirstInserted = &c;
+        break;
+      case K::Entry:
+        if (Entry.empty()) Entry = c.Key.ConvertToUTF8();
+        break;
+      case K::Cell:
+        Rows.emplace(c.Section, c.Row);
+        if (std::find(Columns.begin(), Columns.end(), c.Column) == Columns.end())
+          Columns.push_back(c.Column);
+        break;
+    }
+  }
+};
+}  // namespace
+
 std::string StdStepNamer::Name(ORKStandard& standard,
                                const std::vector<StdHistoryChange>& changes) {
   ORKStandardValue& values = *standard.Values();
-  int removed = 0, inserted = 0;
-  const StdHistoryChange* firstRemoved = nullptr;
-  const StdHistoryChange* firstInserted = nullptr;
-  std::set<std::pair<int, int>> rows;
-  std::vector<int> columns;
-  std::string entry;
-  for (const StdHistoryChange& c : changes) {
-    if (c.What == K::RowRemoved && !removed++) firstRemoved = &c;
-    if (c.What == K::RowInserted && !inserted++) firstInserted = &c;
-    if (c.What == K::Entry && entry.empty()) entry = c.Key.ConvertToUTF8();
-    if (c.What == K::Cell) {
-      rows.emplace(c.Section, c.Row);
-      if (std::find(columns.begin(), columns.end(), c.Column) == columns.end())
-        columns.push_back(c.Column);
-    }
-  }
-  if (removed > 1 || inserted > 1)
-    return removed ? "removal of " + std::to_string(removed) + " rows"
-                   : "add of " + std::to_string(inserted) + " rows";
-  if (firstRemoved && !firstInserted) return "removal of " + NameOf(firstRemoved->Values);
-  if (firstInserted && !firstRemoved) {
+  Tally t;
+  for (const StdHistoryChange& c : changes) t.Add(c);
+  if (t.Removed > 1 || t.Inserted > 1)
+    return t.Removed ? "removal of " + std::to_string(t.Removed) + " rows"
+                     : "add of " + std::to_string(t.Inserted) + " rows";
+  if (t.FirstRemoved && !t.FirstInserted) return "removal of " + NameOf(t.FirstRemoved->Values);
+  if (t.FirstInserted && !t.FirstRemoved) {
     // Its name is written after the row is made: the row as it is now says it.
-    return "add of " + NameOf(values.ReadRow(firstInserted->Section, firstInserted->Row));
+    return "add of " + NameOf(values.ReadRow(t.FirstInserted->Section, t.FirstInserted->Row));
   }
-  if (rows.size() == 1) {
-    std::sort(columns.begin(), columns.end());
-    const auto [section, row] = *rows.begin();
-    return Change(standard, section, NameOf(values.ReadRow(section, row)), columns);
+  if (t.Rows.size() == 1) {
+    std::sort(t.Columns.begin(), t.Columns.end());
+    const auto [section, row] = *t.Rows.begin();
+    return Change(standard, section, NameOf(values.ReadRow(section, row)), t.Columns);
   }
-  if (rows.size() > 1) return "change of " + std::to_string(rows.size()) + " rows";
-  if (!entry.empty()) return "change of " + entry;
+  if (t.Rows.size() > 1) return "change of " + std::to_string(t.Rows.size()) + " rows";
+  if (!t.Entry.empty()) return "change of " + t.Entry;
   return "change";
 }

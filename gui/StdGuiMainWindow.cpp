@@ -118,7 +118,7 @@ void StdGuiMainWindow::BuildWindow() {
   setCentralWidget(splitter);
 
   QMenu* file = menuBar()->addMenu(tr("&File"));
-  auto action = [&](const char* name, const QString& text, QKeySequence keys, auto slot) {
+  auto action = [&](const char* name, const QString& text, const QKeySequence& keys, auto slot) {
     QAction* a = file->addAction(text);
     a->setObjectName(name);
     a->setShortcut(keys);
@@ -144,7 +144,7 @@ void StdGuiMainWindow::BuildWindow() {
   action("actionQuit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-  auto editAction = [&](const char* name, QKeySequence keys, auto slot) {
+  auto editAction = [&](const char* name, const QKeySequence& keys, auto slot) {
     QAction* a = edit->addAction(QString());
     a->setObjectName(name);
     a->setShortcut(keys);

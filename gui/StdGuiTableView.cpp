@@ -57,7 +57,7 @@ StdGuiTableView::StdGuiTableView(StdOpenStandard& open, const std::string& secti
   connect(_View, &QWidget::customContextMenuRequested, this, &StdGuiTableView::ContextMenu);
   column->addWidget(_View, 1);
 
-  auto shortcut = [this](const char* name, QKeySequence keys, QWidget* on,
+  auto shortcut = [this](const char* name, const QKeySequence& keys, QWidget* on,
                          Qt::ShortcutContext context, auto slot) {
     auto* a = new QAction(on);
     a->setObjectName(name);

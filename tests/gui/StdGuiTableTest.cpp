@@ -106,22 +106,22 @@ TEST(StdGuiTable, EditsACellOfEachKindInItsUnitAsThePanelStoresIt) {
   const struct {
     const char* File;
     const char* Section;
-    int Row;  // from 0
     const char* Column;
     const char* Spinner;
     const char* Typed;
+    int Row;  // from 0
     bool F2;
   } cases[] = {
-      {"metric.json", "TorvexMetric/SimpleHoleValues", 2, "Diameter", "DiamSpinner", "3.7512345",
+      {"metric.json", "TorvexMetric/SimpleHoleValues", "Diameter", "DiamSpinner", "3.7512345", 2,
        true},
-      {"metric.json", "TorvexMetric/TaperedHoleValues", 1, "TaperAngle", "TAngleSpinner", "1.5",
+      {"metric.json", "TorvexMetric/TaperedHoleValues", "TaperAngle", "TAngleSpinner", "1.5", 1,
        false},
-      {"inch.json", "TorvexInch/CounterBoredHoleValues", 3, "CounterBoreDiameter", "CBDiamSpinner",
-       "0.40123", true},
-      {"metric.json", "TorvexMetric/CounterSunkHoleValues", 0, "CounterSunkDiameter",
-       "CSDiamSpinner", "6.9", true},
-      {"metric.json", "TorvexMetric/CounterDrilledHoleValues", 1, "CounterDrillDepth",
-       "CDDepthSpinner", "4.8", false},
+      {"inch.json", "TorvexInch/CounterBoredHoleValues", "CounterBoreDiameter", "CBDiamSpinner",
+       "0.40123", 3, true},
+      {"metric.json", "TorvexMetric/CounterSunkHoleValues", "CounterSunkDiameter", "CSDiamSpinner",
+       "6.9", 0, true},
+      {"metric.json", "TorvexMetric/CounterDrilledHoleValues", "CounterDrillDepth",
+       "CDDepthSpinner", "4.8", 1, false},
   };
   GuiTest::MessageBoxes boxes({});
   for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 #include "ORKDlgRadioButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
+#include "ORKResourcePath.h"
 #include "ORKUserActions.h"
 #include "StdDialogDumper.h"
 #include "StdEditError.h"
@@ -88,6 +89,9 @@ bool StdScriptRunner::Run(const StdScriptCommand& c) {
     if (step) history.Begin();
     try {
       Execute(c);
+      // A dialog box opened by the command may name a catalog the resource folder lacks.
+      if (!ORKResourcePath::Missing().empty())
+        throw StdEditError(StdEditError::BadInput, ORKResourcePath::DescribeMissing());
     } catch (...) {
       if (step) history.Commit();
       throw;

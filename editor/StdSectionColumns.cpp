@@ -1,7 +1,7 @@
 #include "StdSectionColumns.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "ORKMsgCatalog.h"
 #include "ORKStandard.h"
@@ -139,10 +139,9 @@ std::string StdSectionColumns::Format(const StdSectionColumn& column, double num
     if (line == number && line >= 0 && line < static_cast<double>(column.Lines.size()))
       return column.Lines[static_cast<std::size_t>(line)];
   }
-  // The shortest fixed-point text that reads back as the same number, as the spinners show it.
+  // Fifteen significant digits, as the window's spin boxes show a number.
   if (number == 0) number = 0;
-  char buf[512];
-  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::fixed);
-  if (r.ec != std::errc()) r = std::to_chars(buf, buf + sizeof buf, number);
-  return std::string(buf, r.ptr);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", number);
+  return buf;
 }

@@ -26,7 +26,7 @@ class StdSectionColumns {
   // The panel class of a hole section's rows ("ORKPrtCounterBoredHoleValuePanelFormat"); empty
   // for any other late type.
   static std::string PanelOf(const std::string& sectionLateType);
-  // A column's stored value as its cell shows it: numbers as the spinners show them, choices
-  // and anchors as their lines.
+  // A column's stored value as its cell shows it: numbers as the window's spin boxes show them,
+  // choices and anchors as their lines.
   static std::string Format(const StdSectionColumn& column, double number);
 };

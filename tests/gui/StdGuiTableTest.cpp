@@ -23,6 +23,7 @@
 #include "ORKUserActions.h"
 #include "StdEditorSession.h"
 #include "StdGuiDialogBox.h"
+#include "StdGuiSpinBox.h"
 #include "StdGuiStandardTree.h"
 #include "StdGuiTableModel.h"
 #include "StdGuiTableView.h"
@@ -142,6 +143,10 @@ TEST(StdGuiTable, EditsACellOfEachKindInItsUnitAsThePanelStoresIt) {
     EXPECT_EQ(t.View()->model()->index(c.Row, column).data().toString().toStdString(),
               t.Table().Text(c.Row, column));
     EXPECT_NE(f.Window().findChild<QAction*>("actionUndo")->text().indexOf("change of"), -1);
+    // The cell shows the number as the row's panel shows it in its spin box.
+    const QString cellText = t.View()->model()->index(c.Row, column).data().toString();
+    f.Select(rowAddress);
+    EXPECT_EQ(f.Control<StdGuiSpinBox>(c.Spinner).cleanText(), cellText);
   }
   EXPECT_EQ(boxes.Unexpected(), 0);
 }
@@ -307,6 +312,11 @@ TEST(StdGuiTable, UndoAndRedoGiveBackTheCellsOfEachKindOfStep) {
          ASSERT_TRUE(box);
          GuiTest::TypeInto(*box->findChild<QLineEdit*>("Editor"), "M5 long");
          GuiTest::Click(*box->findChild<QPushButton*>("DialogOK"));
+         // A copy of the row the menu was opened on.
+         const Cells rows = SectionCells(w, section);
+         std::vector<ORKStandardCellValue> copy = rows[4];
+         copy[0] = ORKUnicodeString("M5 long");
+         EXPECT_EQ(rows.back(), copy);
        }},
       {"removal of M3", [&] { ASSERT_TRUE(w.RemoveRow(2)); }},
       {"paste into M2",

@@ -420,3 +420,23 @@ TEST(Screenshots, TheSectionTable) {
   EXPECT_TRUE(image.save(folder + "/table-view.png"));
   EXPECT_EQ(boxes.Texts(), QStringList());
 }
+
+TEST(StdGuiTable, APanelCommitIsUndoneAndThePanelShowsTheStoredValueAgain) {
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("metric.json");
+  f.Select("TorvexMetric/SimpleHoleValues#3");
+  GuiTest::TypeInto(f.Control<StdGuiSpinBox>("DiamSpinner"), "3.9");
+  GuiTest::Click(f.Button("ApplyButton"));
+  EXPECT_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").cleanText(), "3.9");
+  QAction& undo = *f.Window().findChild<QAction*>("actionUndo");
+  EXPECT_EQ(undo.text(), "&Undo: change of M3 \u2014 Hole diameter");
+  undo.trigger();
+  GuiTest::Settle();
+  EXPECT_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").cleanText(), "3.4") << "the panel is rebuilt";
+  EXPECT_FALSE(f.Window().Unsaved());
+  f.Window().findChild<QAction*>("actionRedo")->trigger();
+  GuiTest::Settle();
+  EXPECT_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").cleanText(), "3.9");
+  EXPECT_TRUE(f.Window().Unsaved());
+  EXPECT_EQ(boxes.Unexpected(), 0);
+}

@@ -1,5 +1,6 @@
 // The section's table of the window and the history behind it: opening the table to its first
-// screen (cells read and their editability worked out), one cell edit through the row's panel,
+// screen (cells read and their editability worked out; the same 10 rows at every size, and the
+// 40 rows of the window's first screen at 100,000), one cell edit through the row's panel,
 // undo and redo of a commit, and the undo of a remove beside the remove itself.
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,8 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr int kScreen = 40;  // rows a first screen of the table shows
+constexpr int kScreen = 40;       // rows the window's first screen of the table shows
+constexpr int kSmallScreen = 10;  // the same screen on both sides of the 10-row comparison
 constexpr const char* kKey = "CounterBoredHoleValues";
 
 StdOpenStandard& OpenFor(int rows) {
@@ -41,11 +43,11 @@ int ColumnNamed(const StdSectionTable& t, const char* name) {
   return -1;
 }
 
-void TableOpen(benchmark::State& state, int rows) {
+void TableOpen(benchmark::State& state, int rows, int screen) {
   StdOpenStandard& open = OpenFor(rows);
   for (auto _ : state) {
     StdSectionTable table(open, BenchDocument::SectionPath(kKey));
-    const int shown = std::min(kScreen, table.RowCount());
+    const int shown = std::min(screen, table.RowCount());
     const int columns = static_cast<int>(table.Columns().size());
     for (int r = 0; r < shown; ++r)
       for (int c = 0; c < columns; ++c) {
@@ -137,7 +139,8 @@ void RegisterTableBenchmarks() {
   }
   for (int rows : {10, kBenchSizes.back()}) {
     const std::string n = "/" + std::to_string(rows);
-    Add("TableOpen" + n, TableOpen, rows);
+    Add("TableOpen" + n, TableOpen, rows, kSmallScreen);
+    if (rows > kScreen) Add("TableOpenScreen" + n, TableOpen, rows, kScreen);
     Add("TableEdit" + n, TableEdit, rows);
     auto manual = [&](const std::string& name, auto fn, bool which) {
       benchmark::RegisterBenchmark(name.c_str(), fn, rows, which)

@@ -52,9 +52,10 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
   const std::string large = std::to_string(kBenchSizes.back());
   t.CheckUnder("add at " + large + " rows", "Add/" + large, 20.0);
   t.CheckUnder("remove at " + large + " rows", "Remove/" + large, 20.0);
-  t.CheckUnder("table of " + large + " rows to its first screen", "TableOpen/" + large, 100.0);
-  t.CheckRatio("table of " + large + " rows against 10 rows", "TableOpen/" + large, "TableOpen/10",
-               2.0);
+  t.CheckUnder("table of " + large + " rows to its first screen", "TableOpenScreen/" + large,
+               100.0);
+  t.CheckRatio("table of " + large + " rows against 10 rows, same screen", "TableOpen/" + large,
+               "TableOpen/10", 2.0);
   t.CheckRatio("cell edit at " + large + " rows against the panel's cycle", "TableEdit/" + large,
                "EditCycle/CounterBored/" + large, 2.0);
   t.CheckUnder("undo of a commit at " + large + " rows", "UndoCommit/" + large, 1.0);

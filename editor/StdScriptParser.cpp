@@ -73,6 +73,14 @@ class LineParser {
     rest = Trim(rest.substr(end + 1));
     return RestText(quoted, "", false);
   }
+  // After expect CONTROL: FIELD VALUE, or for expect find: TEXT [SECTION].
+  void Expect(StdScriptCommand& c, std::string& rest, const char* usage) const {
+    if (c.Control == "find") return Find(c.Field, c.Value, rest, usage);
+    c.Field = Word(rest);
+    if (c.Field.empty()) Fail(std::string("missing field; usage: ") + usage);
+    c.Value = rest;
+    if (c.Value.empty()) Fail(std::string("missing value; usage: ") + usage);
+  }
   // TEXT [SECTION] of find and expect find.
   void Find(std::string& text, std::string& section, std::string& rest, const char* usage) const {
     text = FirstArgument(rest);
@@ -192,14 +200,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       break;
     case V::Expect:
       control();
-      if (c.Control == "find") {
-        p.Find(c.Field, c.Value, rest, info->Usage);
-        break;
-      }
-      c.Field = Word(rest);
-      if (c.Field.empty()) p.Fail(std::string("missing field; usage: ") + info->Usage);
-      c.Value = rest;
-      if (c.Value.empty()) p.Fail(std::string("missing value; usage: ") + info->Usage);
+      p.Expect(c, rest, info->Usage);
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);

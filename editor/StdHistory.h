@@ -29,7 +29,7 @@ struct StdHistoryChange {
   std::vector<ORKStandardCellValue> Values;    // the whole row: RowInserted, RowRemoved
 };
 
-class StdHistory : private ORKStandardValueJournal {
+class StdHistory final : private ORKStandardValueJournal {
  public:
   // Works out a step's text from its changes when Commit is given none.
   using Namer = std::function<std::string(const std::vector<StdHistoryChange>&)>;

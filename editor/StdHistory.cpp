@@ -91,7 +91,13 @@ void StdHistory::Seal(std::string text, bool name) {
   _Steps.resize(_Done);
   if (_Saved != kNever && _Saved > _Done) _Saved = kNever;
   if (text.empty() && name) text = NameOf(_Current);
-  _Steps.push_back(Step{std::move(text), std::move(_Current)});
+  try {
+    _Steps.push_back(Step{std::move(text), std::move(_Current)});
+  } catch (...) {
+    _Lost = true;
+    Clear();
+    return;
+  }
   _Current.clear();
   _Done = _Steps.size();
 }
@@ -121,11 +127,27 @@ bool StdHistory::Commit(std::optional<std::string> text) {
   return _Steps.size() != before || _Done != done;
 }
 
-void StdHistory::TakeBack(std::size_t downTo) {
+bool StdHistory::Replay(const std::vector<StdHistoryChange>& changes, bool forward,
+                        std::size_t downTo) {
   _Applying = true;
-  for (std::size_t i = _Current.size(); i > downTo; --i) Apply(_Current[i - 1], false);
+  try {
+    if (forward)
+      for (const StdHistoryChange& c : changes) Apply(c, true);
+    else
+      for (std::size_t i = changes.size(); i > downTo; --i) Apply(changes[i - 1], false);
+  } catch (...) {
+    // Out of memory half-way: from here no step can be taken back or done again soundly.
+    _Applying = false;
+    _Lost = true;
+    if (_Depth == 0) Clear();
+    return false;
+  }
   _Applying = false;
-  _Current.resize(downTo);
+  return true;
+}
+
+void StdHistory::TakeBack(std::size_t downTo) {
+  if (Replay(_Current, false, downTo)) _Current.resize(downTo);
 }
 
 void StdHistory::Abort() {
@@ -176,9 +198,7 @@ bool StdHistory::Undo() {
   SealLoose();
   if (_Done == 0) return false;
   const Step& step = _Steps[_Done - 1];
-  _Applying = true;
-  for (std::size_t i = step.Changes.size(); i > 0; --i) Apply(step.Changes[i - 1], false);
-  _Applying = false;
+  if (!Replay(step.Changes, false)) return false;
   --_Done;
   return true;
 }
@@ -187,9 +207,7 @@ bool StdHistory::Redo() {
   if (_Depth > 0) return false;
   SealLoose();
   if (_Done >= _Steps.size()) return false;
-  _Applying = true;
-  for (const StdHistoryChange& c : _Steps[_Done].Changes) Apply(c, true);
-  _Applying = false;
+  if (!Replay(_Steps[_Done].Changes, true)) return false;
   ++_Done;
   return true;
 }

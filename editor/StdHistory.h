@@ -97,6 +97,8 @@ class StdHistory final : private ORKStandardValueJournal {
   std::string NameOf(const std::vector<StdHistoryChange>& changes) const;
   std::string TextOf(const Step& step) const;
   void Apply(const StdHistoryChange& c, bool forward);
+  // False (and the history cleared) when the table ran out of memory half-way.
+  bool Replay(const std::vector<StdHistoryChange>& changes, bool forward, std::size_t downTo = 0);
   void TakeBack(std::size_t downTo);
 
   ORKStandardValue& _Values;

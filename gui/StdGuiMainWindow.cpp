@@ -270,7 +270,13 @@ bool StdGuiMainWindow::Undo() {
   StdHistory& history = _Open->History();
   if (!ConfirmEditor() || !history.CanUndo()) return false;
   const QString text = Q(history.UndoText());
-  if (!history.Undo()) return false;
+  if (!history.Undo()) {
+    Error(
+        tr("The undo could not be finished: the standard ran out of memory. The history was "
+           "cleared; check the standard before saving."));
+    AfterChange(QString());
+    return false;
+  }
   AfterChange(tr("Undone: %1").arg(text));
   return true;
 }
@@ -279,7 +285,13 @@ bool StdGuiMainWindow::Redo() {
   StdHistory& history = _Open->History();
   if (!ConfirmEditor() || !history.CanRedo()) return false;
   const QString text = Q(history.RedoText());
-  if (!history.Redo()) return false;
+  if (!history.Redo()) {
+    Error(
+        tr("The redo could not be finished: the standard ran out of memory. The history was "
+           "cleared; check the standard before saving."));
+    AfterChange(QString());
+    return false;
+  }
   AfterChange(tr("Redone: %1").arg(text));
   return true;
 }

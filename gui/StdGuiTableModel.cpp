@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QPalette>
+#include <exception>
 
 #include "StdSectionTable.h"
 
@@ -87,7 +88,13 @@ bool StdGuiTableModel::setData(const QModelIndex& index, const QVariant& value, 
   if (role != Qt::EditRole || !index.isValid()) return false;
   // An edit that leaves the text as shown is no change: the panel is not asked to commit.
   if (value.toString() == data(index, Qt::DisplayRole).toString()) return false;
-  const StdTableResult r = _Table.Edit(index.row(), index.column(), value.toString().toStdString());
+  StdTableResult r;
+  try {
+    r = _Table.Edit(index.row(), index.column(), value.toString().toStdString());
+  } catch (const std::exception& e) {
+    // Nothing may leave into Qt's event loop; what the edit wrote is its history step's to undo.
+    r = {false, e.what()};
+  }
   Changed(r.Ok ? QString() : Q(r.Message));
   return r.Ok;
 }

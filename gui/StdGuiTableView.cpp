@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
+#include <exception>
 
 #include "StdGuiTableModel.h"
 #include "StdSectionTable.h"
@@ -122,7 +123,12 @@ bool StdGuiTableView::PasteText(const QString& text) {
     _Model->Changed(tr("The block of %1 rows goes past the last row shown.").arg(block.size()));
     return false;
   }
-  const StdTableResult r = _Table->Paste(rows, at.column(), block);
+  StdTableResult r;
+  try {
+    r = _Table->Paste(rows, at.column(), block);
+  } catch (const std::exception& e) {
+    r = {false, e.what()};
+  }
   _Model->Changed(r.Ok ? QString() : QString::fromStdString(r.Message));
   return r.Ok;
 }

@@ -201,8 +201,11 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
 void StdScriptRunner::UndoOrRedo(bool undo) {
   StdHistory& history = _Session.Open().History();
   const std::string text = undo ? history.UndoText() : history.RedoText();
-  if (!(undo ? history.Undo() : history.Redo()))
+  if (!(undo ? history.CanUndo() : history.CanRedo()))
     Refuse(undo ? "nothing to undo" : "nothing to redo");
+  if (!(undo ? history.Undo() : history.Redo()))
+    Refuse(std::string(undo ? "the undo" : "the redo") +
+           " could not be finished: the standard ran out of memory; the history was cleared");
   _Out << (undo ? "undone: " : "redone: ") << text << '\n';
   // The open editor shows what the standard holds now; its row may be gone.
   if (!_Session.HasEditor()) return;

@@ -96,6 +96,7 @@ void StdSectionTable::Forget() {
   _Disabled.clear();
   _Known.clear();
   _KnownAt = -1;
+  _WorkedOut = 0;
 }
 
 std::uint64_t StdSectionTable::DisabledMask(int row) {
@@ -105,6 +106,7 @@ std::uint64_t StdSectionTable::DisabledMask(int row) {
     _Disabled.assign(rows, 0);
     _Known.assign(rows, false);
     _KnownAt = values.WriteCount();
+    _WorkedOut = 0;
   }
   const auto at = static_cast<std::size_t>(row);
   if (_Known[at]) return _Disabled[at];
@@ -122,6 +124,7 @@ std::uint64_t StdSectionTable::DisabledMask(int row) {
   _Probe->Close();
   _Disabled[at] = mask;
   _Known[at] = true;
+  ++_WorkedOut;
   return mask;
 }
 

@@ -57,6 +57,8 @@ class StdSectionTable {
 
   // Forgets what it worked out about rows (after undo, redo or any change made elsewhere).
   void Forget();
+  // Rows whose panel was built to work out Editable since the last change: what a view asked.
+  int RowsWorkedOut() const { return _WorkedOut; }
 
  private:
   StdTableResult WriteRow(int row, const std::vector<std::pair<int, std::string>>& cells);
@@ -74,4 +76,5 @@ class StdSectionTable {
   std::vector<std::uint64_t> _Disabled;        // per row: bit c set when column c is disabled
   std::vector<bool> _Known;
   long _KnownAt = -1;  // the table's write count when _Disabled was filled
+  int _WorkedOut = 0;
 };

@@ -440,3 +440,34 @@ TEST(StdGuiTable, APanelCommitIsUndoneAndThePanelShowsTheStoredValueAgain) {
   EXPECT_TRUE(f.Window().Unsaved());
   EXPECT_EQ(boxes.Unexpected(), 0);
 }
+
+TEST(StdGuiTable, ALargeSectionIsReadOnlyAsFarAsTheViewShowsIt) {
+  // 100,000 counterbored rows, shown in a table of a window's size.
+  std::string rows;
+  for (int r = 1; r <= 100000; ++r)
+    rows += std::string(r > 1 ? "," : "") + "[\"S" + std::to_string(r) + "\", 3.4, 6, 3.4]";
+  const std::string text =
+      "{\"format\": \"torvex-standard\", \"version\": 1, \"name\": \"Big\", \"lateType\": "
+      "\"ORKStd_Standard\", \"readOnly\": false, \"sectionTypes\": {\"CB\": [\"Name\", "
+      "\"Diameter\", \"CounterBoreDiameter\", \"CounterBoreDepth\"]}, \"children\": [{\"name\": "
+      "\"Units\", \"lateType\": \"ORKStd_Units\", \"children\": [{\"name\": \"Length\", "
+      "\"lateType\": \"ORKStd_UnitEntry\", \"text\": \"mm\"}, {\"name\": \"Angle\", \"lateType\": "
+      "\"ORKStd_UnitEntry\", \"text\": \"deg\"}]}, {\"name\": \"CounterBoredHoleValues\", "
+      "\"lateType\": \"ORKStd_CounterBoredHoleFormat\", \"sectionType\": \"CB\", \"rows\": [" +
+      rows + "]}]}";
+  auto open = StdOpenStandard::OpenText(text, "big");
+  {
+    StdGuiTableView view(*open, "Big/CounterBoredHoleValues", nullptr);
+    view.resize(900, 700);
+    view.show();
+    GuiTest::Settle();
+    EXPECT_EQ(view.Model().rowCount(), 100000);
+    EXPECT_EQ(view.Proxy()->index(0, 0).data().toString(), "S1");
+    const int worked = view.Table().RowsWorkedOut();
+    EXPECT_GT(worked, 0) << "the shown rows were asked for";
+    EXPECT_LT(worked, 100) << "only the rows on the screen";
+    view.View()->scrollToBottom();
+    GuiTest::Settle();
+    EXPECT_LT(view.Table().RowsWorkedOut(), 2 * worked + 10);
+  }
+}

@@ -206,7 +206,13 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
         _Dirty = true;
       // Buttons and dialog boxes may have changed the standard's rows: one step each.
       if (!edit) {
-        _Open->History().Checkpoint();
+        StdHistory& history = _Open->History();
+        const std::size_t done = history.Done();
+        history.Checkpoint();
+        // A remove through the panel's own dialog box is told like one from the table's menu.
+        const std::string step = history.Done() > done ? history.UndoText() : std::string();
+        if (step.rfind("removal of ", 0) == 0)
+          statusBar()->showMessage(tr("removed %1").arg(Q(step.substr(11))), 8000);
         _Tree->Show(_Open->Standard());
         if (_TablePane) _TablePane->Refresh();
       }

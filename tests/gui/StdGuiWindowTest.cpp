@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -151,6 +152,7 @@ TEST(StdGuiWindow, ManagementDialogAddsRefusesADuplicateAndRemoves) {
   GuiTest::Click(*dialog->findChild<QPushButton*>("DialogOK"));
   ASSERT_EQ(boxes.Texts().size(), 2);
   EXPECT_TRUE(boxes.Texts()[1].contains("Remove the size M7")) << boxes.Texts()[1].toStdString();
+  EXPECT_EQ(f.Window().statusBar()->currentMessage(), "removed M7");
   EXPECT_EQ(RowNames(tree, section), before);
   EXPECT_FALSE(f.Window().Unsaved()) << "the standard is as it was read";
   EXPECT_EQ(boxes.Unexpected(), 0);

@@ -133,3 +133,16 @@ TEST(Table, PrintsASectionAsTextCsvOrJsonWithTitlesAndUnits) {
   EXPECT_EQ(missing.ExitCode, 2);
   EXPECT_TRUE(Has(missing.Err, "no node \"NoSuch\"")) << missing.Err;
 }
+
+TEST(History, AReloadStartsANewHistory) {
+  SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
+  TempFolder dir;
+  const std::string file =
+      dir.Write("metric.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  StdeditResult r = StdeditProcess::Run(
+      {"run", file, "-"},
+      "select SimpleHoleValues/M3\nset DiamSpinner 3.6\ncommit\nreload\nhistory\nundo\n");
+  EXPECT_EQ(r.ExitCode, 1) << r.Err;
+  EXPECT_TRUE(Has(r.Out, "history: no changes\n")) << r.Out;
+  EXPECT_TRUE(Has(r.Err, "-:6: nothing to undo")) << r.Err;
+}

@@ -9,6 +9,8 @@
 void RegisterPanelBenchmarks();
 // Add and remove through the management panel, the names list, and their floors.
 void RegisterManagementBenchmarks();
+// The window's section table and the history: open, cell edit, undo and redo.
+void RegisterTableBenchmarks();
 // Load and save of the generated standards file, and nlohmann-json's parse and dump of its text.
 void RegisterFileBenchmarks(const std::string& text);
 // Export and import of one 100,000-row section as CSV, and the load of that standard.

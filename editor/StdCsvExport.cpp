@@ -5,9 +5,9 @@
 
 #include "ORKStandard.h"
 #include "StdCsvWriter.h"
+#include "StdDataColumns.h"
 #include "StdEditError.h"
 #include "StdOpenStandard.h"
-#include "StdSectionColumns.h"
 
 namespace {
 std::string Shortest(double v) {
@@ -20,11 +20,11 @@ std::string Shortest(double v) {
 
 std::string StdCsvExport::Write(const StdOpenStandard& open, const std::string& section,
                                 char separator) {
-  const StdSectionColumns columns = StdSectionColumns::Of(open, section);
+  const StdDataColumns columns = StdDataColumns::Of(open, section);
   const ORKStandardValue& values = *open.Standard().Values();
   StdCsvWriter csv(separator);
   std::vector<std::string> fields;
-  for (const StdSectionColumn& c : columns.Columns) fields.push_back(columns.Header(c));
+  for (const StdDataColumn& c : columns.Columns) fields.push_back(columns.Header(c));
   csv.Record(fields);
   const int rows = values.RowCount(columns.Section);
   const int count = static_cast<int>(columns.Columns.size());

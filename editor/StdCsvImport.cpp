@@ -12,12 +12,12 @@
 #include "ORKStandard.h"
 #include "ORKUnitTable.h"
 #include "StdCsvReader.h"
+#include "StdDataColumns.h"
 #include "StdEditError.h"
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdPanelNumber.h"
 #include "StdSafeText.h"
-#include "StdSectionColumns.h"
 
 using Mode = StdImportOptions::Mode;
 
@@ -45,7 +45,7 @@ struct FileColumn {
 class Planner {
  public:
   Planner(const StdOpenStandard& open, const std::string& label, const StdImportOptions& options,
-          StdSectionColumns columns)
+          StdDataColumns columns)
       : _Values(*open.Standard().Values()),
         _Label(label),
         _Options(options),
@@ -67,19 +67,19 @@ class Planner {
   int Match(const StdCsvRecord& record, std::unordered_map<std::string_view, int>& names) const;
   void NeedDiameter(const StdCsvRecord& record) const;
   void Cells(const StdCsvRecord& record, int match, std::vector<ORKStandardCellValue>& all) const;
-  std::string DefaultUnit(StdValueKind kind) const;
+  std::string DefaultUnit(StdDataKind kind) const;
   void Existing(int row, std::vector<ORKStandardCellValue>& all) const;
   void Defaults(std::vector<ORKStandardCellValue>& all) const;
   void Cell(const StdCsvRecord& record, const StdCsvField& field, const FileColumn& from,
             ORKStandardCellValue& cell) const;
   void ZeroUngivenCountersink(ORKStandardCellValue* cells) const;
-  int Integer(const StdCsvRecord& record, const StdCsvField& field, const StdSectionColumn& c,
+  int Integer(const StdCsvRecord& record, const StdCsvField& field, const StdDataColumn& c,
               std::string_view text) const;
 
   ORKStandardValue& _Values;
   const std::string& _Label;
   const StdImportOptions& _Options;
-  StdSectionColumns _Columns;
+  StdDataColumns _Columns;
   StdPanelNumber _Length;
   StdPanelNumber _Angle;
   std::vector<FileColumn> _File;
@@ -88,10 +88,10 @@ class Planner {
   int _NameField = 0;
 };
 
-std::string Planner::DefaultUnit(StdValueKind kind) const {
-  if (kind == StdValueKind::Length)
+std::string Planner::DefaultUnit(StdDataKind kind) const {
+  if (kind == StdDataKind::Length)
     return _Options.LengthUnit.empty() ? _Columns.LengthUnit : _Options.LengthUnit;
-  if (kind == StdValueKind::Angle)
+  if (kind == StdDataKind::Angle)
     return _Options.AngleUnit.empty() ? _Columns.AngleUnit : _Options.AngleUnit;
   return {};
 }
@@ -130,13 +130,13 @@ FileColumn Planner::Column(int line, const StdCsvField& f) const {
     what += name + "\")";
     Fail(line, f.Column, what);
   }
-  const StdSectionColumn& c = _Columns.Columns[static_cast<std::size_t>(target - 1)];
-  if (c.Kind == StdValueKind::Text || c.Kind == StdValueKind::Integer) {
+  const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(target - 1)];
+  if (c.Kind == StdDataKind::Text || c.Kind == StdDataKind::Integer) {
     if (!unit.empty()) Fail(line, f.Column, c.Name + " holds no number with a unit");
     return fc;
   }
   fc.Unit = unit.empty() ? DefaultUnit(c.Kind) : unit;
-  const char* magnitude = StdSectionColumns::MagnitudeOf(c.Kind);
+  const char* magnitude = StdDataColumns::MagnitudeOf(c.Kind);
   if (!ORKUnitTable::FindBySymbol(magnitude, fc.Unit)) {
     std::string what =
         c.Name + " knows no unit " + StdSafeText::Quote(fc.Unit) + " of its magnitude (";
@@ -186,10 +186,10 @@ void Planner::Existing(int row, std::vector<ORKStandardCellValue>& all) const {
 }
 
 void Planner::Defaults(std::vector<ORKStandardCellValue>& all) const {
-  for (const StdSectionColumn& c : _Columns.Columns) {
-    if (c.Kind == StdValueKind::Text)
+  for (const StdDataColumn& c : _Columns.Columns) {
+    if (c.Kind == StdDataKind::Text)
       all.emplace_back(ORKUnicodeString());
-    else if (c.Kind == StdValueKind::Integer)
+    else if (c.Kind == StdDataKind::Integer)
       all.emplace_back(0);
     else
       all.emplace_back(0.0);
@@ -197,8 +197,8 @@ void Planner::Defaults(std::vector<ORKStandardCellValue>& all) const {
 }
 
 // A whole number, one of the lines of its selector when it has one.
-int Planner::Integer(const StdCsvRecord& record, const StdCsvField& field,
-                     const StdSectionColumn& c, std::string_view text) const {
+int Planner::Integer(const StdCsvRecord& record, const StdCsvField& field, const StdDataColumn& c,
+                     std::string_view text) const {
   int v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size())
@@ -213,11 +213,11 @@ int Planner::Integer(const StdCsvRecord& record, const StdCsvField& field,
 
 void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const FileColumn& from,
                    ORKStandardCellValue& cell) const {
-  const StdSectionColumn& c = _Columns.Columns[static_cast<std::size_t>(from.Target - 1)];
+  const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(from.Target - 1)];
   auto fail = [&](const std::string& what) {
     Fail(record.Line, field.Column, c.Name + ": " + what);
   };
-  if (c.Kind == StdValueKind::Text) {
+  if (c.Kind == StdDataKind::Text) {
     cell = ORKUnicodeString(field.Text);
     return;
   }
@@ -229,7 +229,7 @@ void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const F
     if (const int row = _Matched) _Values.ReadCell(_Columns.Section, from.Target, row, cell);
     return;
   }
-  if (c.Kind == StdValueKind::Integer) {
+  if (c.Kind == StdDataKind::Integer) {
     cell = Integer(record, field, c, text);
     return;
   }
@@ -244,11 +244,11 @@ void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const F
     std::optional<StdTypedNumber> typed =
         StdNumberEntry::Read(std::string(text), why, DecimalComma);
     if (!typed) fail(why);
-    const char* magnitude = StdSectionColumns::MagnitudeOf(c.Kind);
+    const char* magnitude = StdDataColumns::MagnitudeOf(c.Kind);
     if (!StdNumberEntry::InFieldUnit(*typed, magnitude, c.Pitch, value, unit, why)) fail(why);
   }
   double stored = 0;
-  const StdPanelNumber& number = c.Kind == StdValueKind::Angle ? _Angle : _Length;
+  const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
   if (!number.Store(value, unit.empty() ? from.Unit : unit, stored, why)) fail(why);
   cell = stored;
 }
@@ -440,7 +440,7 @@ StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string&
       throw StdEditError(StdEditError::BadInput,
                          "no " + std::string(magnitude) + " unit " + StdSafeText::Quote(unit) +
                              "; there are " + StdNumberEntry::AcceptedUnits(magnitude, false));
-  StdSectionColumns columns = StdSectionColumns::Of(open, section);
+  StdDataColumns columns = StdDataColumns::Of(open, section);
   const std::vector<StdCsvRecord> records = StdCsvReader::Read(csv, label);
   Planner planner(open, label, options, std::move(columns));
   if (StdCsvReader::Separator(csv) == ';') planner.DecimalComma = ',';

@@ -11,6 +11,7 @@
 
 class ORKStandard;
 class StdFileLock;
+class StdHistory;
 
 class StdOpenStandard {
  public:
@@ -31,11 +32,13 @@ class StdOpenStandard {
 
   // The standard as it is now, in the canonical text of a standards file.
   std::string CurrentText() const;
-  bool Changed() const { return CurrentText() != _OpenedText; }
+  // Undo or redo past the last save counts as a change, even back to the text it was opened with.
+  bool Changed() const;
   // Rewrites a single-valued entry (a unit entry) by its path, in the host's table and in the
   // document the standard is saved from; false when no entry has that path.
   bool SetEntryText(const std::string& path, const std::string& text);
-  // Saves atomically; an unchanged standard is written as the bytes it was read from. Saving
+  // Saves atomically; an unchanged standard is written as the bytes it was read from (the history
+  // is kept, and knows the standard as saved). Saving
   // over the file it was read from is refused (exit 1) when someone else changed that file
   // since; adopt makes path the standard's file from then on (a window's "save as").
   void SaveTo(const std::string& path, bool adopt = false);
@@ -48,12 +51,17 @@ class StdOpenStandard {
   // Takes the advisory lock of an editor on the file; when another editor holds it, says who
   // (empty when it is taken or there is no file).
   std::string Lock();
+  // Every change of the standard's values, whoever makes it; undo and redo. A reload starts a new
+  // one.
+  StdHistory& History() const { return *_History; }
 
  private:
   StdOpenStandard() = default;
 
   ORKStandard* _Standard = nullptr;  // referenced
-  StdDocument _Document;
+  // The skeleton every save is written from; its unit entries follow the host's table, which
+  // conversions and their undoing change.
+  mutable StdDocument _Document;
   std::string _Label;
   std::string _Path;
   std::string _Bytes;
@@ -61,4 +69,5 @@ class StdOpenStandard {
   std::string _Real;  // the file's absolute name, links followed, when it was opened
   StdFileIdentity _Identity;
   std::unique_ptr<StdFileLock> _Lock;
+  std::unique_ptr<StdHistory> _History;  // the table's journal while the standard is open
 };

@@ -1,43 +1,32 @@
 #pragma once
-// A hole section of an open standard as its rows are read and written column by column: each
-// column with what it holds (a text, a length, an angle, an integer and how many lines its
-// selector has) and the unit its panel shows it in, the units of the section's own Units node.
+// What each column of a hole section is in its row's panel: the control that edits it, the
+// catalog's title of that control, the kind of value and the unit the panel shows it in. The
+// table, its headers and the texts of the history's steps all come from here.
 #include <string>
 #include <vector>
 
-class StdOpenStandard;
-
-enum class StdValueKind { Text, Length, Angle, Integer };
+class ORKStandard;
 
 struct StdSectionColumn {
-  std::string Name;
-  int Type = 8;  // the value table's type code
-  StdValueKind Kind = StdValueKind::Length;
-  int Lines = 0;  // an integer chosen from lines 0 .. Lines - 1; 0: any integer
-  bool Pitch = false;
+  enum class Kind { Text, Length, Angle, Choice, Anchor, Other };
+  int Column = 0;       // in the value table, from 1
+  std::string Name;     // the value table's column name
+  std::string Title;    // the catalog's title of the control ("Counterbore diameter")
+  std::string Control;  // the control of the row's panel that edits it; empty: none
+  Kind What = Kind::Other;
+  std::string Unit;                // "mm", "deg"...; empty for texts and choices
+  std::vector<std::string> Lines;  // a choice's lines (mode order), an anchor's (0 bottom, 1 top)
 };
 
 class StdSectionColumns {
  public:
-  // Throws StdEditError (exit 2) when the address names no hole section.
-  static StdSectionColumns Of(const StdOpenStandard& open, const std::string& address);
-
-  int Section = -1;  // in the value table
-  std::string Path;
-  std::string LateType;
-  std::string LengthUnit;
-  std::string AngleUnit;
-  std::vector<StdSectionColumn> Columns;
-
-  // The unit a column's numbers are shown in; empty for texts and integers.
-  const std::string& UnitOf(const StdSectionColumn& column) const;
-  // "Diameter [mm]", "Name", "Mode".
-  std::string Header(const StdSectionColumn& column) const;
-  // 1-based; 0 when there is none of that name.
-  int Find(const std::string& name) const;
-  // "Name, Diameter, ...", for messages.
-  std::string Names() const;
-  static const char* MagnitudeOf(StdValueKind kind) {
-    return kind == StdValueKind::Angle ? "Angle" : "Length";
-  }
+  // The columns of section number `section` of the standard; a section of a kind without hole
+  // panels gets its columns by name with no control.
+  static std::vector<StdSectionColumn> Of(ORKStandard& standard, int section);
+  // The panel class of a hole section's rows ("ORKPrtCounterBoredHoleValuePanelFormat"); empty
+  // for any other late type.
+  static std::string PanelOf(const std::string& sectionLateType);
+  // A column's stored value as its cell shows it: numbers as the window's spin boxes show them,
+  // choices and anchors as their lines.
+  static std::string Format(const StdSectionColumn& column, double number);
 };

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "ORKStandard.h"
+#include "StdDataColumns.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
-#include "StdSectionColumns.h"
 
 namespace {
 const char* const kArrow = " \xE2\x86\x92 ";  // →

@@ -4,12 +4,12 @@
 
 #include "ORKStandard.h"
 #include "ORKUnitTable.h"
+#include "StdDataColumns.h"
 #include "StdEditError.h"
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdPanelNumber.h"
 #include "StdSafeText.h"
-#include "StdSectionColumns.h"
 
 namespace {
 struct Units {
@@ -78,11 +78,11 @@ std::vector<std::pair<int, const char*>> Converter::Numbers(const std::string& p
       if (values.ColumnType(section, c) == ORKStdValueType_Real) numbers.emplace_back(c, "Length");
     return numbers;
   }
-  const StdSectionColumns columns = StdSectionColumns::Of(_Open, path);
+  const StdDataColumns columns = StdDataColumns::Of(_Open, path);
   for (std::size_t c = 0; c < columns.Columns.size(); ++c) {
-    const StdValueKind kind = columns.Columns[c].Kind;
-    if (kind == StdValueKind::Length || kind == StdValueKind::Angle)
-      numbers.emplace_back(static_cast<int>(c) + 1, StdSectionColumns::MagnitudeOf(kind));
+    const StdDataKind kind = columns.Columns[c].Kind;
+    if (kind == StdDataKind::Length || kind == StdDataKind::Angle)
+      numbers.emplace_back(static_cast<int>(c) + 1, StdDataColumns::MagnitudeOf(kind));
   }
   return numbers;
 }

@@ -10,7 +10,10 @@
 
 #include "StdGuiIcons.h"
 
+class ORKDlgDialog;
+class QAction;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -18,6 +21,7 @@ class StdEditorSession;
 class StdGuiDialogView;
 class StdGuiMessages;
 class StdGuiStandardTree;
+class StdGuiTableView;
 class StdOpenStandard;
 
 class StdGuiMainWindow : public QMainWindow {
@@ -38,6 +42,17 @@ class StdGuiMainWindow : public QMainWindow {
   void Apply();
   void Revert();
   void SetFileChooser(FileChooser chooser) { _Chooser = std::move(chooser); }
+  // Edit menu: each asks first about uncommitted values; false when there was nothing to do.
+  bool Undo();
+  bool Redo();
+  // The table's row menu (rows from 0 in stored order): the management panel's add with the
+  // row preselected as the source (its dialog box left open for the name), its remove after
+  // asking, and the row's own panel.
+  bool NewSizeFrom(int row);
+  bool RemoveRow(int row);
+  bool OpenRow(int row);
+  // Asks before a remove goes through, naming the size; true for any other dialog box.
+  bool ConfirmRemove(ORKDlgDialog& box);
 
   // Data in and out (File menu, and the Units node's editor); each shows its failure in a
   // message box and returns false. An import is checked whole before anything is written.
@@ -53,6 +68,8 @@ class StdGuiMainWindow : public QMainWindow {
   StdEditorSession& Session() const { return *_Session; }
   StdGuiDialogView* Editor() const { return _View; }
   StdGuiStandardTree* Tree() const { return _Tree; }
+  StdGuiTableView* Table() const { return _TablePane; }  // null unless a hole section is open
+  QLineEdit* TreeFilter() const { return _TreeFilter; }
   bool EditorModified() const { return _Dirty; }
   bool Unsaved() const;
   QString FilePath() const { return _FilePath; }
@@ -75,6 +92,9 @@ class StdGuiMainWindow : public QMainWindow {
   void Refresh();
   void Error(const QString& what);
   bool ReadOnly() const;
+  void ShowTable();
+  void DropTable();
+  void AfterChange(const QString& said);
   void AddDataActions(QMenu* file);
   bool ShowUnitsEditor(const std::string& address);
   void AfterDataChange(const QString& message);
@@ -87,6 +107,11 @@ class StdGuiMainWindow : public QMainWindow {
   QScrollArea* _EditorArea = nullptr;
   StdGuiDialogView* _View = nullptr;
   QLabel* _Placeholder = nullptr;
+  QWidget* _TableArea = nullptr;
+  StdGuiTableView* _TablePane = nullptr;
+  QLineEdit* _TreeFilter = nullptr;
+  QAction* _Undo = nullptr;
+  QAction* _Redo = nullptr;
   QPushButton* _OK = nullptr;
   QPushButton* _Apply = nullptr;
   QPushButton* _Revert = nullptr;

@@ -628,3 +628,21 @@ TEST(DataCommands, ScriptsImportExportAndConvertTheOpenStandard) {
   EXPECT_TRUE(Has(r.Err, "-:1: " + dir.File("bad.csv") + ": 2:2: Diameter")) << r.Err;
   EXPECT_EQ(TempFolder::Read(file), before);
 }
+
+// An import and a conversion are one step each of the open standard's history; undone, the file
+// is saved as it was, unit entries and all.
+TEST(DataCommands, ImportAndConvertAreOneStepEachThatUndoes) {
+  TempFolder dir;
+  const std::string original = TempFolder::Read(StdeditProcess::Standards("metric.json"));
+  const std::string file = dir.Write("m.json", original);
+  dir.Write("in.csv", "Name,Diameter [in]\nM3,1/8\nM99,1\n");
+  StdeditResult r = StdeditProcess::Run(
+      {"run", file, "-", "--in-place"},
+      "import CounterBoredHoleValues " + dir.File("in.csv") + "\nconvert in deg\nundo\nundo\n");
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(TempFolder::Read(file), original);
+  r = StdeditProcess::Run({"run", file, "-", "--in-place"}, "convert in\nundo\nredo\n");
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_TRUE(Has(TempFolder::Read(file), "\"text\": \"in\"}"));
+  EXPECT_EQ(Field(Export(file, "CounterBoredHoleValues"), "M3", "Diameter"), "0.13385826771653542");
+}

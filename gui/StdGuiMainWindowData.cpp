@@ -21,8 +21,10 @@
 #include "StdFileSaver.h"
 #include "StdGuiMainWindow.h"
 #include "StdGuiStandardTree.h"
+#include "StdHistory.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
+#include "StdSafeText.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -137,7 +139,17 @@ bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QStri
     const StdImportPlan plan = StdCsvImport::Plan(
         *_Open, section, StdFileLoader::ReadFile(csv.toStdString()), csv.toStdString(), options);
     CloseEditor();
-    StdCsvImport::Apply(*_Open, plan);
+    // One step of the history, which Edit → Undo takes back whole.
+    StdHistory& history = _Open->History();
+    history.Begin("import of " + StdSafeText::Cut(csv.toStdString()) + " into " +
+                  StdSafeText::Cut(section));
+    try {
+      StdCsvImport::Apply(*_Open, plan);
+    } catch (...) {
+      history.Abort();
+      throw;
+    }
+    history.Commit();
     AfterDataChange(Q(StdCsvImport::Summary(plan)));
   } catch (const StdEditError& e) {
     Error(Q(e.what()));
@@ -150,7 +162,16 @@ bool StdGuiMainWindow::ConvertUnits(const std::string& length, const std::string
   if (!ConfirmEditor()) return false;
   try {
     CloseEditor();
-    const std::string summary = StdUnitConverter::Convert(*_Open, length, angle);
+    StdHistory& history = _Open->History();
+    history.Begin("conversion into " + length + " and " + angle);
+    std::string summary;
+    try {
+      summary = StdUnitConverter::Convert(*_Open, length, angle);
+    } catch (...) {
+      history.Abort();
+      throw;
+    }
+    history.Commit();
     AfterDataChange(Q(summary));
   } catch (const StdEditError& e) {
     AfterDataChange(QString());

@@ -14,6 +14,7 @@
 #include "StdCsvExport.h"
 #include "StdEditorSession.h"
 #include "StdGuiSpinBox.h"
+#include "StdHistory.h"
 #include "StdOpenStandard.h"
 #include "WindowFixture.h"
 
@@ -151,6 +152,13 @@ TEST(StdGuiData, ExportImportAndTheUnitsEditor) {
       f.Window().ImportIntoSection("CounterBoredHoleValues", QString::fromStdString(csv), "merge"));
   EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").value(), 3.175) << "the editor follows";
   EXPECT_TRUE(f.Window().Unsaved());
+  // One step of the history: undone, the row is as it was; redone, imported again.
+  EXPECT_TRUE(f.Window().Standard().History().UndoText().rfind("import of", 0) == 0)
+      << f.Window().Standard().History().UndoText();
+  ASSERT_TRUE(f.Window().Undo());
+  EXPECT_EQ(f.Window().Standard().CurrentText(), before);
+  ASSERT_TRUE(f.Window().Redo());
+  EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").value(), 3.175);
 
   // Another tool's table through a map file, its sizes in inches by the map.
   Write(csv, "Size,Normal\nM3,#30\n");

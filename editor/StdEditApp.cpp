@@ -157,7 +157,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
     if (check->parsed()) {
       std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
-      std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
+      std::vector<std::string> warnings = StdStandardChecker::Check(open->Document(), open->Standard());
       for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
       out << open->Label() << ": "
           << (warnings.empty() ? std::string("no warnings")

@@ -1,13 +1,17 @@
 #include "StdFileLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+#include <unordered_set>
 
 #include "ORKIStandardValue.h"
 #include "ORKUnitTable.h"
@@ -54,17 +58,63 @@ StdLoadedFile StdFileLoader::LoadFile(const std::string& path) {
 }
 
 std::string StdFileLoader::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw StdEditError(StdEditError::BadInput, path + ": cannot read: " + std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad())
-    throw StdEditError(StdEditError::BadInput, path + ": cannot read: " + std::strerror(errno));
-  return std::move(bytes).str();
+  auto fail = [&](const std::string& what) {
+    throw StdEditError(StdEditError::BadInput, path + ": " + what);
+  };
+  // Opened without waiting (a FIFO would block until a writer came) and looked at before a byte
+  // is read: only a regular file of a sensible size is read.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) fail(std::string("cannot read: ") + std::strerror(errno));
+  struct Closer {
+    int Fd;
+    ~Closer() { close(Fd); }
+  } closer{fd};
+  struct stat st {};
+  if (fstat(fd, &st) != 0) fail(std::string("cannot read: ") + std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) fail("is a folder, not a standards file");
+  if (!S_ISREG(st.st_mode))
+    fail("is not a regular file (a device, FIFO or socket): only files are read");
+  if (st.st_size > MaxFileBytes)
+    fail("is " + std::to_string(st.st_size) + " bytes, more than the " +
+         std::to_string(MaxFileBytes) + " a standards file may have");
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      // The file may have grown since: read on, within the limit.
+      if (bytes.size() >= static_cast<std::size_t>(MaxFileBytes))
+        fail("grew beyond the " + std::to_string(MaxFileBytes) +
+             " bytes a standards file may have while it was read");
+      bytes.resize(std::min<std::size_t>(bytes.size() + 65536, MaxFileBytes + 1));
+    }
+    const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(std::string("cannot read: ") + std::strerror(errno));
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+void StdFileLoader::CheckText(std::string_view text, const std::string& label) {
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos)
+    throw StdEditError::InFile(label, StdJsonReader::LineColumn(text, nul),
+                               "a NUL byte: a standards file is text and holds none");
+}
+
+const char* StdFileLoader::UnitMagnitude(const std::string& entryName) {
+  if (entryName.find("Length") != std::string::npos) return "Length";
+  if (entryName.find("Angle") != std::string::npos) return "Angle";
+  return nullptr;
 }
 
 StdLoadedFile StdFileLoader::LoadText(std::string_view text, const std::string& label) {
+  CheckText(text, label);
   StdJsonTree tree = StdJsonReader::Parse(text, label);
   StdFileLoader loader(label);
   StdLoadedFile file;
@@ -93,6 +143,9 @@ std::string StdFileLoader::Text(const json& value, const std::string& at) {
 std::string StdFileLoader::Name(const json& value, const std::string& at) {
   std::string name = Text(value, at);
   if (name.empty()) Fail(at, "a node's name must not be empty");
+  if (name.size() > MaxNameBytes)
+    Fail(at, "the name is " + std::to_string(name.size()) + " bytes long, more than the " +
+                 std::to_string(MaxNameBytes) + " a name may have");
   if (name.find('/') != std::string::npos)
     Fail(at, "a node's name must not hold \"/\" (it separates the levels of a path)");
   return name;
@@ -144,7 +197,7 @@ StdDocument StdFileLoader::ReadDocument(const json& root) {
   const json children = Member(root, "children", "");
   if (!children.IsArray())
     Fail("/children", "expected an array of nodes, found " + TypeName(children));
-  std::set<std::string> names;
+  std::unordered_set<std::string> names;
   doc.Children.reserve(children.Size());
   for (std::size_t i = 0; i < children.Size(); ++i) {
     StdNode node = ReadNode(children[i], Child("/children", i), doc, 1);
@@ -152,6 +205,7 @@ StdDocument StdFileLoader::ReadDocument(const json& root) {
       Fail(Child("/children", i) + "/name", "a sibling already has the name " + Quote(node.Name));
     doc.Children.push_back(std::move(node));
   }
+  CheckUnits(doc.Children);
   return doc;
 }
 
@@ -222,7 +276,7 @@ StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const
       const json children = Member(object, "children", at);
       if (!children.IsArray())
         Fail(at + "/children", "expected an array of nodes, found " + TypeName(children));
-      std::set<std::string> names;
+      std::unordered_set<std::string> names;
       node.Children.reserve(children.Size());
       for (std::size_t i = 0; i < children.Size(); ++i) {
         StdNode child = ReadNode(children[i], Child(at + "/children", i), doc, depth + 1);
@@ -231,6 +285,8 @@ StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const
                "a sibling already has the name " + Quote(child.Name));
         node.Children.push_back(std::move(child));
       }
+      CheckUnitsNode(node);
+      CheckUnits(node.Children);
       break;
     }
     case StdNode::Kind::Entry:
@@ -312,17 +368,15 @@ StdRow StdFileLoader::ReadRow(const json& row, const std::string& rowsAt, std::s
       double d = v.Real();
       if (!std::isfinite(d))
         FailCell(at(), i, "column " + Quote(column.Name) + ": the number is too large");
-      cells.emplace_back(d);
+      cells.emplace_back(d == 0 ? 0.0 : d);  // -0 is kept as 0, as it is written
     }
   }
   return cells;
 }
 
 void StdFileLoader::CheckUnitEntry(const StdNode& node, const std::string& at) {
-  if (node.LateType != "ORKStd_UnitEntry") return;
-  const char* magnitude = node.Name.find("Length") != std::string::npos  ? "Length"
-                          : node.Name.find("Angle") != std::string::npos ? "Angle"
-                                                                         : nullptr;
+  if (node.LateType != UnitEntryLateType) return;
+  const char* magnitude = UnitMagnitude(node.Name);
   if (!magnitude) Fail(at + "/name", "a unit entry's name must contain \"Length\" or \"Angle\"");
   if (ORKUnitTable::FindBySymbol(magnitude, node.Text)) return;
   std::string known;
@@ -333,4 +387,36 @@ void StdFileLoader::CheckUnitEntry(const StdNode& node, const std::string& at) {
   }
   Fail(at + "/text", "unknown " + std::string(magnitude) + " unit symbol " + Quote(node.Text) +
                          " (known: " + known + ")");
+}
+
+// A hole panel reads its units from a "Units" node beside its section; without one every value
+// shows as 0 and every commit fails.
+void StdFileLoader::CheckUnits(const std::vector<StdNode>& children) {
+  const StdNode* units = nullptr;
+  for (const StdNode& c : children)
+    if (c.Name == "Units") units = &c;
+  if (units && units->LateType == UnitsLateType) return;
+  for (const StdNode& c : children)
+    if (c.NodeKind == StdNode::Kind::Section)
+      Fail(c.Pointer, "a hole section needs a node \"Units\" of late type " +
+                          std::string(UnitsLateType) + " beside it, and " +
+                          (units ? "the one there is of late type " + units->LateType
+                                 : std::string("there is none")));
+}
+
+// Panels that look for the length unit by another rule than their neighbours' would read
+// another entry: a units node holds exactly one of each.
+void StdFileLoader::CheckUnitsNode(const StdNode& node) {
+  if (node.LateType != UnitsLateType) return;
+  for (const char* magnitude : {"Length", "Angle"}) {
+    int count = 0;
+    for (const StdNode& c : node.Children) {
+      const char* m = c.LateType == UnitEntryLateType ? UnitMagnitude(c.Name) : nullptr;
+      if (m && std::string_view(m) == magnitude) ++count;
+    }
+    if (count != 1)
+      Fail(node.Pointer + "/children",
+           "a units node needs exactly one " + std::string(magnitude) + " entry, and this one has " +
+               std::to_string(count));
+  }
 }

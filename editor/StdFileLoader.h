@@ -12,6 +12,16 @@ class StdFileLoader {
  public:
   // Deeper trees are refused: no standard needs them, and every later walk is recursive.
   static constexpr int MaxDepth = 64;
+  // A name longer than this is no hole size's or folder's: it is refused with its place.
+  static constexpr std::size_t MaxNameBytes = 4096;
+  // Larger files are refused before they are read (docs/standard-format.md says so).
+  static constexpr long long MaxFileBytes = 2LL * 1024 * 1024 * 1024;
+  static constexpr const char* UnitsLateType = "ORKStd_Units";
+  static constexpr const char* UnitEntryLateType = "ORKStd_UnitEntry";
+  // "Length" or "Angle", whichever a unit entry's name holds (Length first); null for neither.
+  static const char* UnitMagnitude(const std::string& entryName);
+  // Refuses a text that holds a NUL byte, naming its line and column. Throws StdEditError.
+  static void CheckText(std::string_view text, const std::string& label);
   // Throws StdEditError (exit 2).
   static StdLoadedFile LoadFile(const std::string& path);
   // The file's bytes as they are; throws StdEditError (exit 2) as LoadFile does.
@@ -30,6 +40,8 @@ class StdFileLoader {
                  const StdSectionType& type);
   [[noreturn]] void FailCell(const std::string& rowAt, std::size_t column, const std::string& what);
   void CheckUnitEntry(const StdNode& node, const std::string& at);
+  void CheckUnits(const std::vector<StdNode>& children);
+  void CheckUnitsNode(const StdNode& node);
 
   json Member(const json& object, const char* key, const std::string& at);
   std::string Text(const json& value, const std::string& at);

@@ -2,21 +2,38 @@
 
 #include "ORKStandard.h"
 #include "StdBundledStandard.h"
+#include "StdFastLoader.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdFileWriter.h"
 #include "StdStoreBuilder.h"
 #include "StdStoreReader.h"
 
-std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& text,
+namespace {
+// Once the host's standard holds the rows, the document keeps only what the rows hang on.
+void DropRows(std::vector<StdNode>& nodes) {
+  for (StdNode& n : nodes) {
+    std::vector<StdRow>().swap(n.Rows);
+    DropRows(n.Children);
+  }
+}
+}  // namespace
+
+std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(std::string text,
                                                            const std::string& label) {
-  StdLoadedFile file = StdFileLoader::LoadText(text, label);
+  StdFileLoader::CheckText(text, label);
   std::unique_ptr<StdOpenStandard> s(new StdOpenStandard());
-  s->_Standard = StdStoreBuilder::Build(file.Document, label);
-  s->_Document = std::move(file.Document);
+  // The one pass takes files in the editor's own member order; any other file, and any fault,
+  // goes through the full loader, which says what is wrong.
+  if (!StdFastLoader::Load(text, s->_Standard, s->_Document)) {
+    StdLoadedFile file = StdFileLoader::LoadText(text, label);
+    s->_Standard = StdStoreBuilder::Build(file.Document, label);
+    s->_Document = std::move(file.Document);
+    DropRows(s->_Document.Children);
+  }
   s->_Label = label;
-  s->_Bytes = std::move(file.Bytes);
-  s->_OpenedText = s->CurrentText();
+  s->_Bytes = std::move(text);
+  s->_OpenedRevision = s->_Standard->Values()->Revision();
   return s;
 }
 
@@ -35,11 +52,17 @@ StdOpenStandard::~StdOpenStandard() {
   if (_Standard) _Standard->Release();
 }
 
+bool StdOpenStandard::Changed() const {
+  return _Standard->Values()->Revision() != _OpenedRevision;
+}
+
 std::string StdOpenStandard::CurrentText() const {
   return StdFileWriter::Write(StdStoreReader::Read(_Document, *_Standard));
 }
 
 void StdOpenStandard::SaveTo(const std::string& path) const {
-  std::string text = CurrentText();
-  StdFileSaver::Save(path, text == _OpenedText ? _Bytes : text);
+  if (Changed())
+    StdFileSaver::Save(path, CurrentText());
+  else
+    StdFileSaver::Save(path, _Bytes);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A standard opened for editing: the document as read (the skeleton of every save), the host's
-// standard built from it, and what is needed to write it back: the file's bytes and the
-// canonical text of the standard as it was opened, so an unchanged standard is saved as the
-// very bytes it was read from.
+// A standard opened for editing: the document as read without its rows (the skeleton of every
+// save: the rows live in the host's standard only), the host's standard, and what is needed to
+// write it back: the file's bytes and the table's revision when it was opened, so an unchanged
+// standard is saved as the very bytes it was read from.
 #include <memory>
 #include <string>
 
@@ -15,8 +15,7 @@ class StdOpenStandard {
   // Throws StdEditError (exit 2); nothing is opened then.
   static std::unique_ptr<StdOpenStandard> OpenFile(const std::string& path);
   static std::unique_ptr<StdOpenStandard> OpenBundled();
-  static std::unique_ptr<StdOpenStandard> OpenText(const std::string& text,
-                                                   const std::string& label);
+  static std::unique_ptr<StdOpenStandard> OpenText(std::string text, const std::string& label);
   ~StdOpenStandard();
   StdOpenStandard(const StdOpenStandard&) = delete;
   StdOpenStandard& operator=(const StdOpenStandard&) = delete;
@@ -29,7 +28,8 @@ class StdOpenStandard {
 
   // The standard as it is now, in the canonical text of a standards file.
   std::string CurrentText() const;
-  bool Changed() const { return CurrentText() != _OpenedText; }
+  // Whether any value, row or entry changed since the standard was opened.
+  bool Changed() const;
   // Saves atomically; an unchanged standard is written as the bytes it was read from.
   void SaveTo(const std::string& path) const;
 
@@ -41,5 +41,5 @@ class StdOpenStandard {
   std::string _Label;
   std::string _Path;
   std::string _Bytes;
-  std::string _OpenedText;
+  unsigned long long _OpenedRevision = 0;
 };

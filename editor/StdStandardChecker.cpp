@@ -1,6 +1,8 @@
 #include "StdStandardChecker.h"
 
-#include <map>
+#include <unordered_map>
+
+#include "ORKStandard.h"
 
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
@@ -28,11 +30,37 @@ bool Number(const StdRow& row, int column, double& value) {
 }
 
 std::string Show(double v) { return StdFileWriter::Number(v); }
+
+
+// Row r (from 0) of a section as the table holds it, in the document's form.
+void ReadRow(const ORKStandardValue& values, int section, int r, StdRow& row) {
+  const int columns = values.ColumnCount(section);
+  row.resize(static_cast<std::size_t>(columns));
+  for (int c = 0; c < columns; ++c) {
+    ORKStandardCellView cell;
+    StdCell& out = row[static_cast<std::size_t>(c)];
+    if (FAILED(values.ViewCell(section, c + 1, r + 1, cell)))
+      out = std::string();
+    else if (auto* s = std::get_if<std::string_view>(&cell))
+      out = std::string(*s);
+    else if (auto* n = std::get_if<int>(&cell))
+      out = static_cast<long long>(*n);
+    else
+      out = std::get<double>(cell);
+  }
+}
 }  // namespace
 
 std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) {
-  StdStandardChecker checker(document);
+  StdStandardChecker checker(document, nullptr);
   for (const StdNode& n : document.Children) checker.Node(document.Name, n);
+  return checker._Warnings;
+}
+
+std::vector<std::string> StdStandardChecker::Check(const StdDocument& skeleton,
+                                                   const ORKStandard& standard) {
+  StdStandardChecker checker(skeleton, &standard);
+  for (const StdNode& n : skeleton.Children) checker.Node(skeleton.Name, n);
   return checker._Warnings;
 }
 
@@ -67,9 +95,16 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
   int lastMode = kind == "ORKStd_CounterSunkHoleFormat"      ? 2
                  : kind == "ORKStd_CounterDrilledHoleFormat" ? 1
                                                              : -1;
-  std::map<std::string, int> firstRow;
-  for (std::size_t r = 0; r < node.Rows.size(); ++r) {
-    const StdRow& row = node.Rows[r];
+  std::unordered_map<std::string, int> firstRow;
+  const ORKStandardValue* values = _Standard ? _Standard->Values() : nullptr;
+  const int section = values ? values->FindSection(path) : -1;
+  const std::size_t rows = values ? static_cast<std::size_t>(values->RowCount(section))
+                                  : node.Rows.size();
+  StdRow scratch;
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (values) ReadRow(*values, section, static_cast<int>(r), scratch);
+    const StdRow& row = values ? scratch : node.Rows[r];
+    if (row.empty()) continue;
     std::string name =
         std::get_if<std::string>(&row[0]) ? std::get<std::string>(row[0]) : std::string();
     std::string where =

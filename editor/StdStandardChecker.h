@@ -8,12 +8,17 @@
 
 #include "StdDocument.h"
 
+class ORKStandard;
+
 class StdStandardChecker {
  public:
   static std::vector<std::string> Check(const StdDocument& document);
+  // The rows as the host's standard holds them; the document gives the rest (its rows unused).
+  static std::vector<std::string> Check(const StdDocument& skeleton, const ORKStandard& standard);
 
  private:
-  StdStandardChecker(const StdDocument& doc) : _Doc(doc) {}
+  StdStandardChecker(const StdDocument& doc, const ORKStandard* standard)
+      : _Doc(doc), _Standard(standard) {}
   void Node(const std::string& parentPath, const StdNode& node);
   void Section(const std::string& path, const StdNode& node);
   void Warn(const std::string& where, const std::string& what) {
@@ -21,5 +26,6 @@ class StdStandardChecker {
   }
 
   const StdDocument& _Doc;
+  const ORKStandard* _Standard;  // null: the document's own rows
   std::vector<std::string> _Warnings;
 };

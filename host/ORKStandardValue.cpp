@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <new>
 
 #include "ORKFaultInjection.h"
@@ -61,6 +62,7 @@ HRESULT ORKStandardValue::AddSection(const ORKUnicodeString& section,
 HRESULT ORKStandardValue::SetEntry(const ORKUnicodeString& key, const ORKStandardCellValue& value) {
   if (key.IsNull() || _SectionIndex.count(key)) return E_FAIL;
   Entry& e = _Entries[key];
+  if (e.Type != TypeOf(value) || e.Value != value) ++_Revision;
   e.Type = TypeOf(value);
   e.Value = value;
   ++_WriteCount;
@@ -84,6 +86,7 @@ HRESULT ORKStandardValue::AppendEmptyRow(int section) {
     s.Cells.push_back(cell);
   }
   ++s.Rows;
+  ++_Revision;
   // A new row's name is empty: it becomes the first row of that name only if there was none.
   if (s.NameIndex) {
     try {
@@ -190,6 +193,7 @@ HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* val
   s.Rows += static_cast<int>(rows);
   s.NameIndex.reset();  // rebuilt on the next look-up by name
   _WriteCount += static_cast<long>(count);
+  if (rows) ++_Revision;
   if (_Observer)
     for (int r = first; r <= s.Rows; ++r) _Observer->OnRowAdded(section, r);
   return S_OK;
@@ -344,12 +348,20 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
   Section& s = _Sections[static_cast<std::size_t>(section)];
   Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
                     static_cast<std::size_t>(column - 1)];
-  if (std::holds_alternative<double>(v))
-    c.Real = std::get<double>(v);
-  else if (std::holds_alternative<int>(v))
+  if (std::holds_alternative<double>(v)) {
+    const double real = std::get<double>(v);
+    if (std::memcmp(&c.Real, &real, sizeof real) != 0) ++_Revision;
+    c.Real = real;
+  } else if (std::holds_alternative<int>(v)) {
+    if (c.Integer != std::get<int>(v)) ++_Revision;
     c.Integer = std::get<int>(v);
-  else {
-    const std::string utf8 = std::get<ORKUnicodeString>(v).ConvertToUTF8();
+  } else {
+    const std::string& utf8 = std::get<ORKUnicodeString>(v).UTF8();
+    if (TextOf(s, c) == utf8) {
+      ++_WriteCount;  // written back as it was: nothing to store
+      return S_OK;
+    }
+    ++_Revision;
     const bool named = column == 1 && s.NameIndex;
     const std::string was = named ? std::string(TextOf(s, c)) : std::string();
     StoreText(s, c, utf8);
@@ -482,6 +494,7 @@ HRESULT ORKStandardValue::Set(const ORKUnicodeString& key, int row,
     if (t.EntryPtr) {
       ORKStandardCellValue v;
       if (row != 1 || FAILED(Convert(value, t.EntryPtr->Type, v))) return E_FAIL;
+      if (t.EntryPtr->Value != v) ++_Revision;
       t.EntryPtr->Value = std::move(v);
       ++_WriteCount;
       return S_OK;
@@ -616,6 +629,7 @@ HRESULT ORKStandardValue::RemoveRow(const ORKUnicodeString& section, int row) {
   }
   s.Cells.erase(first, first + s.Columns);
   --s.Rows;
+  ++_Revision;
   if (s.Garbage > kCompactAbove && s.Garbage * 2 > s.Arena.size()) CompactArena(s);
   return S_OK;
 }

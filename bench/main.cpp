@@ -1,7 +1,8 @@
 // The benchmark suite: every figure with its floor, then the targets as PASS / FAIL lines.
 // Google Benchmark's flags work as usual (--benchmark_filter=Open/ runs the open figures only;
 // targets whose figures were not run are then listed as not measured). --skip-file leaves out
-// the generated file: memory, load and save (for profiling the panels alone).
+// the generated file: memory, load and save (for profiling the panels alone); --million also
+// measures the memory of a standard of 1,000,000 rows a section.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -24,7 +25,12 @@ void PanelRatios(const BenchTargets& t, const char* figure, const char* floor, c
   }
 }
 
-void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
+double PerRow(const BenchMemory::Figures& f) {
+  return static_cast<double>(f.HeapBytes) / static_cast<double>(f.Rows);
+}
+
+void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory,
+           const BenchMemory::Figures* small) {
   BenchTargets t(recorder);
   std::printf("\nfigures against their floors:\n");
   for (const BenchHoleKind& k : kBenchHoleKinds) {
@@ -38,6 +44,7 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
     t.Ratio("Add/" + std::to_string(rows), "AddFloor/" + std::to_string(rows));
     t.Ratio("Remove/" + std::to_string(rows), "RemoveFloor/" + std::to_string(rows));
   }
+  t.Ratio("Load", "SimdjsonParse");
   t.Ratio("Load", "Parse");
   t.Ratio("Save", "Dump");
 
@@ -49,14 +56,30 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
                  std::string("CommitFloor/") + k.Name);
   }
   const std::string large = std::to_string(kBenchSizes.back());
-  t.CheckUnder("add at " + large + " rows", "Add/" + large, 20.0);
-  t.CheckUnder("remove at " + large + " rows", "Remove/" + large, 20.0);
+  t.CheckUnder("add at " + large + " rows", "Add/" + large, 8.0);
+  t.CheckUnder("remove at " + large + " rows", "Remove/" + large, 6.0);
+  for (const BenchHoleKind& k : kBenchHoleKinds)
+    t.CheckUnder(std::string("open management ") + k.Name + " at " + large + " rows",
+                 std::string("OpenManagement/") + k.Name + "/" + large, 3.0);
+  t.CheckPerRow("one names walk at " + large + " rows", "NamesList/" + large, kBenchSizes.back(),
+                25.0);
+  t.CheckRatio("load", "Load", "SimdjsonParse", 3.0);
   t.CheckRatio("load", "Load", "Parse", 2.0);
   t.CheckRatio("save", "Save", "Dump", 2.0);
-  if (memory)
-    t.CheckValue("memory within 3x the cells' raw size",
-                 static_cast<double>(memory->HeapBytes) / static_cast<double>(memory->RawBytes),
+  if (memory) {
+    t.CheckValue("the standard's heap within 3x the cells' raw size",
+                 static_cast<double>(memory->HeapBytes - memory->FileBytes) /
+                     static_cast<double>(memory->RawBytes),
                  3.0, "times raw");
+    t.CheckValue("peak resident of a load within 2.5x the file", BenchMemory::Peak(*memory), 2.5,
+                 "times the file");
+    t.CheckValue("resident after a load within 2x the file", BenchMemory::Resident(*memory), 2.0,
+                 "times the file");
+  }
+  if (memory && small)
+    t.CheckValue("heap a row at " + std::to_string(memory->Rows) + " rows within 1.5x of " +
+                     std::to_string(small->Rows),
+                 PerRow(*memory) / PerRow(*small), 1.5, "times");
   t.Summary();
 }
 }  // namespace
@@ -64,20 +87,34 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
 int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   bool withFile = true;
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--skip-file") {
+  int million = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg != "--skip-file" && arg != "--million") continue;
+    if (arg == "--skip-file")
       withFile = false;
-      for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-      --argc;
-      break;
-    }
+    else
+      million = 1000000;
+    for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+    --argc;
+    --i;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   std::printf("cores online: %ld\n", sysconf(_SC_NPROCESSORS_ONLN));
 
   std::string text;
-  BenchMemory::Figures memory;
+  BenchMemory::Figures memory, small;
   if (withFile) {
+    // Small first: the large text stays for the load and save benchmarks.
+    small = BenchMemory::Measure(1000, text);
+    BenchMemory::Print(small);
+    if (million) {
+      BenchMemory::Figures m = BenchMemory::Measure(million, text);
+      BenchMemory::Print(m);
+      std::printf("  heap a row at %d rows: x%.2f of that at %d rows\n", million,
+                  PerRow(m) / PerRow(small), small.Rows);
+    }
     memory = BenchMemory::Measure(kBenchFileRows, text);
     BenchMemory::Print(memory);
   }
@@ -87,7 +124,7 @@ int main(int argc, char** argv) {
   if (withFile) RegisterFileBenchmarks(text);
   BenchRecorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
-  Judge(recorder, withFile ? &memory : nullptr);
+  Judge(recorder, withFile ? &memory : nullptr, withFile ? &small : nullptr);
   BenchStandard::ReleaseAll();
   benchmark::Shutdown();
 

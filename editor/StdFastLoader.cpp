@@ -22,9 +22,7 @@ bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // Bytes of the well-formed UTF-8 sequence at p (not ASCII); 0 when malformed.
 std::size_t SequenceLength(const char* p, const char* end) {
-  auto at = [&](std::ptrdiff_t k) {
-    return p + k < end ? static_cast<unsigned char>(p[k]) : 0u;
-  };
+  auto at = [&](std::ptrdiff_t k) { return p + k < end ? static_cast<unsigned char>(p[k]) : 0u; };
   auto tail = [&](std::ptrdiff_t k) { return at(k) >= 0x80 && at(k) <= 0xBF; };
   const unsigned lead = at(0);
   if (lead >= 0xC2 && lead <= 0xDF) return tail(1) ? 2 : 0;
@@ -65,14 +63,19 @@ enum : unsigned {
 };
 
 unsigned MemberBit(std::string_view key) {
-  static const std::pair<std::string_view, unsigned> known[] = {
-      {"format", kFormat},     {"version", kVersion},
-      {"name", kName},         {"lateType", kLateType},
-      {"readOnly", kReadOnly}, {"notes", kNotes},
-      {"sectionTypes", kSectionTypes}, {"children", kChildren},
-      {"text", kText},         {"sectionType", kSectionType},
-      {"rowLateType", kRowLateType}, {"rows", kRows},
-      {"values", kValues}};
+  static const std::pair<std::string_view, unsigned> known[] = {{"format", kFormat},
+                                                                {"version", kVersion},
+                                                                {"name", kName},
+                                                                {"lateType", kLateType},
+                                                                {"readOnly", kReadOnly},
+                                                                {"notes", kNotes},
+                                                                {"sectionTypes", kSectionTypes},
+                                                                {"children", kChildren},
+                                                                {"text", kText},
+                                                                {"sectionType", kSectionType},
+                                                                {"rowLateType", kRowLateType},
+                                                                {"rows", kRows},
+                                                                {"values", kValues}};
   for (const auto& [name, bit] : known)
     if (key == name) return bit;
   return 0;
@@ -323,8 +326,7 @@ void StdFastLoader::Document() {
         break;
     }
   }
-  if (seen != (seen | kFormat | kVersion | kName | kLateType | kSectionTypes | kChildren))
-    Refuse();
+  if (seen != (seen | kFormat | kVersion | kName | kLateType | kSectionTypes | kChildren)) Refuse();
   Space();
   if (_P != _End) Refuse();
   _Standard->SetReadOnly(_Doc.ReadOnly);
@@ -452,8 +454,7 @@ StdNode StdFastLoader::Node(const std::string& parentPath, const std::string& at
           const char* magnitude = StdFileLoader::UnitMagnitude(node.Name);
           if (!magnitude || !ORKUnitTable::FindBySymbol(magnitude, node.Text)) Refuse();
         }
-        if (FAILED(
-                _Standard->AddEntry(parentPath, node.Name, node.LateType.c_str(), node.Text)))
+        if (FAILED(_Standard->AddEntry(parentPath, node.Name, node.LateType.c_str(), node.Text)))
           Refuse();
         break;
       }

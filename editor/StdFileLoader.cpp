@@ -415,8 +415,7 @@ void StdFileLoader::CheckUnitsNode(const StdNode& node) {
       if (m && std::string_view(m) == magnitude) ++count;
     }
     if (count != 1)
-      Fail(node.Pointer + "/children",
-           "a units node needs exactly one " + std::string(magnitude) + " entry, and this one has " +
-               std::to_string(count));
+      Fail(node.Pointer + "/children", "a units node needs exactly one " + std::string(magnitude) +
+                                           " entry, and this one has " + std::to_string(count));
   }
 }

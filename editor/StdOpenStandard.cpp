@@ -52,9 +52,7 @@ StdOpenStandard::~StdOpenStandard() {
   if (_Standard) _Standard->Release();
 }
 
-bool StdOpenStandard::Changed() const {
-  return _Standard->Values()->Revision() != _OpenedRevision;
-}
+bool StdOpenStandard::Changed() const { return _Standard->Values()->Revision() != _OpenedRevision; }
 
 std::string StdOpenStandard::CurrentText() const {
   return StdFileWriter::Write(StdStoreReader::Read(_Document, *_Standard));

@@ -3,7 +3,6 @@
 #include <unordered_map>
 
 #include "ORKStandard.h"
-
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
 
@@ -30,7 +29,6 @@ bool Number(const StdRow& row, int column, double& value) {
 }
 
 std::string Show(double v) { return StdFileWriter::Number(v); }
-
 
 // Row r (from 0) of a section as the table holds it, in the document's form.
 void ReadRow(const ORKStandardValue& values, int section, int r, StdRow& row) {
@@ -98,8 +96,8 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
   std::unordered_map<std::string, int> firstRow;
   const ORKStandardValue* values = _Standard ? _Standard->Values() : nullptr;
   const int section = values ? values->FindSection(path) : -1;
-  const std::size_t rows = values ? static_cast<std::size_t>(values->RowCount(section))
-                                  : node.Rows.size();
+  const std::size_t rows =
+      values ? static_cast<std::size_t>(values->RowCount(section)) : node.Rows.size();
   StdRow scratch;
   for (std::size_t r = 0; r < rows; ++r) {
     if (values) ReadRow(*values, section, static_cast<int>(r), scratch);

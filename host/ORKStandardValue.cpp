@@ -374,9 +374,9 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
 
 ORKUnicodeString ORKStandardValue::RowName(int section, int row) const {
   // Straight from the arena: lists of names ask for every row.
-  if (row < 1 || row > RowCount(section) || ColumnType(section, 1) != ORKStdValueType_Text)
-    return {};
+  if (section < 0 || section >= SectionCount()) return {};
   const Section& s = _Sections[static_cast<std::size_t>(section)];
+  if (row < 1 || row > s.Rows) return {};  // the name column is a text in every type
   return ORKUnicodeString::BuildFromUTF8(
       TextOf(s, s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns)]));
 }
@@ -416,6 +416,7 @@ void ORKStandardValue::RemoveFromIndex(Section& s, int row, const std::string& n
   auto& index = *s.NameIndex;
   auto it = index.find(name);
   if (it != index.end() && it->second == row) index.erase(it);
+  if (row == s.Rows) return;  // the last row: no row moves up
   for (auto& entry : index)
     if (entry.second > row) --entry.second;
 }

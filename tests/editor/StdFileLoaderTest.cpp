@@ -1,14 +1,25 @@
 // The loader refuses every kind of bad input with the file, the place and what is wrong.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "MiniStandard.h"
+#include "ORKStandard.h"
 #include "StdEditError.h"
+#include "StdFastLoader.h"
 #include "StdFileLoader.h"
 
 namespace {
 using json = nlohmann::ordered_json;
 
 std::string LoadError(const std::string& text) {
+  // The one-pass loader must refuse whatever the full loader refuses.
+  ORKStandard* fast = nullptr;
+  StdDocument skeleton;
+  if (StdFastLoader::Load(text, fast, skeleton)) {
+    fast->Release();
+    ADD_FAILURE() << "the one-pass loader took it";
+  }
   try {
     StdFileLoader::LoadText(text, "mini.json");
   } catch (const StdEditError& e) {
@@ -32,6 +43,18 @@ std::string Deep(int n) {
   json j = MiniStandard::Json();
   j["children"].push_back(node);
   return j.dump();
+}
+
+// The mini standard with its text's first `number` in a real cell spelt as given.
+std::string WithNumber(const char* spelling) {
+  std::string text = With("/children/1/rows/0/1", 0.5);
+  return text.replace(text.find("0.5"), 3, spelling);
+}
+
+std::string WithUnitEntries(const std::function<void(json&)>& change) {
+  json j = MiniStandard::Json();
+  change(j["children"][0]["children"]);
+  return j.dump(2);
 }
 
 std::string Without(const char* parent, const char* key) {
@@ -125,6 +148,34 @@ TEST(StdFileLoader, RefusesBadInputNamingFilePlaceAndWhat) {
        "{\"format\": \"torvex-standard\", \"children\": [{\"rows\": [[\"M3\", 1e999]]}]}",
        "mini.json: /children/0/rows/0/1: number overflow"},
       {"nested too deeply", Deep(70), "levels deep"},
+      {"number below a double", WithNumber("2e-400"),
+       "mini.json: /children/1/rows/0/1: number underflow parsing '2e-400'"},
+      {"NUL byte in a string", "{\n  \"format\": \"torvex" + std::string(1, '\0') + "\"}",
+       "mini.json: 2:20: a NUL byte"},
+      {"NUL byte after the document", MiniStandard::Text() + std::string(1, '\0') + "{}",
+       ": a NUL byte"},
+      {"node name over 4 KB", With("/children/1/name", std::string(4097, 'n')),
+       "/children/1/name: the name is 4097 bytes long, more than the 4096"},
+      {"standard name over 4 KB", With("/name", std::string(5000, 'n')),
+       "mini.json: /name: the name is 5000 bytes long"},
+      {"second length entry", WithUnitEntries([](json& e) {
+         e.push_back({{"name", "Length2"}, {"lateType", "ORKStd_UnitEntry"}, {"text", "in"}});
+       }),
+       "mini.json: /children/0/children: a units node needs exactly one Length entry, and this "
+       "one has 2"},
+      {"no angle entry", WithUnitEntries([](json& e) { e.erase(1); }),
+       "exactly one Angle entry, and this one has 0"},
+      {"no units node beside a hole section",
+       [] {
+         json j = MiniStandard::Json();
+         j["children"].erase(0);
+         return j.dump();
+       }(),
+       "mini.json: /children/0: a hole section needs a node \"Units\" of late type "
+       "ORKStd_Units beside it, and there is none"},
+      {"units node of another late type", With("/children/0/lateType", "ORKStd_Folder"),
+       "/children/1: a hole section needs a node \"Units\" of late type ORKStd_Units beside it, "
+       "and the one there is of late type ORKStd_Folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);

@@ -8,8 +8,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "BenchDocument.h"
 #include "BenchMemory.h"
 #include "BenchPanels.h"
 #include "BenchRecorder.h"
@@ -85,6 +88,14 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --write-standard ROWS PATH: only writes the generated standard (for bench/whole-process.sh).
+  if (argc == 4 && std::string(argv[1]) == "--write-standard") {
+    long long cells = 0, raw = 0;
+    const std::string text = BenchDocument::Text(std::atoi(argv[2]), cells, raw);
+    std::ofstream out(argv[3], std::ios::binary);
+    out << text;
+    return out.good() ? 0 : 2;
+  }
   const auto start = std::chrono::steady_clock::now();
   bool withFile = true;
   int million = 0;

@@ -1,6 +1,7 @@
 #include "StdStandardChecker.h"
 
-#include <unordered_map>
+#include <functional>
+#include <string_view>
 
 #include "ORKStandard.h"
 #include "StdFileWriter.h"
@@ -29,6 +30,36 @@ bool Number(const StdRow& row, int column, double& value) {
 }
 
 std::string Show(double v) { return StdFileWriter::Number(v); }
+
+// First rows of names, for a section's many rows: open addressing over the names in place, with
+// no allocation per row.
+class FirstRows {
+ public:
+  explicit FirstRows(std::size_t rows) {
+    std::size_t size = 16;
+    while (size < 2 * rows) size *= 2;
+    _Slots.assign(size, 0);
+    _Names.reserve(rows);
+  }
+  // The first row (from 1) that had name, after recording row for it when it is the first.
+  int FirstOf(std::string_view name, int row) {
+    const std::size_t mask = _Slots.size() - 1;
+    for (std::size_t i = std::hash<std::string_view>()(name) & mask;; i = (i + 1) & mask) {
+      const int at = _Slots[i];
+      if (at == 0) {
+        _Slots[i] = row;
+        _Names.resize(static_cast<std::size_t>(row));
+        _Names.back() = name;
+        return row;
+      }
+      if (_Names[static_cast<std::size_t>(at - 1)] == name) return at;
+    }
+  }
+
+ private:
+  std::vector<int> _Slots;               // rows from 1; 0 empty
+  std::vector<std::string_view> _Names;  // by row
+};
 
 // Row r (from 0) of a section as the table holds it, in the document's form.
 void ReadRow(const ORKStandardValue& values, int section, int r, StdRow& row) {
@@ -93,31 +124,47 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
   int lastMode = kind == "ORKStd_CounterSunkHoleFormat"      ? 2
                  : kind == "ORKStd_CounterDrilledHoleFormat" ? 1
                                                              : -1;
-  std::unordered_map<std::string, int> firstRow;
+  const bool bored = kind == "ORKStd_CounterBoredHoleFormat",
+             drilled = kind == "ORKStd_CounterDrilledHoleFormat",
+             sunk = kind == "ORKStd_CounterSunkHoleFormat",
+             tapered = kind == "ORKStd_TaperedHoleFormat";
+  const int counterBore = col("CounterBoreDiameter"), counterDrill = col("CounterDrillDiameter"),
+            counterSunk = col("CounterSunkDiameter");
   const ORKStandardValue* values = _Standard ? _Standard->Values() : nullptr;
   const int section = values ? values->FindSection(path) : -1;
   const std::size_t rows =
       values ? static_cast<std::size_t>(values->RowCount(section)) : node.Rows.size();
+  // Names in place (in the table's arena or the document's rows), which stay put while checked.
+  FirstRows firstRows(rows);
   StdRow scratch;
   for (std::size_t r = 0; r < rows; ++r) {
     if (values) ReadRow(*values, section, static_cast<int>(r), scratch);
     const StdRow& row = values ? scratch : node.Rows[r];
     if (row.empty()) continue;
-    std::string name =
-        std::get_if<std::string>(&row[0]) ? std::get<std::string>(row[0]) : std::string();
-    std::string where =
-        path + "#" + std::to_string(r + 1) + (name.empty() ? "" : " \"" + name + "\"");
+    std::string_view name;
+    ORKStandardCellView view;
+    if (values && SUCCEEDED(values->ViewCell(section, 1, static_cast<int>(r) + 1, view)) &&
+        std::holds_alternative<std::string_view>(view))
+      name = std::get<std::string_view>(view);
+    else if (!values && std::holds_alternative<std::string>(row[0]))
+      name = std::get<std::string>(row[0]);
+    // Made only for a warning: a standard holds a great many rows.
+    auto where = [&] {
+      return path + "#" + std::to_string(r + 1) +
+             (name.empty() ? "" : " \"" + std::string(name) + "\"");
+    };
     auto cell = [&](int c) {
-      return where + ", column " + type->Columns[static_cast<std::size_t>(c)].Name;
+      return where() + ", column " + type->Columns[static_cast<std::size_t>(c)].Name;
     };
 
     if (name.empty())
-      Warn(where + ", column Name", "the name is empty");
-    else if (auto [it, fresh] = firstRow.emplace(name, static_cast<int>(r + 1)); !fresh)
-      Warn(where + ", column Name", "the name repeats row #" + std::to_string(it->second) +
-                                        "; only the first is found by name");
+      Warn(where() + ", column Name", "the name is empty");
+    else if (const int first = firstRows.FirstOf(name, static_cast<int>(r + 1));
+             first != static_cast<int>(r + 1))
+      Warn(where() + ", column Name",
+           "the name repeats row #" + std::to_string(first) + "; only the first is found by name");
     if (name.find('/') != std::string::npos)
-      Warn(where + ", column Name",
+      Warn(where() + ", column Name",
            "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(r + 1));
 
     bool anyNumber = false, allZero = true;
@@ -127,23 +174,21 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
       anyNumber = true;
       allZero = allZero && v == 0;
     }
-    if (anyNumber && allZero) Warn(where, "all its values are zero");
+    if (anyNumber && allZero) Warn(where(), "all its values are zero");
 
     double d = 0, m = 0;
     bool hasDiameter = Number(row, diameter, d);
     bool hasMode = Number(row, mode, m);
-    auto larger = [&](const char* column, bool applies) {
+    auto larger = [&](int c, bool applies) {
       double v = 0;
-      int c = col(column);
       if (applies && hasDiameter && Number(row, c, v) && v <= d)
         Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
     };
-    larger("CounterBoreDiameter", kind == "ORKStd_CounterBoredHoleFormat");
-    larger("CounterDrillDiameter", kind == "ORKStd_CounterDrilledHoleFormat");
+    larger(counterBore, bored);
+    larger(counterDrill, drilled);
     // The countersunk diameter counts only where the mode says it is given.
-    larger("CounterSunkDiameter",
-           (kind == "ORKStd_CounterSunkHoleFormat" && (!hasMode || m == 1 || m == 2)) ||
-               (kind == "ORKStd_CounterDrilledHoleFormat" && (!hasMode || m == 1)));
+    larger(counterSunk,
+           (sunk && (!hasMode || m == 1 || m == 2)) || (drilled && (!hasMode || m == 1)));
 
     double td = 0, md = 0;
     if (Number(row, threadDepth, td) && Number(row, depth, md) && td > md)
@@ -151,7 +196,7 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
     if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
       Warn(cell(mode), Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
     double a = 0;
-    if (kind == "ORKStd_TaperedHoleFormat" && Number(row, anchor, a) && a != 0 && a != 1)
+    if (tapered && Number(row, anchor, a) && a != 0 && a != 1)
       Warn(cell(anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
   }
 }

@@ -71,9 +71,13 @@ std::string StdFileLoader::ReadFile(const std::string& path) {
   } closer{fd};
   struct stat st {};
   if (fstat(fd, &st) != 0) fail(std::string("cannot read: ") + std::strerror(errno));
-  if (S_ISDIR(st.st_mode)) fail("is a folder, not a standards file");
   if (!S_ISREG(st.st_mode))
-    fail("is not a regular file (a device, FIFO or socket): only files are read");
+    fail(std::string("is ") +
+         (S_ISDIR(st.st_mode)                          ? "a folder"
+          : S_ISFIFO(st.st_mode)                       ? "a FIFO"
+          : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                       : "not a regular file") +
+         ", not a standards file");
   if (st.st_size > MaxFileBytes)
     fail("is " + std::to_string(st.st_size) + " bytes, more than the " +
          std::to_string(MaxFileBytes) + " a standards file may have");

@@ -1,5 +1,8 @@
 // The loader refuses every kind of bad input with the file, the place and what is wrong.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -8,6 +11,8 @@
 #include "StdEditError.h"
 #include "StdFastLoader.h"
 #include "StdFileLoader.h"
+#include "StdOpenStandard.h"
+#include "TempFolder.h"
 
 namespace {
 using json = nlohmann::ordered_json;
@@ -192,4 +197,54 @@ TEST(StdFileLoader, MissingFileNamesThePathAndReason) {
               "/nonexistent/holes.json: cannot read: No such file or directory");
     EXPECT_EQ(e.ExitCode(), 2);
   }
+}
+
+TEST(StdFileLoader, ReadsOnlyRegularFilesOfASensibleSize) {
+  TempFolder dir;
+  const std::string fifo = dir.File("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Sparse: nothing of it is read.
+  const std::string huge = dir.File("huge.json");
+  {
+    const int fd = open(huge.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, StdFileLoader::MaxFileBytes + 1), 0);
+    close(fd);
+  }
+  const struct {
+    std::string Path;
+    const char* Expected;
+  } cases[] = {
+      {dir.Path(), ": is a folder, not a standards file"},
+      {fifo, ": is a FIFO, not a standards file"},
+      {"/dev/zero", ": is a device, not a standards file"},
+      {huge, ": is 2147483649 bytes, more than the 2147483648 a standards file may have"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    try {
+      StdFileLoader::ReadFile(c.Path);
+      ADD_FAILURE() << "read";
+    } catch (const StdEditError& e) {
+      EXPECT_EQ(std::string(e.what()), c.Path + c.Expected);
+      EXPECT_EQ(e.ExitCode(), StdEditError::BadInput);
+    }
+  }
+}
+
+// A repeated member is found at once however many members an object has: 100,000 of them (a
+// check against every earlier key took seconds).
+TEST(StdFileLoader, ManyMembersAreCheckedEachOnce) {
+  // Spelt out: an ordered JSON object finds its keys one by one too.
+  std::string types;
+  for (int i = 0; i < 100000; ++i) types += "\"T" + std::to_string(i) + "\": [\"Name\"], ";
+  std::string valid = MiniStandard::Json().dump();
+  valid.insert(valid.find("\"sectionTypes\":{") + 16, types);
+  EXPECT_EQ(StdOpenStandard::OpenText(valid, "many.json")->Document().SectionTypes.size(),
+            100002u);
+  std::string repeated = valid;
+  repeated.insert(repeated.find("\"T99999\""), "\"T5\": [\"Name\"], ");
+  EXPECT_NE(LoadError(repeated).find("mini.json: /sectionTypes/T5: member given twice"),
+            std::string::npos)
+      << LoadError(repeated);
 }

@@ -1,9 +1,11 @@
 #include "BenchMemory.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -31,6 +33,13 @@ BenchMemory::Figures BenchMemory::Measure(int rows, std::string& text) {
   f.Rows = rows;
   text = BenchDocument::Text(rows, f.Cells, f.RawBytes);
   f.FileBytes = static_cast<long long>(text.size());
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("torvex-bench-memory-" + std::to_string(getpid()) + ".json"))
+                               .string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
   malloc_trim(0);
   f.RssBefore = StatusField("VmRSS");
   {
@@ -39,13 +48,14 @@ BenchMemory::Figures BenchMemory::Measure(int rows, std::string& text) {
     clear << "5";
   }
   const long long heapBefore = HeapInUse();
-  // The copy stands for the bytes the editor reads from the file.
-  std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenText(text, "bench.json");
+  // Opened from a file, as a session opens one (the file's pages are the kernel's, not ours).
+  std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenFile(path);
   f.HeapBytes = HeapInUse() - heapBefore;
   f.PeakRss = StatusField("VmHWM");
   malloc_trim(0);
   f.RssAfter = StatusField("VmRSS");
   f.TableBytes = static_cast<long long>(open->Standard().Values()->CellBytes());
+  std::filesystem::remove(path);
   return f;
 }
 

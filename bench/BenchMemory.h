@@ -1,7 +1,7 @@
 #pragma once
-// What a loaded standard costs in memory: the heap it holds once opened the way the editor opens
-// a file (the text kept for a byte-exact save, the rows in the host's table only), the resident
-// size it adds, and the peak the load reached, beside the file's size and the cells' raw size.
+// What a loaded standard costs in memory: the heap it holds once opened from a file the way a
+// session opens one (the rows in the host's table only), the resident size it adds, and the peak
+// the load reached, beside the file's size and the cells' raw size.
 #include <string>
 
 class BenchMemory {
@@ -11,7 +11,7 @@ class BenchMemory {
     long long Cells = 0;       // cells of the hole sections
     long long RawBytes = 0;    // their values raw: 8 a real, 4 an integer, a text its bytes
     long long FileBytes = 0;   // the file's text
-    long long HeapBytes = 0;   // heap held by the open standard, the copy of the text included
+    long long HeapBytes = 0;   // heap held by the open standard
     long long TableBytes = 0;  // of which the value table's cells and text arenas
     long long RssBefore = 0;   // resident size before loading (bytes), the text already made
     long long RssAfter = 0;    // resident size with the standard open

@@ -71,7 +71,7 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory,
   t.CheckRatio("save", "Save", "Dump", 2.0);
   if (memory) {
     t.CheckValue("the standard's heap within 3x the cells' raw size",
-                 static_cast<double>(memory->HeapBytes - memory->FileBytes) /
+                 static_cast<double>(memory->HeapBytes) /
                      static_cast<double>(memory->RawBytes),
                  3.0, "times raw");
     t.CheckValue("peak resident of a load within 2.5x the file", BenchMemory::Peak(*memory), 2.5,

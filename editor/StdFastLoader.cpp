@@ -197,47 +197,52 @@ void StdFastLoader::ReadNumber(Number& n) {
   Space();
   n = Number();
   n.Begin = _P;
-  if (_P < _End && *_P == '-') {
+  const char* p = _P;
+  if (p < _End && *p == '-') {
     n.Negative = true;
-    ++_P;
+    ++p;
   }
-  if (_P >= _End || !Digit(*_P)) Refuse();
-  auto digit = [&](char c, bool fraction) {
-    const unsigned d = static_cast<unsigned>(c - '0');
-    if (n.Digits == 0 && d == 0) {
-      if (fraction) --n.Exponent;  // a leading zero of the fraction
-    } else if (n.Digits < 19) {
-      n.Mantissa = n.Mantissa * 10 + d;
-      ++n.Digits;
-      if (fraction) --n.Exponent;
-    } else {
-      n.Exact = false;
-      if (!fraction) ++n.Exponent;
-    }
-  };
-  if (*_P == '0') {
-    ++_P;
+  if (p >= _End || !Digit(*p)) Refuse();
+  // Every digit into the mantissa (leading zeros too); more than 19 and it is not exact.
+  std::uint64_t m = 0;
+  int digits = 0;
+  if (*p == '0') {
+    ++p;
+    digits = 1;
   } else {
-    while (_P < _End && Digit(*_P)) digit(*_P++, false);
+    for (; p < _End && Digit(*p); ++p, ++digits) m = m * 10 + static_cast<unsigned>(*p - '0');
   }
-  if (_P < _End && *_P == '.') {
+  int exponent = 0;
+  if (p < _End && *p == '.') {
     n.Integral = false;
-    ++_P;
-    if (_P >= _End || !Digit(*_P)) Refuse();
-    while (_P < _End && Digit(*_P)) digit(*_P++, true);
+    ++p;
+    if (p >= _End || !Digit(*p)) Refuse();
+    const char* first = p;
+    for (; p < _End && Digit(*p); ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+    digits += static_cast<int>(p - first);
+    exponent = -static_cast<int>(p - first);
   }
-  if (_P < _End && (*_P == 'e' || *_P == 'E')) {
+  if (p < _End && (*p == 'e' || *p == 'E')) {
     n.Integral = false;
-    ++_P;
+    ++p;
     int sign = 1;
-    if (_P < _End && (*_P == '+' || *_P == '-')) sign = *_P++ == '-' ? -1 : 1;
-    if (_P >= _End || !Digit(*_P)) Refuse();
+    if (p < _End && (*p == '+' || *p == '-')) sign = *p++ == '-' ? -1 : 1;
+    if (p >= _End || !Digit(*p)) Refuse();
     int e = 0;
-    while (_P < _End && Digit(*_P)) {
-      if (e < 100000) e = e * 10 + (*_P - '0');
-      ++_P;
-    }
-    n.Exponent += sign * e;
+    for (; p < _End && Digit(*p); ++p)
+      if (e < 100000) e = e * 10 + (*p - '0');
+    exponent += sign * e;
+  }
+  _P = p;
+  n.Exact = digits <= 19;
+  n.Mantissa = m;
+  n.Digits = digits;
+  n.Exponent = exponent;
+  if (!n.Exact) {
+    // Whether any digit before the exponent is not a zero.
+    n.Mantissa = 0;
+    for (const char* c = n.Begin; c < p && *c != 'e' && *c != 'E'; ++c)
+      if (*c >= '1' && *c <= '9') n.Mantissa = 1;
   }
 }
 

@@ -26,9 +26,9 @@ class StdFastLoader {
   struct Number {
     bool Integral = true;  // no fraction, no exponent
     bool Negative = false;
-    bool Exact = true;  // every digit went into Mantissa
+    bool Exact = true;  // Mantissa holds every digit (else it is 1 for a non-zero number)
     std::uint64_t Mantissa = 0;
-    int Digits = 0;  // significant digits in Mantissa
+    int Digits = 0;  // digits written before the exponent (leading zeros too)
     int Exponent = 0;
     const char* Begin = nullptr;
   };

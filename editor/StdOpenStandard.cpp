@@ -1,7 +1,11 @@
 #include "StdOpenStandard.h"
 
+#include <functional>
+#include <string_view>
+
 #include "ORKStandard.h"
 #include "StdBundledStandard.h"
+#include "StdEditError.h"
 #include "StdFastLoader.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
@@ -38,9 +42,15 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(std::string text,
 }
 
 std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenFile(const std::string& path) {
-  // Read once, parsed once.
-  std::unique_ptr<StdOpenStandard> s = OpenText(StdFileLoader::ReadFile(path), path);
+  // Read once, parsed once; the bytes are not kept beside the standard built from them.
+  std::string bytes = StdFileLoader::ReadFile(path);
+  const std::size_t size = bytes.size();
+  const std::size_t hash = std::hash<std::string_view>()(bytes);
+  std::unique_ptr<StdOpenStandard> s = OpenText(std::move(bytes), path);
+  std::string().swap(s->_Bytes);
   s->_Path = path;
+  s->_FileSize = size;
+  s->_FileHash = hash;
   return s;
 }
 
@@ -59,8 +69,16 @@ std::string StdOpenStandard::CurrentText() const {
 }
 
 void StdOpenStandard::SaveTo(const std::string& path) const {
-  if (Changed())
-    StdFileSaver::Save(path, CurrentText());
-  else
-    StdFileSaver::Save(path, _Bytes);
+  if (Changed()) return StdFileSaver::Save(path, CurrentText());
+  if (_Path.empty()) return StdFileSaver::Save(path, _Bytes);
+  // The file's bytes again, when they are still the ones read; else the standard as it stands
+  // (the same standard, in the canonical form).
+  std::string bytes;
+  try {
+    bytes = StdFileLoader::ReadFile(_Path);
+  } catch (const StdEditError&) {
+    bytes.clear();
+  }
+  const bool same = bytes.size() == _FileSize && std::hash<std::string_view>()(bytes) == _FileHash;
+  StdFileSaver::Save(path, same ? bytes : CurrentText());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A standard opened for editing: the document as read without its rows (the skeleton of every
 // save: the rows live in the host's standard only), the host's standard, and what is needed to
-// write it back: the file's bytes and the table's revision when it was opened, so an unchanged
+// write it back: the bytes it was read from (for a file, their size and hash, the file being read
+// again when they are needed) and the table's revision when it was opened, so an unchanged
 // standard is saved as the very bytes it was read from.
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ class StdOpenStandard {
   StdDocument _Document;
   std::string _Label;
   std::string _Path;
-  std::string _Bytes;
+  std::string _Bytes;  // empty for a file: its bytes are read again for an unchanged save
+  std::size_t _FileSize = 0;
+  std::size_t _FileHash = 0;
   unsigned long long _OpenedRevision = 0;
 };

@@ -133,19 +133,22 @@ HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* val
   const std::size_t rows = count / columns;
   if (rows > static_cast<std::size_t>(INT_MAX - s.Rows)) return E_FAIL;
   // Check every value first, so a refused call changes nothing.
+  std::vector<int> types(columns);
+  for (std::size_t c = 0; c < columns; ++c) types[c] = t.Columns[c].Type;
   std::size_t textBytes = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const ORKStandardCellView& v = values[i];
-    const int type = t.Columns[i % columns].Type;
-    if (type == ORKStdValueType_Text) {
-      const std::string_view* text = std::get_if<std::string_view>(&v);
-      if (!text) return E_FAIL;
-      textBytes += text->size();
-    } else if (std::holds_alternative<std::string_view>(v)) {
-      return E_FAIL;
-    } else if (type == ORKStdValueType_Integer && std::holds_alternative<double>(v)) {
-      const double real = std::get<double>(v);
-      if (!(real > -2147483649.0 && real < 2147483648.0)) return E_FAIL;
+  for (std::size_t i = 0; i < count; i += columns) {
+    for (std::size_t c = 0; c < columns; ++c) {
+      const ORKStandardCellView& v = values[i + c];
+      if (types[c] == ORKStdValueType_Text) {
+        const std::string_view* text = std::get_if<std::string_view>(&v);
+        if (!text) return E_FAIL;
+        textBytes += text->size();
+      } else if (std::holds_alternative<std::string_view>(v)) {
+        return E_FAIL;
+      } else if (types[c] == ORKStdValueType_Integer && std::holds_alternative<double>(v)) {
+        const double real = std::get<double>(v);
+        if (!(real > -2147483649.0 && real < 2147483648.0)) return E_FAIL;
+      }
     }
   }
   const std::size_t cellsBefore = s.Cells.size();
@@ -156,33 +159,37 @@ HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* val
       s.Cells.reserve(std::max(cellsBefore + count, 2 * s.Cells.capacity()));
     if (s.Arena.capacity() < arenaBefore + textBytes)
       s.Arena.reserve(std::max(arenaBefore + textBytes, 2 * s.Arena.capacity()));
-    for (std::size_t i = 0; i < count; ++i) {
-      const ORKStandardCellView& v = values[i];
-      Cell cell{};
-      switch (t.Columns[i % columns].Type) {
-        case ORKStdValueType_Real:
-          cell.Real = std::holds_alternative<double>(v) ? std::get<double>(v) : std::get<int>(v);
-          break;
-        case ORKStdValueType_Integer:
-          cell.Integer = std::holds_alternative<int>(v) ? std::get<int>(v)
-                                                        : static_cast<int>(std::get<double>(v));
-          break;
-        default: {
-          std::string_view text = std::get<std::string_view>(v);
-          // Texts beyond ASCII are rare: they go the string's own way, which respells them.
-          std::string respelt;
-          if (std::any_of(text.begin(), text.end(),
-                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-            respelt = ORKUnicodeString::BuildFromUTF8(text).ConvertToUTF8();
-            text = respelt;
+    s.Cells.resize(cellsBefore + count);
+    Cell* out = s.Cells.data() + cellsBefore;
+    for (std::size_t i = 0; i < count; i += columns) {
+      for (std::size_t c = 0; c < columns; ++c) {
+        const ORKStandardCellView& v = values[i + c];
+        Cell& cell = out[i + c];
+        cell = Cell{};
+        switch (types[c]) {
+          case ORKStdValueType_Real:
+            cell.Real = std::holds_alternative<double>(v) ? std::get<double>(v) : std::get<int>(v);
+            break;
+          case ORKStdValueType_Integer:
+            cell.Integer = std::holds_alternative<int>(v) ? std::get<int>(v)
+                                                          : static_cast<int>(std::get<double>(v));
+            break;
+          default: {
+            std::string_view text = std::get<std::string_view>(v);
+            // Texts beyond ASCII are rare: they go the string's own way, which respells them.
+            std::string respelt;
+            if (std::any_of(text.begin(), text.end(),
+                            [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; })) {
+              respelt = ORKUnicodeString::BuildFromUTF8(text).ConvertToUTF8();
+              text = respelt;
+            }
+            cell.Text = {text.empty() ? 0u : static_cast<unsigned>(s.Arena.size()),
+                         static_cast<unsigned>(text.size())};
+            s.Arena.append(text);
+            break;
           }
-          cell.Text = {text.empty() ? 0u : static_cast<unsigned>(s.Arena.size()),
-                       static_cast<unsigned>(text.size())};
-          s.Arena.append(text);
-          break;
         }
       }
-      s.Cells.push_back(cell);
     }
   } catch (...) {
     s.Cells.resize(cellsBefore);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "BenchDocument.h"
 #include "BenchMemory.h"
@@ -71,8 +72,7 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory,
   t.CheckRatio("save", "Save", "Dump", 2.0);
   if (memory) {
     t.CheckValue("the standard's heap within 3x the cells' raw size",
-                 static_cast<double>(memory->HeapBytes) /
-                     static_cast<double>(memory->RawBytes),
+                 static_cast<double>(memory->HeapBytes) / static_cast<double>(memory->RawBytes),
                  3.0, "times raw");
     t.CheckValue("peak resident of a load within 2.5x the file", BenchMemory::Peak(*memory), 2.5,
                  "times the file");
@@ -110,6 +110,14 @@ int main(int argc, char** argv) {
     --argc;
     --i;
   }
+  // Repetitions interleaved with the other benchmarks, unless asked otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  bool asked = false;
+  for (char* a : args) asked = asked || std::string(a).rfind("--benchmark_enable_random", 0) == 0;
+  if (!asked) args.insert(args.begin() + 1, interleave);
+  argc = static_cast<int>(args.size());
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   std::printf("cores online: %ld\n", sysconf(_SC_NPROCESSORS_ONLN));

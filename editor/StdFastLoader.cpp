@@ -2,6 +2,7 @@
 
 #include <fast_float/fast_float.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <set>
@@ -193,6 +194,26 @@ bool StdFastLoader::Boolean() {
   Refuse();
 }
 
+// Digits at p into m (every one, leading zeros too); how many.
+int StdFastLoader::Digits(const char*& p, std::uint64_t& m) const {
+  const char* first = p;
+  for (; p < _End && Digit(*p); ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+  return static_cast<int>(p - first);
+}
+
+// The exponent part at p, if there is one ("e", a sign, digits).
+int StdFastLoader::ExponentPart(const char*& p) const {
+  if (p >= _End || (*p != 'e' && *p != 'E')) return 0;
+  ++p;
+  int sign = 1;
+  if (p < _End && (*p == '+' || *p == '-')) sign = *p++ == '-' ? -1 : 1;
+  if (p >= _End || !Digit(*p)) Refuse();
+  int e = 0;
+  for (; p < _End && Digit(*p); ++p)
+    if (e < 100000) e = e * 10 + (*p - '0');
+  return sign * e;
+}
+
 void StdFastLoader::ReadNumber(Number& n) {
   Space();
   n = Number();
@@ -203,47 +224,33 @@ void StdFastLoader::ReadNumber(Number& n) {
     ++p;
   }
   if (p >= _End || !Digit(*p)) Refuse();
-  // Every digit into the mantissa (leading zeros too); more than 19 and it is not exact.
+  // More than 19 digits and the mantissa is not exact.
   std::uint64_t m = 0;
-  int digits = 0;
-  if (*p == '0') {
+  int digits = 1;
+  if (*p == '0')
     ++p;
-    digits = 1;
-  } else {
-    for (; p < _End && Digit(*p); ++p, ++digits) m = m * 10 + static_cast<unsigned>(*p - '0');
-  }
+  else
+    digits = Digits(p, m);
   int exponent = 0;
   if (p < _End && *p == '.') {
     n.Integral = false;
     ++p;
-    if (p >= _End || !Digit(*p)) Refuse();
-    const char* first = p;
-    for (; p < _End && Digit(*p); ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
-    digits += static_cast<int>(p - first);
-    exponent = -static_cast<int>(p - first);
+    const int fraction = Digits(p, m);
+    if (fraction == 0) Refuse();
+    digits += fraction;
+    exponent = -fraction;
   }
-  if (p < _End && (*p == 'e' || *p == 'E')) {
-    n.Integral = false;
-    ++p;
-    int sign = 1;
-    if (p < _End && (*p == '+' || *p == '-')) sign = *p++ == '-' ? -1 : 1;
-    if (p >= _End || !Digit(*p)) Refuse();
-    int e = 0;
-    for (; p < _End && Digit(*p); ++p)
-      if (e < 100000) e = e * 10 + (*p - '0');
-    exponent += sign * e;
-  }
+  const char* beforeExponent = p;
+  exponent += ExponentPart(p);
+  if (p != beforeExponent) n.Integral = false;
   _P = p;
   n.Exact = digits <= 19;
   n.Mantissa = m;
   n.Digits = digits;
   n.Exponent = exponent;
-  if (!n.Exact) {
-    // Whether any digit before the exponent is not a zero.
-    n.Mantissa = 0;
-    for (const char* c = n.Begin; c < p && *c != 'e' && *c != 'E'; ++c)
-      if (*c >= '1' && *c <= '9') n.Mantissa = 1;
-  }
+  if (!n.Exact)  // then only whether any digit before the exponent is not a zero
+    n.Mantissa = std::find_if(n.Begin, beforeExponent,
+                              [](char c) { return c >= '1' && c <= '9'; }) != beforeExponent;
 }
 
 double StdFastLoader::Real() {
@@ -292,49 +299,53 @@ void StdFastLoader::Document() {
     const unsigned bit = MemberBit(key);
     if (!bit || (seen & bit) || bit > kChildren) Refuse();
     seen |= bit;
-    switch (bit) {
-      case kFormat:
-        if (String() != StdDocument::FormatName) Refuse();
-        break;
-      case kVersion: {
-        Number n;
-        ReadNumber(n);
-        if (!n.Integral || n.Negative || n.Mantissa != StdDocument::CurrentVersion) Refuse();
-        break;
-      }
-      case kName:
-        _Doc.Name = Name();
-        break;
-      case kLateType: {
-        _Doc.LateType = std::string(String());
-        const StdLateType* late = StdLateTypes::Find(_Doc.LateType);
-        if (!late || late->NodeKind != StdNode::Kind::Plain) Refuse();
-        break;
-      }
-      case kReadOnly:
-        _Doc.ReadOnly = Boolean();
-        break;
-      case kNotes: {
-        Expect('[');
-        bool firstNote = true;
-        while (NextElement(firstNote, ']')) _Doc.Notes.emplace_back(String());
-        break;
-      }
-      case kSectionTypes:
-        if (!(seen & kName) || !(seen & kLateType)) Refuse();
-        CreateStandard();
-        SectionTypes();
-        break;
-      default:  // kChildren
-        if (!(seen & kSectionTypes)) Refuse();
-        Children(_Doc.Name, "/children", 1, _Doc.Children);
-        break;
-    }
+    DocumentMember(bit, seen);
   }
   if (seen != (seen | kFormat | kVersion | kName | kLateType | kSectionTypes | kChildren)) Refuse();
   Space();
   if (_P != _End) Refuse();
   _Standard->SetReadOnly(_Doc.ReadOnly);
+}
+
+void StdFastLoader::DocumentMember(unsigned bit, unsigned seen) {
+  switch (bit) {
+    case kFormat:
+      if (String() != StdDocument::FormatName) Refuse();
+      break;
+    case kVersion: {
+      Number n;
+      ReadNumber(n);
+      if (!n.Integral || n.Negative || n.Mantissa != StdDocument::CurrentVersion) Refuse();
+      break;
+    }
+    case kName:
+      _Doc.Name = Name();
+      break;
+    case kLateType: {
+      _Doc.LateType = std::string(String());
+      const StdLateType* late = StdLateTypes::Find(_Doc.LateType);
+      if (!late || late->NodeKind != StdNode::Kind::Plain) Refuse();
+      break;
+    }
+    case kReadOnly:
+      _Doc.ReadOnly = Boolean();
+      break;
+    case kNotes: {
+      Expect('[');
+      bool first = true;
+      while (NextElement(first, ']')) _Doc.Notes.emplace_back(String());
+      break;
+    }
+    case kSectionTypes:
+      if (!(seen & kName) || !(seen & kLateType)) Refuse();
+      CreateStandard();
+      SectionTypes();
+      break;
+    default:  // kChildren
+      if (!(seen & kSectionTypes)) Refuse();
+      Children(_Doc.Name, "/children", 1, _Doc.Children);
+      break;
+  }
 }
 
 void StdFastLoader::SectionTypes() {
@@ -360,34 +371,8 @@ StdSectionType StdFastLoader::SectionType(std::string_view name) {
   Expect('[');
   bool first = true;
   while (NextElement(first, ']')) {
-    StdColumn column;
     const bool nameColumn = type.Columns.empty();
-    Space();
-    if (_P < _End && *_P == '"') {
-      column.Name = std::string(String());
-      column.Type = StdSectionType::DefaultType(column.Name, nameColumn);
-    } else {
-      Expect('{');
-      unsigned members = 0;
-      bool firstMember = true;
-      std::string_view key;
-      while (NextMember(firstMember, key)) {
-        const unsigned bit = key == "name" ? 1u : key == "type" ? 2u : 0u;
-        if (!bit || (members & bit)) Refuse();
-        members |= bit;
-        if (bit == 1) {
-          column.Name = std::string(String());
-          continue;
-        }
-        const std::string_view word = String();
-        column.Type = word == "text"      ? ORKStdValueType_Text
-                      : word == "real"    ? ORKStdValueType_Real
-                      : word == "integer" ? ORKStdValueType_Integer
-                                          : 0;
-        if (column.Type == 0) Refuse();
-      }
-      if (members != 3) Refuse();
-    }
+    StdColumn column = Column(nameColumn);
     if (column.Name.empty() || column.Name.find('.') != std::string::npos ||
         !seen.insert(column.Name).second)
       Refuse();
@@ -396,6 +381,38 @@ StdSectionType StdFastLoader::SectionType(std::string_view name) {
   }
   if (type.Columns.empty()) Refuse();
   return type;
+}
+
+// A column as its name, or as {"name": ..., "type": ...}.
+StdColumn StdFastLoader::Column(bool nameColumn) {
+  StdColumn column;
+  Space();
+  if (_P < _End && *_P == '"') {
+    column.Name = std::string(String());
+    column.Type = StdSectionType::DefaultType(column.Name, nameColumn);
+    return column;
+  }
+  Expect('{');
+  unsigned members = 0;
+  bool first = true;
+  std::string_view key;
+  while (NextMember(first, key)) {
+    const unsigned bit = key == "name" ? 1u : key == "type" ? 2u : 0u;
+    if (!bit || (members & bit)) Refuse();
+    members |= bit;
+    if (bit == 1) {
+      column.Name = std::string(String());
+      continue;
+    }
+    const std::string_view word = String();
+    column.Type = word == "text"      ? ORKStdValueType_Text
+                  : word == "real"    ? ORKStdValueType_Real
+                  : word == "integer" ? ORKStdValueType_Integer
+                                      : 0;
+    if (column.Type == 0) Refuse();
+  }
+  if (members != 3) Refuse();
+  return column;
 }
 
 void StdFastLoader::Children(const std::string& parentPath, const std::string& at, int depth,
@@ -413,126 +430,144 @@ void StdFastLoader::Children(const std::string& parentPath, const std::string& a
 
 StdNode StdFastLoader::Node(const std::string& parentPath, const std::string& at, int depth) {
   if (depth > StdFileLoader::MaxDepth) Refuse();
-  StdNode node;
-  node.Pointer = at;
+  NodeState n{parentPath, at, depth, StdNode(), nullptr, kName | kLateType, 0, 0};
+  n.Node.Pointer = at;
   Expect('{');
-  unsigned seen = 0;
   bool first = true;
   std::string_view key;
-  const StdSectionType* type = nullptr;
-  unsigned allowed = kName | kLateType;
-  unsigned required = 0;
   while (NextMember(first, key)) {
     const unsigned bit = MemberBit(key);
-    if (!(bit & allowed) || (seen & bit)) Refuse();
-    seen |= bit;
-    const std::string path = parentPath + "/" + node.Name;
-    switch (bit) {
-      case kName:
-        node.Name = Name();
-        break;
-      case kLateType: {
-        node.LateType = std::string(String());
-        const StdLateType* late = StdLateTypes::Find(node.LateType);
-        if (!late) Refuse();
-        node.NodeKind = late->NodeKind;
-        break;
-      }
-      case kChildren:
-        if (FAILED(_Standard->AddNode(parentPath, node.Name, node.LateType.c_str()))) Refuse();
-        Children(path, at + "/children", depth + 1, node.Children);
-        if (node.LateType == StdFileLoader::UnitsLateType) {
-          int lengths = 0, angles = 0;
-          for (const StdNode& c : node.Children) {
-            const char* magnitude = c.LateType == StdFileLoader::UnitEntryLateType
-                                        ? StdFileLoader::UnitMagnitude(c.Name)
-                                        : nullptr;
-            lengths += magnitude && std::string_view(magnitude) == "Length";
-            angles += magnitude && std::string_view(magnitude) == "Angle";
-          }
-          if (lengths != 1 || angles != 1) Refuse();
-        }
-        break;
-      case kText: {
-        node.Text = std::string(String());
-        if (node.LateType == StdFileLoader::UnitEntryLateType) {
-          const char* magnitude = StdFileLoader::UnitMagnitude(node.Name);
-          if (!magnitude || !ORKUnitTable::FindBySymbol(magnitude, node.Text)) Refuse();
-        }
-        if (FAILED(_Standard->AddEntry(parentPath, node.Name, node.LateType.c_str(), node.Text)))
-          Refuse();
-        break;
-      }
-      case kSectionType: {
-        node.SectionType = std::string(String());
-        auto it = _TypeIndex.find(node.SectionType);
-        if (it == _TypeIndex.end()) Refuse();
-        type = &_Doc.SectionTypes[it->second];
-        allowed |= node.NodeKind == StdNode::Kind::Section ? kRowLateType | kRows : kValues;
-        break;
-      }
-      case kRowLateType:
-        node.RowLateType = std::string(String());
-        if (!StdLateTypes::FindByRowLateType(node.RowLateType)) Refuse();
-        break;
-      case kRows: {
-        allowed &= ~kRowLateType;
-        if (FAILED(_Standard->AddSection(
-                parentPath, node.Name, node.LateType.c_str(), node.SectionType,
-                node.RowLateType.empty() ? nullptr : node.RowLateType.c_str())))
-          Refuse();
-        const int section = _Standard->Values()->FindSection(path);
-        if (section < 0) Refuse();
-        Rows(section, *type);
-        break;
-      }
-      default: {  // kValues
-        if (FAILED(_Standard->AddSurface(parentPath, node.Name, node.LateType.c_str(),
-                                         node.SectionType)))
-          Refuse();
-        ORKStandardValue* values = _Standard->Values();
-        const int section = values->FindSection(path);
-        if (section < 0 || values->RowCount(section) != 1) Refuse();
-        std::vector<ORKStandardCellView> cells;
-        Row(*type, cells);
-        for (std::size_t c = 0; c < cells.size(); ++c) {
-          const ORKStandardCellView& v = cells[c];
-          ORKStandardCellValue value;
-          if (auto* s = std::get_if<std::string_view>(&v))
-            value = ORKUnicodeString(std::string(*s));
-          else if (auto* i = std::get_if<int>(&v))
-            value = *i;
-          else
-            value = std::get<double>(v);
-          if (FAILED(values->WriteCell(section, static_cast<int>(c) + 1, 1, value))) Refuse();
-        }
-        break;
-      }
-    }
-    // A node's name and late type come first: what it may carry follows from them.
-    if ((seen & (kName | kLateType)) == (kName | kLateType) && allowed == (kName | kLateType)) {
-      switch (node.NodeKind) {
-        case StdNode::Kind::Plain:
-          allowed |= kChildren;
-          required = kChildren;
-          break;
-        case StdNode::Kind::Entry:
-          allowed |= kText;
-          required = kText;
-          break;
-        case StdNode::Kind::Section:
-          allowed |= kSectionType;
-          required = kSectionType | kRows;
-          break;
-        case StdNode::Kind::Surface:
-          allowed |= kSectionType;
-          required = kSectionType | kValues;
-          break;
-      }
-    }
+    if (!(bit & n.Allowed) || (n.Seen & bit)) Refuse();
+    n.Seen |= bit;
+    NodeMember(bit, n);
+    // A node's name and late type come first: what else it carries follows from them.
+    if ((n.Seen & (kName | kLateType)) == (kName | kLateType) && n.Allowed == (kName | kLateType))
+      AllowMembers(n);
   }
-  if (!required || (seen & required) != required) Refuse();
-  return node;
+  if (!n.Required || (n.Seen & n.Required) != n.Required) Refuse();
+  return std::move(n.Node);
+}
+
+void StdFastLoader::AllowMembers(NodeState& n) {
+  switch (n.Node.NodeKind) {
+    case StdNode::Kind::Plain:
+      n.Allowed |= kChildren;
+      n.Required = kChildren;
+      break;
+    case StdNode::Kind::Entry:
+      n.Allowed |= kText;
+      n.Required = kText;
+      break;
+    case StdNode::Kind::Section:
+      n.Allowed |= kSectionType;
+      n.Required = kSectionType | kRows;
+      break;
+    case StdNode::Kind::Surface:
+      n.Allowed |= kSectionType;
+      n.Required = kSectionType | kValues;
+      break;
+  }
+}
+
+void StdFastLoader::NodeMember(unsigned bit, NodeState& n) {
+  StdNode& node = n.Node;
+  switch (bit) {
+    case kName:
+      node.Name = Name();
+      break;
+    case kLateType: {
+      node.LateType = std::string(String());
+      const StdLateType* late = StdLateTypes::Find(node.LateType);
+      if (!late) Refuse();
+      node.NodeKind = late->NodeKind;
+      break;
+    }
+    case kChildren:
+      PlainChildren(n);
+      break;
+    case kText:
+      EntryText(n);
+      break;
+    case kSectionType: {
+      node.SectionType = std::string(String());
+      auto it = _TypeIndex.find(node.SectionType);
+      if (it == _TypeIndex.end()) Refuse();
+      n.Type = &_Doc.SectionTypes[it->second];
+      n.Allowed |= node.NodeKind == StdNode::Kind::Section ? kRowLateType | kRows : kValues;
+      break;
+    }
+    case kRowLateType:
+      node.RowLateType = std::string(String());
+      if (!StdLateTypes::FindByRowLateType(node.RowLateType)) Refuse();
+      break;
+    case kRows:
+      n.Allowed &= ~kRowLateType;
+      SectionRows(n);
+      break;
+    default:  // kValues
+      SurfaceValues(n);
+      break;
+  }
+}
+
+void StdFastLoader::PlainChildren(NodeState& n) {
+  StdNode& node = n.Node;
+  if (FAILED(_Standard->AddNode(n.ParentPath, node.Name, node.LateType.c_str()))) Refuse();
+  Children(n.ParentPath + "/" + node.Name, n.At + "/children", n.Depth + 1, node.Children);
+  if (node.LateType != StdFileLoader::UnitsLateType) return;
+  int lengths = 0, angles = 0;
+  for (const StdNode& c : node.Children) {
+    const char* magnitude = c.LateType == StdFileLoader::UnitEntryLateType
+                                ? StdFileLoader::UnitMagnitude(c.Name)
+                                : nullptr;
+    lengths += magnitude && std::string_view(magnitude) == "Length";
+    angles += magnitude && std::string_view(magnitude) == "Angle";
+  }
+  if (lengths != 1 || angles != 1) Refuse();
+}
+
+void StdFastLoader::EntryText(NodeState& n) {
+  StdNode& node = n.Node;
+  node.Text = std::string(String());
+  if (node.LateType == StdFileLoader::UnitEntryLateType) {
+    const char* magnitude = StdFileLoader::UnitMagnitude(node.Name);
+    if (!magnitude || !ORKUnitTable::FindBySymbol(magnitude, node.Text)) Refuse();
+  }
+  if (FAILED(_Standard->AddEntry(n.ParentPath, node.Name, node.LateType.c_str(), node.Text)))
+    Refuse();
+}
+
+void StdFastLoader::SectionRows(NodeState& n) {
+  const StdNode& node = n.Node;
+  if (FAILED(_Standard->AddSection(n.ParentPath, node.Name, node.LateType.c_str(), node.SectionType,
+                                   node.RowLateType.empty() ? nullptr : node.RowLateType.c_str())))
+    Refuse();
+  const int section = _Standard->Values()->FindSection(n.ParentPath + "/" + node.Name);
+  if (section < 0) Refuse();
+  Rows(section, *n.Type);
+}
+
+void StdFastLoader::SurfaceValues(NodeState& n) {
+  const StdNode& node = n.Node;
+  if (FAILED(
+          _Standard->AddSurface(n.ParentPath, node.Name, node.LateType.c_str(), node.SectionType)))
+    Refuse();
+  ORKStandardValue* values = _Standard->Values();
+  const int section = values->FindSection(n.ParentPath + "/" + node.Name);
+  if (section < 0 || values->RowCount(section) != 1) Refuse();
+  std::vector<ORKStandardCellView> cells;
+  Row(*n.Type, cells);
+  for (std::size_t c = 0; c < cells.size(); ++c) {
+    const ORKStandardCellView& v = cells[c];
+    ORKStandardCellValue value;
+    if (const auto* text = std::get_if<std::string_view>(&v))
+      value = ORKUnicodeString(std::string(*text));
+    else if (const auto* i = std::get_if<int>(&v))
+      value = *i;
+    else
+      value = std::get<double>(v);
+    if (FAILED(values->WriteCell(section, static_cast<int>(c) + 1, 1, value))) Refuse();
+  }
 }
 
 void StdFastLoader::Flush(int section, std::vector<ORKStandardCellView>& cells) {

@@ -33,16 +33,36 @@ class StdFastLoader {
     const char* Begin = nullptr;
   };
 
+  // A node object being read: what it carries so far and what it may carry still.
+  struct NodeState {
+    const std::string& ParentPath;
+    const std::string& At;
+    int Depth;
+    StdNode Node;
+    const StdSectionType* Type = nullptr;
+    unsigned Allowed = 0;
+    unsigned Required = 0;
+    unsigned Seen = 0;
+  };
+
   StdFastLoader(std::string_view text, StdDocument& doc)
       : _P(text.data()), _End(text.data() + text.size()), _Doc(doc) {}
 
   void Document();
+  void DocumentMember(unsigned bit, unsigned seen);
   void CreateStandard();
   void SectionTypes();
   StdSectionType SectionType(std::string_view name);
+  StdColumn Column(bool nameColumn);
   void Children(const std::string& parentPath, const std::string& at, int depth,
                 std::vector<StdNode>& out);
   StdNode Node(const std::string& parentPath, const std::string& at, int depth);
+  void NodeMember(unsigned bit, NodeState& n);
+  static void AllowMembers(NodeState& n);
+  void PlainChildren(NodeState& n);
+  void EntryText(NodeState& n);
+  void SectionRows(NodeState& n);
+  void SurfaceValues(NodeState& n);
   void Rows(int section, const StdSectionType& type);
   void Row(const StdSectionType& type, std::vector<ORKStandardCellView>& cells);
   ORKStandardCellView Cell(int type);
@@ -58,6 +78,8 @@ class StdFastLoader {
   std::string Name();
   bool Boolean();
   void ReadNumber(Number& n);
+  int Digits(const char*& p, std::uint64_t& m) const;
+  int ExponentPart(const char*& p) const;
   double Real();
   int Integer();
 

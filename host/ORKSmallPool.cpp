@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 256;
 constexpr std::size_t kClasses = kLargest / kGrain;
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = std::size_t{64} * 1024;
 
 struct FreeBlock {
   FreeBlock* Next;
@@ -36,26 +36,33 @@ bool Pooled(std::size_t size) {
 
 std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
-bool Refill(std::size_t sizeClass) {
+// Every chunk, linked through its first block: they stay the pool's.
+FreeBlock* gChunks = nullptr;
+
+// A new chunk cut into blocks of the class (after its link); its first block, or null when out
+// of memory.
+FreeBlock* Refill(std::size_t sizeClass) {
   const std::size_t block = (sizeClass + 1) * kGrain;
   char* chunk = static_cast<char*>(std::malloc(kChunk));
-  if (!chunk) return false;
+  if (!chunk) return nullptr;
+  auto* link = reinterpret_cast<FreeBlock*>(chunk);
+  link->Next = gChunks;
+  gChunks = link;
   FreeBlock* head = nullptr;
-  for (std::size_t at = kChunk / block * block; at >= block; at -= block) {
+  for (std::size_t at = kChunk / block * block; at >= 2 * block; at -= block) {
     auto* b = reinterpret_cast<FreeBlock*>(chunk + at - block);
     b->Next = head;
     head = b;
   }
-  tFree[sizeClass] = head;
-  return true;
+  return head;
 }
 }  // namespace
 
 void* ORKSmallPool::Take(std::size_t size) noexcept {
   if (!Pooled(size)) return std::malloc(size ? size : 1);
   const std::size_t c = ClassOf(size);
-  if (!tFree[c] && !Refill(c)) return nullptr;
-  FreeBlock* b = tFree[c];
+  FreeBlock* b = tFree[c] ? tFree[c] : Refill(c);
+  if (!b) return nullptr;
   tFree[c] = b->Next;
   return b;
 }

@@ -1,8 +1,9 @@
 #include "ORKStandardValue.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
-#include <cstring>
+#include <cstdint>
 #include <new>
 
 #include "ORKFaultInjection.h"
@@ -357,7 +358,7 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
                     static_cast<std::size_t>(column - 1)];
   if (std::holds_alternative<double>(v)) {
     const double real = std::get<double>(v);
-    if (std::memcmp(&c.Real, &real, sizeof real) != 0) ++_Revision;
+    if (std::bit_cast<std::uint64_t>(c.Real) != std::bit_cast<std::uint64_t>(real)) ++_Revision;
     c.Real = real;
   } else if (std::holds_alternative<int>(v)) {
     if (c.Integer != std::get<int>(v)) ++_Revision;

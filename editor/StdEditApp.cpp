@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "ORKResourcePath.h"
 #include "ORKTolerance.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
+#include "StdHelpText.h"
 #include "StdInteractiveSession.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
@@ -33,6 +35,7 @@ struct Options {
   std::vector<std::string> Args;  // the command's positionals
   std::string SaveOut;
   bool InPlace = false;
+  bool Version = false;
 };
 
 std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
@@ -75,17 +78,53 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
   if (!target.empty()) open->SaveTo(target);
   return 0;
 }
+int CheckStandard(const Options& o, std::ostream& out) {
+  std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+  std::vector<std::string> warnings = StdStandardChecker::Check(open->Document(), open->Standard());
+  for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
+  out << open->Label() << ": "
+      << (warnings.empty() ? std::string("no warnings")
+                           : std::to_string(warnings.size()) + " warning(s)")
+      << '\n';
+  return warnings.empty() ? 0 : StdEditError::Refused;
+}
+
+// show or dump: printed whole or not at all, since a text a missing catalog left empty is an
+// error, not output.
+int ShowNode(const Options& o, bool asShown, std::ostream& out) {
+  std::string file, node;
+  Split(o.Args, file, node);
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  StdEditorSession session(*open);
+  session.Select(node);
+  std::ostringstream text;
+  if (asShown)
+    StdEditorView::Show(text, session);
+  else
+    text << StdEditorView::Dump(session).dump(2) << '\n';
+  if (!ORKResourcePath::Missing().empty())
+    throw StdEditError(StdEditError::BadInput, node + ": " + ORKResourcePath::DescribeMissing());
+  out << text.str();
+  return 0;
+}
+
 // The window is a program of its own, so this one links no Qt; it replaces this process.
 int StartWindow(const Options& o) {
-  std::string program = StdModuleLoader::BesideProgram();
-  program = program.substr(0, program.size() - std::string(StdModuleLoader::ModuleFile).size()) +
-            "stdedit-gui";
+  std::string program = StdModuleLoader::ProgramFolder() + "stdedit-gui";
+  if (access(program.c_str(), X_OK) != 0)
+    throw StdEditError(StdEditError::BadInput,
+                       "the window was not built: Qt 6 was not found when stdedit was configured "
+                       "(no " +
+                           program +
+                           "); the packages qt6-base-dev and qt6-svg-dev bring it, "
+                           "then configure and build again with -DORK_BUILD_GUI=ON");
   std::vector<std::string> args = {program};
   if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
   if (o.Resolution > 0) args.insert(args.end(), {"--resolution", std::to_string(o.Resolution)});
   if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
   if (!o.Args.empty()) args.push_back(o.Args.front());
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::cout.flush();
@@ -103,12 +142,14 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       "editors.\n"
       "Without a command it opens the interactive session on the bundled metric standard.",
       "stdedit"};
-  app.set_version_flag("--version", STDEDIT_VERSION);
+  app.footer(StdHelpText::Footer());
   app.fallthrough();
   app.require_subcommand(0, 1);
   Options o;
+  app.add_flag("--version", o.Version,
+               "print the version, the module loaded and the resource folder, then exit");
   app.add_option("--plugin", o.Plugin,
-                 "the module to load (default: libTorvexUI.so beside the program)");
+                 "the module to load (default: libTorvexUI.so beside the program, else in ../lib)");
   app.add_option("--resolution", o.Resolution,
                  "the model resolution commits round to, in the standard's unit")
       ->check(CLI::PositiveNumber);
@@ -130,6 +171,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   CLI::App* run =
       app.add_subcommand("run", "run a script of user actions (SCRIPT - reads standard input)");
   run->add_option("ARGS", o.Args, "[FILE] SCRIPT")->expected(1, 2)->required();
+  run->footer(StdHelpText::ScriptFooter());
   CLI::Option* save =
       run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
   run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")
@@ -141,6 +183,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       app.add_subcommand("registry", "list the dictionary's entries in registration order");
   CLI::App* edit = app.add_subcommand("edit", "the interactive session (the default command)");
   fileArg(edit, "the standards file (default: the bundled metric standard)");
+  edit->footer(StdHelpText::SessionFooter());
   CLI::App* gui = app.add_subcommand(
       "gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
   fileArg(gui, "the standards file (default: the bundled metric standard)");
@@ -153,18 +196,13 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   }
 
   try {
+    if (o.Version) {
+      out << StdHelpText::Version(STDEDIT_VERSION, o.Plugin);
+      return 0;
+    }
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
-    if (check->parsed()) {
-      std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
-      std::vector<std::string> warnings = StdStandardChecker::Check(open->Document(), open->Standard());
-      for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
-      out << open->Label() << ": "
-          << (warnings.empty() ? std::string("no warnings")
-                               : std::to_string(warnings.size()) + " warning(s)")
-          << '\n';
-      return warnings.empty() ? 0 : StdEditError::Refused;
-    }
+    if (check->parsed()) return CheckStandard(o, out);
     if (gui->parsed()) return StartWindow(o);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
@@ -177,16 +215,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       return 0;
     }
     if (show->parsed() || dump->parsed()) {
-      std::string file, node;
-      Split(o.Args, file, node);
-      std::unique_ptr<StdOpenStandard> open = Open(file);
-      StdEditorSession session(*open);
-      session.Select(node);
-      if (show->parsed())
-        StdEditorView::Show(out, session);
-      else
-        out << StdEditorView::Dump(session).dump(2) << '\n';
-      return 0;
+      return ShowNode(o, show->parsed(), out);
     }
     if (run->parsed()) return Run(o, in, out);
     std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());

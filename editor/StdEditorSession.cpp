@@ -7,6 +7,7 @@
 #include "ORKDlgFrame.h"
 #include "ORKIStandardUserEditorFactory.h"
 #include "ORKMetaClass.h"
+#include "ORKResourcePath.h"
 #include "ORKStandard.h"
 #include "ORKStandardUIObject.h"
 #include "StdEditError.h"
@@ -14,7 +15,7 @@
 #include "StdOpenStandard.h"
 
 namespace {
-constexpr long kEditorFrameStyle = 0xc0001;
+constexpr long kEditorFrameStyle = ORKDlgStyleBoxedFrame;
 
 void CollectBoxes(ORKDialog* o, std::vector<ORKDlgDialog*>& boxes) {
   for (ORKDialog* c : o->GetChildren()) {
@@ -24,6 +25,14 @@ void CollectBoxes(ORKDialog* o, std::vector<ORKDlgDialog*>& boxes) {
       boxes.push_back(box);
     CollectBoxes(c, boxes);
   }
+}
+
+// Every control's text is looked up once, so a catalog missing from the resource folder is
+// known before anything is shown.
+void LookUpTexts(const ORKDialog& o) {
+  (void)o.GetTitle();
+  for (const ORKDialog* c : o.GetChildren())
+    if (c) LookUpTexts(*c);
 }
 }  // namespace
 
@@ -62,6 +71,7 @@ void StdEditorSession::Close() {
 void StdEditorSession::Select(const std::string& text) {
   StdNodeRef ref = StdNodeResolver::Resolve(_Open.Standard(), text);
   Close();
+  ORKResourcePath::ForgetMissing();
   ORKString lateType;
   ref.Node->GetLateType(lateType);
   ORKMetaClass* factoryClass = ORKDictionary::FindFactoryClass(
@@ -110,6 +120,12 @@ void StdEditorSession::Select(const std::string& text) {
   _LateType = lateType.Str();
   _Factory = factoryClass->GetName();
   _FirstMessage = ORKDlgNotify::Shown().size();
+  LookUpTexts(*_Panel);
+  if (!ORKResourcePath::Missing().empty()) {
+    Close();
+    throw StdEditError(StdEditError::BadInput,
+                       ref.Address + ": " + ORKResourcePath::DescribeMissing());
+  }
 }
 
 HRESULT StdEditorSession::Commit() {

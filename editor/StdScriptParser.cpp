@@ -103,6 +103,13 @@ const char* StdScriptParser::Usage(StdScriptCommand::Verb verb) {
   return "";
 }
 
+std::vector<std::string> StdScriptParser::Usages(bool interactive) {
+  std::vector<std::string> usages;
+  for (const VerbInfo& i : Table())
+    if (interactive || !i.InteractiveOnly) usages.emplace_back(i.Usage);
+  return usages;
+}
+
 std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& text, int number,
                                                            const std::string& source,
                                                            bool interactive) {

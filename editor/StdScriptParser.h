@@ -20,4 +20,6 @@ class StdScriptParser {
   // The verbs, for help and completion.
   static const std::vector<std::string>& Verbs(bool interactive);
   static const char* Usage(StdScriptCommand::Verb verb);
+  // Every verb's usage line, in the table's order.
+  static std::vector<std::string> Usages(bool interactive);
 };

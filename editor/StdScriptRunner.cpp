@@ -12,6 +12,7 @@
 #include "ORKDlgRadioButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
+#include "ORKResourcePath.h"
 #include "ORKUserActions.h"
 #include "StdDialogDumper.h"
 #include "StdEditError.h"
@@ -81,6 +82,9 @@ bool StdScriptRunner::Run(const StdScriptCommand& c) {
   if (c.Action == V::Quit) return false;
   try {
     Execute(c);
+    // A dialog box opened by the command may name a catalog the resource folder lacks.
+    if (!ORKResourcePath::Missing().empty())
+      throw StdEditError(StdEditError::BadInput, ORKResourcePath::DescribeMissing());
   } catch (const StdEditError& e) {
     throw StdEditError(e.ExitCode(), _Source + ":" + std::to_string(c.Line) + ": " + e.what());
   }

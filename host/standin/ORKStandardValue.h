@@ -1,0 +1,170 @@
+#pragma once
+// The host's value table. Sections (numbered from 0 in creation order, never removed) have a type,
+// whose columns are declared once, and numbered rows of fixed-size cells: 8 bytes each, a real, an
+// integer, or the place of a UTF-8 text in the section's text arena. Keys resolve by hash: a
+// single-valued entry by its whole key, a cell by splitting "section.Column" at the last ".".
+// Every operation of ORKIStandardValue is fallible (fault injection); the building and reading
+// operations below are not, so the host's own tree and tests can use them freely.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "ORKIStandardValue.h"
+
+class ORKStandardValueObserver;
+
+struct ORKStandardColumn {
+  ORKUnicodeString Name;
+  int Type = ORKStdValueType_Real;  // ORKStdValueType_Text, _Real or _Integer
+};
+
+// A cell's value as the building API takes and gives it.
+using ORKStandardCellValue = std::variant<double, int, ORKUnicodeString>;
+// A cell's value in place, for bulk building and reading: a text as UTF-8 bytes. One read from
+// the table stays valid until the section changes.
+using ORKStandardCellView = std::variant<double, int, std::string_view>;
+
+class ORKStandardValue : public ORKIStandardValue {
+ public:
+  // A new, empty table with one reference for the caller; null when out of memory.
+  static ORKStandardValue* Create();
+
+  // ORKIStandardValue
+  HRESULT GetSectionType(const ORKUnicodeString& section, ORKUnicodeString& type) override;
+  HRESULT GetColumnNames(const ORKUnicodeString& type,
+                         ORKListVal<ORKUnicodeString>& names) override;
+  HRESULT GetRowCount(const ORKUnicodeString& sectionOrEntry, int& count) override;
+  HRESULT GetValueType(const ORKUnicodeString& key, int& type) override;
+  HRESULT GetStringValue(const ORKUnicodeString& key, int row, ORKUnicodeString& value) override;
+  HRESULT GetDoubleValue(const ORKUnicodeString& key, int row, double& value) override;
+  HRESULT GetIntValue(const ORKUnicodeString& key, int row, int& value) override;
+  HRESULT SetStringValue(const ORKUnicodeString& key, int row,
+                         const ORKUnicodeString& value) override;
+  HRESULT SetDoubleValue(const ORKUnicodeString& key, int row, double value) override;
+  HRESULT SetIntValue(const ORKUnicodeString& key, int row, int value) override;
+  HRESULT AddRow(const ORKUnicodeString& section, int& row) override;
+  HRESULT RemoveRow(const ORKUnicodeString& section, int row) override;
+
+  // Building. A type's column list is fixed once declared (E_FAIL on a second declaration, on an
+  // empty list, on a column name that is empty, repeated or holds a "." and on an unknown type
+  // code). Column 1 is the name column and must be a text.
+  HRESULT DeclareSectionType(const ORKUnicodeString& type,
+                             const std::vector<ORKStandardColumn>& columns);
+  // A new section of a declared type under a key not used yet by a section or an entry.
+  HRESULT AddSection(const ORKUnicodeString& section, const ORKUnicodeString& type);
+  // A single-valued entry (one row) under its key: text (type 18), real (8) or integer (3).
+  // Setting an existing entry replaces its value and type.
+  HRESULT SetEntry(const ORKUnicodeString& key, const ORKStandardCellValue& value);
+  // Appends a row holding the given values from column 1 on (fewer values leave the rest preset);
+  // a value of the wrong kind for its column is converted like the setters do or refused.
+  HRESULT AppendRow(const ORKUnicodeString& section,
+                    const std::vector<ORKStandardCellValue>& values, int* row = nullptr);
+  void ReserveRows(int section, int rows);
+  // Appends rows in one go: `count` values, ColumnCount of them per row, row after row, each
+  // converted like AppendRow does. Nothing is added when any value is refused (E_FAIL) or when
+  // memory runs out (which throws, as AppendRow does). Texts are taken as UTF-8; malformed ones
+  // are mended the way ORKUnicodeString mends them.
+  HRESULT AppendRows(int section, const ORKStandardCellView* values, std::size_t count);
+
+  // Reading for the host's own use (no fault injection). Section numbers come from FindSection.
+  int FindSection(const ORKUnicodeString& section) const;  // -1 when absent
+  int SectionCount() const { return static_cast<int>(_Sections.size()); }
+  const ORKUnicodeString& SectionName(int section) const;
+  int RowCount(int section) const;
+  int ColumnCount(int section) const;
+  const ORKUnicodeString& ColumnName(int section, int column) const;  // column from 1
+  int ColumnType(int section, int column) const;
+  int FindColumn(int section, const ORKUnicodeString& name) const;  // from 1; 0 when absent
+  // Cell access by numbers (row and column from 1): E_FAIL outside the table, E_FAIL for a text
+  // given to a number column or the reverse; int and double convert (a real is truncated).
+  HRESULT ReadCell(int section, int column, int row, ORKStandardCellValue& value) const;
+  HRESULT WriteCell(int section, int column, int row, const ORKStandardCellValue& value);
+  // As ReadCell, with no conversion: a text comes as its UTF-8 bytes inside the table.
+  HRESULT ViewCell(int section, int column, int row, ORKStandardCellView& value) const;
+  ORKUnicodeString RowName(int section, int row) const;  // text of column 1; empty when absent
+  // First row whose name column equals name; 0 when none. Built on demand and kept until the
+  // section's names or rows change.
+  int FindRowByName(int section, const ORKUnicodeString& name);
+
+  // Cell and entry writes that succeeded since creation (tests count a commit's writes).
+  long WriteCount() const { return _WriteCount; }
+  // Grows with every change of the table's contents (a value that differs from the one stored,
+  // a row added or removed), so "changed since" is one comparison.
+  unsigned long long Revision() const { return _Revision; }
+  // Bytes held by section cells and text arenas (memory benchmarks).
+  std::size_t CellBytes() const;
+
+  void SetObserver(ORKStandardValueObserver* observer) { _Observer = observer; }
+
+ private:
+  ORKStandardValue() = default;
+  ~ORKStandardValue() override;
+
+  union Cell {
+    double Real;
+    int Integer;
+    struct {
+      unsigned Offset;
+      unsigned Length;
+    } Text;
+  };
+  static_assert(sizeof(Cell) == 8, "cells stay compact");
+
+  struct SectionType {
+    ORKUnicodeString Name;
+    std::vector<ORKStandardColumn> Columns;
+    std::unordered_map<ORKUnicodeString, int, ORKUnicodeStringHash> ColumnIndex;  // to 1-based
+  };
+  struct Section {
+    ORKUnicodeString Name;
+    int Type = 0;
+    int Columns = 0;
+    int Rows = 0;
+    std::vector<Cell> Cells;  // row-major
+    std::string Arena;        // UTF-8 texts of the text cells
+    std::size_t Garbage = 0;  // arena bytes no cell refers to any more
+    std::unique_ptr<std::unordered_map<std::string, int>> NameIndex;
+    bool NameRepeated =
+        false;  // some name is borne by more than one row (the index keeps the first)
+  };
+  struct Entry {
+    int Type = ORKStdValueType_Text;
+    ORKStandardCellValue Value;
+  };
+  // What a key names: an entry, or a section's column.
+  struct Target {
+    Entry* EntryPtr = nullptr;
+    int Section = -1;
+    int Column = 0;
+  };
+
+  Target Resolve(const ORKUnicodeString& key);
+  HRESULT Get(const ORKUnicodeString& key, int row, ORKStandardCellValue& value, const char* site);
+  HRESULT Set(const ORKUnicodeString& key, int row, const ORKStandardCellValue& value,
+              const char* site);
+  static HRESULT Convert(const ORKStandardCellValue& in, int type, ORKStandardCellValue& out);
+  std::string_view TextOf(const Section& s, const Cell& c) const;
+  void StoreText(Section& s, Cell& c, const std::string& utf8);
+  void CompactArena(Section& s);
+  void RenameInIndex(Section& s, int row, const std::string& was, const std::string& now);
+  void RemoveFromIndex(Section& s, int row, const std::string& name);
+  HRESULT AppendEmptyRow(int section);
+  // AppendRows' two halves: every value checked against its column (and the text bytes counted)
+  // before anything is added, then each value made into its cell.
+  static bool CheckBulkValues(const SectionType& t, std::size_t columns,
+                              const ORKStandardCellView* values, std::size_t count,
+                              std::size_t& textBytes);
+  static Cell BulkCell(int type, const ORKStandardCellView& v, std::string& arena);
+
+  std::vector<SectionType> _Types;
+  std::unordered_map<ORKUnicodeString, int, ORKUnicodeStringHash> _TypeIndex;
+  std::vector<Section> _Sections;
+  std::unordered_map<ORKUnicodeString, int, ORKUnicodeStringHash> _SectionIndex;
+  std::unordered_map<ORKUnicodeString, Entry, ORKUnicodeStringHash> _Entries;
+  ORKStandardValueObserver* _Observer = nullptr;
+  long _WriteCount = 0;
+  unsigned long long _Revision = 0;
+};

@@ -4,11 +4,14 @@
 # and for a save, serialise and write), timed with hyperfine (medians), and the peak resident
 # size of each stdedit process beside the file's size. Prints PASS / FAIL lines like the suite.
 # usage: bench/whole-process.sh [BUILD_DIR [ROWS]]   (BUILD_DIR default build/release)
+# RUNS=N sets hyperfine's runs (default 5); STDEDIT=PATH times another stdedit against the floor.
 set -eu
 BIN=${1:-build/release}/bin
 ROWS=${2:-100000}
 RUNS=${RUNS:-5}
-for program in stdedit torvex_bench torvex_floor; do
+STDEDIT=${STDEDIT:-$BIN/stdedit}
+[ -x "$STDEDIT" ] || { echo "whole-process: no $STDEDIT" >&2; exit 2; }
+for program in torvex_bench torvex_floor; do
   [ -x "$BIN/$program" ] || { echo "whole-process: no $BIN/$program (build the release preset)" >&2; exit 2; }
 done
 command -v hyperfine >/dev/null || { echo "whole-process: hyperfine is not installed" >&2; exit 2; }
@@ -23,27 +26,27 @@ echo "cores online: $(nproc)"
 echo "file: $FILE, $(wc -c < "$FILE") bytes, 5 x $ROWS rows"
 
 # Each command must succeed before it is timed.
-"$BIN/stdedit" check "$FILE" > /dev/null
-"$BIN/stdedit" tree "$FILE" > /dev/null
-"$BIN/stdedit" run "$FILE" "$WORK/edit.txt" --save "$WORK/out.json" > /dev/null
+"$STDEDIT" check "$FILE" > /dev/null
+"$STDEDIT" tree "$FILE" > /dev/null
+"$STDEDIT" run "$FILE" "$WORK/edit.txt" --save "$WORK/out.json" > /dev/null
 "$BIN/torvex_floor" save "$FILE" "$WORK/floor.json" > /dev/null
 
 time_pair() {  # NAME FLOOR-COMMAND COMMAND
   hyperfine --style none --warmup 1 --runs "$RUNS" --export-json "$WORK/$1.json" \
     --command-name floor "$2" --command-name "$1" "$3" > /dev/null
 }
-time_pair check "$BIN/torvex_floor parse $FILE" "$BIN/stdedit check $FILE"
-time_pair tree "$BIN/torvex_floor parse $FILE" "$BIN/stdedit tree $FILE"
+time_pair check "$BIN/torvex_floor parse $FILE" "$STDEDIT check $FILE"
+time_pair tree "$BIN/torvex_floor parse $FILE" "$STDEDIT tree $FILE"
 time_pair save "$BIN/torvex_floor save $FILE $WORK/floor.json" \
-  "$BIN/stdedit run $FILE $WORK/edit.txt --save $WORK/out.json"
+  "$STDEDIT run $FILE $WORK/edit.txt --save $WORK/out.json"
 
 peak() {  # the peak resident size of a command, in bytes
   /usr/bin/time -f '%M' -o "$WORK/peak" "$@" > /dev/null
   echo $(( $(cat "$WORK/peak") * 1024 ))
 }
-PEAK_CHECK=$(peak "$BIN/stdedit" check "$FILE")
-PEAK_TREE=$(peak "$BIN/stdedit" tree "$FILE")
-PEAK_SESSION=$(peak "$BIN/stdedit" run "$FILE" "$WORK/empty.txt")
+PEAK_CHECK=$(peak "$STDEDIT" check "$FILE")
+PEAK_TREE=$(peak "$STDEDIT" tree "$FILE")
+PEAK_SESSION=$(peak "$STDEDIT" run "$FILE" "$WORK/empty.txt")
 
 python3 - "$WORK" "$(wc -c < "$FILE")" "$PEAK_CHECK" "$PEAK_TREE" "$PEAK_SESSION" <<'PY'
 import json, sys

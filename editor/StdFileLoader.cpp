@@ -226,27 +226,8 @@ void StdFileLoader::ReadSectionTypes(const json& types, const std::string& at, S
     type.Name = std::string(key);
     std::set<std::string> seen;
     for (std::size_t i = 0; i < columns.Size(); ++i) {
-      const json c = columns[i];
       std::string cat = Child(tat, i);
-      StdColumn column;
-      if (c.IsString()) {
-        column.Name = std::string(c.String());
-        column.Type = StdSectionType::DefaultType(column.Name, i == 0);
-      } else if (c.IsObject()) {
-        OnlyMembers(c, cat, {"name", "type"});
-        column.Name = Text(Member(c, "name", cat), cat + "/name");
-        std::string word = Text(Member(c, "type", cat), cat + "/type");
-        if (word == "text")
-          column.Type = ORKStdValueType_Text;
-        else if (word == "real")
-          column.Type = ORKStdValueType_Real;
-        else if (word == "integer")
-          column.Type = ORKStdValueType_Integer;
-        else
-          Fail(cat + "/type", "unknown column type " + Quote(word) + " (text, real or integer)");
-      } else {
-        Fail(cat, "expected a column name or {\"name\", \"type\"}, found " + TypeName(c));
-      }
+      StdColumn column = ReadColumn(columns[i], cat, i == 0);
       if (column.Name.empty()) Fail(cat, "a column needs a name");
       if (column.Name.find('.') != std::string::npos)
         Fail(cat, "a column name must not hold \".\" (it separates a cell key)");
@@ -262,6 +243,29 @@ void StdFileLoader::ReadSectionTypes(const json& types, const std::string& at, S
   }
 }
 
+StdColumn StdFileLoader::ReadColumn(const json& c, const std::string& cat, bool first) {
+  StdColumn column;
+  if (c.IsString()) {
+    column.Name = std::string(c.String());
+    column.Type = StdSectionType::DefaultType(column.Name, first);
+    return column;
+  }
+  if (!c.IsObject())
+    Fail(cat, "expected a column name or {\"name\", \"type\"}, found " + TypeName(c));
+  OnlyMembers(c, cat, {"name", "type"});
+  column.Name = Text(Member(c, "name", cat), cat + "/name");
+  std::string word = Text(Member(c, "type", cat), cat + "/type");
+  if (word == "text")
+    column.Type = ORKStdValueType_Text;
+  else if (word == "real")
+    column.Type = ORKStdValueType_Real;
+  else if (word == "integer")
+    column.Type = ORKStdValueType_Integer;
+  else
+    Fail(cat + "/type", "unknown column type " + Quote(word) + " (text, real or integer)");
+  return column;
+}
+
 StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const StdDocument& doc,
                                 int depth) {
   if (!object.IsObject()) Fail(at, "expected a node object, found " + TypeName(object));
@@ -275,61 +279,69 @@ StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const
   if (!late) Fail(at + "/lateType", "unknown late type " + Quote(node.LateType));
   node.NodeKind = late->NodeKind;
   switch (node.NodeKind) {
-    case StdNode::Kind::Plain: {
+    case StdNode::Kind::Plain:
       OnlyMembers(object, at, {"name", "lateType", "children"});
-      const json children = Member(object, "children", at);
-      if (!children.IsArray())
-        Fail(at + "/children", "expected an array of nodes, found " + TypeName(children));
-      std::unordered_set<std::string> names;
-      node.Children.reserve(children.Size());
-      for (std::size_t i = 0; i < children.Size(); ++i) {
-        StdNode child = ReadNode(children[i], Child(at + "/children", i), doc, depth + 1);
-        if (!names.insert(child.Name).second)
-          Fail(Child(at + "/children", i) + "/name",
-               "a sibling already has the name " + Quote(child.Name));
-        node.Children.push_back(std::move(child));
-      }
-      CheckUnitsNode(node);
-      CheckUnits(node.Children);
+      ReadChildren(Member(object, "children", at), at, doc, depth, node);
       break;
-    }
     case StdNode::Kind::Entry:
       OnlyMembers(object, at, {"name", "lateType", "text"});
       node.Text = Text(Member(object, "text", at), at + "/text");
       CheckUnitEntry(node, at);
       break;
     case StdNode::Kind::Section:
-    case StdNode::Kind::Surface: {
-      bool section = node.NodeKind == StdNode::Kind::Section;
-      if (section)
-        OnlyMembers(object, at, {"name", "lateType", "sectionType", "rowLateType", "rows"});
-      else
-        OnlyMembers(object, at, {"name", "lateType", "sectionType", "values"});
-      node.SectionType = Text(Member(object, "sectionType", at), at + "/sectionType");
-      const StdSectionType* type = doc.FindSectionType(node.SectionType);
-      if (!type)
-        Fail(at + "/sectionType",
-             "no section type " + Quote(node.SectionType) + " is declared in \"sectionTypes\"");
-      if (section) {
-        if (json rowLateType = object.Find("rowLateType")) {
-          node.RowLateType = Text(rowLateType, at + "/rowLateType");
-          if (!StdLateTypes::FindByRowLateType(node.RowLateType))
-            Fail(at + "/rowLateType", "unknown row late type " + Quote(node.RowLateType));
-        }
-        const json rows = Member(object, "rows", at);
-        const std::string rowsAt = at + "/rows";
-        if (!rows.IsArray()) Fail(rowsAt, "expected an array of rows, found " + TypeName(rows));
-        node.Rows.reserve(rows.Size());
-        for (std::size_t i = 0; i < rows.Size(); ++i)
-          node.Rows.push_back(ReadRow(rows[i], rowsAt, i, *type));
-      } else {
-        node.Rows.push_back(
-            ReadRow(Member(object, "values", at), at + "/values", std::string::npos, *type));
-      }
+    case StdNode::Kind::Surface:
+      ReadRows(object, at, doc, node);
       break;
-    }
   }
   return node;
+}
+
+void StdFileLoader::ReadChildren(const json& children, const std::string& at,
+                                 const StdDocument& doc, int depth, StdNode& node) {
+  if (!children.IsArray())
+    Fail(at + "/children", "expected an array of nodes, found " + TypeName(children));
+  std::unordered_set<std::string> names;
+  node.Children.reserve(children.Size());
+  for (std::size_t i = 0; i < children.Size(); ++i) {
+    StdNode child = ReadNode(children[i], Child(at + "/children", i), doc, depth + 1);
+    if (!names.insert(child.Name).second)
+      Fail(Child(at + "/children", i) + "/name",
+           "a sibling already has the name " + Quote(child.Name));
+    node.Children.push_back(std::move(child));
+  }
+  CheckUnitsNode(node);
+  CheckUnits(node.Children);
+}
+
+// A section's rows or a surface's values.
+void StdFileLoader::ReadRows(const json& object, const std::string& at, const StdDocument& doc,
+                             StdNode& node) {
+  const bool section = node.NodeKind == StdNode::Kind::Section;
+  if (section)
+    OnlyMembers(object, at, {"name", "lateType", "sectionType", "rowLateType", "rows"});
+  else
+    OnlyMembers(object, at, {"name", "lateType", "sectionType", "values"});
+  node.SectionType = Text(Member(object, "sectionType", at), at + "/sectionType");
+  const StdSectionType* type = doc.FindSectionType(node.SectionType);
+  if (!type)
+    Fail(at + "/sectionType",
+         "no section type " + Quote(node.SectionType) + " is declared in \"sectionTypes\"");
+  if (!section) {
+    node.Rows.push_back(
+        ReadRow(Member(object, "values", at), at + "/values", std::string::npos, *type));
+    return;
+  }
+  if (json rowLateType = object.Find("rowLateType")) {
+    node.RowLateType = Text(rowLateType, at + "/rowLateType");
+    if (!StdLateTypes::FindByRowLateType(node.RowLateType))
+      Fail(at + "/rowLateType", "unknown row late type " + Quote(node.RowLateType));
+  }
+  const json rows = Member(object, "rows", at);
+  const std::string rowsAt = at + "/rows";
+  if (!rows.IsArray()) Fail(rowsAt, "expected an array of rows, found " + TypeName(rows));
+  node.Rows.reserve(rows.Size());
+  for (std::size_t i = 0; i < rows.Size(); ++i)
+    node.Rows.push_back(ReadRow(rows[i], rowsAt, i, *type));
 }
 
 void StdFileLoader::FailCell(const std::string& rowAt, std::size_t column,
@@ -340,42 +352,44 @@ void StdFileLoader::FailCell(const std::string& rowAt, std::size_t column,
 StdRow StdFileLoader::ReadRow(const json& row, const std::string& rowsAt, std::size_t index,
                               const StdSectionType& type) {
   // index npos: the row is the member rowsAt itself (a surface's values).
-  auto at = [&] { return index == std::string::npos ? rowsAt : Child(rowsAt, index); };
-  if (!row.IsArray()) Fail(at(), "expected an array of values, found " + TypeName(row));
+  const std::string at = index == std::string::npos ? rowsAt : Child(rowsAt, index);
+  if (!row.IsArray()) Fail(at, "expected an array of values, found " + TypeName(row));
   if (row.Size() != type.Columns.size())
-    Fail(at(), "the row has " + std::to_string(row.Size()) + " values but its section type " +
-                   Quote(type.Name) + " has " + std::to_string(type.Columns.size()) + " columns");
+    Fail(at, "the row has " + std::to_string(row.Size()) + " values but its section type " +
+                 Quote(type.Name) + " has " + std::to_string(type.Columns.size()) + " columns");
   StdRow cells;
   cells.reserve(row.Size());
-  for (std::size_t i = 0; i < row.Size(); ++i) {
-    const json v = row[i];
-    const StdColumn& column = type.Columns[i];
-    auto expected = [&] {
-      return std::string("column ") + Quote(column.Name) + " holds " + TypeWord(column.Type) +
-             ", found ";
-    };
-    if (column.Type == ORKStdValueType_Text) {
-      if (!v.IsString()) FailCell(at(), i, expected() + TypeName(v));
-      cells.emplace_back(std::in_place_type<std::string>, v.String());
-    } else if (column.Type == ORKStdValueType_Integer) {
-      if (!v.IsInteger())
-        FailCell(at(), i, expected() + (v.IsNumber() ? "a number with a fraction" : TypeName(v)));
-      bool fits = v.IsUnsigned() ? v.Unsigned() <= static_cast<unsigned long long>(INT_MAX)
-                                 : v.Integer() >= INT_MIN && v.Integer() <= INT_MAX;
-      if (!fits)
-        FailCell(at(), i,
-                 "column " + Quote(column.Name) + ": " + v.IntegerText() +
-                     " does not fit an integer cell");
-      cells.emplace_back(v.Integer());
-    } else {
-      if (!v.IsNumber()) FailCell(at(), i, expected() + TypeName(v));
-      double d = v.Real();
-      if (!std::isfinite(d))
-        FailCell(at(), i, "column " + Quote(column.Name) + ": the number is too large");
-      cells.emplace_back(d == 0 ? 0.0 : d);  // -0 is kept as 0, as it is written
-    }
-  }
+  for (std::size_t i = 0; i < row.Size(); ++i)
+    cells.push_back(ReadCell(row[i], type.Columns[i], at, i));
   return cells;
+}
+
+StdCell StdFileLoader::ReadCell(const json& v, const StdColumn& column, const std::string& rowAt,
+                                std::size_t i) {
+  auto expected = [&] {
+    return std::string("column ") + Quote(column.Name) + " holds " + TypeWord(column.Type) +
+           ", found ";
+  };
+  if (column.Type == ORKStdValueType_Text) {
+    if (!v.IsString()) FailCell(rowAt, i, expected() + TypeName(v));
+    return StdCell(std::in_place_type<std::string>, v.String());
+  }
+  if (column.Type == ORKStdValueType_Integer) {
+    if (!v.IsInteger())
+      FailCell(rowAt, i, expected() + (v.IsNumber() ? "a number with a fraction" : TypeName(v)));
+    const bool fits = v.IsUnsigned() ? v.Unsigned() <= static_cast<unsigned long long>(INT_MAX)
+                                     : v.Integer() >= INT_MIN && v.Integer() <= INT_MAX;
+    if (!fits)
+      FailCell(rowAt, i,
+               "column " + Quote(column.Name) + ": " + v.IntegerText() +
+                   " does not fit an integer cell");
+    return StdCell(v.Integer());
+  }
+  if (!v.IsNumber()) FailCell(rowAt, i, expected() + TypeName(v));
+  const double d = v.Real();
+  if (!std::isfinite(d))
+    FailCell(rowAt, i, "column " + Quote(column.Name) + ": the number is too large");
+  return StdCell(d == 0 ? 0.0 : d);  // -0 is kept as 0, as it is written
 }
 
 void StdFileLoader::CheckUnitEntry(const StdNode& node, const std::string& at) {

@@ -34,10 +34,16 @@ class StdFileLoader {
 
   StdDocument ReadDocument(const json& root);
   void ReadSectionTypes(const json& types, const std::string& at, StdDocument& doc);
+  StdColumn ReadColumn(const json& column, const std::string& at, bool first);
   StdNode ReadNode(const json& node, const std::string& at, const StdDocument& doc, int depth);
+  void ReadChildren(const json& children, const std::string& at, const StdDocument& doc, int depth,
+                    StdNode& node);
+  void ReadRows(const json& object, const std::string& at, const StdDocument& doc, StdNode& node);
   // A row is named by its place only when it is refused: a file holds a great many of them.
   StdRow ReadRow(const json& row, const std::string& rowsAt, std::size_t index,
                  const StdSectionType& type);
+  StdCell ReadCell(const json& value, const StdColumn& column, const std::string& rowAt,
+                   std::size_t index);
   [[noreturn]] void FailCell(const std::string& rowAt, std::size_t column, const std::string& what);
   void CheckUnitEntry(const StdNode& node, const std::string& at);
   void CheckUnits(const std::vector<StdNode>& children);

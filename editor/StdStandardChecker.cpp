@@ -99,37 +99,40 @@ void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node
   for (const StdNode& c : node.Children) Node(path, c);
 }
 
+// What the checks of a section's rows need to know of its type, found once.
+struct StdStandardChecker::Plan {
+  const StdSectionType* Type = nullptr;
+  std::string Path;
+  int Diameter = -1, Depth = -1, ThreadDepth = -1, Mode = -1, Anchor = -1;
+  int CounterBore = -1, CounterDrill = -1, CounterSunk = -1;
+  int LastMode = -1;
+  bool Bored = false, Drilled = false, Sunk = false, Tapered = false;
+};
+
 void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
   const StdLateType* late = StdLateTypes::Find(node.LateType);
   const StdSectionType* type = _Doc.FindSectionType(node.SectionType);
   if (!late || !type) return;
-  std::string key = late->LayoutKey;
-  std::size_t at = path.find(key);
-  if (node.Name.find(key) == std::string::npos)
-    Warn(path, "the section's name does not hold \"" + key +
-                   "\": its rows' panels find no layout and show no values");
-  else if (at != std::string::npos && at < path.size() - node.Name.size())
-    Warn(path, "\"" + key +
-                   "\" occurs in the path before the section's own name: its rows' panels look in "
-                   "the wrong place");
-  if (!node.RowLateType.empty() && node.RowLateType != late->RowLateType)
-    Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late->RowLateType +
-                   ": they open another kind's panel");
-
+  SectionWarnings(path, node, *late);
   Columns col{*type};
-  std::string kind = node.LateType;
-  int diameter = type->Columns.size() > 1 ? 1 : -1;
-  int depth = col("MainDepth"), threadDepth = col("ThreadDepth"), mode = col("Mode"),
-      anchor = col("Anchor");
-  int lastMode = kind == "ORKStd_CounterSunkHoleFormat"      ? 2
-                 : kind == "ORKStd_CounterDrilledHoleFormat" ? 1
-                                                             : -1;
-  const bool bored = kind == "ORKStd_CounterBoredHoleFormat",
-             drilled = kind == "ORKStd_CounterDrilledHoleFormat",
-             sunk = kind == "ORKStd_CounterSunkHoleFormat",
-             tapered = kind == "ORKStd_TaperedHoleFormat";
-  const int counterBore = col("CounterBoreDiameter"), counterDrill = col("CounterDrillDiameter"),
-            counterSunk = col("CounterSunkDiameter");
+  const std::string& kind = node.LateType;
+  Plan plan;
+  plan.Type = type;
+  plan.Path = path;
+  plan.Diameter = type->Columns.size() > 1 ? 1 : -1;
+  plan.Depth = col("MainDepth");
+  plan.ThreadDepth = col("ThreadDepth");
+  plan.Mode = col("Mode");
+  plan.Anchor = col("Anchor");
+  plan.CounterBore = col("CounterBoreDiameter");
+  plan.CounterDrill = col("CounterDrillDiameter");
+  plan.CounterSunk = col("CounterSunkDiameter");
+  plan.Bored = kind == "ORKStd_CounterBoredHoleFormat";
+  plan.Drilled = kind == "ORKStd_CounterDrilledHoleFormat";
+  plan.Sunk = kind == "ORKStd_CounterSunkHoleFormat";
+  plan.Tapered = kind == "ORKStd_TaperedHoleFormat";
+  plan.LastMode = plan.Sunk ? 2 : plan.Drilled ? 1 : -1;
+
   const ORKStandardValue* values = _Standard ? _Standard->Values() : nullptr;
   const int section = values ? values->FindSection(path) : -1;
   const std::size_t rows =
@@ -148,55 +151,83 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
       name = std::get<std::string_view>(view);
     else if (!values && std::holds_alternative<std::string>(row[0]))
       name = std::get<std::string>(row[0]);
-    // Made only for a warning: a standard holds a great many rows.
-    auto where = [&] {
-      return path + "#" + std::to_string(r + 1) +
-             (name.empty() ? "" : " \"" + std::string(name) + "\"");
-    };
-    auto cell = [&](int c) {
-      return where() + ", column " + type->Columns[static_cast<std::size_t>(c)].Name;
-    };
-
-    if (name.empty())
-      Warn(where() + ", column Name", "the name is empty");
-    else if (const int first = firstRows.FirstOf(name, static_cast<int>(r + 1));
-             first != static_cast<int>(r + 1))
-      Warn(where() + ", column Name",
-           "the name repeats row #" + std::to_string(first) + "; only the first is found by name");
-    if (name.find('/') != std::string::npos)
-      Warn(where() + ", column Name",
-           "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(r + 1));
-
-    bool anyNumber = false, allZero = true;
-    for (std::size_t c = 1; c < row.size(); ++c) {
-      double v = 0;
-      if (!Number(row, static_cast<int>(c), v)) continue;
-      anyNumber = true;
-      allZero = allZero && v == 0;
-    }
-    if (anyNumber && allZero) Warn(where(), "all its values are zero");
-
-    double d = 0, m = 0;
-    bool hasDiameter = Number(row, diameter, d);
-    bool hasMode = Number(row, mode, m);
-    auto larger = [&](int c, bool applies) {
-      double v = 0;
-      if (applies && hasDiameter && Number(row, c, v) && v <= d)
-        Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
-    };
-    larger(counterBore, bored);
-    larger(counterDrill, drilled);
-    // The countersunk diameter counts only where the mode says it is given.
-    larger(counterSunk,
-           (sunk && (!hasMode || m == 1 || m == 2)) || (drilled && (!hasMode || m == 1)));
-
-    double td = 0, md = 0;
-    if (Number(row, threadDepth, td) && Number(row, depth, md) && td > md)
-      Warn(cell(threadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
-    if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
-      Warn(cell(mode), Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
-    double a = 0;
-    if (tapered && Number(row, anchor, a) && a != 0 && a != 1)
-      Warn(cell(anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
+    const int number = static_cast<int>(r + 1);
+    NameWarnings(plan, number, name, firstRows.FirstOf(name, number));
+    ValueWarnings(plan, number, name, row);
   }
+}
+
+void StdStandardChecker::SectionWarnings(const std::string& path, const StdNode& node,
+                                         const StdLateType& late) {
+  const std::string key = late.LayoutKey;
+  const std::size_t at = path.find(key);
+  if (node.Name.find(key) == std::string::npos)
+    Warn(path, "the section's name does not hold \"" + key +
+                   "\": its rows' panels find no layout and show no values");
+  else if (at != std::string::npos && at < path.size() - node.Name.size())
+    Warn(path, "\"" + key +
+                   "\" occurs in the path before the section's own name: its rows' panels look in "
+                   "the wrong place");
+  if (!node.RowLateType.empty() && node.RowLateType != late.RowLateType)
+    Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late.RowLateType +
+                   ": they open another kind's panel");
+}
+
+// Made only for a warning: a standard holds a great many rows.
+std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_view name) {
+  return plan.Path + "#" + std::to_string(row) +
+         (name.empty() ? "" : " \"" + std::string(name) + "\"");
+}
+
+void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_view name,
+                                      int firstOfName) {
+  if (name.empty())
+    Warn(Where(plan, row, name) + ", column Name", "the name is empty");
+  else if (firstOfName != row)
+    Warn(Where(plan, row, name) + ", column Name", "the name repeats row #" +
+                                                       std::to_string(firstOfName) +
+                                                       "; only the first is found by name");
+  if (name.find('/') != std::string::npos)
+    Warn(Where(plan, row, name) + ", column Name",
+         "the name holds \"/\"; reach the row as " + plan.Path + "#" + std::to_string(row));
+}
+
+void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string_view name,
+                                       const StdRow& row) {
+  auto cell = [&](int c) {
+    return Where(plan, number, name) + ", column " +
+           plan.Type->Columns[static_cast<std::size_t>(c)].Name;
+  };
+  bool anyNumber = false, allZero = true;
+  for (std::size_t c = 1; c < row.size(); ++c) {
+    double v = 0;
+    if (!Number(row, static_cast<int>(c), v)) continue;
+    anyNumber = true;
+    allZero = allZero && v == 0;
+  }
+  if (anyNumber && allZero) Warn(Where(plan, number, name), "all its values are zero");
+
+  double d = 0, m = 0;
+  const bool hasDiameter = Number(row, plan.Diameter, d);
+  const bool hasMode = Number(row, plan.Mode, m);
+  auto larger = [&](int c, bool applies) {
+    double v = 0;
+    if (applies && hasDiameter && Number(row, c, v) && v <= d)
+      Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
+  };
+  larger(plan.CounterBore, plan.Bored);
+  larger(plan.CounterDrill, plan.Drilled);
+  // The countersunk diameter counts only where the mode says it is given.
+  larger(plan.CounterSunk,
+         (plan.Sunk && (!hasMode || m == 1 || m == 2)) || (plan.Drilled && (!hasMode || m == 1)));
+
+  double td = 0, md = 0;
+  if (Number(row, plan.ThreadDepth, td) && Number(row, plan.Depth, md) && td > md)
+    Warn(cell(plan.ThreadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
+  if (plan.LastMode >= 0 && hasMode && (m < 0 || m > plan.LastMode))
+    Warn(cell(plan.Mode),
+         Show(m) + " is outside the mode lines 0 to " + std::to_string(plan.LastMode));
+  double a = 0;
+  if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
+    Warn(cell(plan.Anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
 }

@@ -4,9 +4,11 @@
 // counterdrill or countersink diameter not larger than the hole's, a thread deeper than the
 // hole, a mode or anchor outside its lines, and sections the hole panels would not find.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "StdDocument.h"
+#include "StdLateType.h"
 
 class ORKStandard;
 
@@ -20,7 +22,12 @@ class StdStandardChecker {
   StdStandardChecker(const StdDocument& doc, const ORKStandard* standard)
       : _Doc(doc), _Standard(standard) {}
   void Node(const std::string& parentPath, const StdNode& node);
+  struct Plan;
   void Section(const std::string& path, const StdNode& node);
+  void SectionWarnings(const std::string& path, const StdNode& node, const StdLateType& late);
+  static std::string Where(const Plan& plan, int row, std::string_view name);
+  void NameWarnings(const Plan& plan, int row, std::string_view name, int firstOfName);
+  void ValueWarnings(const Plan& plan, int number, std::string_view name, const StdRow& row);
   void Warn(const std::string& where, const std::string& what) {
     _Warnings.push_back(where + ": " + what);
   }

@@ -228,15 +228,8 @@ void StdFileLoader::ReadSectionTypes(const json& types, const std::string& at, S
     for (std::size_t i = 0; i < columns.Size(); ++i) {
       std::string cat = Child(tat, i);
       StdColumn column = ReadColumn(columns[i], cat, i == 0);
-      if (column.Name.empty()) Fail(cat, "a column needs a name");
-      if (column.Name.find('.') != std::string::npos)
-        Fail(cat, "a column name must not hold \".\" (it separates a cell key)");
       if (!seen.insert(column.Name).second)
         Fail(cat, "column " + Quote(column.Name) + " is given twice");
-      if (i == 0 && column.Name != "Name")
-        Fail(cat, "the first column must be the name column \"Name\"");
-      if (i == 0 && column.Type != ORKStdValueType_Text)
-        Fail(cat, "the name column must be a text");
       type.Columns.push_back(column);
     }
     doc.SectionTypes.push_back(std::move(type));
@@ -248,7 +241,7 @@ StdColumn StdFileLoader::ReadColumn(const json& c, const std::string& cat, bool 
   if (c.IsString()) {
     column.Name = std::string(c.String());
     column.Type = StdSectionType::DefaultType(column.Name, first);
-    return column;
+    return Checked(column, cat, first);
   }
   if (!c.IsObject())
     Fail(cat, "expected a column name or {\"name\", \"type\"}, found " + TypeName(c));
@@ -263,6 +256,16 @@ StdColumn StdFileLoader::ReadColumn(const json& c, const std::string& cat, bool 
     column.Type = ORKStdValueType_Integer;
   else
     Fail(cat + "/type", "unknown column type " + Quote(word) + " (text, real or integer)");
+  return Checked(column, cat, first);
+}
+
+StdColumn StdFileLoader::Checked(const StdColumn& column, const std::string& cat, bool first) {
+  if (column.Name.empty()) Fail(cat, "a column needs a name");
+  if (column.Name.find('.') != std::string::npos)
+    Fail(cat, "a column name must not hold \".\" (it separates a cell key)");
+  if (first && column.Name != "Name")
+    Fail(cat, "the first column must be the name column \"Name\"");
+  if (first && column.Type != ORKStdValueType_Text) Fail(cat, "the name column must be a text");
   return column;
 }
 

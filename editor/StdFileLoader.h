@@ -35,6 +35,8 @@ class StdFileLoader {
   StdDocument ReadDocument(const json& root);
   void ReadSectionTypes(const json& types, const std::string& at, StdDocument& doc);
   StdColumn ReadColumn(const json& column, const std::string& at, bool first);
+  // The column, when its name and type may stand where it is.
+  StdColumn Checked(const StdColumn& column, const std::string& at, bool first);
   StdNode ReadNode(const json& node, const std::string& at, const StdDocument& doc, int depth);
   void ReadChildren(const json& children, const std::string& at, const StdDocument& doc, int depth,
                     StdNode& node);

@@ -1,5 +1,6 @@
 #include "StdStandardChecker.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -31,35 +32,31 @@ bool Number(const StdRow& row, int column, double& value) {
 
 std::string Show(double v) { return StdFileWriter::Number(v); }
 
-// First rows of names, for a section's many rows: open addressing over the names in place, with
-// no allocation per row.
-class FirstRows {
- public:
-  explicit FirstRows(std::size_t rows) {
-    std::size_t size = 16;
-    while (size < 2 * rows) size *= 2;
-    _Slots.assign(size, 0);
-    _Names.reserve(rows);
-  }
-  // The first row (from 1) that had name, after recording row for it when it is the first.
-  int FirstOf(std::string_view name, int row) {
-    const std::size_t mask = _Slots.size() - 1;
-    for (std::size_t i = std::hash<std::string_view>()(name) & mask;; i = (i + 1) & mask) {
-      const int at = _Slots[i];
-      if (at == 0) {
-        _Slots[i] = row;
-        _Names.resize(static_cast<std::size_t>(row));
-        _Names.back() = name;
-        return row;
-      }
-      if (_Names[static_cast<std::size_t>(at - 1)] == name) return at;
+// The first row (from 0) of each row's name. The rows are sorted by the hash of their names and
+// each run of one hash split by name, so memory is read in order however many rows a section has.
+std::vector<int> FirstRowsOf(const std::vector<std::string_view>& names) {
+  std::vector<std::pair<std::size_t, int>> keyed(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i)
+    keyed[i] = {std::hash<std::string_view>()(names[i]), static_cast<int>(i)};
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> first(names.size());
+  std::vector<int> leaders;  // the first row of each name within one run of a hash
+  for (std::size_t a = 0; a < keyed.size();) {
+    std::size_t b = a;
+    leaders.clear();
+    for (; b < keyed.size() && keyed[b].first == keyed[a].first; ++b) {
+      const int row = keyed[b].second;
+      auto same = std::find_if(leaders.begin(), leaders.end(), [&](int leader) {
+        return names[static_cast<std::size_t>(leader)] == names[static_cast<std::size_t>(row)];
+      });
+      const bool fresh = same == leaders.end();
+      first[static_cast<std::size_t>(row)] = fresh ? row : *same;
+      if (fresh) leaders.push_back(row);
     }
+    a = b;
   }
-
- private:
-  std::vector<int> _Slots;               // rows from 1; 0 empty
-  std::vector<std::string_view> _Names;  // by row
-};
+  return first;
+}
 
 // Row r (from 0) of a section as the table holds it, in the document's form.
 void ReadRow(const ORKStandardValue& values, int section, int r, StdRow& row) {
@@ -138,22 +135,25 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
   const std::size_t rows =
       values ? static_cast<std::size_t>(values->RowCount(section)) : node.Rows.size();
   // Names in place (in the table's arena or the document's rows), which stay put while checked.
-  FirstRows firstRows(rows);
+  std::vector<std::string_view> names(rows);
+  for (std::size_t r = 0; r < rows; ++r) {
+    ORKStandardCellView view;
+    if (values && SUCCEEDED(values->ViewCell(section, 1, static_cast<int>(r) + 1, view)) &&
+        std::holds_alternative<std::string_view>(view))
+      names[r] = std::get<std::string_view>(view);
+    else if (!values && !node.Rows[r].empty() &&
+             std::holds_alternative<std::string>(node.Rows[r][0]))
+      names[r] = std::get<std::string>(node.Rows[r][0]);
+  }
+  const std::vector<int> firstRows = FirstRowsOf(names);
   StdRow scratch;
   for (std::size_t r = 0; r < rows; ++r) {
     if (values) ReadRow(*values, section, static_cast<int>(r), scratch);
     const StdRow& row = values ? scratch : node.Rows[r];
     if (row.empty()) continue;
-    std::string_view name;
-    ORKStandardCellView view;
-    if (values && SUCCEEDED(values->ViewCell(section, 1, static_cast<int>(r) + 1, view)) &&
-        std::holds_alternative<std::string_view>(view))
-      name = std::get<std::string_view>(view);
-    else if (!values && std::holds_alternative<std::string>(row[0]))
-      name = std::get<std::string>(row[0]);
     const int number = static_cast<int>(r + 1);
-    NameWarnings(plan, number, name, firstRows.FirstOf(name, number));
-    ValueWarnings(plan, number, name, row);
+    NameWarnings(plan, number, names[r], firstRows[r] + 1);
+    ValueWarnings(plan, number, names[r], row);
   }
 }
 

@@ -1,13 +1,16 @@
 #include "StdOpenStandard.h"
 
-#include <functional>
-#include <string_view>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
 
 #include "ORKStandard.h"
 #include "StdBundledStandard.h"
 #include "StdEditError.h"
 #include "StdFastLoader.h"
 #include "StdFileLoader.h"
+#include "StdFileLock.h"
 #include "StdFileSaver.h"
 #include "StdFileWriter.h"
 #include "StdStoreBuilder.h"
@@ -20,6 +23,16 @@ void DropRows(std::vector<StdNode>& nodes) {
     std::vector<StdRow>().swap(n.Rows);
     DropRows(n.Children);
   }
+}
+
+// The absolute name of a file, links followed; for a file that is gone, of its folder.
+std::string Real(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved)) return resolved;
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
+  if (!realpath(folder.c_str(), resolved)) return {};
+  return std::string(resolved) + "/" + path.substr(slash == std::string::npos ? 0 : slash + 1);
 }
 }  // namespace
 
@@ -37,20 +50,20 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(std::string text,
   }
   s->_Label = label;
   s->_Bytes = std::move(text);
-  s->_OpenedRevision = s->_Standard->Values()->Revision();
+  s->_Revision = s->_Standard->Values()->Revision();
   return s;
 }
 
 std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenFile(const std::string& path) {
-  // Read once, parsed once; the bytes are not kept beside the standard built from them.
+  // Read once, parsed once; what was read is what a save compares the file with. The bytes are
+  // not kept beside the standard built from them.
   std::string bytes = StdFileLoader::ReadFile(path);
-  const std::size_t size = bytes.size();
-  const std::size_t hash = std::hash<std::string_view>()(bytes);
+  const StdFileIdentity identity = StdFileIdentity::Of(path, bytes);
   std::unique_ptr<StdOpenStandard> s = OpenText(std::move(bytes), path);
   std::string().swap(s->_Bytes);
   s->_Path = path;
-  s->_FileSize = size;
-  s->_FileHash = hash;
+  s->_Real = Real(path);
+  s->_Identity = identity;
   return s;
 }
 
@@ -62,23 +75,77 @@ StdOpenStandard::~StdOpenStandard() {
   if (_Standard) _Standard->Release();
 }
 
-bool StdOpenStandard::Changed() const { return _Standard->Values()->Revision() != _OpenedRevision; }
-
 std::string StdOpenStandard::CurrentText() const {
   return StdFileWriter::Write(StdStoreReader::Read(_Document, *_Standard));
 }
 
-void StdOpenStandard::SaveTo(const std::string& path) const {
-  if (Changed()) return StdFileSaver::Save(path, CurrentText());
-  if (_Path.empty()) return StdFileSaver::Save(path, _Bytes);
-  // The file's bytes again, when they are still the ones read; else the standard as it stands
-  // (the same standard, in the canonical form).
-  std::string bytes;
-  try {
-    bytes = StdFileLoader::ReadFile(_Path);
-  } catch (const StdEditError&) {
-    bytes.clear();
+bool StdOpenStandard::Changed() const { return _Standard->Values()->Revision() != _Revision; }
+
+std::string StdOpenStandard::UnchangedBytes() const {
+  if (_Path.empty()) return _Bytes;
+  // The file's bytes again while it is as it was read; else the same standard, canonical.
+  if (ChangedOnDisk().empty()) {
+    try {
+      return StdFileLoader::ReadFile(_Path);
+    } catch (const StdEditError&) {
+      // gone meanwhile: written from the table below
+    }
   }
-  const bool same = bytes.size() == _FileSize && std::hash<std::string_view>()(bytes) == _FileHash;
-  StdFileSaver::Save(path, same ? bytes : CurrentText());
+  return CurrentText();
+}
+
+void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
+  const std::string bytes = Changed() ? CurrentText() : UnchangedBytes();
+  struct stat st {};
+  const std::string real = Real(path);
+  const bool over = _Identity.Known() &&
+                    ((stat(path.c_str(), &st) == 0 && _Identity.SameFile(st.st_dev, st.st_ino)) ||
+                     (!real.empty() && real == _Real));
+  if (over) {
+    const std::string why = _Identity.Changed(_Real);
+    if (!why.empty())
+      throw StdEditError(StdEditError::Refused,
+                         path + ": cannot save: the file changed on disk since it was opened (" +
+                             why + "); reload it, or save elsewhere");
+  }
+  StdFileSaver::Save(path, bytes);
+  if (!over && !adopt) return;
+  _Revision = _Standard->Values()->Revision();
+  const bool locked = _Lock != nullptr;
+  _Lock.reset();
+  if (adopt) {
+    _Path = path;
+    _Label = path;
+  }
+  _Real = Real(_Path);
+  _Identity = StdFileIdentity::Of(_Real, bytes);
+  // The save put a new file in the old one's place: the lock goes with it.
+  if (locked || adopt) Lock();
+}
+
+void StdOpenStandard::Reload() {
+  if (_Path.empty()) return;
+  std::unique_ptr<StdOpenStandard> fresh = OpenFile(_Path);
+  std::swap(_Standard, fresh->_Standard);
+  _Document = std::move(fresh->_Document);
+  _Bytes = std::move(fresh->_Bytes);
+  _Revision = fresh->_Revision;
+  _Real = fresh->_Real;
+  _Identity = fresh->_Identity;
+  if (_Lock) {
+    _Lock.reset();
+    Lock();
+  }
+}
+
+std::string StdOpenStandard::ChangedOnDisk() const {
+  return _Identity.Known() ? _Identity.Changed(_Real) : std::string();
+}
+
+std::string StdOpenStandard::Lock() {
+  if (_Real.empty()) return {};
+  if (_Lock) return {};
+  std::string holder;
+  _Lock = StdFileLock::Take(_Real, holder);
+  return holder;
 }

@@ -1,15 +1,17 @@
 #pragma once
 // A standard opened for editing: the document as read without its rows (the skeleton of every
 // save: the rows live in the host's standard only), the host's standard, and what is needed to
-// write it back: the bytes it was read from (for a file, their size and hash, the file being read
-// again when they are needed) and the table's revision when it was opened, so an unchanged
-// standard is saved as the very bytes it was read from.
+// write it back: the bytes it was read from (for a file, what the file was when read: its bytes
+// are read again when they are needed) and the table's revision when it was opened or last saved
+// over its file, so an unchanged standard is saved as the very bytes it was read from.
 #include <memory>
 #include <string>
 
 #include "StdDocument.h"
+#include "StdFileIdentity.h"
 
 class ORKStandard;
+class StdFileLock;
 
 class StdOpenStandard {
  public:
@@ -29,20 +31,34 @@ class StdOpenStandard {
 
   // The standard as it is now, in the canonical text of a standards file.
   std::string CurrentText() const;
-  // Whether any value, row or entry changed since the standard was opened.
+  // Whether any value, row or entry changed since the standard was opened or saved over its file.
   bool Changed() const;
-  // Saves atomically; an unchanged standard is written as the bytes it was read from.
-  void SaveTo(const std::string& path) const;
+  // Saves atomically; an unchanged standard is written as the bytes it was read from. Saving
+  // over the file it was read from is refused (exit 1) when someone else changed that file
+  // since; adopt makes path the standard's file from then on (a window's "save as").
+  void SaveTo(const std::string& path, bool adopt = false);
+  // Empty while the file it was read from is as it was read (or there is none); else what
+  // someone else did to it.
+  std::string ChangedOnDisk() const;
+  // Reads the file again, dropping every change made here; the caller closes its editor first.
+  // Throws StdEditError (exit 2) and keeps the standard as it was when the file is not valid.
+  void Reload();
+  // Takes the advisory lock of an editor on the file; when another editor holds it, says who
+  // (empty when it is taken or there is no file).
+  std::string Lock();
 
  private:
   StdOpenStandard() = default;
+  // What an unchanged standard is saved as: the bytes it was read from, when they can be had.
+  std::string UnchangedBytes() const;
 
   ORKStandard* _Standard = nullptr;  // referenced
   StdDocument _Document;
   std::string _Label;
   std::string _Path;
   std::string _Bytes;  // empty for a file: its bytes are read again for an unchanged save
-  std::size_t _FileSize = 0;
-  std::size_t _FileHash = 0;
-  unsigned long long _OpenedRevision = 0;
+  unsigned long long _Revision = 0;  // of the host's table when opened or saved over its file
+  std::string _Real;                 // the file's absolute name, links followed, when it was opened
+  StdFileIdentity _Identity;
+  std::unique_ptr<StdFileLock> _Lock;
 };

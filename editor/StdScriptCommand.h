@@ -19,6 +19,7 @@ struct StdScriptCommand {
     Dump,
     Expect,
     Save,
+    Reload,
     Tree,
     Help,
     Quit,  // the interactive session's own

@@ -18,7 +18,10 @@
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
+#include "StdJsonBrief.h"
 #include "StdOpenStandard.h"
+#include "StdSafeText.h"
+#include "StdScriptParser.h"
 #include "StdTreePrinter.h"
 
 using json = nlohmann::ordered_json;
@@ -43,7 +46,8 @@ int LineOf(const List& list, const std::string& text) {
     return std::stoi(text);
   for (int i = 0; i < list.GetLineCount(); ++i)
     if (list.GetLine(i).ConvertToUTF8() == text) return i;
-  throw StdEditError(StdEditError::Refused, "no line \"" + text + "\" in " + list.GetName().Str());
+  throw StdEditError(StdEditError::Refused,
+                     "no line " + StdSafeText::Quote(text) + " in " + list.GetName().Str());
 }
 
 bool SameValue(const json& expected, const json& found) {
@@ -72,9 +76,10 @@ template <class T>
 T* StdScriptRunner::Control(const std::string& name, const char* what) const {
   if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
   ORKDialog* found = ORKUserActions::Find(_Session.Editor(), name);
-  if (!found) Refuse("no control \"" + name + "\" in the editor of " + _Session.Node());
+  if (!found)
+    Refuse("no control " + StdSafeText::Quote(name) + " in the editor of " + _Session.Node());
   T* typed = dynamic_cast<T*>(found);
-  if (!typed) Refuse("\"" + name + "\" is a " + found->IsA() + ", not " + what);
+  if (!typed) Refuse(StdSafeText::Quote(name) + " is a " + found->IsA() + ", not " + what);
   return typed;
 }
 
@@ -95,6 +100,11 @@ bool StdScriptRunner::Run(const StdScriptCommand& c) {
 void StdScriptRunner::RunAll(const std::vector<StdScriptCommand>& commands) {
   for (const StdScriptCommand& c : commands)
     if (!Run(c)) return;
+}
+
+void StdScriptRunner::RunStream(std::istream& script) {
+  StdScriptParser::ParseStream(script, _Source,
+                               [this](const StdScriptCommand& c) { return Run(c); });
 }
 
 void StdScriptRunner::Execute(const StdScriptCommand& c) {
@@ -152,7 +162,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       StdEditorView::Show(_Out, _Session);
       break;
     case V::Dump:
-      _Out << StdEditorView::Dump(_Session).dump(2) << '\n';
+      _Out << StdSafeText::Json(StdEditorView::Dump(_Session).dump(2)) << '\n';
       break;
     case V::Expect:
       Expect(c);
@@ -166,6 +176,13 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       _Session.Open().SaveTo(target);
       break;
     }
+    case V::Reload:
+      // Drops this session's changes for what the file holds now (say, after a refused save).
+      if (_Session.Open().Path().empty()) Refuse("the bundled standard has no file to reload");
+      _Session.Close();
+      _Session.Open().Reload();
+      _Out << "reloaded " << _Session.Open().Path() << '\n';
+      break;
     case V::Tree:
       StdTreePrinter::Print(_Out, _Session.Open().Standard());
       break;
@@ -183,11 +200,14 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
     ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
     if (!found)
-      Refuse("expect " + c.Control + ": no such control in the editor of " + _Session.Node());
+      Refuse("expect " + StdSafeText::Quote(c.Control) + ": no such control in the editor of " +
+             _Session.Node());
     object = StdDialogDumper::Dump(*found);
   }
   auto it = object.find(c.Field);
-  if (it == object.end()) Refuse("expect " + c.Control + ": it has no field \"" + c.Field + "\"");
+  if (it == object.end())
+    Refuse("expect " + StdSafeText::Cut(c.Control) + ": it has no field " +
+           StdSafeText::Quote(c.Field));
   json expected;
   try {
     expected = json::parse(c.Value);
@@ -195,6 +215,6 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     expected = c.Value;  // a bare word or text
   }
   if (!SameValue(expected, *it))
-    Refuse("expect " + c.Control + " " + c.Field + ": expected " + expected.dump() + ", found " +
-           it->dump());
+    Refuse("expect " + StdSafeText::Cut(c.Control) + " " + StdSafeText::Cut(c.Field) +
+           ": expected " + StdJsonBrief::Text(expected) + ", found " + StdJsonBrief::Text(*it));
 }

@@ -8,6 +8,7 @@
 #include "ORKIStandardUserEditorFactory.h"
 #include "ORKMetaClass.h"
 #include "ORKStandard.h"
+#include "StdSafeText.h"
 
 namespace {
 // Two passes over the tree, the first measuring the columns, the second printing; a section's
@@ -69,13 +70,8 @@ class Printer {
       name += '#';
       name += std::to_string(r);
       name += ' ';
-      if (rowName.empty()) {
-        name += "(no name)";
-      } else {
-        name += '"';
-        name += rowName;
-        name += '"';
-      }
+      name += rowName.empty() ? std::string("(no name)")
+                              : StdSafeText::Quote(rowName, std::string::npos);
       Line(name, lateType, editor);
     }
   }
@@ -84,11 +80,11 @@ class Printer {
     ORKString lateType;
     node.GetLateType(lateType);
     std::string name = std::string(static_cast<std::size_t>(depth) * 2, ' ');
-    name += node.DisplayName().UTF8();
+    name += StdSafeText::Escape(node.DisplayName().UTF8());
     if (node.GetKind() == ORKStandardObject::Kind::Entry) {
       ORKUnicodeString text;
       if (SUCCEEDED(_Standard.Values()->GetStringValue(node.Path(), 1, text)))
-        name += " = " + text.UTF8();
+        name += " = " + StdSafeText::Escape(text.UTF8());
     }
     Line(name, lateType, _Measuring ? std::string() : EditorOf(lateType));
     if (node.GetKind() == ORKStandardObject::Kind::Section) return Rows(node, depth + 1);

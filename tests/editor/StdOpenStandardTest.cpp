@@ -32,3 +32,26 @@ TEST(StdOpenStandard, UnchangedFileIsSavedAsItsBytesOnlyWhileTheFileHoldsThem) {
   open->SaveTo(dir.File("after.json"));
   EXPECT_EQ(TempFolder::Read(dir.File("after.json")), open->CurrentText());
 }
+
+// A file larger than the pieces it is hashed in when looked at again (and not a multiple of a
+// word long), saved over itself unchanged and then changed: neither is taken for someone else's
+// change.
+TEST(StdOpenStandard, LargeFileSavedOverItselfIsNotTakenForChangedOnDisk) {
+  TempFolder dir;
+  nlohmann::ordered_json j = MiniStandard::Json();
+  for (int i = 0; i < 4000; ++i)
+    j["children"][1]["rows"].push_back({"R" + std::to_string(i), 1.5 + i, 8, 3});
+  std::string layout = j.dump(3);
+  layout += std::string(7 - layout.size() % 8, ' ');
+  ASSERT_GT(layout.size(), 200000u);
+  const std::string file = dir.Write("large.json", layout);
+  std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenFile(file);
+  EXPECT_EQ(open->ChangedOnDisk(), "");
+  open->SaveTo(file);
+  EXPECT_EQ(TempFolder::Read(file), layout);
+  ORKStandardValue& values = *open->Standard().Values();
+  ASSERT_EQ(values.WriteCell(values.FindSection("Mini/CounterBoredHoleValues"), 2, 1, 9.5), S_OK);
+  open->SaveTo(file);
+  EXPECT_EQ(TempFolder::Read(file), open->CurrentText());
+  EXPECT_FALSE(open->Changed());  // saved over its file
+}

@@ -49,6 +49,7 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory,
     t.Ratio("Remove/" + std::to_string(rows), "RemoveFloor/" + std::to_string(rows));
   }
   t.Ratio("Load", "SimdjsonParse");
+  t.Ratio("TableOpen/" + std::to_string(kBenchSizes.back()), "TableOpen/10");
   t.Ratio("Load", "Parse");
   t.Ratio("Save", "Dump");
 
@@ -68,6 +69,16 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory,
   t.CheckPerRow("one names walk at " + large + " rows", "NamesList/" + large, kBenchSizes.back(),
                 25.0);
   t.CheckRatio("load", "Load", "SimdjsonParse", 3.0);
+  t.CheckUnder("table of " + large + " rows to its first screen", "TableOpenScreen/" + large,
+               100.0);
+  t.CheckRatio("table of " + large + " rows against 10 rows, same screen", "TableOpen/" + large,
+               "TableOpen/10", 2.0);
+  t.CheckRatio("cell edit at " + large + " rows against the panel's cycle", "TableEdit/" + large,
+               "EditCycle/CounterBored/" + large, 2.0);
+  t.CheckUnder("undo of a commit at " + large + " rows", "UndoCommit/" + large, 1.0);
+  t.CheckUnder("redo of a commit at " + large + " rows", "RedoCommit/" + large, 1.0);
+  t.CheckRatio("undo of a remove at " + large + " rows against the remove", "UndoRemove/" + large,
+               "TableRemove/" + large, 1.0);
   t.CheckRatio("load", "Load", "Parse", 2.0);
   t.CheckRatio("save", "Save", "Dump", 2.0);
   if (memory) {
@@ -140,6 +151,7 @@ int main(int argc, char** argv) {
 
   RegisterPanelBenchmarks();
   RegisterManagementBenchmarks();
+  RegisterTableBenchmarks();
   if (withFile) RegisterFileBenchmarks(text);
   BenchRecorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);

@@ -13,6 +13,8 @@
 #include "StdFileLock.h"
 #include "StdFileSaver.h"
 #include "StdFileWriter.h"
+#include "StdHistory.h"
+#include "StdStepNamer.h"
 #include "StdStoreBuilder.h"
 #include "StdStoreReader.h"
 
@@ -51,6 +53,12 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(std::string text,
   s->_Label = label;
   s->_Bytes = std::move(text);
   s->_Revision = s->_Standard->Values()->Revision();
+  // Recording starts once the standard is as read: opening is not a step.
+  s->_History = std::make_unique<StdHistory>(*s->_Standard->Values());
+  ORKStandard* standard = s->_Standard;
+  s->_History->SetNamer([standard](const std::vector<StdHistoryChange>& changes) {
+    return StdStepNamer::Name(*standard, changes);
+  });
   return s;
 }
 
@@ -72,6 +80,7 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenBundled() {
 }
 
 StdOpenStandard::~StdOpenStandard() {
+  _History.reset();
   if (_Standard) _Standard->Release();
 }
 
@@ -79,7 +88,10 @@ std::string StdOpenStandard::CurrentText() const {
   return StdFileWriter::Write(StdStoreReader::Read(_Document, *_Standard));
 }
 
-bool StdOpenStandard::Changed() const { return _Standard->Values()->Revision() != _Revision; }
+bool StdOpenStandard::Changed() const {
+  if (_History) return _History->ChangedSinceSave() || _FileBehind;
+  return _Standard->Values()->Revision() != _Revision;
+}
 
 std::string StdOpenStandard::UnchangedBytes() const {
   if (_Path.empty()) return _Bytes;
@@ -95,7 +107,8 @@ std::string StdOpenStandard::UnchangedBytes() const {
 }
 
 void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
-  const std::string bytes = Changed() ? CurrentText() : UnchangedBytes();
+  const bool changed = Changed();
+  const std::string bytes = changed ? CurrentText() : UnchangedBytes();
   struct stat st {};
   const std::string real = Real(path);
   const bool over = _Identity.Known() &&
@@ -109,8 +122,14 @@ void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
                              why + "); reload it, or save elsewhere");
   }
   StdFileSaver::Save(path, bytes);
-  if (!over && !adopt) return;
+  if (_History) _History->MarkSaved();
+  if (!over && !adopt) {
+    // Saved as it stands, but elsewhere: its own file is behind it.
+    _FileBehind = _FileBehind || changed;
+    return;
+  }
   _Revision = _Standard->Values()->Revision();
+  _FileBehind = false;
   const bool locked = _Lock != nullptr;
   _Lock.reset();
   if (adopt) {
@@ -127,9 +146,12 @@ void StdOpenStandard::Reload() {
   if (_Path.empty()) return;
   std::unique_ptr<StdOpenStandard> fresh = OpenFile(_Path);
   std::swap(_Standard, fresh->_Standard);
+  // The fresh history watches the fresh table; the old one goes with the old standard.
+  std::swap(_History, fresh->_History);
   _Document = std::move(fresh->_Document);
   _Bytes = std::move(fresh->_Bytes);
   _Revision = fresh->_Revision;
+  _FileBehind = false;
   _Real = fresh->_Real;
   _Identity = fresh->_Identity;
   if (_Lock) {

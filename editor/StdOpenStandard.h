@@ -12,6 +12,7 @@
 
 class ORKStandard;
 class StdFileLock;
+class StdHistory;
 
 class StdOpenStandard {
  public:
@@ -31,9 +32,12 @@ class StdOpenStandard {
 
   // The standard as it is now, in the canonical text of a standards file.
   std::string CurrentText() const;
-  // Whether any value, row or entry changed since the standard was opened or saved over its file.
+  // Whether the standard differs from the file it was read from or last saved over: a step done
+  // or undone since the last save, or changes saved elsewhere only. Undo or redo past the last
+  // save counts as a change, even back to the text it was opened with.
   bool Changed() const;
-  // Saves atomically; an unchanged standard is written as the bytes it was read from. Saving
+  // Saves atomically; an unchanged standard is written as the bytes it was read from (the history
+  // is kept, and knows the standard as saved). Saving
   // over the file it was read from is refused (exit 1) when someone else changed that file
   // since; adopt makes path the standard's file from then on (a window's "save as").
   void SaveTo(const std::string& path, bool adopt = false);
@@ -46,6 +50,9 @@ class StdOpenStandard {
   // Takes the advisory lock of an editor on the file; when another editor holds it, says who
   // (empty when it is taken or there is no file).
   std::string Lock();
+  // Every change of the standard's values, whoever makes it; undo and redo. A reload starts a new
+  // one.
+  StdHistory& History() const { return *_History; }
 
  private:
   StdOpenStandard() = default;
@@ -58,7 +65,9 @@ class StdOpenStandard {
   std::string _Path;
   std::string _Bytes;  // empty for a file: its bytes are read again for an unchanged save
   unsigned long long _Revision = 0;  // of the host's table when opened or saved over its file
+  bool _FileBehind = false;          // changes saved elsewhere only
   std::string _Real;                 // the file's absolute name, links followed, when it was opened
   StdFileIdentity _Identity;
   std::unique_ptr<StdFileLock> _Lock;
+  std::unique_ptr<StdHistory> _History;  // the table's journal while the standard is open
 };

@@ -33,10 +33,14 @@ const std::vector<VerbInfo>& Table() {
       {"commit", V::Commit, "commit", false},
       {"show", V::Show, "show", false},
       {"dump", V::Dump, "dump", false},
-      {"expect", V::Expect, "expect CONTROL FIELD VALUE", false},
+      {"expect", V::Expect, "expect CONTROL FIELD VALUE | expect find TEXT [SECTION]", false},
       {"save", V::Save, "save [FILE]", false},
       {"reload", V::Reload, "reload", false},
       {"tree", V::Tree, "tree", true},
+      {"undo", V::Undo, "undo", false},
+      {"redo", V::Redo, "redo", false},
+      {"history", V::History, "history", false},
+      {"find", V::Find, "find TEXT [SECTION]", false},
       {"help", V::Help, "help", true},
       {"quit", V::Quit, "quit", true},
   };
@@ -90,6 +94,30 @@ std::string Word(std::string& rest) {
 
 class LineParser {
  public:
+  // The first argument: a word, or a JSON string when it starts with a quote (for spaces).
+  std::string FirstArgument(std::string& rest) const {
+    rest = Trim(rest);
+    if (rest.empty() || rest.front() != '"') return Word(rest);
+    std::size_t end = 1;
+    while (end < rest.size() && rest[end] != '"') end += rest[end] == '\\' ? 2 : 1;
+    if (end >= rest.size()) Fail("bad quoted text " + rest + " (write it as a JSON string)");
+    std::string quoted = rest.substr(0, end + 1);
+    rest = Trim(rest.substr(end + 1));
+    return RestText(quoted, "", false);
+  }
+  // After expect CONTROL: FIELD VALUE, or for expect find: TEXT [SECTION].
+  void Expect(StdScriptCommand& c, std::string& rest, const char* usage) const {
+    if (c.Control == "find") return Find(c.Field, c.Value, rest, usage);
+    c.Field = Word(rest);
+    if (c.Field.empty()) Fail(std::string("missing field; usage: ") + usage);
+    c.Value = Value(rest, usage);
+  }
+  // TEXT [SECTION] of find and expect find.
+  void Find(std::string& text, std::string& section, std::string& rest, const char* usage) const {
+    text = FirstArgument(rest);
+    if (text.empty()) Fail(std::string("missing text; usage: ") + usage);
+    section = RestText(rest, usage, true);
+  }
   LineParser(std::string source, int line) : _Source(std::move(source)), _Line(line) {}
   [[noreturn]] void Fail(const std::string& what) const {
     throw StdEditError(StdEditError::BadInput, _Source + ":" + std::to_string(_Line) + ": " + what);
@@ -203,11 +231,12 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       control();
       noMore();
       break;
+    case V::Find:
+      p.Find(c.Text, c.Value, rest, info->Usage);
+      break;
     case V::Expect:
       control();
-      c.Field = Word(rest);
-      if (c.Field.empty()) p.Fail(std::string("missing field; usage: ") + info->Usage);
-      c.Value = p.Value(rest, info->Usage);
+      p.Expect(c, rest, info->Usage);
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);

@@ -29,6 +29,8 @@ class StdScriptRunner {
   template <class T>
   T* Control(const std::string& name, const char* what) const;
   void Expect(const StdScriptCommand& c);
+  void UndoOrRedo(bool undo);
+  void PrintHistory();
   [[noreturn]] static void Refuse(const std::string& what);
 
   StdEditorSession& _Session;

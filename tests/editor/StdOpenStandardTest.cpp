@@ -55,3 +55,20 @@ TEST(StdOpenStandard, LargeFileSavedOverItselfIsNotTakenForChangedOnDisk) {
   EXPECT_EQ(TempFolder::Read(file), open->CurrentText());
   EXPECT_FALSE(open->Changed());  // saved over its file
 }
+
+// A change saved elsewhere is still a change to the file the standard was read from: saving
+// over that file afterwards writes it, not the bytes read.
+TEST(StdOpenStandard, ChangesSavedElsewhereStillReachTheOwnFile) {
+  TempFolder dir;
+  const std::string layout = MiniStandard::Json().dump(5);
+  const std::string file = dir.Write("mini.json", layout);
+  std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenFile(file);
+  ORKStandardValue& values = *open->Standard().Values();
+  ASSERT_EQ(values.WriteCell(values.FindSection("Mini/CounterBoredHoleValues"), 2, 1, 9.5), S_OK);
+  open->SaveTo(dir.File("copy.json"));
+  EXPECT_TRUE(open->Changed());
+  open->SaveTo(file);
+  EXPECT_EQ(TempFolder::Read(file), open->CurrentText());
+  EXPECT_NE(TempFolder::Read(file), layout);
+  EXPECT_FALSE(open->Changed());
+}

@@ -1,12 +1,23 @@
 #include "ORKUnicodeString.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
+// Eight bytes at a time: every name of a walk of a section's names passes through here.
 bool IsAscii(std::string_view in) {
-  for (char c : in)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+  const char* p = in.data();
+  std::size_t n = in.size();
+  std::uint64_t high = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, 8);
+    high |= word;
+  }
+  for (; n > 0; ++p, --n) high |= static_cast<unsigned char>(*p);
+  return (high & 0x8080808080808080ULL) == 0;
 }
 
 void Encode(char32_t cp, std::string& out) {
@@ -69,8 +80,14 @@ char32_t DecodeOne(std::string_view in, size_t& i) {
 bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 }  // namespace
 
-ORKUnicodeString::ORKUnicodeString(const char* utf8) {
-  if (utf8) Assign(utf8);
+// Built in place: texts from literals ("None" for every unnamed row) are nearly always ASCII.
+ORKUnicodeString::ORKUnicodeString(const char* utf8) : _Utf8(utf8 ? utf8 : "") {
+  if (IsAscii(_Utf8)) {
+    _Length = static_cast<int>(_Utf8.size());
+    return;
+  }
+  const std::string raw = std::move(_Utf8);
+  Assign(raw);
 }
 ORKUnicodeString::ORKUnicodeString(const std::string& utf8) { Assign(utf8); }
 
@@ -81,6 +98,8 @@ ORKUnicodeString::ORKUnicodeString(const std::u32string& chars) {
 }
 
 ORKUnicodeString ORKUnicodeString::BuildFromUTF8(std::string_view utf8) {
+  // Built in place: no empty string first and a second write.
+  if (IsAscii(utf8)) return ORKUnicodeString(utf8, static_cast<int>(utf8.size()));
   ORKUnicodeString s;
   s.Assign(utf8);
   return s;

@@ -51,6 +51,8 @@ class ORKUnicodeString {
   }
 
  private:
+  // Bytes already well-formed, with their count of characters.
+  ORKUnicodeString(std::string_view utf8, int length) : _Utf8(utf8), _Length(length) {}
   void Assign(std::string_view utf8);  // from any bytes
   bool Ascii() const { return static_cast<size_t>(_Length) == _Utf8.size(); }
   // Byte offset of character index i (0 <= i <= length), and the reverse.

@@ -107,7 +107,7 @@ ORKStandardNavigator* ORKStandardNavigator::ForRow(ORKStandardValue* table, int 
 }
 
 ORKStandardNavigator::ORKStandardNavigator(ORKStandardObject* node, ORKStandardValue* table,
-                                           int section, int row, bool ownReference)
+                                           int section, int row, bool ownReference) noexcept
     : _Node(node), _Table(table), _Section(section), _Row(row), _OwnReference(ownReference) {
   if (_Node) _Node->AddRef();
   if (_Table && _OwnReference) _Table->AddRef();

@@ -36,7 +36,7 @@ class ORKStandardNavigator final : public ORKINavigateObject {
   class Block;
   // ownReference false: a navigator in a block, which holds the table for all of them.
   ORKStandardNavigator(ORKStandardObject* node, ORKStandardValue* table, int section, int row,
-                       bool ownReference);
+                       bool ownReference) noexcept;
   ~ORKStandardNavigator() override;
 
   ORKStandardObject* _Node;  // referenced; null for a row navigator

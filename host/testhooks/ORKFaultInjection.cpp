@@ -18,9 +18,12 @@ State& S() {
 }
 }  // namespace
 
+bool ORKFaultInjection::sCounting = false;
+
 void ORKFaultInjection::Arm(long failAt, Mode mode) {
   State& s = S();
   s.counting = true;
+  sCounting = true;
   s.count = 0;
   s.failAt = failAt;
   s.fired = false;
@@ -31,6 +34,7 @@ void ORKFaultInjection::Arm(long failAt, Mode mode) {
 void ORKFaultInjection::Disarm() {
   State& s = S();
   s.counting = false;
+  sCounting = false;
   s.failAt = 0;
 }
 
@@ -39,7 +43,7 @@ bool ORKFaultInjection::Armed() { return S().counting; }
 bool ORKFaultInjection::Fired() { return S().fired; }
 const std::string& ORKFaultInjection::FiredSite() { return S().firedSite; }
 
-bool ORKFaultInjection::ShouldFail(const char* site) {
+bool ORKFaultInjection::Counted(const char* site) {
   State& s = S();
   if (!s.counting || s.suspended > 0) return false;
   ++s.count;
@@ -51,7 +55,7 @@ bool ORKFaultInjection::ShouldFail(const char* site) {
   return true;
 }
 
-bool ORKFaultInjection::ShouldFailAllocation(const char* site) noexcept {
+bool ORKFaultInjection::CountedAllocation(const char* site) noexcept {
   State& s = S();
   const Mode mode = s.mode;
   s.mode = Mode::Fail;

@@ -21,9 +21,13 @@ class ORKFaultInjection {
 
   // Called by every fallible host operation; true means "fail now". In Throw mode it throws
   // std::runtime_error instead of returning true.
-  static bool ShouldFail(const char* site);
+  // Unarmed, a call costs one test of a flag: the host's hot paths (a walk of a section's names)
+  // pass through here several times a row. Called from the host library only.
+  static bool ShouldFail(const char* site) { return sCounting && Counted(site); }
   // For the allocators, which cannot throw: the armed failure gives null in either mode.
-  static bool ShouldFailAllocation(const char* site) noexcept;
+  static bool ShouldFailAllocation(const char* site) noexcept {
+    return sCounting && CountedAllocation(site);
+  }
 
   // Suspends counting in a scope (the host's own bookkeeping that must not fail).
   class Suspend {
@@ -33,4 +37,9 @@ class ORKFaultInjection {
     Suspend(const Suspend&) = delete;
     Suspend& operator=(const Suspend&) = delete;
   };
+
+ private:
+  static bool Counted(const char* site);
+  static bool CountedAllocation(const char* site) noexcept;
+  static bool sCounting;  // armed since the last Arm and not disarmed
 };

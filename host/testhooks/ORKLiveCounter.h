@@ -6,6 +6,11 @@
 class ORKLiveCounter {
  public:
   static long Live();
-  static void Increment();
-  static void Decrement();
+  // Inline, and for the host library's own use only (so the count has one home): every host
+  // object and every list passes here when made and when it goes.
+  static void Increment() { ++sLive; }
+  static void Decrement() { --sLive; }
+
+ private:
+  static long sLive;  // host objects live in the user-interface thread only
 };

@@ -133,6 +133,7 @@ ORKListValORKUnicodeString* ORKStandardNavigator::GetNames() {
   ORKListValORKUnicodeString* names = new (std::nothrow) ORKListValORKUnicodeString();
   if (!names) return nullptr;
   try {
+    names->Reserve(1);  // exactly one item: no growth path
     names->Append(_Node ? _Node->DisplayName() : _Table->RowName(_Section, _Row));
   } catch (const std::exception&) {
     delete names;

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "ORKTolerance.h"
+#include "ORKUnitTable.h"
+#include "StdDidYouMean.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
@@ -33,10 +36,49 @@ struct Options {
   std::vector<std::string> Args;  // the command's positionals
   std::string SaveOut;
   bool InPlace = false;
+  bool Verbose = false;
+  bool Trace = false;
+  bool All = false;
 };
 
 std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
+  std::error_code ec;
+  if (!file.empty() && std::filesystem::is_directory(file, ec))
+    throw StdEditError(StdEditError::BadInput,
+                       file + " is a folder; give the standards file in it, such as " + file +
+                           "/metric.json");
   return file.empty() ? StdOpenStandard::OpenBundled() : StdOpenStandard::OpenFile(file);
+}
+
+// Whether a lone argument names a standards file rather than a node or a script.
+bool LooksLikeStandard(const std::string& arg) {
+  if (arg == "-") return false;
+  if (arg.size() > 5 && arg.compare(arg.size() - 5, 5, ".json") == 0) return true;
+  std::ifstream in(arg, std::ios::binary);
+  char first = 0;
+  while (in.get(first) && (first == ' ' || first == '\n' || first == '\r' || first == '\t')) {
+  }
+  return in && first == '{';
+}
+
+// What run --help says after the options: the verbs, the units and the exit codes.
+std::string RunFooter() {
+  std::ostringstream text;
+  text << "Script verbs (one a line; # starts a comment):\n";
+  StdScriptParser::Help(text, false);
+  text << "Rows count from 1 (SECTION#N); lines of lists and drop-down lists count from 0.\n"
+          "Units set takes:";
+  for (const char* magnitude : {"Length", "Angle"}) {
+    text << ' ' << magnitude << ':';
+    for (const ORKUnitDefinition& u : ORKUnitTable::All())
+      if (std::string(u.Magnitude) == magnitude) text << ' ' << u.Symbol;
+    text << ';';
+  }
+  text << "\nExit codes: 0 done; 1 the editor refused an action (read-only, disabled, out of "
+          "range, duplicate name, failed commit), an expect failed, a value was typed and not "
+          "committed, or check warned; 2 something written wrong (a bad value, unit, control, "
+          "node, verb, option or file).\n";
+  return text.str();
 }
 
 // [FILE] THING: the last positional is the thing, one before it the file.
@@ -51,8 +93,13 @@ std::string ReadScript(const std::string& path, std::istream& in) {
     text << in.rdbuf();
     return text.str();
   }
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    throw StdEditError(StdEditError::BadInput, path + " is a folder, not a script");
   std::ifstream file(path, std::ios::binary);
-  if (!file) throw StdEditError(StdEditError::BadInput, path + ": cannot read the script");
+  if (!file)
+    throw StdEditError(StdEditError::BadInput,
+                       path + ": cannot read the script: " + std::strerror(errno));
   text << file.rdbuf();
   return text.str();
 }
@@ -60,6 +107,10 @@ std::string ReadScript(const std::string& path, std::istream& in) {
 int Run(const Options& o, std::istream& in, std::ostream& out) {
   std::string file, scriptPath;
   Split(o.Args, file, scriptPath);
+  if (o.Args.size() == 1 && LooksLikeStandard(scriptPath))
+    throw StdEditError(StdEditError::BadInput,
+                       "run needs a script after the standards file: stdedit run " + scriptPath +
+                           " SCRIPT (- reads the script from standard input)");
   if (o.InPlace && file.empty())
     throw StdEditError(StdEditError::BadInput,
                        "--in-place needs a FILE: the bundled standard is never written over");
@@ -70,7 +121,20 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
   StdScriptRunner runner(session, out, scriptPath);
   std::string target = o.InPlace ? file : o.SaveOut;
   runner.SetSaveTarget(target);
-  runner.RunAll(commands);
+  runner.SetVerbose(o.Verbose);
+  runner.SetTrace(o.Trace);
+  try {
+    runner.RunAll(commands);
+  } catch (const StdEditError& e) {
+    // Say what the stop leaves unwritten: nothing is saved after a failed step.
+    int unsaved = runner.UnsavedChanges();
+    std::string lost = unsaved == 0 ? std::string()
+                       : unsaved == 1
+                           ? "\nstdedit: nothing saved: 1 committed change was not written"
+                           : "\nstdedit: nothing saved: " + std::to_string(unsaved) +
+                                 " committed changes were not written";
+    throw StdEditError(e.ExitCode(), e.what() + lost);
+  }
   session.Close();
   if (!target.empty()) open->SaveTo(target);
   return 0;
@@ -109,12 +173,24 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   Options o;
   app.add_option("--plugin", o.Plugin,
                  "the module to load (default: libTorvexUI.so beside the program)");
+  auto positive = [](const char* option) {
+    return CLI::Validator(
+        [option](std::string& text) {
+          char* end = nullptr;
+          double v = std::strtod(text.c_str(), &end);
+          if (end != text.c_str() && *end == '\0' && v > 0 && v < 1e300) return std::string();
+          return std::string(option) + " takes a positive number such as 0.01; \"" + text +
+                 "\" is not one";
+        },
+        "NUMBER > 0");
+  };
   app.add_option("--resolution", o.Resolution,
                  "the model resolution commits round to, in the standard's unit")
-      ->check(CLI::PositiveNumber);
+      ->check(positive("--resolution"));
   app.add_option("--upper-limit", o.UpperLimit,
                  "the largest model value a spinner takes (metres or radians)")
-      ->check(CLI::PositiveNumber);
+      ->check(positive("--upper-limit"));
+  app.add_flag("--verbose", o.Verbose, "commits also print their result code");
 
   auto fileArg = [&o](CLI::App* c, const char* help) {
     c->add_option("FILE", o.Args, help)->expected(0, 1);
@@ -134,9 +210,14 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
   run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")
       ->excludes(save);
+  run->add_flag("--trace", o.Trace,
+                "print after each step whether the panel is modified, and every value each "
+                "commit writes (column, type, value)");
+  run->footer(RunFooter());
   CLI::App* check =
       app.add_subcommand("check", "warn of what a designer should know before using a standard");
   fileArg(check, "the standards file (default: the bundled metric standard)");
+  check->add_flag("--all", o.All, "also print notes (such as names holding \"/\")");
   CLI::App* registry =
       app.add_subcommand("registry", "list the dictionary's entries in registration order");
   CLI::App* edit = app.add_subcommand("edit", "the interactive session (the default command)");
@@ -148,6 +229,21 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
+    // A misspelt command is the common slip: name it, with the command it was likely meant as.
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) && !app.get_subcommands().size() && argc > 1) {
+      std::vector<std::string> commands;
+      for (const CLI::App* c : app.get_subcommands(std::function<bool(CLI::App*)>(
+               [](CLI::App*) { return true; })))
+        commands.push_back(c->get_name());
+      std::string word;
+      for (int i = 1; i < argc && word.empty(); ++i)
+        if (argv[i][0] != '-') word = argv[i];
+      if (!word.empty()) {
+        err << "stdedit: no command \"" << word << "\"" << StdDidYouMean::Hint(word, commands)
+            << "; stdedit --help lists the commands\n";
+        return StdEditError::BadInput;
+      }
+    }
     int code = app.exit(e, out, err);
     return code == 0 ? 0 : StdEditError::BadInput;
   }
@@ -159,6 +255,9 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
       std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
       for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
+      if (o.All)
+        for (const std::string& n : StdStandardChecker::Notes(open->Document()))
+          out << open->Label() << ": note: " << n << '\n';
       out << open->Label() << ": "
           << (warnings.empty() ? std::string("no warnings")
                                : std::to_string(warnings.size()) + " warning(s)")
@@ -179,6 +278,12 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     if (show->parsed() || dump->parsed()) {
       std::string file, node;
       Split(o.Args, file, node);
+      if (o.Args.size() == 1 && LooksLikeStandard(node))
+        throw StdEditError(StdEditError::BadInput,
+                           std::string(show->parsed() ? "show" : "dump") +
+                               " needs a node after the standards file: stdedit " +
+                               (show->parsed() ? "show " : "dump ") + node +
+                               " NODE (stdedit tree " + node + " lists them)");
       std::unique_ptr<StdOpenStandard> open = Open(file);
       StdEditorSession session(*open);
       session.Select(node);
@@ -192,7 +297,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
     StdEditorSession session(*open);
     return StdInteractiveSession::Run(session, in, out, err,
-                                      &in == &std::cin && isatty(STDIN_FILENO));
+                                      &in == &std::cin && isatty(STDIN_FILENO), o.Trace);
   } catch (const StdEditError& e) {
     out.flush();
     err << "stdedit: " << e.what() << '\n';

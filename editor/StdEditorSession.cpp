@@ -1,6 +1,7 @@
 #include "StdEditorSession.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "ORKDictionary.h"
 #include "ORKDlgDialog.h"
@@ -10,8 +11,14 @@
 #include "ORKStandard.h"
 #include "ORKStandardUIObject.h"
 #include "StdEditError.h"
+#include "StdFieldLabel.h"
+#include "StdFileLoader.h"
+#include "StdNodeInfo.h"
+#include "StdNodeName.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
+#include "StdRowValues.h"
+#include "StdStandardChecker.h"
 
 namespace {
 constexpr long kEditorFrameStyle = 0xc0001;
@@ -54,6 +61,8 @@ void StdEditorSession::Close() {
   _Panel = nullptr;
   if (_UIObject) _UIObject->Release();
   _UIObject = nullptr;
+  _NodeObject = nullptr;
+  _Pending.clear();
   _Node.clear();
   _LateType.clear();
   _Factory.clear();
@@ -66,6 +75,14 @@ void StdEditorSession::Select(const std::string& text) {
   ref.Node->GetLateType(lateType);
   ORKMetaClass* factoryClass = ORKDictionary::FindFactoryClass(
       lateType.CastToCharPtr(), ORKIStandardUserEditorFactory::ClassId());
+  if (!factoryClass && StdNodeInfo::Shows(lateType.Str())) {
+    // No editor of its own: what it holds is shown read-only.
+    _NodeObject = ref.Node;
+    _Node = ref.Address;
+    _LateType = lateType.Str();
+    _FirstMessage = ORKDlgNotify::Shown().size();
+    return;
+  }
   if (!factoryClass)
     throw StdEditError(
         StdEditError::Refused,
@@ -106,30 +123,94 @@ void StdEditorSession::Select(const std::string& text) {
   }
   _UIObject = ui;
   _Panel = frame;
+  _NodeObject = ref.Node;
   _Node = ref.Address;
   _LateType = lateType.Str();
   _Factory = factoryClass->GetName();
   _FirstMessage = ORKDlgNotify::Shown().size();
+  // Only a frame with an ORKIStandardUserFrame commits; the management panel has none.
+  void* adapter = nullptr;
+  if (SUCCEEDED(_Panel->QueryInterface(ORKIStandardUserFrame::ClassId(), &adapter)) && adapter)
+    _Adapter = ORKVar<ORKIStandardUserFrame>::Adopt(static_cast<ORKIStandardUserFrame*>(adapter));
 }
 
-HRESULT StdEditorSession::Commit() {
+StdCommitOutcome StdEditorSession::Commit() {
   if (!_Panel)
     throw StdEditError(StdEditError::Refused, "nothing is selected: select a node first");
   if (!PanelAlive()) {
     _Adapter = nullptr;
     _Panel = nullptr;
-    throw StdEditError(StdEditError::Refused, "the editor of " + _Node + " is gone");
+    throw StdEditError(StdEditError::Refused, "the editor of " + Name() + " is gone");
   }
-  if (!_Adapter) {
-    void* out = nullptr;
-    HRESULT hr = _Panel->QueryInterface(ORKIStandardUserFrame::ClassId(), &out);
-    if (FAILED(hr) || !out)
-      throw StdEditError(StdEditError::Refused,
-                         std::string("the editor of ") + _Node + " (" + _Panel->IsA() +
-                             ") has no ORKIStandardUserFrame: it commits nothing");
-    _Adapter = ORKVar<ORKIStandardUserFrame>::Adopt(static_cast<ORKIStandardUserFrame*>(out));
+  if (!_Adapter)
+    throw StdEditError(StdEditError::Refused,
+                       Name() + " has nothing to commit: its panel acts through its own buttons");
+  StdCommitOutcome outcome;
+  outcome.Name = Name();
+  StdRowValues before(*_NodeObject);
+  outcome.Code = _LastCommit = _Adapter->CommitModification();
+  if (FAILED(outcome.Code)) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(outcome.Code));
+    throw StdEditError(StdEditError::Refused,
+                       "the commit of " + outcome.Name +
+                           " failed: the panel could not write its values (result " + code + ")");
   }
-  return _Adapter->CommitModification();
+  outcome.Changes = StdRowValues(*_NodeObject).ChangesSince(before);
+  outcome.Warnings = RowWarnings();
+  Select(_Node);
+  return outcome;
+}
+
+void StdEditorSession::Discard() {
+  if (_Panel) Select(_Node);
+}
+
+void StdEditorSession::NoteEdit(const ORKDialog& control) {
+  if (!_Adapter) return;
+  for (const ORKDialog* d = &control; d && d != _Panel; d = d->GetFather())
+    if (dynamic_cast<const ORKDlgDialog*>(d)) return;  // a dialog box acts on its own OK
+  std::string name = control.GetName().Str();
+  for (const auto& p : _Pending)
+    if (p.first == name) return;
+  _Pending.emplace_back(name, StdFieldLabel::Of(control));
+}
+
+std::vector<std::string> StdEditorSession::PendingFields() const {
+  std::vector<std::string> labels;
+  for (const auto& p : _Pending) labels.push_back(p.second);
+  return labels;
+}
+
+std::string StdEditorSession::PendingText() const {
+  if (_Pending.empty()) return {};
+  std::string fields;
+  for (std::size_t i = 0; i < _Pending.size(); ++i)
+    fields += (i == 0 ? "" : i + 1 == _Pending.size() ? " and " : ", ") + _Pending[i].second;
+  return Name() + ": " + fields + " typed but not committed";
+}
+
+std::string StdEditorSession::Name() const {
+  return _NodeObject ? StdNodeName::Of(*_NodeObject) : std::string();
+}
+
+std::vector<std::string> StdEditorSession::RowWarnings() const {
+  if (!_NodeObject || _NodeObject->GetKind() != ORKStandardObject::Kind::Row) return {};
+  ORKStandard& standard = _Open.Standard();
+  std::string where = standard.Values()->SectionName(_NodeObject->Section()).ConvertToUTF8() + "#" +
+                      std::to_string(_NodeObject->Row());
+  std::vector<std::string> mine;
+  try {
+    StdDocument now = StdFileLoader::LoadText(_Open.CurrentText(), _Open.Label()).Document;
+    for (std::string& w : StdStandardChecker::Check(now)) {
+      if (w.compare(0, where.size(), where) != 0 || w.size() == where.size()) continue;
+      char next = w[where.size()];
+      if (next == ' ' || next == ',' || next == ':') mine.push_back(std::move(w));
+    }
+  } catch (const std::exception&) {
+    // What cannot be read back is said by save; the commit itself went in.
+  }
+  return mine;
 }
 
 ORKDlgDialog* StdEditorSession::OpenDialogBox() const {
@@ -138,6 +219,8 @@ ORKDlgDialog* StdEditorSession::OpenDialogBox() const {
   CollectBoxes(_Panel, boxes);
   return boxes.empty() ? nullptr : boxes.back();
 }
+
+void StdEditorSession::BeginAction() { _FirstMessage = ORKDlgNotify::Shown().size(); }
 
 std::vector<ORKNotifyRecord> StdEditorSession::Messages() const {
   const auto& shown = ORKDlgNotify::Shown();

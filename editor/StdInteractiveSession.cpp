@@ -1,5 +1,6 @@
 #include "StdInteractiveSession.h"
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ bool ChangesEditor(V verb) {
     case V::Cancel:
     case V::Close:
     case V::Commit:
+    case V::Discard:
       return true;
     default:
       return false;
@@ -60,16 +62,45 @@ void ControlNames(const ORKDialog& o, std::vector<std::string>& out) {
 
 void StdInteractiveSession::Help(std::ostream& out) {
   out << "verbs:\n";
-  for (V verb :
-       {V::Select, V::Type, V::Set, V::Choose, V::Click, V::Pick, V::Ok, V::Cancel, V::Close,
-        V::Commit, V::Show, V::Dump, V::Expect, V::Save, V::Tree, V::Help, V::Quit})
-    out << "  " << StdScriptParser::Usage(verb) << '\n';
-  out << "NODE: a path as tree shows it, SECTION/NAME, or SECTION#N for row N; lines count from "
-         "0.\n";
+  StdScriptParser::Help(out, true);
+  out << "help VERB says more, with an example. Rows count from 1 (SECTION#N); lines of lists "
+         "and drop-down lists count from 0.\n";
 }
 
+namespace {
+// Asks what to do with values typed and not committed; true when the action may go on.
+bool Settle(StdEditorSession& session, StdScriptRunner& runner, StdLineReader& reader,
+            std::ostream& out) {
+  std::string pending = session.PendingText();
+  if (pending.empty()) return true;
+  out << pending << ".\n";
+  while (true) {
+    out.flush();
+    auto answer = reader.Next("commit, discard or stay? [c/d/s] ");
+    if (!answer) {
+      out << "\nleft without them\n";
+      session.Discard();
+      return true;
+    }
+    std::string a = *answer;
+    a.erase(0, a.find_first_not_of(" \t"));
+    char first = a.empty() ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(a[0])));
+    if (first == 'c') {
+      runner.Commit();
+      return true;
+    }
+    if (first == 'd') {
+      session.Discard();
+      out << "discarded\n";
+      return true;
+    }
+    if (first == 's') return false;
+  }
+}
+}  // namespace
+
 int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std::ostream& out,
-                               std::ostream& err, bool terminal) {
+                               std::ostream& err, bool terminal, bool trace) {
   StdLineReader reader(in, terminal, [&session](const std::string& before, const std::string&) {
     std::vector<std::string> names;
     std::string first = before.substr(0, before.find(' '));
@@ -84,19 +115,55 @@ int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std:
   });
   StdScriptRunner runner(session, out, terminal ? "input" : "-");
   runner.SetSaveTarget(session.Open().Path());
+  runner.SetTrace(trace);
   if (terminal)
     out << "Editing " << session.Open().Label() << ". Type help for the verbs, quit to leave.\n";
   int number = 0;
   bool warned = false;
-  while (auto line = reader.Next("stdedit> ")) {
+  while (true) {
+    auto line = reader.Next("stdedit> ");
+    if (!line) {
+      // The end of input (Ctrl-D) is a quit: a person is asked what a quit would ask.
+      if (!terminal) {
+        try {
+          runner.RequireCommitted("the end of input");
+        } catch (const StdEditError& e) {
+          out.flush();
+          err << "stdedit: -: at the end: " << e.what() << '\n';
+          return e.ExitCode();
+        }
+        break;
+      }
+      out << '\n';
+      try {
+        if (!Settle(session, runner, reader, out)) continue;
+      } catch (const StdEditError& e) {
+        out.flush();
+        err << "stdedit: " << e.what() << '\n';
+        continue;
+      }
+      if (!warned && session.Open().Changed()) {
+        warned = true;
+        out << "The standard has changes that are not saved: save [FILE] first, or press Ctrl-D "
+               "or quit again to leave without them.\n";
+        continue;
+      }
+      break;
+    }
     ++number;
     try {
       auto command = StdScriptParser::ParseLine(*line, number, terminal ? "input" : "-", true);
       if (!command) continue;
       if (command->Action == V::Help) {
-        Help(out);
+        if (command->Text.empty())
+          Help(out);
+        else
+          StdScriptParser::Help(out, true, command->Text);
         continue;
       }
+      if (terminal && (command->Action == V::Select || command->Action == V::Quit) &&
+          !Settle(session, runner, reader, out))
+        continue;
       // A person who quits with unsaved edits is asked once; a piped session just ends.
       if (command->Action == V::Quit && terminal && !warned && session.Open().Changed()) {
         warned = true;

@@ -2,6 +2,7 @@
 
 #include <editline/readline.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,27 @@ namespace {
 // libedit calls back through plain functions: the reader that owns the terminal.
 StdLineReader::Completer* g_Completer = nullptr;
 std::vector<std::string> g_Matches;
+volatile std::sig_atomic_t g_Interrupted = 0;
+
+void OnInterrupt(int) { g_Interrupted = 1; }
+
+// Ctrl-C at the prompt clears the line, as shells do, instead of ending the program.
+class InterruptClearsLine {
+ public:
+  InterruptClearsLine() {
+    struct sigaction a {};
+    a.sa_handler = OnInterrupt;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = 0;  // no restart: the read returns and the line is dropped
+    sigaction(SIGINT, &a, &_Before);
+  }
+  ~InterruptClearsLine() { sigaction(SIGINT, &_Before, nullptr); }
+  InterruptClearsLine(const InterruptClearsLine&) = delete;
+  InterruptClearsLine& operator=(const InterruptClearsLine&) = delete;
+
+ private:
+  struct sigaction _Before {};
+};
 
 char* NextMatch(const char*, int state) {
   static std::size_t next = 0;
@@ -59,7 +81,17 @@ std::optional<std::string> StdLineReader::Next(const std::string& prompt) {
     if (!std::getline(_In, line)) return std::nullopt;
     return line;
   }
-  char* raw = readline(prompt.c_str());
+  char* raw = nullptr;
+  while (true) {
+    InterruptClearsLine clears;
+    g_Interrupted = 0;
+    raw = readline(prompt.c_str());
+    if (!g_Interrupted) break;
+    std::free(raw);
+    raw = nullptr;
+    std::fputs("^C\n", stdout);
+    std::fflush(stdout);
+  }
   if (!raw) return std::nullopt;
   std::string line(raw);
   std::free(raw);

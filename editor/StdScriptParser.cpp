@@ -1,10 +1,12 @@
 #include "StdScriptParser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "StdDidYouMean.h"
 #include "StdEditError.h"
 
 namespace {
@@ -15,27 +17,48 @@ struct VerbInfo {
   V Verb;
   const char* Usage;
   bool InteractiveOnly;
+  const char* Meaning;
+  const char* Example;
 };
 
 const std::vector<VerbInfo>& Table() {
   static const std::vector<VerbInfo> table = {
-      {"select", V::Select, "select NODE", false},
-      {"type", V::Type, "type CONTROL TEXT", false},
-      {"set", V::Set, "set CONTROL NUMBER [UNIT]", false},
-      {"choose", V::Choose, "choose CONTROL LINE", false},
-      {"click", V::Click, "click CONTROL", false},
-      {"pick", V::Pick, "pick CONTROL LINE", false},
-      {"ok", V::Ok, "ok", false},
-      {"cancel", V::Cancel, "cancel", false},
-      {"close", V::Close, "close", false},
-      {"commit", V::Commit, "commit", false},
-      {"show", V::Show, "show", false},
-      {"dump", V::Dump, "dump", false},
-      {"expect", V::Expect, "expect CONTROL FIELD VALUE", false},
-      {"save", V::Save, "save [FILE]", false},
-      {"tree", V::Tree, "tree", true},
-      {"help", V::Help, "help", true},
-      {"quit", V::Quit, "quit", true},
+      {"select", V::Select, "select NODE", false,
+       "open the editor of a node: a path as tree shows it, SECTION/NAME, or SECTION#N (rows "
+       "count from 1)",
+       "select CounterBoredHoleValues/M5"},
+      {"type", V::Type, "type CONTROL TEXT", false, "type a text into a text field",
+       "type DescEditor M5 fine"},
+      {"set", V::Set, "set CONTROL NUMBER [UNIT]", false,
+       "enter a number into a number field, in the unit it shows or the one named",
+       "set CBDiamSpinner 11 mm"},
+      {"choose", V::Choose, "choose CONTROL LINE", false,
+       "choose a line of a drop-down list, by its text or its number (lines count from 0)",
+       "choose ComboMode 1"},
+      {"click", V::Click, "click CONTROL", false, "click a button or a radio button",
+       "click CreateButton"},
+      {"pick", V::Pick, "pick CONTROL LINE", false,
+       "pick a line of a list, by its text or its number (lines count from 0)", "pick ListStd M5"},
+      {"ok", V::Ok, "ok", false, "press OK in the dialog box that is open", "ok"},
+      {"cancel", V::Cancel, "cancel", false, "press Cancel in the dialog box that is open",
+       "cancel"},
+      {"close", V::Close, "close", false, "close the dialog box that is open", "close"},
+      {"commit", V::Commit, "commit", false,
+       "write the values typed into the standard; the panel is then shown as stored", "commit"},
+      {"discard", V::Discard, "discard", false,
+       "throw away the values typed since the last commit", "discard"},
+      {"show", V::Show, "show", false, "print the editor as a person sees it", "show"},
+      {"dump", V::Dump, "dump", false, "print the editor as JSON", "dump"},
+      {"expect", V::Expect, "expect CONTROL FIELD VALUE", false,
+       "stop with exit 1 unless a field of a control (as dump shows it) has the value; "
+       "CONTROL . is the whole view",
+       "expect CBDiamSpinner value 0.011"},
+      {"save", V::Save, "save [FILE]", false,
+       "save the standard (to FILE, or where --save, --in-place or the session's file says)",
+       "save out.json"},
+      {"tree", V::Tree, "tree", true, "print the standard's tree", "tree"},
+      {"help", V::Help, "help [VERB]", true, "list the verbs, or say what one does", "help set"},
+      {"quit", V::Quit, "quit", true, "leave the session", "quit"},
   };
   return table;
 }
@@ -103,6 +126,32 @@ const char* StdScriptParser::Usage(StdScriptCommand::Verb verb) {
   return "";
 }
 
+const char* StdScriptParser::Name(StdScriptCommand::Verb verb) {
+  for (const VerbInfo& i : Table())
+    if (i.Verb == verb) return i.Name;
+  return "";
+}
+
+void StdScriptParser::Help(std::ostream& out, bool interactive, const std::string& verb) {
+  if (!verb.empty()) {
+    for (const VerbInfo& i : Table()) {
+      if (verb != i.Name) continue;
+      out << i.Usage << "\n  " << i.Meaning << "\n  example: " << i.Example << '\n';
+      return;
+    }
+    throw StdEditError(StdEditError::BadInput, "no verb \"" + verb + "\"" +
+                                                   StdDidYouMean::Hint(verb, Verbs(true)) +
+                                                   "; help lists them");
+  }
+  std::size_t width = 0;
+  for (const VerbInfo& i : Table()) width = std::max(width, std::string(i.Usage).size());
+  for (const VerbInfo& i : Table()) {
+    if (i.InteractiveOnly && !interactive) continue;
+    std::string usage = i.Usage;
+    out << "  " << usage << std::string(width - usage.size() + 2, ' ') << i.Meaning << '\n';
+  }
+}
+
 std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& text, int number,
                                                            const std::string& source,
                                                            bool interactive) {
@@ -114,11 +163,12 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
   for (const VerbInfo& i : Table())
     if (verb == i.Name && (interactive || !i.InteractiveOnly)) info = &i;
   if (!info)
-    p.Fail("unknown verb \"" + verb + "\" (verbs: " + [&] {
-      std::string all;
-      for (const std::string& v : Verbs(interactive)) all += (all.empty() ? "" : ", ") + v;
-      return all;
-    }() + ")");
+    p.Fail("unknown verb \"" + verb + "\"" + StdDidYouMean::Hint(verb, Verbs(interactive)) +
+           " (verbs: " + [&] {
+             std::string all;
+             for (const std::string& v : Verbs(interactive)) all += (all.empty() ? "" : ", ") + v;
+             return all;
+           }() + ")");
 
   StdScriptCommand c;
   c.Action = info->Verb;
@@ -168,6 +218,10 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);
+      break;
+    case V::Help:
+      c.Text = Word(rest);
+      noMore();
       break;
     default:
       noMore();

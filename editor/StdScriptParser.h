@@ -4,6 +4,7 @@
 // (so node names and texts may hold blanks); written as a JSON string ("..."), it may also be
 // empty or begin or end with blanks.
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,4 +21,8 @@ class StdScriptParser {
   // The verbs, for help and completion.
   static const std::vector<std::string>& Verbs(bool interactive);
   static const char* Usage(StdScriptCommand::Verb verb);
+  static const char* Name(StdScriptCommand::Verb verb);
+  // One line of meaning per verb (the script verbs only unless interactive); with a verb, its
+  // usage, meaning and an example. Throws StdEditError (exit 2) for an unknown verb.
+  static void Help(std::ostream& out, bool interactive, const std::string& verb = "");
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "ORKUnitTable.h"
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
 
@@ -30,16 +31,45 @@ bool Number(const StdRow& row, int column, double& value) {
 std::string Show(double v) { return StdFileWriter::Number(v); }
 }  // namespace
 
+void StdStandardChecker::Run() {
+  TakeUnits(_Doc.Children);
+  for (const StdNode& n : _Doc.Children) Node(_Doc.Name, n);
+}
+
+void StdStandardChecker::TakeUnits(const std::vector<StdNode>& children) {
+  for (const StdNode& c : children)
+    if (c.Name == "Units")
+      for (const StdNode& e : c.Children)
+        if (e.NodeKind == StdNode::Kind::Entry && e.Name.find("Angle") != std::string::npos)
+          _Angle = e.Text;
+}
+
+double StdStandardChecker::AngleOf(double degrees) const {
+  const ORKUnitDefinition* deg = ORKUnitTable::FindBySymbol("Angle", "deg");
+  const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol("Angle", _Angle);
+  if (!deg || !unit) return degrees;
+  return static_cast<double>(degrees * deg->ExactFactor / unit->ExactFactor);
+}
+
 std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) {
   StdStandardChecker checker(document);
-  for (const StdNode& n : document.Children) checker.Node(document.Name, n);
+  checker.Run();
   return checker._Warnings;
+}
+
+std::vector<std::string> StdStandardChecker::Notes(const StdDocument& document) {
+  StdStandardChecker checker(document);
+  checker.Run();
+  return checker._Notes;
 }
 
 void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node) {
   std::string path = parentPath + "/" + node.Name;
   if (node.NodeKind == StdNode::Kind::Section) Section(path, node);
+  std::string outer = _Angle;
+  TakeUnits(node.Children);
   for (const StdNode& c : node.Children) Node(path, c);
+  _Angle = outer;
 }
 
 void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
@@ -84,7 +114,7 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
       Warn(where + ", column Name", "the name repeats row #" + std::to_string(it->second) +
                                         "; only the first is found by name");
     if (name.find('/') != std::string::npos)
-      Warn(where + ", column Name",
+      Note(where + ", column Name",
            "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(r + 1));
 
     bool anyNumber = false, allZero = true;
@@ -113,8 +143,29 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
                (kind == "ORKStd_CounterDrilledHoleFormat" && (!hasMode || m == 1)));
 
     double td = 0, md = 0;
-    if (Number(row, threadDepth, td) && Number(row, depth, md) && td > md)
+    bool hasDepth = Number(row, depth, md);
+    if (Number(row, threadDepth, td) && hasDepth && td > md)
       Warn(cell(threadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
+    // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
+    double thread = 0;
+    int threadColumn = col("ThreadDiameter");
+    if (hasDiameter && Number(row, threadColumn, thread) && thread > 0 && d >= thread)
+      Warn(cell(diameter), Show(d) + " is not smaller than the thread diameter " + Show(thread) +
+                               ": a threaded hole takes the tap-drill diameter");
+    auto shallower = [&](const char* column, bool applies) {
+      double v = 0;
+      int c = col(column);
+      if (applies && hasDepth && md > 0 && Number(row, c, v) && v > md)
+        Warn(cell(c), Show(v) + " is deeper than the hole's depth " + Show(md));
+    };
+    shallower("CounterBoreDepth", kind == "ORKStd_CounterBoredHoleFormat");
+    shallower("CounterDrillDepth", kind == "ORKStd_CounterDrilledHoleFormat");
+    double taper = 0;
+    int taperColumn = col("TaperAngle");
+    if (kind == "ORKStd_TaperedHoleFormat" && Number(row, taperColumn, taper) &&
+        !(taper > 0 && taper < AngleOf(90)))
+      Warn(cell(taperColumn), Show(taper) + " is outside the taper angles above 0 and below " +
+                                  Show(AngleOf(90)));
     if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
       Warn(cell(mode), Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
     double a = 0;

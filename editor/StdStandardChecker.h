@@ -1,8 +1,10 @@
 #pragma once
 // What a designer would want to know before using a standard, as warnings with the row and
-// column: empty, repeated or "/"-holding names, rows whose values are all zero, a counterbore,
-// counterdrill or countersink diameter not larger than the hole's, a thread deeper than the
-// hole, a mode or anchor outside its lines, and sections the hole panels would not find.
+// column: empty or repeated names, rows whose values are all zero, a counterbore, counterdrill
+// or countersink diameter not larger than the hole's, a counterbore or counterdrill deeper than
+// the hole, a threaded hole not narrower than its thread, a thread deeper than the hole, a taper
+// angle outside (0°, 90°), a mode or anchor outside its lines, and sections the hole panels would
+// not find. Notes say what is harmless but worth knowing: a name holding "/".
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 class StdStandardChecker {
  public:
   static std::vector<std::string> Check(const StdDocument& document);
+  static std::vector<std::string> Notes(const StdDocument& document);
 
  private:
   StdStandardChecker(const StdDocument& doc) : _Doc(doc) {}
@@ -19,7 +22,17 @@ class StdStandardChecker {
   void Warn(const std::string& where, const std::string& what) {
     _Warnings.push_back(where + ": " + what);
   }
+  void Note(const std::string& where, const std::string& what) {
+    _Notes.push_back(where + ": " + what);
+  }
+  void Run();
+  // The nearest Units node's angle unit, from the children of a node about to be visited.
+  void TakeUnits(const std::vector<StdNode>& children);
+  // An angle given in degrees, in the unit of the rows being checked.
+  double AngleOf(double degrees) const;
 
   const StdDocument& _Doc;
   std::vector<std::string> _Warnings;
+  std::vector<std::string> _Notes;
+  std::string _Angle = "deg";
 };

@@ -26,10 +26,14 @@
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QString Code(HRESULT hr) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
-  return text;
+// A refusal in a person's words: "disabled", not the toolkit's "insensitive".
+std::string Readable(std::string message) {
+  std::size_t said = message.find(" refused: ");
+  if (said != std::string::npos && message.find(' ') == said) message = message.substr(said + 10);
+  for (std::size_t at = message.find("insensitive"); at != std::string::npos;
+       at = message.find("insensitive", at))
+    message.replace(at, 11, "disabled");
+  return message;
 }
 
 // The editor commits only when its frame answers ORKIStandardUserFrame.
@@ -84,6 +88,10 @@ void StdGuiMainWindow::BuildWindow() {
   _OK = button("OKButton", tr("OK"), &StdGuiMainWindow::Ok);
   _Apply = button("ApplyButton", tr("Apply"), &StdGuiMainWindow::Apply);
   _Revert = button("RevertButton", tr("Revert"), &StdGuiMainWindow::Revert);
+  _Warnings = new QLabel(right);
+  _Warnings->setObjectName("CheckWarnings");
+  _Warnings->setWordWrap(true);
+  column->addWidget(_Warnings);
   column->addLayout(buttons);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({280, 900});
@@ -147,6 +155,7 @@ void StdGuiMainWindow::CloseEditor() {
   if (_Session) _Session->Close();
   _Dirty = false;
   _Commits = false;
+  if (_Warnings) _Warnings->clear();
 }
 
 void StdGuiMainWindow::ShowEditor(const QString& why) {
@@ -154,8 +163,10 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
     _View = new StdGuiDialogView(*_Session->Editor(), _Icons, nullptr);
     _View->setObjectName("EditorView");
     _View->SetActionHook([this](const ORKActionResult& result, bool edit) {
+      // Each action's message replaces the last one's: an old refusal does not linger.
+      statusBar()->clearMessage();
       if (!result)
-        statusBar()->showMessage(Q(result.Message), 8000);
+        statusBar()->showMessage(Q(Readable(result.Message)), 8000);
       else if (edit)
         _Dirty = true;
       // Buttons and dialog boxes may have changed the standard's rows.
@@ -179,27 +190,38 @@ void StdGuiMainWindow::Refresh() {
       QString("%1%2[*] - stdedit").arg(label, ReadOnly() ? tr(" (read-only)") : QString()));
   setWindowModified(Unsaved() || _Dirty);
   const bool editable = _View && _Commits && !ReadOnly();
-  _OK->setEnabled(editable);
-  _Apply->setEnabled(editable);
-  _Revert->setEnabled(_View && !ReadOnly());
+  // Each is enabled only when it would do something: there is a change to commit or revert.
+  _OK->setEnabled(editable && _Dirty);
+  _Apply->setEnabled(editable && _Dirty);
+  _Revert->setEnabled(editable && _Dirty);
 }
 
 bool StdGuiMainWindow::Commit() {
-  const QString node = Q(_Session->Node());
+  // The session builds the panel again after a commit; the widgets of the old one go first.
+  if (_View) {
+    _EditorArea->takeWidget();
+    delete _View;
+    _View = nullptr;
+  }
+  StdCommitOutcome done;
   try {
-    const HRESULT hr = _Session->Commit();
-    if (FAILED(hr)) {
-      Error(tr("The editor of %1 did not write its values (result %2).").arg(node, Code(hr)));
-      return false;
-    }
+    done = _Session->Commit();
   } catch (const StdEditError& e) {
+    ShowEditor(QString());
     Error(Q(e.what()));
     return false;
   }
   _Dirty = false;
-  statusBar()->showMessage(tr("Committed %1").arg(node), 5000);
+  QString changes;
+  for (const std::string& c : done.Changes) changes += (changes.isEmpty() ? "" : ", ") + Q(c);
+  statusBar()->showMessage(
+      tr("committed %1 (%2)").arg(Q(done.Name), changes.isEmpty() ? tr("no change") : changes),
+      8000);
+  QString warnings;
+  for (const std::string& w : done.Warnings) warnings += (warnings.isEmpty() ? "" : "\n") + Q(w);
+  _Warnings->setText(warnings);
   _Tree->Show(_Open->Standard());
-  Refresh();
+  ShowEditor(QString());
   return true;
 }
 
@@ -207,7 +229,7 @@ bool StdGuiMainWindow::ConfirmEditor() {
   if (!_Dirty || !_View || ReadOnly()) return true;
   const auto answer = QMessageBox::question(
       this, tr("Commit the changes?"),
-      tr("The values of %1 were changed. Commit them to the standard?").arg(Q(_Session->Node())),
+      tr("The values of %1 were changed. Commit them to the standard?").arg(Q(_Session->Name())),
       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   if (answer == QMessageBox::Cancel) return false;
   if (answer == QMessageBox::Yes) return Commit();
@@ -271,8 +293,8 @@ void StdGuiMainWindow::Ok() {
 }
 
 void StdGuiMainWindow::Apply() {
-  // The editor is built anew so that it shows what the standard now holds.
-  if (_View && Commit()) Reopen();
+  // The commit builds the editor anew, so it shows what the standard now holds.
+  if (_View) Commit();
 }
 
 void StdGuiMainWindow::Revert() {

@@ -71,6 +71,7 @@ class StdGuiMainWindow : public QMainWindow {
   QScrollArea* _EditorArea = nullptr;
   StdGuiDialogView* _View = nullptr;
   QLabel* _Placeholder = nullptr;
+  QLabel* _Warnings = nullptr;  // what check says of the row just committed
   QPushButton* _OK = nullptr;
   QPushButton* _Apply = nullptr;
   QPushButton* _Revert = nullptr;

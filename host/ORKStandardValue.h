@@ -5,10 +5,12 @@
 // single-valued entry by its whole key, a cell by splitting "section.Column" at the last ".".
 // Every operation of ORKIStandardValue is fallible (fault injection); the building and reading
 // operations below are not, so the host's own tree and tests can use them freely.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -95,6 +97,11 @@ class ORKStandardValue : public ORKIStandardValue {
   std::size_t CellBytes() const;
 
   void SetObserver(ORKStandardValueObserver* observer) { _Observer = observer; }
+  // Told of every cell write that went in, with the value as the writer gave it (before any
+  // conversion to the column's type), so a trace can show what a commit wrote; empty: none.
+  using WriteTap = std::function<void(int section, int column, int row,
+                                      const ORKStandardCellValue& given)>;
+  void SetWriteTap(WriteTap tap) { _WriteTap = std::move(tap); }
 
  private:
   ORKStandardValue() = default;
@@ -156,5 +163,6 @@ class ORKStandardValue : public ORKIStandardValue {
   std::unordered_map<ORKUnicodeString, int, ORKUnicodeStringHash> _SectionIndex;
   std::unordered_map<ORKUnicodeString, Entry, ORKUnicodeStringHash> _Entries;
   ORKStandardValueObserver* _Observer = nullptr;
+  WriteTap _WriteTap;
   long _WriteCount = 0;
 };

@@ -136,9 +136,16 @@ void StdScriptRunner::Refuse(const std::string& what) {
   throw StdEditError(StdEditError::Refused, what);
 }
 
+void StdScriptRunner::RequireEditor() const {
+  if (_Session.HasEditor()) return;
+  if (_Session.NodeObject())
+    Refuse(_Session.Name() + " has no fields to edit: it is shown read-only");
+  Refuse("no editor is open: select a node first");
+}
+
 template <class T>
 T* StdScriptRunner::Control(const std::string& name, const char* what) const {
-  if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
+  RequireEditor();
   ORKDialog* found = ORKUserActions::Find(_Session.Editor(), name);
   if (!found) {
     std::vector<std::string> names;
@@ -219,7 +226,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       break;
     }
     case V::Click: {
-      if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
+      RequireEditor();
       ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
       if (auto* radio = dynamic_cast<ORKDlgRadioButton*>(found)) {
         Check(ORKUserActions::Click(radio));
@@ -304,7 +311,7 @@ void StdScriptRunner::Set(const StdScriptCommand& c) {
 }
 
 void StdScriptRunner::PressDialog(const StdScriptCommand& c) {
-  if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
+  RequireEditor();
   ORKDlgDialog* box = _Session.OpenDialogBox();
   if (!box) Refuse("no dialog box is open");
   // Rows before and after tell what an add or a remove did.
@@ -345,7 +352,7 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
   if (c.Control == ".") {
     object = StdEditorView::Dump(_Session);
   } else {
-    if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
+    RequireEditor();
     ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
     if (!found)
       Refuse("expect " + c.Control + ": no such control in the editor of " + _Session.Node());

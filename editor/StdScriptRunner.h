@@ -45,6 +45,7 @@ class StdScriptRunner {
   void Expect(const StdScriptCommand& c);
   void Set(const StdScriptCommand& c);
   void PressDialog(const StdScriptCommand& c);
+  void RequireEditor() const;
   [[noreturn]] static void Refuse(const std::string& what);
 
   StdEditorSession& _Session;

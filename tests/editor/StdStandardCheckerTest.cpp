@@ -45,11 +45,6 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
        Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"},
                json::array({json::array({"M3", 3}), json::array({"M3", 4})})),
        "Mini/SimpleHoleValues#2 \"M3\", column Name: the name repeats row #1"},
-      {"slash in name",
-       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"},
-               json::array({json::array({"1/4-20", 7})})),
-       "Mini/SimpleHoleValues#1 \"1/4-20\", column Name: the name holds \"/\"; reach the row as "
-       "Mini/SimpleHoleValues#1"},
       {"all zero",
        Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter", "MainDepth"},
                json::array({json::array({"Z", 0, 0.0})})),
@@ -73,6 +68,30 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
                {"Name", "Diameter", "MainDepth", "ThreadDepth"},
                json::array({json::array({"M3", 3.4, 6, 7})})),
        "column ThreadDepth: 7 is deeper than the hole's depth 6"},
+      {"threaded hole as wide as its thread",
+       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
+               {"Name", "Diameter", "ThreadDiameter", "Pitch"},
+               json::array({json::array({"M5", 5.5, 5, 0.8})})),
+       "Mini/SimpleHoleValues#1 \"M5\", column Diameter: 5.5 is not smaller than the thread "
+       "diameter 5"},
+      {"counterbore deeper than the hole",
+       Section("CounterBoredHoleValuesD", "ORKStd_CounterBoredHoleFormat",
+               {"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth"},
+               json::array({json::array({"M3", 3.4, 6, 6.5, 7})})),
+       "column CounterBoreDepth: 7 is deeper than the hole's depth 6"},
+      {"counterdrill deeper than the hole",
+       Section("CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat",
+               {"Name", "Diameter", "MainDepth", "CounterDrillDiameter", "CounterDrillDepth"},
+               json::array({json::array({"M3", 3.4, 6, 6.5, 6.01})})),
+       "column CounterDrillDepth: 6.01 is deeper than the hole's depth 6"},
+      {"taper angle of 0",
+       Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "TaperAngle"},
+               json::array({json::array({"T", 3, 0})})),
+       "column TaperAngle: 0 is outside the taper angles above 0 and below 90"},
+      {"taper angle of 90",
+       Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "TaperAngle"},
+               json::array({json::array({"T", 3, 90})})),
+       "column TaperAngle: 90 is outside the taper angles above 0 and below 90"},
       {"countersunk mode outside",
        Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
                {"Name", "Diameter", "Mode"}, json::array({json::array({"M3", 3.4, 3})})),
@@ -94,6 +113,26 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
     SCOPED_TRACE(c.Case);
     std::string warnings = All(Check(c.Standard));
     EXPECT_NE(warnings.find(c.Expected), std::string::npos) << warnings;
+  }
+}
+
+TEST(StdStandardChecker, ANameHoldingASlashIsANoteNotAWarning) {
+  json j = Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"},
+                   json::array({json::array({"1/4-20", 7})}));
+  EXPECT_EQ(All(Check(j)), "");
+  EXPECT_EQ(All(StdStandardChecker::Notes(StdFileLoader::LoadText(j.dump(), "c.json").Document)),
+            "Mini/SimpleHoleValues#1 \"1/4-20\", column Name: the name holds \"/\"; reach the row "
+            "as Mini/SimpleHoleValues#1\n");
+}
+
+TEST(StdStandardChecker, TaperAnglesAreJudgedInTheStandardsAngleUnit) {
+  // 1.5 rad is below a right angle, 1.6 rad above: in degrees both would pass.
+  for (auto [angle, warns] : {std::pair{1.5, false}, std::pair{1.6, true}}) {
+    json j = Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat",
+                     {"Name", "Diameter", "TaperAngle"}, json::array({json::array({"T", 3, angle})}));
+    for (auto& c : j["children"])
+      if (c["name"] == "Units") c["children"][1]["text"] = "rad";
+    EXPECT_EQ(All(Check(j)).find("TaperAngle") != std::string::npos, warns) << angle;
   }
 }
 

@@ -14,16 +14,16 @@ TEST(Session, VerbsFromStandardInputEditAndSaveTheStandard) {
       dir.Write("metric.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
   StdeditResult r = StdeditProcess::Run(
       {"edit", file},
-      "help\nselect SimpleHoleValues/M3\nset DiamSpinner 3.5\ncommit\nsave\nquit\nshow\n");
+      "help\nselect SimpleHoleValues/M3\nset DiamSpinner 2.6\ncommit\nsave\nquit\nshow\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_NE(r.Out.find("select NODE"), std::string::npos) << r.Out;           // help
-  EXPECT_NE(r.Out.find("3.4 mm {DiamSpinner}"), std::string::npos) << r.Out;  // shown after select
-  EXPECT_NE(r.Out.find("3.5 mm {DiamSpinner}"), std::string::npos) << r.Out;  // and after set
-  EXPECT_NE(r.Out.find("commit: 0x00000000"), std::string::npos) << r.Out;
+  EXPECT_NE(r.Out.find("2.5 mm {DiamSpinner}"), std::string::npos) << r.Out;  // shown after select
+  EXPECT_NE(r.Out.find("2.6 mm {DiamSpinner}"), std::string::npos) << r.Out;  // and after set
+  EXPECT_NE(r.Out.find("committed M3 (Diameter 2.5 → 2.6 mm)"), std::string::npos) << r.Out;
   EXPECT_EQ(r.Out.rfind("TorvexMetric/SimpleHoleValues#3"),
             r.Out.rfind("TorvexMetric/SimpleHoleValues#3  "));
   const StdDocument saved = StdFileLoader::LoadFile(file).Document;
-  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 3.5);
+  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 2.6);
 }
 
 TEST(Session, WithoutACommandItOpensTheBundledStandard) {
@@ -37,7 +37,7 @@ TEST(Session, APipedSessionStopsAtTheFirstErrorWithItsCode) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
   StdeditResult r =
       StdeditProcess::Run({"edit"}, "select SimpleHoleValues/M3\nset NoSuch 1\ntree\n");
-  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_EQ(r.ExitCode, 2);  // a control that is not there was written wrong
   EXPECT_NE(r.Err.find("stdedit: -:2: no control \"NoSuch\""), std::string::npos) << r.Err;
   EXPECT_EQ(r.Out.find("TorvexMetric  "), std::string::npos) << "tree ran after the error";
 }
@@ -50,13 +50,14 @@ TEST(Session, EachEditorCommitsThroughItsOwnAdapter) {
   std::string out = dir.File("saved.json");
   StdeditResult r =
       StdeditProcess::Run({"run", "-", "--save", out},
-                          "select SimpleHoleValues/M3\nset DiamSpinner 3.5\ncommit\n"
-                          "select SimpleHoleValues/M4\nset DiamSpinner 4.6\ncommit\ncommit\n"
+                          "select SimpleHoleValues/M3\nset DiamSpinner 2.6\ncommit\n"
+                          "select SimpleHoleValues/M4\nset DiamSpinner 3.4\ncommit\ncommit\n"
                           "select SimpleHoleValues/M3\ncommit\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(r.Out,
-            "commit: 0x00000000\ncommit: 0x00000000\ncommit: 0x00000000\ncommit: 0x00000000\n");
+            "committed M3 (Diameter 2.5 → 2.6 mm)\ncommitted M4 (Diameter 3.3 → 3.4 mm)\n"
+            "committed M4 (no change)\ncommitted M3 (no change)\n");
   const StdDocument saved = StdFileLoader::LoadFile(out).Document;
-  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 3.5);
-  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[3][1]), 4.6);
+  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 2.6);
+  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[3][1]), 3.4);
 }

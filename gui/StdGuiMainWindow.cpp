@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <sstream>
 
 #include "ORKDlgFrame.h"
 #include "ORKIStandardUserFrame.h"
@@ -21,6 +23,7 @@
 #include "StdGuiDialogView.h"
 #include "StdGuiMessages.h"
 #include "StdGuiStandardTree.h"
+#include "StdNodeInfo.h"
 #include "StdOpenStandard.h"
 
 namespace {
@@ -173,12 +176,27 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
       if (!edit) _Tree->Show(_Open->Standard());
       Refresh();
     });
-    // A read-only standard shows everything and takes nothing.
+    // A read-only standard shows everything and takes nothing, at the contrast of normal text.
     _View->setEnabled(!ReadOnly());
+    if (ReadOnly()) {
+      QPalette p = _View->palette();
+      for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+      _View->setPalette(p);
+    }
     _EditorArea->setWidget(_View);
     _Commits = HasUserFrame(_Session->Editor());
   }
-  _Placeholder->setText(why);
+  if (!_Session->HasEditor() && _Session->NodeObject() && why.isEmpty()) {
+    // A node with no editor of its own shows what it holds.
+    std::ostringstream info;
+    StdNodeInfo::Print(info, *_Open, *_Session->NodeObject());
+    _Placeholder->setText(Q(info.str()));
+    _Placeholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  } else {
+    _Placeholder->setText(why);
+    _Placeholder->setAlignment(Qt::AlignCenter);
+  }
   _Placeholder->setVisible(!_View);
   _EditorArea->setVisible(_View != nullptr);
   Refresh();

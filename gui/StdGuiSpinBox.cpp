@@ -22,8 +22,9 @@ StdGuiSpinBox::StdGuiSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
   setKeyboardTracking(false);  // one value per Enter, step or focus change, not per keystroke
   setRange(-kUnbounded, kUnbounded);
   setAccelerated(true);
-  // Beyond the range the number is clamped, as the toolkit clamps what a person types.
-  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  // A number beyond the range is refused (the previous value comes back), never clamped: the
+  // tool tip says the range.
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
 }
 
 void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
@@ -47,7 +48,10 @@ void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
   if (shown < minimum()) setMinimum(shown);
   if (shown > maximum()) setMaximum(shown);
   if (value() != shown || text().isEmpty()) setValue(shown);
-  setToolTip(QString::fromStdString(spinner.GetDisplayText()));
+  QString tip = QString::fromStdString(spinner.GetDisplayText());
+  if (spinner.HasRange())
+    tip += QString("\ntakes %1 to %2%3").arg(textFromValue(minimum()), textFromValue(maximum()), suffix());
+  setToolTip(tip);
 }
 
 QString StdGuiSpinBox::textFromValue(double value) const {
@@ -74,6 +78,7 @@ QValidator::State StdGuiSpinBox::validate(QString& text, int&) const {
     static const QRegularExpression partial("^[+-]?[0-9]*\\.?[0-9]*([eE][+-]?)?$");
     return partial.match(t).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
   }
-  // Beyond the range is still a number: the spin box clamps it, as the toolkit would.
-  return std::isfinite(v) ? QValidator::Acceptable : QValidator::Invalid;
+  if (!std::isfinite(v)) return QValidator::Invalid;
+  // Beyond the range is not taken: still being typed, and refused if left that way.
+  return v < minimum() || v > maximum() ? QValidator::Intermediate : QValidator::Acceptable;
 }

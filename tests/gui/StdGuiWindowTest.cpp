@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -289,10 +290,11 @@ TEST(StdGuiWindow, PanelsFollowTheirModesAnchorsAndButtons) {
   EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").value(), 9.5);
   EXPECT_EQ(f.Window().Session().Node(), "TorvexMetric/TaperedHoleValues#1");
 
-  // A node without an editor says so instead.
+  // A node without an editor shows what it holds, read-only.
   f.Select("TorvexMetric/Units");
   EXPECT_EQ(f.Window().Editor(), nullptr);
-  EXPECT_TRUE(f.Window().findChild<QLabel*>("EditorPlaceholder")->text().contains("no editor"));
+  const QString info = f.Window().findChild<QLabel*>("EditorPlaceholder")->text();
+  EXPECT_TRUE(info.contains("Length: mm") && info.contains("Angle: deg")) << info.toStdString();
   EXPECT_FALSE(f.Button("OKButton").isEnabled());
   EXPECT_EQ(boxes.Texts(), QStringList());
   GuiTest::MessageBoxes quit({Button::Discard});
@@ -340,4 +342,42 @@ TEST(StdGuiWindow, OpensAndSavesAsThroughTheMenu) {
   f.Trigger("actionOpen");
   EXPECT_EQ(f.Window().Tree()->topLevelItem(0)->text(0), "TorvexInch");
   ExpectNoQtWarnings();
+}
+
+TEST(StdGuiWindow, ButtonsActOnlyOnChangesAndACommitIsSaidWithCheckWarnings) {
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("metric.json");
+  // The management panel has nothing to commit or revert.
+  f.Select("TorvexMetric/CounterBoredHoleValues");
+  for (const char* b : {"OKButton", "ApplyButton", "RevertButton"})
+    EXPECT_FALSE(f.Button(b).isEnabled()) << b;
+
+  f.Select("TorvexMetric/CounterBoredHoleValues#5");
+  for (const char* b : {"OKButton", "ApplyButton", "RevertButton"})
+    EXPECT_FALSE(f.Button(b).isEnabled()) << b << " before any change";
+  auto& bore = f.Control<StdGuiSpinBox>("CBDiamSpinner");
+  const double before = bore.value();
+  EXPECT_TRUE(bore.toolTip().contains("takes 0 to")) << bore.toolTip().toStdString();
+  // Out of range is refused, not clamped: the value stays and nothing counts as changed.
+  GuiTest::TypeInto(bore, "-7");
+  EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("CBDiamSpinner").value(), before);
+  EXPECT_FALSE(f.Window().EditorModified());
+
+  // A 4 mm counterbore on a 5.5 mm hole commits as the panel does it, with check's warning.
+  GuiTest::TypeInto(f.Control<StdGuiSpinBox>("CBDiamSpinner"), "4");
+  for (const char* b : {"OKButton", "ApplyButton", "RevertButton"})
+    EXPECT_TRUE(f.Button(b).isEnabled()) << b << " after a change";
+  GuiTest::Click(f.Button("ApplyButton"));
+  const std::string said = f.Window().statusBar()->currentMessage().toStdString();
+  EXPECT_NE(said.find("committed M5 (Counterbore diameter "), std::string::npos) << said;
+  EXPECT_NE(said.find(" → 4 mm)"), std::string::npos) << said;
+  const QString warned = f.Window().findChild<QLabel*>("CheckWarnings")->text();
+  EXPECT_TRUE(warned.contains("CounterBoreDiameter: 4 is not larger than the hole's diameter 5.5"))
+      << warned.toStdString();
+  EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("CBDiamSpinner").value(), 4);
+  for (const char* b : {"OKButton", "ApplyButton", "RevertButton"})
+    EXPECT_FALSE(f.Button(b).isEnabled()) << b << " after the commit";
+  EXPECT_EQ(boxes.Texts(), QStringList());
+  GuiTest::MessageBoxes quit({Button::Discard});
+  f.Window().close();
 }

@@ -2,6 +2,9 @@
 
 #include <editline/readline.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,23 @@ std::vector<std::string> g_Matches;
 volatile std::sig_atomic_t g_Interrupted = 0;
 
 void OnInterrupt(int) { g_Interrupted = 1; }
+
+// libedit reads each key through here: a Ctrl-C seen at any moment ends the line at the next
+// key read, and the line is then thrown away, so no key typed after it is lost with it.
+int ReadKey(FILE* in) {
+  while (true) {
+    if (g_Interrupted) {
+      std::fputs("^C", stdout);
+      std::fflush(stdout);
+      return '\n';
+    }
+    unsigned char c = 0;
+    ssize_t n = read(fileno(in), &c, 1);
+    if (n == 1) return c;
+    if (n < 0 && errno == EINTR) continue;
+    return EOF;
+  }
+}
 
 // Ctrl-C at the prompt clears the line, as shells do, instead of ending the program.
 class InterruptClearsLine {
@@ -65,12 +85,14 @@ StdLineReader::StdLineReader(std::istream& in, bool terminal, Completer complete
   g_Completer = new Completer(std::move(completer));
   rl_readline_name = "stdedit";
   rl_attempted_completion_function = Complete;
+  rl_getc_function = ReadKey;
   using_history();
 }
 
 StdLineReader::~StdLineReader() {
   if (!_Terminal) return;
   rl_attempted_completion_function = nullptr;
+  rl_getc_function = nullptr;
   delete g_Completer;
   g_Completer = nullptr;
 }
@@ -89,8 +111,6 @@ std::optional<std::string> StdLineReader::Next(const std::string& prompt) {
     if (!g_Interrupted) break;
     std::free(raw);
     raw = nullptr;
-    std::fputs("^C\n", stdout);
-    std::fflush(stdout);
   }
   if (!raw) return std::nullopt;
   std::string line(raw);

@@ -36,6 +36,21 @@ TEST(CommandLine, UsageHelpAndVersion) {
       {{"run", "x.json", "s.txt", "--save", "o", "--in-place"}, 2, "", "excludes"},
       {{"--resolution", "-1", "tree"}, 2, "", "--resolution"},
       {{"run", "script.txt", "--in-place"}, 2, "", "--in-place needs a FILE"},
+      // Everyday slips, each answered in the user's terms.
+      {{"chek"}, 2, "", "stdedit: no command \"chek\" (did you mean \"check\"?)"},
+      {{"show", STDEDIT_STANDARDS "/metric.json"}, 2, "",
+       "show needs a node after the standards file: stdedit show " STDEDIT_STANDARDS
+       "/metric.json NODE"},
+      {{"run", STDEDIT_STANDARDS "/metric.json"}, 2, "",
+       "run needs a script after the standards file"},
+      {{"tree", STDEDIT_STANDARDS}, 2, "", STDEDIT_STANDARDS " is a folder; give the standards file"},
+      {{"--resolution", "abc", "tree"}, 2, "",
+       "--resolution takes a positive number such as 0.01; \"abc\" is not one"},
+      {{"run", "/nonexistent/s.txt"}, 2, "",
+       "/nonexistent/s.txt: cannot read the script: No such file or directory"},
+      {{"run", "--help"}, 0, "Exit codes: 0 done; 1 the editor refused an action", ""},
+      {{"run", "--help"}, 0, "Units set takes: Length: mm in", ""},
+      {{"run", "--help"}, 0, "  discard                     throw away the values typed", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Args.front());
@@ -255,6 +270,10 @@ TEST(CommandLine, ScriptErrorsNameTheLineAndExit) {
       {"select SimpleHoleValues/M3\nexpect DiamSpinner colour red\n", 1,
        "it has no field \"colour\""},
       {"commit\n", 1, "-:1: nothing is selected"},
+      {"select SimpleHoleValues/M3\nchoose DiamSpinner 1\n", 2,
+       "-:2: DiamSpinner is a number field; use set"},
+      {"select CounterBoredHoleValues\ncommit\n", 1,
+       "-:2: CounterBoredHoleValues has nothing to commit: its panel acts through its own buttons"},
       {"ok\n", 1, "no editor is open"},
       {"select SimpleHoleValues/M3\nok\n", 1, "-:2: no dialog box is open"},
       {"select SimpleHoleValues/M3\nsave\n", 2, "-:2: save needs a file here"},

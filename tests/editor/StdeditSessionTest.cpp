@@ -61,3 +61,107 @@ TEST(Session, EachEditorCommitsThroughItsOwnAdapter) {
   EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 2.6);
   EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[3][1]), 3.4);
 }
+
+TEST(Session, NothingTypedIsDroppedWithoutAWord) {
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
+  TempFolder dir;
+  std::string file =
+      dir.Write("holes.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  const std::string original = TempFolder::Read(file);
+  const std::string typed = "select CounterBoredHoleValues/M3\nset CBDiamSpinner 0.25 in\n";
+  const struct {
+    std::vector<std::string> Args;
+    std::string Script;
+    const char* Err;
+  } cases[] = {
+      {{"run", file, "-", "--save", dir.File("out.json")}, typed,
+       "stdedit: -: at the end: M3: Counterbore diameter typed but not committed; add `commit` "
+       "or `discard`"},
+      {{"run", file, "-", "--in-place"}, typed + "save\n", "stdedit: -:3: M3: Counterbore"},
+      {{"run", file, "-", "--in-place"}, typed + "select CounterBoredHoleValues/M4\n",
+       "stdedit: -:3: M3: Counterbore diameter typed but not committed"},
+      {{"run", file, "-", "--in-place"}, typed + "type DescEditor M3a\n",
+       "M3: Counterbore diameter and Name typed but not committed"},
+      // A piped session stops as a script does, at quit and at the end of its input.
+      {{"edit", file}, typed + "quit\n", "stdedit: -:3: M3: Counterbore"},
+      {{"edit", file}, typed, "stdedit: -: at the end: M3: Counterbore"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Script);
+    StdeditResult r = StdeditProcess::Run(c.Args, c.Script);
+    EXPECT_EQ(r.ExitCode, 1) << r.Err;
+    EXPECT_NE(r.Err.find(c.Err), std::string::npos) << r.Err;
+    EXPECT_EQ(TempFolder::Read(file), original);
+    EXPECT_FALSE(TempFolder::Exists(dir.File("out.json")));
+  }
+  // Discarded on purpose, nothing stops and nothing changes.
+  StdeditResult discarded =
+      StdeditProcess::Run({"run", file, "-", "--in-place"}, typed + "discard\nshow\n");
+  EXPECT_EQ(discarded.ExitCode, 0) << discarded.Err;
+  EXPECT_NE(discarded.Out.find("discarded M3 (Counterbore diameter)\n"), std::string::npos)
+      << discarded.Out;
+  EXPECT_NE(discarded.Out.find("6 mm {CBDiamSpinner}"), std::string::npos) << discarded.Out;
+  EXPECT_EQ(TempFolder::Read(file), original);
+}
+
+TEST(Session, AFailingScriptSaysWhatItDidNotSave) {
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
+  TempFolder dir;
+  std::string file =
+      dir.Write("holes.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  const std::string original = TempFolder::Read(file);
+  StdeditResult r = StdeditProcess::Run(
+      {"run", file, "-", "--in-place"},
+      "select CounterBoredHoleValues/M3\ntype DescEditor M3 long\ncommit\n"
+      "select CounterBoredHoleValues/M4\nset CBDepthSpinner 5\ncommit\nsave " +
+          dir.File("early.json") + "\nset CBDepthSpinner 6\ncommit\nset NoSuch 1\n");
+  EXPECT_EQ(r.ExitCode, 2);
+  // Only what came after the save is lost, and it is counted.
+  EXPECT_NE(r.Err.find("stdedit: -:10: no control \"NoSuch\""), std::string::npos) << r.Err;
+  EXPECT_NE(r.Err.find("stdedit: nothing saved: 1 committed change was not written"),
+            std::string::npos)
+      << r.Err;
+  EXPECT_EQ(TempFolder::Read(file), original);
+  StdeditResult two =
+      StdeditProcess::Run({"run", file, "-", "--in-place"},
+                          "select CounterBoredHoleValues/M3\ntype DescEditor M3 long\ncommit\n"
+                          "select CounterBoredHoleValues/M4\nset CBDepthSpinner 5\ncommit\n"
+                          "select Nowhere\n");
+  EXPECT_NE(two.Err.find("nothing saved: 2 committed changes were not written"),
+            std::string::npos)
+      << two.Err;
+  EXPECT_EQ(TempFolder::Read(file), original);
+}
+
+TEST(Session, AfterACommitThePanelShowsWhatIsStored) {
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
+  StdeditResult r = StdeditProcess::Run(
+      {"--resolution", "1", "run", "-"},
+      "select CounterBoredHoleValues/M3\nset CBDiamSpinner 7.4\nexpect CBDiamSpinner display "
+      "7.4 mm\ncommit\nexpect CBDiamSpinner display 7 mm\n");
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  // Every value the rounding changed is said, not only the one typed.
+  EXPECT_NE(r.Out.find("committed M3 (Diameter 3.4 → 3 mm, Counterbore diameter 6 → 7 mm, "
+                       "Counterbore depth 3.4 → 3 mm)"),
+            std::string::npos)
+      << r.Out;
+}
+
+TEST(Session, ACommitThatFailsIsExitOneAndNothingIsSaved) {
+  // A section whose parent has no Units node: the panel cannot write its values.
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
+  TempFolder dir;
+  std::string file = dir.Write("nounits.json", R"({"format": "torvex-standard", "version": 1,
+    "name": "NoUnits", "lateType": "ORKStd_Standard",
+    "sectionTypes": {"CB": ["Name", "Diameter", "CounterBoreDiameter", "CounterBoreDepth"]},
+    "children": [{"name": "Folder", "lateType": "ORKStd_Folder", "children": [
+      {"name": "CounterBoredHoleValues", "lateType": "ORKStd_CounterBoredHoleFormat",
+       "sectionType": "CB", "rows": [["M3", 3.4, 6, 3.4]]}]}]})");
+  const std::string original = TempFolder::Read(file);
+  StdeditResult r = StdeditProcess::Run(
+      {"run", file, "-", "--in-place"},
+      "select Folder/CounterBoredHoleValues/M3\nset CBDepthSpinner 3.5\ncommit\n");
+  EXPECT_EQ(r.ExitCode, 1) << r.Out << r.Err;
+  EXPECT_NE(r.Err.find("-:3: the commit of M3 failed"), std::string::npos) << r.Err;
+  EXPECT_EQ(TempFolder::Read(file), original);
+}

@@ -65,8 +65,12 @@ TEST(Terminal, CtrlDAsksAsQuitDoesAndCtrlCClearsTheLine) {
   t.Type("\x03");
   ASSERT_TRUE(t.WaitFor("^C")) << t.Output();
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  t.Type("select SimpleHoleValues/M3\nset DiamSpinner 2.6\n");
+  t.Type("select SimpleHoleValues/M3\n");
+  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
+  t.Type("set DiamSpinner 2.6\n");
   ASSERT_TRUE(t.WaitFor("2.6 mm {DiamSpinner}")) << t.Output();
+  // A key the line editor reads itself is sent once it reads again (its prompt is out).
+  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
   t.Type("\x04");
   ASSERT_TRUE(t.WaitFor(kAsk)) << t.Output();
   t.Type("c\n");

@@ -22,6 +22,7 @@
 #include "StdGuiDialogBox.h"
 #include "StdGuiDialogView.h"
 #include "StdGuiIcons.h"
+#include "StdGuiPictureLabel.h"
 #include "StdGuiSpinBox.h"
 
 namespace {
@@ -112,7 +113,7 @@ QWidget* StdGuiWidgetMap::Make(ORKDialog& object, QWidget* parent, StdGuiDialogV
         });
     made = widget;
   } else if (dynamic_cast<ORKDlgLabel*>(&object)) {
-    made = new QLabel(parent);
+    made = new StdGuiPictureLabel(parent);
   } else {
     // Frames, and any other container of the toolkit.
     made = MakeFrame(parent);
@@ -222,6 +223,8 @@ void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& ic
       const QPixmap pixmap = icons.Pixmap(icon);
       if (pixmap.isNull())
         label.setText(QString("(no drawing %1)").arg(icon));
+      else if (auto* picture = dynamic_cast<StdGuiPictureLabel*>(&label))
+        picture->SetPicture(pixmap);
       else
         label.setPixmap(pixmap);
       label.setToolTip(title.isEmpty() ? icon : title);

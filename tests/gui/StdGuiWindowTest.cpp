@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <fstream>
@@ -380,4 +382,37 @@ TEST(StdGuiWindow, ButtonsActOnlyOnChangesAndACommitIsSaidWithCheckWarnings) {
   EXPECT_EQ(boxes.Texts(), QStringList());
   GuiTest::MessageBoxes quit({Button::Discard});
   f.Window().close();
+}
+
+TEST(StdGuiWindow, TheDrawingScalesToItsPaneAndReadOnlyTextKeepsItsContrast) {
+  {
+    GuiTest::MessageBoxes boxes({});
+    WindowFixture f("metric.json");
+    f.Window().resize(800, 560);
+    f.Select("TorvexMetric/CounterDrilledHoleValues#1");
+    GuiTest::Settle();
+    auto* area = f.Window().findChild<QScrollArea*>("EditorArea");
+    ASSERT_TRUE(area);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "the drawing is cut off";
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "the drawing is cut off";
+    auto& picture = f.Control<QLabel>("PictureLabel");
+    const QPoint corner = picture.mapTo(area->viewport(), QPoint(picture.width(), picture.height()));
+    EXPECT_LE(corner.y(), area->viewport()->height());
+    EXPECT_LE(corner.x(), area->viewport()->width());
+    ASSERT_FALSE(picture.pixmap().isNull());
+    EXPECT_LE(picture.pixmap().height(), picture.height());
+    EXPECT_LE(picture.pixmap().width(), picture.width());
+    // Given room again, it grows back.
+    const int small = picture.pixmap().width();
+    f.Window().resize(1600, 1200);
+    GuiTest::Settle();
+    EXPECT_GT(f.Control<QLabel>("PictureLabel").pixmap().width(), small);
+  }
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("readonly.json");
+  f.Select("TorvexReleased/SimpleHoleValues#4");
+  const QPalette p = f.Window().Editor()->palette();
+  EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));
+  EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText),
+            p.color(QPalette::Active, QPalette::WindowText));
 }

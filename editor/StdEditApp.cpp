@@ -44,9 +44,9 @@ struct Options {
 std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
   std::error_code ec;
   if (!file.empty() && std::filesystem::is_directory(file, ec))
-    throw StdEditError(StdEditError::BadInput,
-                       file + " is a folder; give the standards file in it, such as " + file +
-                           "/metric.json");
+    throw StdEditError(
+        StdEditError::BadInput,
+        file + " is a folder; give the standards file in it, such as " + file + "/metric.json");
   return file.empty() ? StdOpenStandard::OpenBundled() : StdOpenStandard::OpenFile(file);
 }
 
@@ -158,6 +158,58 @@ int StartWindow(const Options& o) {
                                                  std::strerror(errno) +
                                                  " (it is built only where Qt 6 is found)");
 }
+
+// A misspelt command is the common slip: it is named, with the command it was likely meant as.
+int ParseFailed(CLI::App& app, const CLI::ParseError& e, int argc, char** argv, std::ostream& out,
+                std::ostream& err) {
+  std::string word;
+  if (dynamic_cast<const CLI::ExtrasError*>(&e) && app.get_subcommands().empty())
+    for (int i = 1; i < argc && word.empty(); ++i)
+      if (argv[i][0] != '-') word = argv[i];
+  if (!word.empty()) {
+    std::vector<std::string> commands;
+    for (const CLI::App* c :
+         app.get_subcommands(std::function<bool(CLI::App*)>([](CLI::App*) { return true; })))
+      commands.push_back(c->get_name());
+    err << "stdedit: no command \"" << word << "\"" << StdDidYouMean::Hint(word, commands)
+        << "; stdedit --help lists the commands\n";
+    return StdEditError::BadInput;
+  }
+  int code = app.exit(e, out, err);
+  return code == 0 ? 0 : StdEditError::BadInput;
+}
+
+int Check(const Options& o, std::ostream& out) {
+  std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+  std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
+  for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
+  if (o.All)
+    for (const std::string& n : StdStandardChecker::Notes(open->Document()))
+      out << open->Label() << ": note: " << n << '\n';
+  out << open->Label() << ": "
+      << (warnings.empty() ? std::string("no warnings")
+                           : std::to_string(warnings.size()) + " warning(s)")
+      << '\n';
+  return warnings.empty() ? 0 : StdEditError::Refused;
+}
+
+int ShowNode(const Options& o, bool show, std::ostream& out) {
+  std::string file, node;
+  Split(o.Args, file, node);
+  const char* command = show ? "show" : "dump";
+  if (o.Args.size() == 1 && LooksLikeStandard(node))
+    throw StdEditError(StdEditError::BadInput,
+                       std::string(command) + " needs a node after the standards file: stdedit " +
+                           command + " " + node + " NODE (stdedit tree " + node + " lists them)");
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  StdEditorSession session(*open);
+  session.Select(node);
+  if (show)
+    StdEditorView::Show(out, session);
+  else
+    out << StdEditorView::Dump(session).dump(2) << '\n';
+  return 0;
+}
 }  // namespace
 
 int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
@@ -229,41 +281,13 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    // A misspelt command is the common slip: name it, with the command it was likely meant as.
-    if (dynamic_cast<const CLI::ExtrasError*>(&e) && !app.get_subcommands().size() && argc > 1) {
-      std::vector<std::string> commands;
-      for (const CLI::App* c : app.get_subcommands(std::function<bool(CLI::App*)>(
-               [](CLI::App*) { return true; })))
-        commands.push_back(c->get_name());
-      std::string word;
-      for (int i = 1; i < argc && word.empty(); ++i)
-        if (argv[i][0] != '-') word = argv[i];
-      if (!word.empty()) {
-        err << "stdedit: no command \"" << word << "\"" << StdDidYouMean::Hint(word, commands)
-            << "; stdedit --help lists the commands\n";
-        return StdEditError::BadInput;
-      }
-    }
-    int code = app.exit(e, out, err);
-    return code == 0 ? 0 : StdEditError::BadInput;
+    return ParseFailed(app, e, argc, argv, out, err);
   }
 
   try {
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
-    if (check->parsed()) {
-      std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
-      std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
-      for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
-      if (o.All)
-        for (const std::string& n : StdStandardChecker::Notes(open->Document()))
-          out << open->Label() << ": note: " << n << '\n';
-      out << open->Label() << ": "
-          << (warnings.empty() ? std::string("no warnings")
-                               : std::to_string(warnings.size()) + " warning(s)")
-          << '\n';
-      return warnings.empty() ? 0 : StdEditError::Refused;
-    }
+    if (check->parsed()) return Check(o, out);
     if (gui->parsed()) return StartWindow(o);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
@@ -275,24 +299,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       StdTreePrinter::Print(out, open->Standard());
       return 0;
     }
-    if (show->parsed() || dump->parsed()) {
-      std::string file, node;
-      Split(o.Args, file, node);
-      if (o.Args.size() == 1 && LooksLikeStandard(node))
-        throw StdEditError(StdEditError::BadInput,
-                           std::string(show->parsed() ? "show" : "dump") +
-                               " needs a node after the standards file: stdedit " +
-                               (show->parsed() ? "show " : "dump ") + node +
-                               " NODE (stdedit tree " + node + " lists them)");
-      std::unique_ptr<StdOpenStandard> open = Open(file);
-      StdEditorSession session(*open);
-      session.Select(node);
-      if (show->parsed())
-        StdEditorView::Show(out, session);
-      else
-        out << StdEditorView::Dump(session).dump(2) << '\n';
-      return 0;
-    }
+    if (show->parsed() || dump->parsed()) return ShowNode(o, show->parsed(), out);
     if (run->parsed()) return Run(o, in, out);
     std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
     StdEditorSession session(*open);

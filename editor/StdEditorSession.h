@@ -87,7 +87,7 @@ class StdEditorSession {
   ORKDlgFrame* _HostFrame = nullptr;         // the editor's own frame, the parent of every panel
   ORKStandardUIObject* _UIObject = nullptr;  // referenced while its panel lives
   ORKDlgFrame* _Panel = nullptr;
-  ORKVar<ORKIStandardUserFrame> _Adapter;  // made with the panel, released before it
+  ORKVar<ORKIStandardUserFrame> _Adapter;    // made with the panel, released before it
   ORKStandardObject* _NodeObject = nullptr;  // borrowed from the standard
   std::string _Node, _LateType, _Factory;
   std::vector<std::pair<std::string, std::string>> _Pending;  // control name, label

@@ -84,7 +84,8 @@ bool Settle(StdEditorSession& session, StdScriptRunner& runner, StdLineReader& r
     }
     std::string a = *answer;
     a.erase(0, a.find_first_not_of(" \t"));
-    char first = a.empty() ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(a[0])));
+    char first =
+        a.empty() ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(a[0])));
     if (first == 'c') {
       runner.Commit();
       return true;
@@ -97,6 +98,99 @@ bool Settle(StdEditorSession& session, StdScriptRunner& runner, StdLineReader& r
     if (first == 's') return false;
   }
 }
+}  // namespace
+
+namespace {
+// One session's loop: what it reads, whom it runs the verbs through, and what it has said.
+class SessionLoop {
+ public:
+  SessionLoop(StdEditorSession& session, StdLineReader& reader, StdScriptRunner& runner,
+              std::ostream& out, std::ostream& err, bool terminal)
+      : _Session(session),
+        _Reader(reader),
+        _Runner(runner),
+        _Out(out),
+        _Err(err),
+        _Terminal(terminal) {}
+
+  // What the end of input (Ctrl-D) leads to: -1 to go on reading, else the exit code.
+  int AtEnd() {
+    if (!_Terminal) {
+      try {
+        _Runner.RequireCommitted("the end of input");
+      } catch (const StdEditError& e) {
+        _Out.flush();
+        _Err << "stdedit: -: at the end: " << e.what() << '\n';
+        return e.ExitCode();
+      }
+      return 0;
+    }
+    // At a terminal it is a quit: a person is asked what a quit would ask.
+    _Out << '\n';
+    try {
+      if (!Settle(_Session, _Runner, _Reader, _Out)) return -1;
+    } catch (const StdEditError& e) {
+      _Out.flush();
+      _Err << "stdedit: " << e.what() << '\n';
+      return -1;
+    }
+    return WarnUnsaved("press Ctrl-D or quit again") ? -1 : 0;
+  }
+
+  // Runs one line; -1 to go on, else the exit code to end with.
+  int Line(const std::string& line, int number) {
+    try {
+      return Command(line, number);
+    } catch (const StdEditError& e) {
+      _Out.flush();
+      _Err << "stdedit: " << e.what() << '\n';
+      if (!_Terminal) return e.ExitCode();
+    } catch (const std::exception& e) {
+      _Out.flush();
+      _Err << "stdedit: line " << number << ": " << e.what() << '\n';
+      if (!_Terminal) return StdEditError::BadInput;
+    }
+    return -1;
+  }
+
+ private:
+  int Command(const std::string& line, int number) {
+    auto command = StdScriptParser::ParseLine(line, number, _Terminal ? "input" : "-", true);
+    if (!command) return -1;
+    if (command->Action == V::Help) {
+      if (command->Text.empty())
+        StdInteractiveSession::Help(_Out);
+      else
+        StdScriptParser::Help(_Out, true, command->Text);
+      return -1;
+    }
+    bool leaves = command->Action == V::Select || command->Action == V::Quit;
+    if (_Terminal && leaves && !Settle(_Session, _Runner, _Reader, _Out)) return -1;
+    // A person who quits with unsaved edits is asked once; a piped session just ends.
+    if (command->Action == V::Quit && _Terminal && WarnUnsaved("quit again")) return -1;
+    if (!_Runner.Run(*command)) return 0;
+    if (ChangesEditor(command->Action)) StdEditorView::Show(_Out, _Session);
+    _Out.flush();
+    return -1;
+  }
+
+  // Says once that leaving now loses unsaved changes; true when it said so.
+  bool WarnUnsaved(const char* again) {
+    if (_Warned || !_Session.Open().Changed()) return false;
+    _Warned = true;
+    _Out << "The standard has changes that are not saved: save [FILE] first, or " << again
+         << " to leave without them.\n";
+    return true;
+  }
+
+  StdEditorSession& _Session;
+  StdLineReader& _Reader;
+  StdScriptRunner& _Runner;
+  std::ostream& _Out;
+  std::ostream& _Err;
+  bool _Terminal;
+  bool _Warned = false;
+};
 }  // namespace
 
 int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std::ostream& out,
@@ -118,71 +212,11 @@ int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std:
   runner.SetTrace(trace);
   if (terminal)
     out << "Editing " << session.Open().Label() << ". Type help for the verbs, quit to leave.\n";
+  SessionLoop loop(session, reader, runner, out, err, terminal);
   int number = 0;
-  bool warned = false;
   while (true) {
     auto line = reader.Next("stdedit> ");
-    if (!line) {
-      // The end of input (Ctrl-D) is a quit: a person is asked what a quit would ask.
-      if (!terminal) {
-        try {
-          runner.RequireCommitted("the end of input");
-        } catch (const StdEditError& e) {
-          out.flush();
-          err << "stdedit: -: at the end: " << e.what() << '\n';
-          return e.ExitCode();
-        }
-        break;
-      }
-      out << '\n';
-      try {
-        if (!Settle(session, runner, reader, out)) continue;
-      } catch (const StdEditError& e) {
-        out.flush();
-        err << "stdedit: " << e.what() << '\n';
-        continue;
-      }
-      if (!warned && session.Open().Changed()) {
-        warned = true;
-        out << "The standard has changes that are not saved: save [FILE] first, or press Ctrl-D "
-               "or quit again to leave without them.\n";
-        continue;
-      }
-      break;
-    }
-    ++number;
-    try {
-      auto command = StdScriptParser::ParseLine(*line, number, terminal ? "input" : "-", true);
-      if (!command) continue;
-      if (command->Action == V::Help) {
-        if (command->Text.empty())
-          Help(out);
-        else
-          StdScriptParser::Help(out, true, command->Text);
-        continue;
-      }
-      if (terminal && (command->Action == V::Select || command->Action == V::Quit) &&
-          !Settle(session, runner, reader, out))
-        continue;
-      // A person who quits with unsaved edits is asked once; a piped session just ends.
-      if (command->Action == V::Quit && terminal && !warned && session.Open().Changed()) {
-        warned = true;
-        out << "The standard has changes that are not saved: save [FILE] first, or quit again to "
-               "leave without them.\n";
-        continue;
-      }
-      if (!runner.Run(*command)) break;
-      if (ChangesEditor(command->Action)) StdEditorView::Show(out, session);
-    } catch (const StdEditError& e) {
-      out.flush();
-      err << "stdedit: " << e.what() << '\n';
-      if (!terminal) return e.ExitCode();
-    } catch (const std::exception& e) {
-      out.flush();
-      err << "stdedit: line " << number << ": " << e.what() << '\n';
-      if (!terminal) return StdEditError::BadInput;
-    }
-    out.flush();
+    int code = line ? loop.Line(*line, ++number) : loop.AtEnd();
+    if (code >= 0) return code;
   }
-  return 0;
 }

@@ -1,7 +1,6 @@
 #include "StdLineReader.h"
 
 #include <editline/readline.h>
-
 #include <unistd.h>
 
 #include <cerrno>

@@ -49,9 +49,10 @@ StdRowValues::StdRowValues(const ORKStandardObject& node) {
 }
 
 std::string StdRowValues::Words(const std::string& column) {
-  static const std::pair<const char*, const char*> kCompounds[] = {
-      {"CounterBore", "Counterbore"}, {"CounterSunk", "Countersink"},
-      {"CounterDrill", "Counterdrill"}, {"MainDepth", "Depth"}};
+  static const std::pair<const char*, const char*> kCompounds[] = {{"CounterBore", "Counterbore"},
+                                                                   {"CounterSunk", "Countersink"},
+                                                                   {"CounterDrill", "Counterdrill"},
+                                                                   {"MainDepth", "Depth"}};
   std::string name = column;
   for (const auto& [from, to] : kCompounds)
     if (name.rfind(from, 0) == 0) name = to + name.substr(std::char_traits<char>::length(from));

@@ -45,8 +45,8 @@ const std::vector<VerbInfo>& Table() {
       {"close", V::Close, "close", false, "close the dialog box that is open", "close"},
       {"commit", V::Commit, "commit", false,
        "write the values typed into the standard; the panel is then shown as stored", "commit"},
-      {"discard", V::Discard, "discard", false,
-       "throw away the values typed since the last commit", "discard"},
+      {"discard", V::Discard, "discard", false, "throw away the values typed since the last commit",
+       "discard"},
       {"show", V::Show, "show", false, "print the editor as a person sees it", "show"},
       {"dump", V::Dump, "dump", false, "print the editor as JSON", "dump"},
       {"expect", V::Expect, "expect CONTROL FIELD VALUE", false,
@@ -139,9 +139,9 @@ void StdScriptParser::Help(std::ostream& out, bool interactive, const std::strin
       out << i.Usage << "\n  " << i.Meaning << "\n  example: " << i.Example << '\n';
       return;
     }
-    throw StdEditError(StdEditError::BadInput, "no verb \"" + verb + "\"" +
-                                                   StdDidYouMean::Hint(verb, Verbs(true)) +
-                                                   "; help lists them");
+    throw StdEditError(
+        StdEditError::BadInput,
+        "no verb \"" + verb + "\"" + StdDidYouMean::Hint(verb, Verbs(true)) + "; help lists them");
   }
   std::size_t width = 0;
   for (const VerbInfo& i : Table()) width = std::max(width, std::string(i.Usage).size());
@@ -164,11 +164,13 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
     if (verb == i.Name && (interactive || !i.InteractiveOnly)) info = &i;
   if (!info)
     p.Fail("unknown verb \"" + verb + "\"" + StdDidYouMean::Hint(verb, Verbs(interactive)) +
-           " (verbs: " + [&] {
+           " (verbs: " +
+           [&] {
              std::string all;
              for (const std::string& v : Verbs(interactive)) all += (all.empty() ? "" : ", ") + v;
              return all;
-           }() + ")");
+           }() +
+           ")");
 
   StdScriptCommand c;
   c.Action = info->Verb;

@@ -54,10 +54,11 @@ int LineOf(const List& list, const std::string& text) {
   for (int i = 0; i < list.GetLineCount(); ++i)
     if (list.GetLine(i).ConvertToUTF8() == text) return i;
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::max(0, list.GetLineCount())));
   for (int i = 0; i < list.GetLineCount(); ++i) lines.push_back(list.GetLine(i).ConvertToUTF8());
-  throw StdEditError(StdEditError::BadInput,
-                     "no line \"" + text + "\" in " + list.GetName().Str() +
-                         StdDidYouMean::Hint(text, lines) + " (give its text, or its number from 0)");
+  throw StdEditError(StdEditError::BadInput, "no line \"" + text + "\" in " + list.GetName().Str() +
+                                                 StdDidYouMean::Hint(text, lines) +
+                                                 " (give its text, or its number from 0)");
 }
 
 // What kind of field a control is for a person, and the verb that works it.
@@ -150,10 +151,9 @@ T* StdScriptRunner::Control(const std::string& name, const char* what) const {
   if (!found) {
     std::vector<std::string> names;
     ControlNames(*_Session.Editor(), names);
-    throw StdEditError(StdEditError::BadInput, "no control \"" + name + "\" in the editor of " +
-                                                   _Session.Name() +
-                                                   StdDidYouMean::Hint(name, names) +
-                                                   " (show lists them in braces)");
+    throw StdEditError(StdEditError::BadInput,
+                       "no control \"" + name + "\" in the editor of " + _Session.Name() +
+                           StdDidYouMean::Hint(name, names) + " (show lists them in braces)");
   }
   T* typed = dynamic_cast<T*>(found);
   if (!typed) throw StdEditError(StdEditError::BadInput, name + " is " + Kind(*found));
@@ -177,11 +177,11 @@ bool StdScriptRunner::Run(const StdScriptCommand& c) {
   }
   if (_Trace) {
     _Out << "trace: line " << c.Line << " " << StdScriptParser::Name(c.Action) << ": the panel "
-         << (!_Session.HasEditor()        ? std::string("is not open")
-             : _Session.Commits()         ? (_Session.PendingFields().empty()
-                                                 ? std::string("is not modified")
-                                                 : std::string("is modified"))
-                                          : std::string("does not commit"))
+         << (!_Session.HasEditor() ? std::string("is not open")
+             : _Session.Commits()
+                 ? (_Session.PendingFields().empty() ? std::string("is not modified")
+                                                     : std::string("is modified"))
+                 : std::string("does not commit"))
          << '\n';
     _Trace->Flush(_Out);
   }
@@ -289,10 +289,9 @@ void StdScriptRunner::Set(const StdScriptCommand& c) {
   auto* spinner = Control<ORKDlgSpinner>(c.Control, "a spinner");
   // The toolkit clamps to the field's range; a person is told instead.
   const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
-  const ORKUnitDefinition* typed =
-      !c.Unit ? shown
-      : shown ? ORKUnitTable::FindBySymbol(shown->Magnitude, *c.Unit)
-              : nullptr;
+  const ORKUnitDefinition* typed = !c.Unit ? shown
+                                   : shown ? ORKUnitTable::FindBySymbol(shown->Magnitude, *c.Unit)
+                                           : nullptr;
   if (spinner->HasRange() && typed && std::isfinite(c.Number)) {
     double model = static_cast<double>(static_cast<long double>(c.Number) * typed->ExactFactor);
     double lo = std::min(spinner->GetMin(), spinner->GetMax());
@@ -300,8 +299,8 @@ void StdScriptRunner::Set(const StdScriptCommand& c) {
     if (model < lo || model > hi) {
       long double f = shown ? shown->ExactFactor : 1.0L;
       std::string unit = shown ? std::string(" ") + shown->Symbol : std::string();
-      Refuse(StdFieldLabel::Of(*spinner) + " takes " + Short(static_cast<double>(lo / f)) +
-             " to " + Short(static_cast<double>(hi / f)) + unit + "; " + Short(c.Number) +
+      Refuse(StdFieldLabel::Of(*spinner) + " takes " + Short(static_cast<double>(lo / f)) + " to " +
+             Short(static_cast<double>(hi / f)) + unit + "; " + Short(c.Number) +
              (c.Unit ? " " + *c.Unit : unit) + " is outside, so nothing was changed");
     }
   }

@@ -146,30 +146,42 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
     bool hasDepth = Number(row, depth, md);
     if (Number(row, threadDepth, td) && hasDepth && td > md)
       Warn(cell(threadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
-    // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
-    double thread = 0;
-    int threadColumn = col("ThreadDiameter");
-    if (hasDiameter && Number(row, threadColumn, thread) && thread > 0 && d >= thread)
-      Warn(cell(diameter), Show(d) + " is not smaller than the thread diameter " + Show(thread) +
-                               ": a threaded hole takes the tap-drill diameter");
-    auto shallower = [&](const char* column, bool applies) {
-      double v = 0;
-      int c = col(column);
-      if (applies && hasDepth && md > 0 && Number(row, c, v) && v > md)
-        Warn(cell(c), Show(v) + " is deeper than the hole's depth " + Show(md));
-    };
-    shallower("CounterBoreDepth", kind == "ORKStd_CounterBoredHoleFormat");
-    shallower("CounterDrillDepth", kind == "ORKStd_CounterDrilledHoleFormat");
-    double taper = 0;
-    int taperColumn = col("TaperAngle");
-    if (kind == "ORKStd_TaperedHoleFormat" && Number(row, taperColumn, taper) &&
-        !(taper > 0 && taper < AngleOf(90)))
-      Warn(cell(taperColumn), Show(taper) + " is outside the taper angles above 0 and below " +
-                                  Show(AngleOf(90)));
+    Extents(kind, type->Columns, row, cell, hasDepth ? md : 0);
     if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
       Warn(cell(mode), Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
     double a = 0;
     if (kind == "ORKStd_TaperedHoleFormat" && Number(row, anchor, a) && a != 0 && a != 1)
       Warn(cell(anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
   }
+}
+
+void StdStandardChecker::Extents(const std::string& kind, const std::vector<StdColumn>& columns,
+                                 const StdRow& row, const std::function<std::string(int)>& cell,
+                                 double depth) {
+  auto col = [&](const char* name) {
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      if (columns[i].Name == name) return static_cast<int>(i);
+    return -1;
+  };
+  int diameter = columns.size() > 1 ? 1 : -1;
+  double d = 0, thread = 0;
+  // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
+  int threadColumn = col("ThreadDiameter");
+  if (Number(row, diameter, d) && Number(row, threadColumn, thread) && thread > 0 && d >= thread)
+    Warn(cell(diameter), Show(d) + " is not smaller than the thread diameter " + Show(thread) +
+                             ": a threaded hole takes the tap-drill diameter");
+  auto shallower = [&](const char* column, bool applies) {
+    double v = 0;
+    int c = col(column);
+    if (applies && depth > 0 && Number(row, c, v) && v > depth)
+      Warn(cell(c), Show(v) + " is deeper than the hole's depth " + Show(depth));
+  };
+  shallower("CounterBoreDepth", kind == "ORKStd_CounterBoredHoleFormat");
+  shallower("CounterDrillDepth", kind == "ORKStd_CounterDrilledHoleFormat");
+  double taper = 0;
+  int taperColumn = col("TaperAngle");
+  if (kind == "ORKStd_TaperedHoleFormat" && Number(row, taperColumn, taper) &&
+      !(taper > 0 && taper < AngleOf(90)))
+    Warn(cell(taperColumn),
+         Show(taper) + " is outside the taper angles above 0 and below " + Show(AngleOf(90)));
 }

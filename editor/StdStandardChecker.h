@@ -5,6 +5,7 @@
 // the hole, a threaded hole not narrower than its thread, a thread deeper than the hole, a taper
 // angle outside (0°, 90°), a mode or anchor outside its lines, and sections the hole panels would
 // not find. Notes say what is harmless but worth knowing: a name holding "/".
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class StdStandardChecker {
     _Notes.push_back(where + ": " + what);
   }
   void Run();
+  // What a hole's own extents must respect: a thread wider than the drilled hole, a counterbore
+  // or counterdrill no deeper than the hole (depth 0: not given), a taper angle in (0°, 90°).
+  void Extents(const std::string& kind, const std::vector<StdColumn>& columns, const StdRow& row,
+               const std::function<std::string(int)>& cell, double depth);
   // The nearest Units node's angle unit, from the children of a node about to be visited.
   void TakeUnits(const std::vector<StdNode>& children);
   // An angle given in degrees, in the unit of the rows being checked.

@@ -10,8 +10,8 @@ StdWriteTrace::StdWriteTrace(ORKStandardValue& table) : _Table(table) {
                                                          : "text";
     try {
       _Writes.push_back("column " + std::to_string(column) + " " +
-                      _Table.ColumnName(section, column).ConvertToUTF8() + " (row " +
-                      std::to_string(row) + "): " + type + " " + StdRowValues::Show(v));
+                        _Table.ColumnName(section, column).ConvertToUTF8() + " (row " +
+                        std::to_string(row) + "): " + type + " " + StdRowValues::Show(v));
     } catch (const std::exception&) {
       // The write went in; only its trace line is lost.
     }

@@ -50,7 +50,8 @@ void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
   if (value() != shown || text().isEmpty()) setValue(shown);
   QString tip = QString::fromStdString(spinner.GetDisplayText());
   if (spinner.HasRange())
-    tip += QString("\ntakes %1 to %2%3").arg(textFromValue(minimum()), textFromValue(maximum()), suffix());
+    tip += QString("\ntakes %1 to %2%3")
+               .arg(textFromValue(minimum()), textFromValue(maximum()), suffix());
   setToolTip(tip);
 }
 

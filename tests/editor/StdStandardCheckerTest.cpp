@@ -128,8 +128,9 @@ TEST(StdStandardChecker, ANameHoldingASlashIsANoteNotAWarning) {
 TEST(StdStandardChecker, TaperAnglesAreJudgedInTheStandardsAngleUnit) {
   // 1.5 rad is below a right angle, 1.6 rad above: in degrees both would pass.
   for (auto [angle, warns] : {std::pair{1.5, false}, std::pair{1.6, true}}) {
-    json j = Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat",
-                     {"Name", "Diameter", "TaperAngle"}, json::array({json::array({"T", 3, angle})}));
+    json j =
+        Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "TaperAngle"},
+                json::array({json::array({"T", 3, angle})}));
     for (auto& c : j["children"])
       if (c["name"] == "Units") c["children"][1]["text"] = "rad";
     EXPECT_EQ(All(Check(j)).find("TaperAngle") != std::string::npos, warns) << angle;

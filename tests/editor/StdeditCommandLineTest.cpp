@@ -38,15 +38,26 @@ TEST(CommandLine, UsageHelpAndVersion) {
       {{"run", "script.txt", "--in-place"}, 2, "", "--in-place needs a FILE"},
       // Everyday slips, each answered in the user's terms.
       {{"chek"}, 2, "", "stdedit: no command \"chek\" (did you mean \"check\"?)"},
-      {{"show", STDEDIT_STANDARDS "/metric.json"}, 2, "",
+      {{"show", STDEDIT_STANDARDS "/metric.json"},
+       2,
+       "",
        "show needs a node after the standards file: stdedit show " STDEDIT_STANDARDS
        "/metric.json NODE"},
-      {{"run", STDEDIT_STANDARDS "/metric.json"}, 2, "",
+      {{"run", STDEDIT_STANDARDS "/metric.json"},
+       2,
+       "",
        "run needs a script after the standards file"},
-      {{"tree", STDEDIT_STANDARDS}, 2, "", STDEDIT_STANDARDS " is a folder; give the standards file"},
-      {{"--resolution", "abc", "tree"}, 2, "",
+      {{"tree", STDEDIT_STANDARDS},
+       2,
+       "",
+       STDEDIT_STANDARDS " is a folder; give the standards file"},
+      {{"--resolution", "abc", "tree"},
+       2,
+       "",
        "--resolution takes a positive number such as 0.01; \"abc\" is not one"},
-      {{"run", "/nonexistent/s.txt"}, 2, "",
+      {{"run", "/nonexistent/s.txt"},
+       2,
+       "",
        "/nonexistent/s.txt: cannot read the script: No such file or directory"},
       {{"run", "--help"}, 0, "Exit codes: 0 done; 1 the editor refused an action", ""},
       {{"run", "--help"}, 0, "Units set takes: Length: mm in", ""},
@@ -326,15 +337,15 @@ TEST(CommandLine, CheckWarnsWithExitOneAndIsQuietOnACleanStandard) {
   }
   StdeditResult all = StdeditProcess::Run({"check", "--all"});
   EXPECT_EQ(all.ExitCode, 0);
-  EXPECT_TRUE(Has(all.Out, "note: TorvexMetric/TaperedHoleValues#1 \"1/8 NPT\", column Name: the "
-                           "name holds \"/\""))
+  EXPECT_TRUE(Has(all.Out,
+                  "note: TorvexMetric/TaperedHoleValues#1 \"1/8 NPT\", column Name: the "
+                  "name holds \"/\""))
       << all.Out;
   TempFolder dir;
   nlohmann::ordered_json wrong = MiniStandard::Json();
   for (auto& c : wrong["children"])
     if (c["name"] == "CounterBoredHoleValues") c["rows"][0][2] = 2;
-  StdeditResult warned =
-      StdeditProcess::Run({"check", dir.Write("wrong.json", wrong.dump())});
+  StdeditResult warned = StdeditProcess::Run({"check", dir.Write("wrong.json", wrong.dump())});
   EXPECT_EQ(warned.ExitCode, 1);
   EXPECT_TRUE(Has(warned.Out, "1 warning(s)")) << warned.Out;
 }

@@ -74,13 +74,16 @@ TEST(Session, NothingTypedIsDroppedWithoutAWord) {
     std::string Script;
     const char* Err;
   } cases[] = {
-      {{"run", file, "-", "--save", dir.File("out.json")}, typed,
+      {{"run", file, "-", "--save", dir.File("out.json")},
+       typed,
        "stdedit: -: at the end: M3: Counterbore diameter typed but not committed; add `commit` "
        "or `discard`"},
       {{"run", file, "-", "--in-place"}, typed + "save\n", "stdedit: -:3: M3: Counterbore"},
-      {{"run", file, "-", "--in-place"}, typed + "select CounterBoredHoleValues/M4\n",
+      {{"run", file, "-", "--in-place"},
+       typed + "select CounterBoredHoleValues/M4\n",
        "stdedit: -:3: M3: Counterbore diameter typed but not committed"},
-      {{"run", file, "-", "--in-place"}, typed + "type DescEditor M3a\n",
+      {{"run", file, "-", "--in-place"},
+       typed + "type DescEditor M3a\n",
        "M3: Counterbore diameter and Name typed but not committed"},
       // A piped session stops as a script does, at quit and at the end of its input.
       {{"edit", file}, typed + "quit\n", "stdedit: -:3: M3: Counterbore"},
@@ -127,8 +130,7 @@ TEST(Session, AFailingScriptSaysWhatItDidNotSave) {
                           "select CounterBoredHoleValues/M3\ntype DescEditor M3 long\ncommit\n"
                           "select CounterBoredHoleValues/M4\nset CBDepthSpinner 5\ncommit\n"
                           "select Nowhere\n");
-  EXPECT_NE(two.Err.find("nothing saved: 2 committed changes were not written"),
-            std::string::npos)
+  EXPECT_NE(two.Err.find("nothing saved: 2 committed changes were not written"), std::string::npos)
       << two.Err;
   EXPECT_EQ(TempFolder::Read(file), original);
 }

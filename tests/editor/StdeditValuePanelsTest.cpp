@@ -201,10 +201,10 @@ TEST(ValuePanelTolerance, ResolutionSetsHowACommitRounds) {
 
 TEST(ValuePanelTolerance, UpperLimitBoundsTheSpinners) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
-  StdeditResult run =
-      StdeditProcess::Run({"run", "-", "--upper-limit", "0.005"},
-                          "select SimpleHoleValues/M3\nexpect DiamSpinner max 0.005\n"
-                          "set DiamSpinner 5\nexpect DiamSpinner display 5 mm\nset DiamSpinner 9\n");
+  StdeditResult run = StdeditProcess::Run(
+      {"run", "-", "--upper-limit", "0.005"},
+      "select SimpleHoleValues/M3\nexpect DiamSpinner max 0.005\n"
+      "set DiamSpinner 5\nexpect DiamSpinner display 5 mm\nset DiamSpinner 9\n");
   // The field is not clamped without a word: the value is refused with the range.
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_NE(run.Err.find("-:5: Hole diameter takes 0 to 5 mm; 9 mm is outside, so nothing was "

@@ -396,7 +396,8 @@ TEST(StdGuiWindow, TheDrawingScalesToItsPaneAndReadOnlyTextKeepsItsContrast) {
     EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "the drawing is cut off";
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "the drawing is cut off";
     auto& picture = f.Control<QLabel>("PictureLabel");
-    const QPoint corner = picture.mapTo(area->viewport(), QPoint(picture.width(), picture.height()));
+    const QPoint corner =
+        picture.mapTo(area->viewport(), QPoint(picture.width(), picture.height()));
     EXPECT_LE(corner.y(), area->viewport()->height());
     EXPECT_LE(corner.x(), area->viewport()->width());
     ASSERT_FALSE(picture.pixmap().isNull());

@@ -161,6 +161,26 @@ void StdGuiWidgetMap::ConfigureGrid(const ORKDialog& container, QGridLayout& gri
   for (int column : frame->ResizableColumns()) grid.setColumnStretch(column, 1);
 }
 
+namespace {
+// A label's text, or the drawing its icon names, scaled to its pane.
+void ShowLabel(const ORKDialog& object, QLabel& label, const QString& title, StdGuiIcons& icons) {
+  const QString icon = QString::fromStdString(object.GetIconName(1).Str());
+  label.setProperty("iconName", icon);
+  if (icon.isEmpty()) {
+    label.setText(title);
+    return;
+  }
+  const QPixmap pixmap = icons.Pixmap(icon);
+  if (pixmap.isNull())
+    label.setText(QString("(no drawing %1)").arg(icon));
+  else if (auto* picture = dynamic_cast<StdGuiPictureLabel*>(&label))
+    picture->SetPicture(pixmap);
+  else
+    label.setPixmap(pixmap);
+  label.setToolTip(title.isEmpty() ? icon : title);
+}
+}  // namespace
+
 void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& icons) {
   const QSignalBlocker block(&widget);
   const QString title = Q(object.GetTitle());
@@ -214,21 +234,7 @@ void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& ic
     view.setCurrentRow(list->GetSelect(&selected, 1) == 1 ? selected : -1);
     view.setToolTip(title);
   } else if (dynamic_cast<ORKDlgLabel*>(&object)) {
-    auto& label = static_cast<QLabel&>(widget);
-    const QString icon = QString::fromStdString(object.GetIconName(1).Str());
-    label.setProperty("iconName", icon);
-    if (icon.isEmpty()) {
-      label.setText(title);
-    } else {
-      const QPixmap pixmap = icons.Pixmap(icon);
-      if (pixmap.isNull())
-        label.setText(QString("(no drawing %1)").arg(icon));
-      else if (auto* picture = dynamic_cast<StdGuiPictureLabel*>(&label))
-        picture->SetPicture(pixmap);
-      else
-        label.setPixmap(pixmap);
-      label.setToolTip(title.isEmpty() ? icon : title);
-    }
+    ShowLabel(object, static_cast<QLabel&>(widget), title, icons);
   } else if (auto* box = qobject_cast<QGroupBox*>(&widget)) {
     box->setTitle(title);
   }

@@ -82,3 +82,21 @@ TEST(Terminal, CtrlDAsksAsQuitDoesAndCtrlCClearsTheLine) {
   EXPECT_EQ(t.Exit(), 0) << t.Output();
   EXPECT_EQ(TempFolder::Read(file), original);
 }
+
+TEST(Terminal, AMessageBelongsToTheActionThatRaisedIt) {
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleFormat");
+  StdeditTerminal t({"edit"});
+  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
+  t.Type("select CounterBoredHoleValues\nclick CreateButton\ntype Editor M4\nok\n");
+  ASSERT_TRUE(t.WaitFor("Hole size not added: A hole size of this name already exists in the "
+                        "list. Press Add again and type another name."))
+      << t.Output();
+  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
+  t.Type("click DeleteButton\n");
+  ASSERT_TRUE(t.WaitFor("dialog box \"Remove a hole size\"")) << t.Output();
+  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
+  t.Type("quit\n");
+  EXPECT_EQ(t.Exit(), 0) << t.Output();
+  const std::string after = t.Output().substr(t.Output().find("click DeleteButton"));
+  EXPECT_EQ(after.find("message: "), std::string::npos) << after;
+}

@@ -201,6 +201,9 @@ TEST(StdGuiWindow, AsksBeforeLosingUncommittedValuesOrUnsavedChanges) {
     f.Select("TorvexMetric/SimpleHoleValues#4");
     ASSERT_EQ(boxes.Texts().size(), 1);
     EXPECT_TRUE(boxes.Texts()[0].contains("Commit")) << boxes.Texts()[0].toStdString();
+    // The row by its name, not by its path and number.
+    EXPECT_TRUE(boxes.Texts()[0].contains("The values of M3 were changed"))
+        << boxes.Texts()[0].toStdString();
     EXPECT_EQ(f.Window().Session().Node(), "TorvexMetric/SimpleHoleValues#3");
     EXPECT_EQ(f.Window().Tree()->CurrentAddress(), "TorvexMetric/SimpleHoleValues#3");
     EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").value(), 3.9);

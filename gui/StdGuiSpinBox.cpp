@@ -1,8 +1,11 @@
 #include "StdGuiSpinBox.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -82,4 +85,24 @@ QValidator::State StdGuiSpinBox::validate(QString& text, int&) const {
   if (!std::isfinite(v)) return QValidator::Invalid;
   // Beyond the range is not taken: still being typed, and refused if left that way.
   return v < minimum() || v > maximum() ? QValidator::Intermediate : QValidator::Acceptable;
+}
+
+void StdGuiSpinBox::SayRefusal() {
+  bool ok = false;
+  const double v = QLocale::c().toDouble(Number(lineEdit()->text()), &ok);
+  if (!ok || (v >= minimum() && v <= maximum())) return;
+  _Refusal =
+      QString("%1%2 is outside: this field takes %3 to %4%2")
+          .arg(textFromValue(v), suffix(), textFromValue(minimum()), textFromValue(maximum()));
+  QToolTip::showText(mapToGlobal(rect().bottomLeft()), _Refusal, this);
+}
+
+void StdGuiSpinBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) SayRefusal();
+  QDoubleSpinBox::keyPressEvent(event);
+}
+
+void StdGuiSpinBox::focusOutEvent(QFocusEvent* event) {
+  SayRefusal();
+  QDoubleSpinBox::focusOutEvent(event);
 }

@@ -15,7 +15,17 @@ class StdGuiSpinBox : public QDoubleSpinBox {
   QString textFromValue(double value) const override;
   double valueFromText(const QString& text) const override;
   QValidator::State validate(QString& text, int& pos) const override;
+  // What the box last said when it refused a number outside its range; empty before.
+  const QString& LastRefusal() const { return _Refusal; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QString Number(const QString& text) const;
+  // A number outside the range being left in the box: said beside it, then refused.
+  void SayRefusal();
+
+  QString _Refusal;
 };

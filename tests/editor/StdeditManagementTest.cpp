@@ -104,6 +104,9 @@ TEST(ReadOnly, EveryEditIsRefusedAndNothingIsWritten) {
     StdeditResult run = StdeditProcess::Run({"run", file, "-", "--save", out}, c.Script);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Err.find("-:2: refused"), std::string::npos) << run.Err;
+    // A person's word, not the toolkit's.
+    EXPECT_NE(run.Err.find("disabled"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("insensitive"), std::string::npos) << run.Err;
     EXPECT_FALSE(TempFolder::Exists(out));
   }
   // A commit writes nothing: the saved file is the released one, byte for byte.

@@ -167,3 +167,49 @@ TEST(Session, ACommitThatFailsIsExitOneAndNothingIsSaved) {
   EXPECT_NE(r.Err.find("-:3: the commit of M3 failed"), std::string::npos) << r.Err;
   EXPECT_EQ(TempFolder::Read(file), original);
 }
+
+TEST(Session, CommitWordsWarningsAndTheResultCodeOnlyWhenAskedFor) {
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
+  const std::string script =
+      "select CounterBoredHoleValues/M4\nset CBDiamSpinner 2\ncommit\nexpect . lastCommitResult "
+      "0\n";
+  StdeditResult plain = StdeditProcess::Run({"run", "-"}, script);
+  EXPECT_EQ(plain.ExitCode, 0) << plain.Err;
+  // The commit goes in as the panel does it; check's word on the row follows.
+  EXPECT_EQ(plain.Out,
+            "committed M4 (Counterbore diameter 8 → 2 mm)\n"
+            "warning: TorvexMetric/CounterBoredHoleValues#4 \"M4\", column CounterBoreDiameter: 2 "
+            "is not larger than the hole's diameter 4.5\n");
+  StdeditResult verbose = StdeditProcess::Run({"--verbose", "run", "-"}, script);
+  EXPECT_NE(verbose.Out.find("committed M4 (Counterbore diameter 8 → 2 mm) result 0x00000000\n"),
+            std::string::npos)
+      << verbose.Out;
+}
+
+TEST(Session, HelpSaysWhatEachVerbDoesAndGivesAnExample) {
+  StdeditResult r = StdeditProcess::Run({"edit"}, "help\nhelp set\nhelp discard\n");
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  for (const char* said :
+       {"  commit                      write the values typed into the standard",
+        "Rows count from 1 (SECTION#N); lines of lists and drop-down lists count from 0.",
+        "set CONTROL NUMBER [UNIT]\n  enter a number into a number field, in the unit it shows "
+        "or the one named\n  example: set CBDiamSpinner 11 mm\n",
+        "discard\n  throw away the values typed since the last commit\n  example: discard\n"})
+    EXPECT_NE(r.Out.find(said), std::string::npos) << said << "\n" << r.Out;
+  StdeditResult wrong = StdeditProcess::Run({"edit"}, "help sett\n");
+  EXPECT_EQ(wrong.ExitCode, 2);
+  EXPECT_NE(wrong.Err.find("no verb \"sett\" (did you mean \"set\"?)"), std::string::npos)
+      << wrong.Err;
+}
+
+TEST(Session, TheRootAndTheUnitsShowWhatTheFileHolds) {
+  StdeditResult root = StdeditProcess::Run({"show", "TorvexMetric"});
+  EXPECT_EQ(root.ExitCode, 0) << root.Err;
+  for (const char* said : {"TorvexMetric  (read-only: nothing here is edited)\n",
+                           "  Standard: TorvexMetric\n", "    Length: mm\n    Angle: deg\n",
+                           "  Notes and sources:\n    - Sizes from published tables"})
+    EXPECT_NE(root.Out.find(said), std::string::npos) << said << "\n" << root.Out;
+  StdeditResult units = StdeditProcess::Run({"show", "Units/Angle"});
+  EXPECT_EQ(units.ExitCode, 0) << units.Err;
+  EXPECT_NE(units.Out.find("  Angle: deg\n"), std::string::npos) << units.Out;
+}

@@ -4,6 +4,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -68,6 +69,16 @@ bool StdeditTerminal::WaitFor(const std::string& text) {
                     .count();
     if (left <= 0 || !ReadSome(static_cast<int>(left))) return false;
   }
+}
+
+bool StdeditTerminal::WaitForLineEditor() {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimitMs);
+  while (std::chrono::steady_clock::now() < end) {
+    termios mode{};
+    if (tcgetattr(_Master, &mode) == 0 && !(mode.c_lflag & ICANON)) return true;
+    ReadSome(10);  // waits for the program's output, or a moment when it prints nothing
+  }
+  return false;
 }
 
 int StdeditTerminal::Exit() {

@@ -18,6 +18,9 @@ class StdeditTerminal {
   // Waits (up to a generous limit) until the output since the last wait holds text; false when
   // it never comes or the program ended first.
   bool WaitFor(const std::string& text);
+  // Waits until the line editor has the terminal (its line discipline no longer cooks lines), so
+  // a control key sent next reaches the editor instead of the terminal's line discipline.
+  bool WaitForLineEditor();
   // Waits for the program to end; its exit code, or -1 when it did not end in time.
   int Exit();
   // Everything printed since the start.

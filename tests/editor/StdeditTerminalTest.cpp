@@ -62,6 +62,7 @@ TEST(Terminal, CtrlDAsksAsQuitDoesAndCtrlCClearsTheLine) {
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
   // A half-typed line is thrown away and the program goes on.
   t.Type("select SimpleHoleValues/M9");
+  ASSERT_TRUE(t.WaitFor("M9")) << t.Output();  // echoed by the line editor
   t.Type("\x03");
   ASSERT_TRUE(t.WaitFor("^C")) << t.Output();
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
@@ -69,8 +70,9 @@ TEST(Terminal, CtrlDAsksAsQuitDoesAndCtrlCClearsTheLine) {
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
   t.Type("set DiamSpinner 2.6\n");
   ASSERT_TRUE(t.WaitFor("2.6 mm {DiamSpinner}")) << t.Output();
-  // A key the line editor reads itself is sent once it reads again (its prompt is out).
+  // A key the line editor reads itself is sent once it has the terminal again.
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
+  ASSERT_TRUE(t.WaitForLineEditor()) << t.Output();
   t.Type("\x04");
   ASSERT_TRUE(t.WaitFor(kAsk)) << t.Output();
   t.Type("c\n");
@@ -78,6 +80,7 @@ TEST(Terminal, CtrlDAsksAsQuitDoesAndCtrlCClearsTheLine) {
   // The committed change is not saved: Ctrl-D asks once more, the second one leaves.
   ASSERT_TRUE(t.WaitFor("changes that are not saved")) << t.Output();
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
+  ASSERT_TRUE(t.WaitForLineEditor()) << t.Output();
   t.Type("\x04");
   EXPECT_EQ(t.Exit(), 0) << t.Output();
   EXPECT_EQ(TempFolder::Read(file), original);
@@ -88,8 +91,9 @@ TEST(Terminal, AMessageBelongsToTheActionThatRaisedIt) {
   StdeditTerminal t({"edit"});
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
   t.Type("select CounterBoredHoleValues\nclick CreateButton\ntype Editor M4\nok\n");
-  ASSERT_TRUE(t.WaitFor("Hole size not added: A hole size of this name already exists in the "
-                        "list. Press Add again and type another name."))
+  ASSERT_TRUE(
+      t.WaitFor("Hole size not added: A hole size of this name already exists in the "
+                "list. Press Add again and type another name."))
       << t.Output();
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
   t.Type("click DeleteButton\n");

@@ -366,6 +366,8 @@ TEST(StdGuiWindow, ButtonsActOnlyOnChangesAndACommitIsSaidWithCheckWarnings) {
   // Out of range is refused, not clamped: the value stays and nothing counts as changed.
   GuiTest::TypeInto(bore, "-7");
   EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("CBDiamSpinner").value(), before);
+  EXPECT_TRUE(bore.LastRefusal().startsWith("-7 mm is outside: this field takes 0 to "))
+      << bore.LastRefusal().toStdString();
   EXPECT_FALSE(f.Window().EditorModified());
 
   // A 4 mm counterbore on a 5.5 mm hole commits as the panel does it, with check's warning.

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "ORKResourcePath.h"
 #include "ORKTolerance.h"
-#include "ORKUnitTable.h"
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
+#include "StdHelpText.h"
 #include "StdInteractiveSession.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
@@ -39,6 +40,7 @@ struct Options {
   bool Verbose = false;
   bool Trace = false;
   bool All = false;
+  bool Version = false;
 };
 
 std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
@@ -59,26 +61,6 @@ bool LooksLikeStandard(const std::string& arg) {
   while (in.get(first) && (first == ' ' || first == '\n' || first == '\r' || first == '\t')) {
   }
   return in && first == '{';
-}
-
-// What run --help says after the options: the verbs, the units and the exit codes.
-std::string RunFooter() {
-  std::ostringstream text;
-  text << "Script verbs (one a line; # starts a comment):\n";
-  StdScriptParser::Help(text, false);
-  text << "Rows count from 1 (SECTION#N); lines of lists and drop-down lists count from 0.\n"
-          "Units set takes:";
-  for (const char* magnitude : {"Length", "Angle"}) {
-    text << ' ' << magnitude << ':';
-    for (const ORKUnitDefinition& u : ORKUnitTable::All())
-      if (std::string(u.Magnitude) == magnitude) text << ' ' << u.Symbol;
-    text << ';';
-  }
-  text << "\nExit codes: 0 done; 1 the editor refused an action (read-only, disabled, out of "
-          "range, duplicate name, failed commit), an expect failed, a value was typed and not "
-          "committed, or check warned; 2 something written wrong (a bad value, unit, control, "
-          "node, verb, option or file).\n";
-  return text.str();
 }
 
 // [FILE] THING: the last positional is the thing, one before it the file.
@@ -139,11 +121,55 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
   if (!target.empty()) open->SaveTo(target);
   return 0;
 }
+
+int CheckStandard(const Options& o, std::ostream& out) {
+  std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+  std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
+  for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
+  if (o.All)
+    for (const std::string& n : StdStandardChecker::Notes(open->Document()))
+      out << open->Label() << ": note: " << n << '\n';
+  out << open->Label() << ": "
+      << (warnings.empty() ? std::string("no warnings")
+                           : std::to_string(warnings.size()) + " warning(s)")
+      << '\n';
+  return warnings.empty() ? 0 : StdEditError::Refused;
+}
+
+// show or dump: printed whole or not at all, since a text a missing catalog left empty is an
+// error, not output.
+int ShowNode(const Options& o, bool asShown, std::ostream& out) {
+  std::string file, node;
+  Split(o.Args, file, node);
+  const char* command = asShown ? "show" : "dump";
+  if (o.Args.size() == 1 && LooksLikeStandard(node))
+    throw StdEditError(StdEditError::BadInput,
+                       std::string(command) + " needs a node after the standards file: stdedit " +
+                           command + " " + node + " NODE (stdedit tree " + node + " lists them)");
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  StdEditorSession session(*open);
+  session.Select(node);
+  std::ostringstream text;
+  if (asShown)
+    StdEditorView::Show(text, session);
+  else
+    text << StdEditorView::Dump(session).dump(2) << '\n';
+  if (!ORKResourcePath::Missing().empty())
+    throw StdEditError(StdEditError::BadInput, node + ": " + ORKResourcePath::DescribeMissing());
+  out << text.str();
+  return 0;
+}
+
 // The window is a program of its own, so this one links no Qt; it replaces this process.
 int StartWindow(const Options& o) {
-  std::string program = StdModuleLoader::BesideProgram();
-  program = program.substr(0, program.size() - std::string(StdModuleLoader::ModuleFile).size()) +
-            "stdedit-gui";
+  std::string program = StdModuleLoader::ProgramFolder() + "stdedit-gui";
+  if (access(program.c_str(), X_OK) != 0)
+    throw StdEditError(StdEditError::BadInput,
+                       "the window was not built: Qt 6 was not found when stdedit was configured "
+                       "(no " +
+                           program +
+                           "); the packages qt6-base-dev and qt6-svg-dev bring it, "
+                           "then configure and build again with -DORK_BUILD_GUI=ON");
   std::vector<std::string> args = {program};
   if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
   if (o.Resolution > 0) args.insert(args.end(), {"--resolution", std::to_string(o.Resolution)});
@@ -180,37 +206,6 @@ int ParseFailed(CLI::App& app, const CLI::ParseError& e, int argc, char** argv, 
   return code == 0 ? 0 : StdEditError::BadInput;
 }
 
-int Check(const Options& o, std::ostream& out) {
-  std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
-  std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
-  for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
-  if (o.All)
-    for (const std::string& n : StdStandardChecker::Notes(open->Document()))
-      out << open->Label() << ": note: " << n << '\n';
-  out << open->Label() << ": "
-      << (warnings.empty() ? std::string("no warnings")
-                           : std::to_string(warnings.size()) + " warning(s)")
-      << '\n';
-  return warnings.empty() ? 0 : StdEditError::Refused;
-}
-
-int ShowNode(const Options& o, bool show, std::ostream& out) {
-  std::string file, node;
-  Split(o.Args, file, node);
-  const char* command = show ? "show" : "dump";
-  if (o.Args.size() == 1 && LooksLikeStandard(node))
-    throw StdEditError(StdEditError::BadInput,
-                       std::string(command) + " needs a node after the standards file: stdedit " +
-                           command + " " + node + " NODE (stdedit tree " + node + " lists them)");
-  std::unique_ptr<StdOpenStandard> open = Open(file);
-  StdEditorSession session(*open);
-  session.Select(node);
-  if (show)
-    StdEditorView::Show(out, session);
-  else
-    out << StdEditorView::Dump(session).dump(2) << '\n';
-  return 0;
-}
 }  // namespace
 
 int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
@@ -220,12 +215,14 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       "editors.\n"
       "Without a command it opens the interactive session on the bundled metric standard.",
       "stdedit"};
-  app.set_version_flag("--version", STDEDIT_VERSION);
+  app.footer(StdHelpText::Footer());
   app.fallthrough();
   app.require_subcommand(0, 1);
   Options o;
+  app.add_flag("--version", o.Version,
+               "print the version, the module loaded and the resource folder, then exit");
   app.add_option("--plugin", o.Plugin,
-                 "the module to load (default: libTorvexUI.so beside the program)");
+                 "the module to load (default: libTorvexUI.so beside the program, else in ../lib)");
   auto positive = [](const char* option) {
     return CLI::Validator(
         [option](std::string& text) {
@@ -259,6 +256,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   CLI::App* run =
       app.add_subcommand("run", "run a script of user actions (SCRIPT - reads standard input)");
   run->add_option("ARGS", o.Args, "[FILE] SCRIPT")->expected(1, 2)->required();
+  run->footer(StdHelpText::ScriptFooter());
   CLI::Option* save =
       run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
   run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")
@@ -266,7 +264,6 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   run->add_flag("--trace", o.Trace,
                 "print after each step whether the panel is modified, and every value each "
                 "commit writes (column, type, value)");
-  run->footer(RunFooter());
   CLI::App* check =
       app.add_subcommand("check", "warn of what a designer should know before using a standard");
   fileArg(check, "the standards file (default: the bundled metric standard)");
@@ -275,6 +272,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       app.add_subcommand("registry", "list the dictionary's entries in registration order");
   CLI::App* edit = app.add_subcommand("edit", "the interactive session (the default command)");
   fileArg(edit, "the standards file (default: the bundled metric standard)");
+  edit->footer(StdHelpText::SessionFooter());
   CLI::App* gui = app.add_subcommand(
       "gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
   fileArg(gui, "the standards file (default: the bundled metric standard)");
@@ -286,9 +284,13 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   }
 
   try {
+    if (o.Version) {
+      out << StdHelpText::Version(STDEDIT_VERSION, o.Plugin);
+      return 0;
+    }
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
-    if (check->parsed()) return Check(o, out);
+    if (check->parsed()) return CheckStandard(o, out);
     if (gui->parsed()) return StartWindow(o);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {

@@ -8,6 +8,7 @@
 #include "ORKDlgFrame.h"
 #include "ORKIStandardUserEditorFactory.h"
 #include "ORKMetaClass.h"
+#include "ORKResourcePath.h"
 #include "ORKStandard.h"
 #include "ORKStandardUIObject.h"
 #include "StdEditError.h"
@@ -31,6 +32,14 @@ void CollectBoxes(ORKDialog* o, std::vector<ORKDlgDialog*>& boxes) {
       boxes.push_back(box);
     CollectBoxes(c, boxes);
   }
+}
+
+// Every control's text is looked up once, so a catalog missing from the resource folder is
+// known before anything is shown.
+void LookUpTexts(const ORKDialog& o) {
+  (void)o.GetTitle();
+  for (const ORKDialog* c : o.GetChildren())
+    if (c) LookUpTexts(*c);
 }
 }  // namespace
 
@@ -71,6 +80,7 @@ void StdEditorSession::Close() {
 void StdEditorSession::Select(const std::string& text) {
   StdNodeRef ref = StdNodeResolver::Resolve(_Open.Standard(), text);
   Close();
+  ORKResourcePath::ForgetMissing();
   ORKString lateType;
   ref.Node->GetLateType(lateType);
   ORKMetaClass* factoryClass = ORKDictionary::FindFactoryClass(
@@ -128,6 +138,12 @@ void StdEditorSession::Select(const std::string& text) {
   _LateType = lateType.Str();
   _Factory = factoryClass->GetName();
   _FirstMessage = ORKDlgNotify::Shown().size();
+  LookUpTexts(*_Panel);
+  if (!ORKResourcePath::Missing().empty()) {
+    Close();
+    throw StdEditError(StdEditError::BadInput,
+                       ref.Address + ": " + ORKResourcePath::DescribeMissing());
+  }
   // Only a frame with an ORKIStandardUserFrame commits; the management panel has none.
   void* adapter = nullptr;
   if (SUCCEEDED(_Panel->QueryInterface(ORKIStandardUserFrame::ClassId(), &adapter)) && adapter)

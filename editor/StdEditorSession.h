@@ -37,7 +37,8 @@ class StdEditorSession {
   StdEditorSession& operator=(const StdEditorSession&) = delete;
 
   // Closes the current editor and opens the one of the node; throws StdEditError (exit 2 for
-  // no such node, 1 when the dictionary has no editor for it). On failure no editor is open.
+  // no such node or a resource file the editor needs missing, 1 when the dictionary has no
+  // editor for it). On failure no editor is open.
   void Select(const std::string& node);
   // Releases the adapter, destroys the panel, releases the UI object.
   void Close();

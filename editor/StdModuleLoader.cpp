@@ -9,22 +9,34 @@
 
 namespace {
 void* g_Module = nullptr;
+std::string g_Path;
 }  // namespace
 
-std::string StdModuleLoader::BesideProgram() {
+std::string StdModuleLoader::ProgramFolder() {
   char self[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return ModuleFile;
+  if (n <= 0) return std::string();
   std::string path(self, static_cast<std::size_t>(n));
   std::size_t slash = path.rfind('/');
-  return (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ModuleFile;
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+std::string StdModuleLoader::BesideProgram() { return ProgramFolder() + ModuleFile; }
+
+std::string StdModuleLoader::DefaultModule() {
+  std::string beside = BesideProgram();
+  if (access(beside.c_str(), F_OK) == 0) return beside;
+  const std::string installed = ProgramFolder() + "../lib/" + ModuleFile;
+  return access(installed.c_str(), F_OK) == 0 ? installed : beside;
+}
+
+const std::string& StdModuleLoader::LoadedPath() { return g_Path; }
 
 bool StdModuleLoader::Loaded() { return g_Module != nullptr; }
 
 void StdModuleLoader::Load(const std::string& requested) {
   if (g_Module) return;
-  std::string path = requested.empty() ? BesideProgram() : requested;
+  std::string path = requested.empty() ? DefaultModule() : requested;
   // dlopen searches the library path for a bare name; the user means the file they named.
   std::string opened = path.find('/') == std::string::npos ? "./" + path : path;
   void* module = dlopen(opened.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -43,4 +55,5 @@ void StdModuleLoader::Load(const std::string& requested) {
         "cannot load the module " + path + ": it is not the TorvexUI module (no " + Marker + ")");
   }
   g_Module = module;
+  g_Path = path;
 }

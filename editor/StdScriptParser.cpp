@@ -152,6 +152,13 @@ void StdScriptParser::Help(std::ostream& out, bool interactive, const std::strin
   }
 }
 
+std::vector<std::string> StdScriptParser::Usages(bool interactive) {
+  std::vector<std::string> usages;
+  for (const VerbInfo& i : Table())
+    if (interactive || !i.InteractiveOnly) usages.emplace_back(i.Usage);
+  return usages;
+}
+
 std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& text, int number,
                                                            const std::string& source,
                                                            bool interactive) {

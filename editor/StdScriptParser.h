@@ -25,4 +25,6 @@ class StdScriptParser {
   // One line of meaning per verb (the script verbs only unless interactive); with a verb, its
   // usage, meaning and an example. Throws StdEditError (exit 2) for an unknown verb.
   static void Help(std::ostream& out, bool interactive, const std::string& verb = "");
+  // Every verb's usage line, in the table's order.
+  static std::vector<std::string> Usages(bool interactive);
 };

@@ -12,6 +12,7 @@
 #include "ORKDlgRadioButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
+#include "ORKResourcePath.h"
 #include "ORKStandard.h"
 #include "ORKUnitTable.h"
 #include "ORKUserActions.h"
@@ -171,6 +172,9 @@ bool StdScriptRunner::Run(const StdScriptCommand& c) {
                  c.Action == V::Tree || c.Action == V::Help;
     if (!looks) _Session.BeginAction();
     Execute(c);
+    // A dialog box opened by the command may name a catalog the resource folder lacks.
+    if (!ORKResourcePath::Missing().empty())
+      throw StdEditError(StdEditError::BadInput, ORKResourcePath::DescribeMissing());
   } catch (const StdEditError& e) {
     if (_Trace) _Trace->Flush(_Out);
     throw StdEditError(e.ExitCode(), _Source + ":" + std::to_string(c.Line) + ": " + e.what());

@@ -3,16 +3,48 @@
 // Without FILE it opens the bundled metric standard.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
+#include "ORKMsgCatalog.h"
+#include "ORKResourcePath.h"
 #include "ORKTolerance.h"
 #include "StdEditError.h"
 #include "StdGuiMainWindow.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
 
+namespace {
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+// Qt aborts without a display; a person gets one line instead.
+bool HasDisplay() {
+  return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+bool AsksForHelp(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    for (const char* help : {"-h", "--help", "--help-all", "-?"})
+      if (std::strcmp(argv[i], help) == 0) return true;
+  return false;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (!HasDisplay()) {
+    if (!AsksForHelp(argc, argv)) {
+      std::cerr << "stdedit gui: no display (DISPLAY and WAYLAND_DISPLAY are not set); "
+                   "QT_QPA_PLATFORM=offscreen runs the window without one\n";
+      return 2;
+    }
+    // The help needs an application, not a screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("stdedit");
   QCommandLineParser parser;
@@ -20,7 +52,8 @@ int main(int argc, char** argv) {
       "The window of stdedit: edits hole, shell and thickness standards.");
   parser.addHelpOption();
   const QCommandLineOption plugin(
-      "plugin", "the module to load (default: libTorvexUI.so beside the program)", "MODULE");
+      "plugin", "the module to load (default: libTorvexUI.so beside the program, else in ../lib)",
+      "MODULE");
   parser.addOption(plugin);
   const QCommandLineOption resolution(
       "resolution", "the model resolution commits round to, in the standard's unit", "S");
@@ -47,6 +80,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     set(value);
+  }
+  if (ORKMsgCatalog::ResourcePath().empty()) {
+    std::cerr << "stdedit gui: " << ORKResourcePath::DescribeMissing() << '\n';
+    return 2;
   }
   std::unique_ptr<StdOpenStandard> open;
   try {

@@ -59,8 +59,9 @@ TEST(CommandLine, UsageHelpAndVersion) {
        2,
        "",
        "/nonexistent/s.txt: cannot read the script: No such file or directory"},
-      {{"run", "--help"}, 0, "Exit codes: 0 done; 1 the editor refused an action", ""},
-      {{"run", "--help"}, 0, "Units set takes: Length: mm in", ""},
+      {{"run", "--help"}, 0, "Exit codes:\n  0  done\n  1  the editor refused an action", ""},
+      {{"run", "--help"}, 0, "  Length: mm, in, m", ""},
+      {{"run", "--help"}, 0, "(lines of lists and drop-down lists count from 0)", ""},
       {{"run", "--help"}, 0, "  discard                     throw away the values typed", ""},
   };
   for (const auto& c : cases) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "ORKMsgCatalog.h"
+#include "ORKResourcePath.h"
 #include "TempCatalogs.h"
 
 namespace {
@@ -94,7 +96,8 @@ TEST(ORKMsgCatalog, ResourcePathOrderEnvironmentAndDefault) {
   // Names that would leave the catalogs folder are no catalog.
   EXPECT_EQ(Text("../catalogs/Shared", "Key"), ORKUnicodeString("<missing>"));
 
-  // Without an explicit path: the environment's folders, then the built-in one.
+  // Without an explicit path: the environment's folders, else share/torvex beside the host
+  // library's folder, which the build tree holds as the installed tree does.
   const char* saved = std::getenv("ORK_RESOURCE_PATH");
   const std::string savedText = saved ? saved : "";
   setenv("ORK_RESOURCE_PATH", (second + "::" + first).c_str(), 1);
@@ -102,8 +105,11 @@ TEST(ORKMsgCatalog, ResourcePathOrderEnvironmentAndDefault) {
   EXPECT_EQ(ORKMsgCatalog::ResourcePath(), (std::vector<std::string>{second, first}));
   EXPECT_EQ(Text("Shared", "Key"), ORKUnicodeString("from second"));
   unsetenv("ORK_RESOURCE_PATH");
-  ASSERT_EQ(ORKMsgCatalog::ResourcePath().size(), 1u);
-  EXPECT_NE(ORKMsgCatalog::ResourcePath()[0].find("resources"), std::string::npos);
+  EXPECT_EQ(ORKMsgCatalog::ResourcePath(),
+            (std::vector<std::string>{ORKResourcePath::DefaultFolder()}));
+  EXPECT_TRUE(ORKResourcePath::DefaultFolder().ends_with("/share/torvex"));
+  EXPECT_TRUE(std::filesystem::exists(ORKResourcePath::DefaultFolder() +
+                                      "/catalogs/ORKPrtUIStdShellPanel.msg"));
   if (saved) setenv("ORK_RESOURCE_PATH", savedText.c_str(), 1);
 }
 
@@ -139,4 +145,23 @@ TEST(ORKMsgCatalog, BuildMessageSubstitutesParametersOrGivesTheDefault) {
   EXPECT_EQ(ORKMsgCatalog::BuildMessage("NoCatalog", "Two"), ORKUnicodeString());
   EXPECT_EQ(ORKMsgCatalog::BuildMessage("NoCatalog", "Two", nullptr, 0, "Fallback"),
             ORKUnicodeString("Fallback"));
+}
+
+TEST(ORKMsgCatalog, CatalogsMissingFromThePathAreNotedEachTimeTheyAreAskedFor) {
+  TempCatalogs catalogs;
+  catalogs.Write("Present", "Key = here\n");
+  EXPECT_EQ(Text("Present", "Key"), ORKUnicodeString("here"));
+  EXPECT_EQ(Text("Absent", "Key"), ORKUnicodeString("<missing>"));
+  EXPECT_EQ(Text("Absent", "Other"), ORKUnicodeString("<missing>"));
+  EXPECT_EQ(ORKResourcePath::Missing(), (std::vector<std::string>{"catalogs/Absent.msg"}));
+  const std::string said = ORKResourcePath::DescribeMissing();
+  EXPECT_NE(said.find("catalogs/Absent.msg"), std::string::npos) << said;
+  EXPECT_NE(said.find(catalogs.Folder()), std::string::npos) << said;
+
+  // A catalog already known to be absent is noted again after the notes were forgotten.
+  ORKResourcePath::ForgetMissing();
+  EXPECT_EQ(Text("Absent", "Key"), ORKUnicodeString("<missing>"));
+  EXPECT_EQ(ORKResourcePath::Missing(), (std::vector<std::string>{"catalogs/Absent.msg"}));
+  ORKMsgCatalog::Reload();
+  EXPECT_TRUE(ORKResourcePath::Missing().empty());
 }

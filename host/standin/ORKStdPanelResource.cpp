@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "ORKMsgCatalog.h"
+#include "ORKResourcePath.h"
 
 namespace {
 bool IsNameChar(char c) {
@@ -82,12 +83,14 @@ std::string ParseArguments(const std::vector<std::string>& words, ORKStdPanelVal
 bool ORKStdPanelResource::Load(const std::string& name) {
   if (!IsName(name)) return false;
   for (const std::string& folder : ORKMsgCatalog::ResourcePath()) {
-    const std::string file = folder + "/panels/" + name + ".panel";
+    std::string file = folder;
+    file.append("/panels/").append(name).append(".panel");
     std::ifstream in(file, std::ios::binary);
     if (!in) continue;
     Parse(in, file);
     return true;  // the first folder that has the resource wins, as for catalogs
   }
+  ORKResourcePath::NoteMissing("panels/" + name + ".panel");
   return false;
 }
 
@@ -99,7 +102,9 @@ void ORKStdPanelResource::Parse(std::istream& in, const std::string& file) {
     const std::string line = Trim(raw);
     if (line.empty() || line[0] == '#') continue;
     auto problem = [&](const std::string& what) {
-      _Problems.push_back(file + ":" + std::to_string(number) + ": " + what);
+      std::string said = file;
+      said.append(":").append(std::to_string(number)).append(": ").append(what);
+      _Problems.push_back(std::move(said));
     };
     const auto eq = line.find('=');
     if (eq == std::string::npos) {

@@ -1,6 +1,7 @@
 #pragma once
 // Message catalogs: text files resources/catalogs/<Catalog>.msg (format in host/README.md),
-// found along the resource path (ORK_RESOURCE_PATH, else the built-in resources folder).
+// found along the resource path (ORK_RESOURCE_PATH, else share/torvex beside the host library;
+// see ORKResourcePath).
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ class ORKMsgCatalog {
 
   static void SetResourcePath(const std::vector<std::string>& folders);
   static std::vector<std::string> ResourcePath();
-  // Forgets the catalogs read so far (they are read once, on first use).
+  // Forgets the catalogs read so far (they are read once, on first use) and the resource files
+  // noted as missing.
   static void Reload();
   // Problems met while reading catalogs (file, line, what), for tests and the editor's check.
   static const std::vector<std::string>& Problems();

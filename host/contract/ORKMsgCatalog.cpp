@@ -1,14 +1,11 @@
 #include "ORKMsgCatalog.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 
-#ifndef ORK_DEFAULT_RESOURCE_DIR
-#define ORK_DEFAULT_RESOURCE_DIR ""
-#endif
+#include "ORKResourcePath.h"
 
 namespace {
 using Texts = std::map<std::string, ORKUnicodeString>;
@@ -120,16 +117,23 @@ bool IsCatalogName(const std::string& name) {
 const std::optional<Texts>& Load(const std::string& catalog) {
   auto& cache = C().Cache;
   auto it = cache.find(catalog);
-  if (it != cache.end()) return it->second;
+  if (it != cache.end()) {
+    // Noted on every look-up, so whoever asks after a ForgetMissing learns of it too.
+    if (!it->second && IsCatalogName(catalog))
+      ORKResourcePath::NoteMissing("catalogs/" + catalog + ".msg");
+    return it->second;
+  }
   std::optional<Texts> found;
   if (IsCatalogName(catalog)) {
     for (const std::string& folder : ORKMsgCatalog::ResourcePath()) {
-      const std::string file = folder + "/catalogs/" + catalog + ".msg";
+      std::string file = folder;
+      file.append("/catalogs/").append(catalog).append(".msg");
       std::ifstream in(file, std::ios::binary);
       if (!in) continue;
       found = Parse(in, file);
       break;  // the first folder that has the catalog wins
     }
+    if (!found) ORKResourcePath::NoteMissing("catalogs/" + catalog + ".msg");
   }
   return cache.emplace(catalog, std::move(found)).first->second;
 }
@@ -159,7 +163,7 @@ ORKUnicodeString Substitute(const ORKUnicodeString& text, const ORKUnicodeString
     i = j - 1;
   }
   AppendChars(out, in, copied, in.size());
-  return ORKUnicodeString(std::move(out));
+  return ORKUnicodeString(out);
 }
 }  // namespace
 
@@ -197,20 +201,13 @@ void ORKMsgCatalog::SetResourcePath(const std::vector<std::string>& folders) {
 
 std::vector<std::string> ORKMsgCatalog::ResourcePath() {
   const CatalogState& s = C();
-  if (s.PathSet) return s.Path;
-  std::vector<std::string> folders;
-  if (const char* env = std::getenv("ORK_RESOURCE_PATH"); env && *env) {
-    std::stringstream list(env);
-    for (std::string folder; std::getline(list, folder, ':');)
-      if (!folder.empty()) folders.push_back(folder);
-  }
-  if (folders.empty() && *ORK_DEFAULT_RESOURCE_DIR) folders.push_back(ORK_DEFAULT_RESOURCE_DIR);
-  return folders;
+  return s.PathSet ? s.Path : ORKResourcePath::Folders();
 }
 
 void ORKMsgCatalog::Reload() {
   C().Cache.clear();
   C().Problems.clear();
+  ORKResourcePath::ForgetMissing();
 }
 
 const std::vector<std::string>& ORKMsgCatalog::Problems() { return C().Problems; }

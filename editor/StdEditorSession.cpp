@@ -13,7 +13,6 @@
 #include "ORKStandardUIObject.h"
 #include "StdEditError.h"
 #include "StdFieldLabel.h"
-#include "StdFileLoader.h"
 #include "StdNodeInfo.h"
 #include "StdNodeName.h"
 #include "StdNodeResolver.h"
@@ -212,21 +211,22 @@ std::string StdEditorSession::Name() const {
 
 std::vector<std::string> StdEditorSession::RowWarnings() const {
   if (!_NodeObject || _NodeObject->GetKind() != ORKStandardObject::Kind::Row) return {};
-  ORKStandard& standard = _Open.Standard();
-  std::string where = standard.Values()->SectionName(_NodeObject->Section()).ConvertToUTF8() + "#" +
-                      std::to_string(_NodeObject->Row());
-  std::vector<std::string> mine;
-  try {
-    StdDocument now = StdFileLoader::LoadText(_Open.CurrentText(), _Open.Label()).Document;
-    for (std::string& w : StdStandardChecker::Check(now)) {
-      if (w.compare(0, where.size(), where) != 0 || w.size() == where.size()) continue;
-      char next = w[where.size()];
-      if (next == ' ' || next == ',' || next == ':') mine.push_back(std::move(w));
-    }
-  } catch (const std::exception&) {
-    // What cannot be read back is said by save; the commit itself went in.
+  const ORKStandardValue& table = *_Open.Standard().Values();
+  int section = _NodeObject->Section(), number = _NodeObject->Row();
+  // The row as it is now, in the file's cells; the rest of the standard is not read again.
+  StdRow row;
+  for (int c = 1; c <= table.ColumnCount(section); ++c) {
+    ORKStandardCellValue v;
+    if (FAILED(table.ReadCell(section, c, number, v))) return {};
+    if (const auto* d = std::get_if<double>(&v))
+      row.emplace_back(*d);
+    else if (const auto* i = std::get_if<int>(&v))
+      row.emplace_back(static_cast<long long>(*i));
+    else
+      row.emplace_back(std::get<ORKUnicodeString>(v).ConvertToUTF8());
   }
-  return mine;
+  return StdStandardChecker::CheckRow(_Open.Document(), table.SectionName(section).ConvertToUTF8(),
+                                      row, number);
 }
 
 ORKDlgDialog* StdEditorSession::OpenDialogBox() const {

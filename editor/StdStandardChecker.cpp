@@ -89,70 +89,108 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
     Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late->RowLateType +
                    ": they open another kind's panel");
 
-  Columns col{*type};
-  std::string kind = node.LateType;
-  int diameter = type->Columns.size() > 1 ? 1 : -1;
-  int depth = col("MainDepth"), threadDepth = col("ThreadDepth"), mode = col("Mode"),
-      anchor = col("Anchor");
-  int lastMode = kind == "ORKStd_CounterSunkHoleFormat"      ? 2
-                 : kind == "ORKStd_CounterDrilledHoleFormat" ? 1
-                                                             : -1;
   std::map<std::string, int> firstRow;
   for (std::size_t r = 0; r < node.Rows.size(); ++r) {
     const StdRow& row = node.Rows[r];
     std::string name =
         std::get_if<std::string>(&row[0]) ? std::get<std::string>(row[0]) : std::string();
-    std::string where =
-        path + "#" + std::to_string(r + 1) + (name.empty() ? "" : " \"" + name + "\"");
-    auto cell = [&](int c) {
-      return where + ", column " + type->Columns[static_cast<std::size_t>(c)].Name;
-    };
-
-    if (name.empty())
-      Warn(where + ", column Name", "the name is empty");
-    else if (auto [it, fresh] = firstRow.emplace(name, static_cast<int>(r + 1)); !fresh)
-      Warn(where + ", column Name", "the name repeats row #" + std::to_string(it->second) +
-                                        "; only the first is found by name");
-    if (name.find('/') != std::string::npos)
-      Note(where + ", column Name",
-           "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(r + 1));
-
-    bool anyNumber = false, allZero = true;
-    for (std::size_t c = 1; c < row.size(); ++c) {
-      double v = 0;
-      if (!Number(row, static_cast<int>(c), v)) continue;
-      anyNumber = true;
-      allZero = allZero && v == 0;
-    }
-    if (anyNumber && allZero) Warn(where, "all its values are zero");
-
-    double d = 0, m = 0;
-    bool hasDiameter = Number(row, diameter, d);
-    bool hasMode = Number(row, mode, m);
-    auto larger = [&](const char* column, bool applies) {
-      double v = 0;
-      int c = col(column);
-      if (applies && hasDiameter && Number(row, c, v) && v <= d)
-        Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
-    };
-    larger("CounterBoreDiameter", kind == "ORKStd_CounterBoredHoleFormat");
-    larger("CounterDrillDiameter", kind == "ORKStd_CounterDrilledHoleFormat");
-    // The countersunk diameter counts only where the mode says it is given.
-    larger("CounterSunkDiameter",
-           (kind == "ORKStd_CounterSunkHoleFormat" && (!hasMode || m == 1 || m == 2)) ||
-               (kind == "ORKStd_CounterDrilledHoleFormat" && (!hasMode || m == 1)));
-
-    double td = 0, md = 0;
-    bool hasDepth = Number(row, depth, md);
-    if (Number(row, threadDepth, td) && hasDepth && td > md)
-      Warn(cell(threadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
-    Extents(kind, type->Columns, row, cell, hasDepth ? md : 0);
-    if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
-      Warn(cell(mode), Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
-    double a = 0;
-    if (kind == "ORKStd_TaperedHoleFormat" && Number(row, anchor, a) && a != 0 && a != 1)
-      Warn(cell(anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
+    if (!name.empty())
+      if (auto [it, fresh] = firstRow.emplace(name, static_cast<int>(r + 1)); !fresh)
+        Warn(path + "#" + std::to_string(r + 1) + " \"" + name + "\", column Name",
+             "the name repeats row #" + std::to_string(it->second) +
+                 "; only the first is found by name");
+    Row(path, node, *type, row, static_cast<int>(r + 1));
   }
+}
+
+std::vector<std::string> StdStandardChecker::CheckRow(const StdDocument& document,
+                                                      const std::string& sectionPath,
+                                                      const StdRow& row, int number) {
+  StdStandardChecker checker(document);
+  // Down the path to the section, taking the units met on the way.
+  const std::vector<StdNode>* level = &document.Children;
+  checker.TakeUnits(*level);
+  std::string path = document.Name;
+  const StdNode* section = nullptr;
+  while (level && !section) {
+    const StdNode* next = nullptr;
+    for (const StdNode& n : *level) {
+      std::string p = path + "/" + n.Name;
+      if (p == sectionPath)
+        section = &n;
+      else if (sectionPath.compare(0, p.size() + 1, p + "/") == 0)
+        next = &n;
+    }
+    if (section || !next) break;
+    path += "/" + next->Name;
+    level = &next->Children;
+    checker.TakeUnits(*level);
+  }
+  const StdSectionType* type = section ? document.FindSectionType(section->SectionType) : nullptr;
+  if (section && type && section->NodeKind == StdNode::Kind::Section)
+    checker.Row(sectionPath, *section, *type, row, number);
+  return checker._Warnings;
+}
+
+void StdStandardChecker::Row(const std::string& path, const StdNode& node,
+                             const StdSectionType& type, const StdRow& row, int number) {
+  Columns col{type};
+  const std::string& kind = node.LateType;
+  int diameter = type.Columns.size() > 1 ? 1 : -1;
+  int depth = col("MainDepth"), threadDepth = col("ThreadDepth"), mode = col("Mode"),
+      anchor = col("Anchor");
+  int lastMode = kind == "ORKStd_CounterSunkHoleFormat"      ? 2
+                 : kind == "ORKStd_CounterDrilledHoleFormat" ? 1
+                                                             : -1;
+  std::string name = !row.empty() && std::get_if<std::string>(&row[0])
+                         ? std::get<std::string>(row[0])
+                         : std::string();
+  std::string where =
+      path + "#" + std::to_string(number) + (name.empty() ? "" : " \"" + name + "\"");
+  auto cell = [&](int c) {
+    return where + ", column " + type.Columns[static_cast<std::size_t>(c)].Name;
+  };
+
+  if (name.empty()) Warn(where + ", column Name", "the name is empty");
+  if (name.find('/') != std::string::npos)
+    Note(where + ", column Name",
+         "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(number));
+
+  bool anyNumber = false, allZero = true;
+  for (std::size_t c = 1; c < row.size(); ++c) {
+    double v = 0;
+    if (!Number(row, static_cast<int>(c), v)) continue;
+    anyNumber = true;
+    allZero = allZero && v == 0;
+  }
+  if (anyNumber && allZero) Warn(where, "all its values are zero");
+
+  double d = 0, m = 0;
+  bool hasDiameter = Number(row, diameter, d);
+  bool hasMode = Number(row, mode, m);
+  auto larger = [&](const char* column, bool applies) {
+    double v = 0;
+    int c = col(column);
+    if (applies && hasDiameter && Number(row, c, v) && v <= d)
+      Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
+  };
+  larger("CounterBoreDiameter", kind == "ORKStd_CounterBoredHoleFormat");
+  larger("CounterDrillDiameter", kind == "ORKStd_CounterDrilledHoleFormat");
+  // The countersunk diameter counts only where the mode says it is given.
+  larger("CounterSunkDiameter",
+         (kind == "ORKStd_CounterSunkHoleFormat" && (!hasMode || m == 1 || m == 2)) ||
+             (kind == "ORKStd_CounterDrilledHoleFormat" && (!hasMode || m == 1)));
+
+  double td = 0, md = 0;
+  bool hasDepth = Number(row, depth, md);
+  if (Number(row, threadDepth, td) && hasDepth && td > md)
+    Warn(cell(threadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
+  Extents(kind, type.Columns, row, cell, hasDepth ? md : 0);
+  if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
+    Warn(cell(mode), Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
+  double a = 0;
+  if (kind == "ORKStd_TaperedHoleFormat" && Number(row, anchor, a) && a != 0 && a != 1)
+    Warn(cell(anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
 }
 
 void StdStandardChecker::Extents(const std::string& kind, const std::vector<StdColumn>& columns,

@@ -15,11 +15,19 @@ class StdStandardChecker {
  public:
   static std::vector<std::string> Check(const StdDocument& document);
   static std::vector<std::string> Notes(const StdDocument& document);
+  // The warnings for one row of the section at sectionPath (as the tree writes it), given its
+  // values as they are now and its number from 1; what needs the other rows (a repeated name)
+  // is not judged.
+  static std::vector<std::string> CheckRow(const StdDocument& document,
+                                           const std::string& sectionPath, const StdRow& row,
+                                           int number);
 
  private:
   StdStandardChecker(const StdDocument& doc) : _Doc(doc) {}
   void Node(const std::string& parentPath, const StdNode& node);
   void Section(const std::string& path, const StdNode& node);
+  void Row(const std::string& path, const StdNode& node, const StdSectionType& type,
+           const StdRow& row, int number);
   void Warn(const std::string& where, const std::string& what) {
     _Warnings.push_back(where + ": " + what);
   }

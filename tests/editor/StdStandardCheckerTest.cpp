@@ -143,3 +143,30 @@ TEST(StdStandardChecker, ACountersinkNotGivenByItsModeIsNotCompared) {
                    {"Name", "Diameter", "Mode", "CounterSunkDiameter"}, {{"M3", 3.4, 0, 0}});
   EXPECT_EQ(All(Check(j)), "");
 }
+
+TEST(StdStandardChecker, OneRowIsJudgedWithTheUnitsOfItsOwnFolder) {
+  // What a commit shows: the row as it is now, under a folder with units of its own.
+  json j = MiniStandard::Json();
+  j["sectionTypes"]["T"] = {"Name", "Diameter", "TaperAngle"};
+  j["children"].push_back(
+      {{"name", "Pins"},
+       {"lateType", "ORKStd_Folder"},
+       {"children",
+        {{{"name", "Units"},
+          {"lateType", "ORKStd_Units"},
+          {"children",
+           {{{"name", "Length"}, {"lateType", "ORKStd_UnitEntry"}, {"text", "mm"}},
+            {{"name", "Angle"}, {"lateType", "ORKStd_UnitEntry"}, {"text", "rad"}}}}},
+         {{"name", "TaperedHoleValues"},
+          {"lateType", "ORKStd_TaperedHoleFormat"},
+          {"sectionType", "T"},
+          {"rows", {{"T1", 3, 0.01}, {"T2", 3, 0.02}}}}}}});
+  StdDocument doc = StdFileLoader::LoadText(j.dump(), "c.json").Document;
+  const std::string section = "Mini/Pins/TaperedHoleValues";
+  EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, section, {std::string("T2"), 3.0, 1.5}, 2)), "");
+  EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, section, {std::string("T2"), 3.0, 1.6}, 2)),
+            "Mini/Pins/TaperedHoleValues#2 \"T2\", column TaperAngle: 1.6 is outside the taper "
+            "angles above 0 and below 1.5707963267948966\n");
+  EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, "Mini/Nowhere", {std::string("T2"), 3.0}, 2)),
+            "");
+}

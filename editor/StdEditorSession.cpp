@@ -21,7 +21,7 @@
 #include "StdStandardChecker.h"
 
 namespace {
-constexpr long kEditorFrameStyle = 0xc0001;
+constexpr long kEditorFrameStyle = ORKDlgStyleBoxedFrame;
 
 void CollectBoxes(ORKDialog* o, std::vector<ORKDlgDialog*>& boxes) {
   for (ORKDialog* c : o->GetChildren()) {

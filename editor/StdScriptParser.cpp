@@ -126,6 +126,22 @@ const char* StdScriptParser::Usage(StdScriptCommand::Verb verb) {
   return "";
 }
 
+namespace {
+const VerbInfo* Find(const std::string& verb, bool interactive) {
+  for (const VerbInfo& i : Table())
+    if (verb == i.Name && (interactive || !i.InteractiveOnly)) return &i;
+  return nullptr;
+}
+
+std::string UnknownVerb(const std::string& verb, bool interactive) {
+  std::string all;
+  for (const std::string& v : StdScriptParser::Verbs(interactive))
+    all += (all.empty() ? "" : ", ") + v;
+  return "unknown verb \"" + verb + "\"" +
+         StdDidYouMean::Hint(verb, StdScriptParser::Verbs(interactive)) + " (verbs: " + all + ")";
+}
+}  // namespace
+
 const char* StdScriptParser::Name(StdScriptCommand::Verb verb) {
   for (const VerbInfo& i : Table())
     if (i.Verb == verb) return i.Name;
@@ -166,18 +182,8 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
   if (rest.empty() || rest.front() == '#') return std::nullopt;
   LineParser p(source, number);
   std::string verb = Word(rest);
-  const VerbInfo* info = nullptr;
-  for (const VerbInfo& i : Table())
-    if (verb == i.Name && (interactive || !i.InteractiveOnly)) info = &i;
-  if (!info)
-    p.Fail("unknown verb \"" + verb + "\"" + StdDidYouMean::Hint(verb, Verbs(interactive)) +
-           " (verbs: " +
-           [&] {
-             std::string all;
-             for (const std::string& v : Verbs(interactive)) all += (all.empty() ? "" : ", ") + v;
-             return all;
-           }() +
-           ")");
+  const VerbInfo* info = Find(verb, interactive);
+  if (!info) p.Fail(UnknownVerb(verb, interactive));
 
   StdScriptCommand c;
   c.Action = info->Verb;

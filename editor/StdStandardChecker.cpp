@@ -95,10 +95,13 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
     std::string name =
         std::get_if<std::string>(&row[0]) ? std::get<std::string>(row[0]) : std::string();
     if (!name.empty())
-      if (auto [it, fresh] = firstRow.emplace(name, static_cast<int>(r + 1)); !fresh)
-        Warn(path + "#" + std::to_string(r + 1) + " \"" + name + "\", column Name",
-             "the name repeats row #" + std::to_string(it->second) +
-                 "; only the first is found by name");
+      if (auto [it, fresh] = firstRow.emplace(name, static_cast<int>(r + 1)); !fresh) {
+        std::string where = path;
+        where.append("#").append(std::to_string(r + 1)).append(" \"").append(name);
+        where.append("\", column Name");
+        Warn(where, "the name repeats row #" + std::to_string(it->second) +
+                        "; only the first is found by name");
+      }
     Row(path, node, *type, row, static_cast<int>(r + 1));
   }
 }
@@ -136,7 +139,6 @@ void StdStandardChecker::Row(const std::string& path, const StdNode& node,
                              const StdSectionType& type, const StdRow& row, int number) {
   Columns col{type};
   const std::string& kind = node.LateType;
-  int diameter = type.Columns.size() > 1 ? 1 : -1;
   int depth = col("MainDepth"), threadDepth = col("ThreadDepth"), mode = col("Mode"),
       anchor = col("Anchor");
   int lastMode = kind == "ORKStd_CounterSunkHoleFormat"      ? 2
@@ -165,21 +167,9 @@ void StdStandardChecker::Row(const std::string& path, const StdNode& node,
   }
   if (anyNumber && allZero) Warn(where, "all its values are zero");
 
-  double d = 0, m = 0;
-  bool hasDiameter = Number(row, diameter, d);
+  double m = 0;
   bool hasMode = Number(row, mode, m);
-  auto larger = [&](const char* column, bool applies) {
-    double v = 0;
-    int c = col(column);
-    if (applies && hasDiameter && Number(row, c, v) && v <= d)
-      Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
-  };
-  larger("CounterBoreDiameter", kind == "ORKStd_CounterBoredHoleFormat");
-  larger("CounterDrillDiameter", kind == "ORKStd_CounterDrilledHoleFormat");
-  // The countersunk diameter counts only where the mode says it is given.
-  larger("CounterSunkDiameter",
-         (kind == "ORKStd_CounterSunkHoleFormat" && (!hasMode || m == 1 || m == 2)) ||
-             (kind == "ORKStd_CounterDrilledHoleFormat" && (!hasMode || m == 1)));
+  Wider(kind, type.Columns, row, cell, hasMode ? &m : nullptr);
 
   double td = 0, md = 0;
   bool hasDepth = Number(row, depth, md);
@@ -222,4 +212,26 @@ void StdStandardChecker::Extents(const std::string& kind, const std::vector<StdC
       !(taper > 0 && taper < AngleOf(90)))
     Warn(cell(taperColumn),
          Show(taper) + " is outside the taper angles above 0 and below " + Show(AngleOf(90)));
+}
+
+void StdStandardChecker::Wider(const std::string& kind, const std::vector<StdColumn>& columns,
+                               const StdRow& row, const std::function<std::string(int)>& cell,
+                               const double* mode) {
+  double d = 0;
+  if (!Number(row, columns.size() > 1 ? 1 : -1, d)) return;
+  auto larger = [&](const char* column, bool applies) {
+    double v = 0;
+    int c = -1;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      if (columns[i].Name == column) c = static_cast<int>(i);
+    if (applies && Number(row, c, v) && v <= d)
+      Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
+  };
+  larger("CounterBoreDiameter", kind == "ORKStd_CounterBoredHoleFormat");
+  larger("CounterDrillDiameter", kind == "ORKStd_CounterDrilledHoleFormat");
+  // The countersunk diameter counts only where the mode says it is given.
+  bool sunkGiven = !mode || *mode == 1 || *mode == 2;
+  bool drilledGiven = !mode || *mode == 1;
+  larger("CounterSunkDiameter", (kind == "ORKStd_CounterSunkHoleFormat" && sunkGiven) ||
+                                    (kind == "ORKStd_CounterDrilledHoleFormat" && drilledGiven));
 }

@@ -35,6 +35,10 @@ class StdStandardChecker {
     _Notes.push_back(where + ": " + what);
   }
   void Run();
+  // A counterbore, counterdrill or countersink (where its mode gives one; mode null: none
+  // stored) wider than the hole.
+  void Wider(const std::string& kind, const std::vector<StdColumn>& columns, const StdRow& row,
+             const std::function<std::string(int)>& cell, const double* mode);
   // What a hole's own extents must respect: a thread wider than the drilled hole, a counterbore
   // or counterdrill no deeper than the hole (depth 0: not given), a taper angle in (0°, 90°).
   void Extents(const std::string& kind, const std::vector<StdColumn>& columns, const StdRow& row,

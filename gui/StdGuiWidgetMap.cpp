@@ -162,6 +162,19 @@ void StdGuiWidgetMap::ConfigureGrid(const ORKDialog& container, QGridLayout& gri
 }
 
 namespace {
+// A combo's lines, rebuilt only when they changed, and its selection.
+void ShowCombo(const ORKDlgCombo& combo, QComboBox& box) {
+  QStringList lines;
+  for (int i = 0; i < combo.GetLineCount(); ++i) lines << Q(combo.GetLine(i));
+  QStringList shown;
+  for (int i = 0; i < box.count(); ++i) shown << box.itemText(i);
+  if (shown != lines) {
+    box.clear();
+    box.addItems(lines);
+  }
+  box.setCurrentIndex(combo.GetSelect());
+}
+
 // A label's text, or the drawing its icon names, scaled to its pane.
 void ShowLabel(const ORKDialog& object, QLabel& label, const QString& title, StdGuiIcons& icons) {
   const QString icon = QString::fromStdString(object.GetIconName(1).Str());
@@ -203,15 +216,7 @@ void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& ic
     line.setAccessibleName(title);
   } else if (auto* combo = dynamic_cast<ORKDlgCombo*>(&object)) {
     auto& box = static_cast<QComboBox&>(widget);
-    QStringList lines;
-    for (int i = 0; i < combo->GetLineCount(); ++i) lines << Q(combo->GetLine(i));
-    QStringList shown;
-    for (int i = 0; i < box.count(); ++i) shown << box.itemText(i);
-    if (shown != lines) {
-      box.clear();
-      box.addItems(lines);
-    }
-    box.setCurrentIndex(combo->GetSelect());
+    ShowCombo(*combo, box);
     box.setToolTip(title);
     box.setAccessibleName(title);
   } else if (auto* radio = dynamic_cast<ORKDlgRadioButton*>(&object)) {

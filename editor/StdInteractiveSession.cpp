@@ -117,7 +117,7 @@ class SessionLoop {
   int AtEnd() {
     if (!_Terminal) {
       try {
-        _Runner.RequireCommitted("the end of input");
+        _Runner.RequireCommitted();
       } catch (const StdEditError& e) {
         _Out.flush();
         _Err << "stdedit: -: at the end: " << e.what() << '\n';

@@ -112,10 +112,9 @@ void StdScriptRunner::SetTrace(bool trace) {
   _Trace = trace ? new StdWriteTrace(*_Session.Open().Standard().Values()) : nullptr;
 }
 
-void StdScriptRunner::RequireCommitted(const std::string& before) const {
+void StdScriptRunner::RequireCommitted() const {
   std::string pending = _Session.PendingText();
   if (pending.empty()) return;
-  (void)before;
   throw StdEditError(StdEditError::Refused, pending + "; add `commit` or `discard`");
 }
 
@@ -146,7 +145,7 @@ void StdScriptRunner::RequireEditor() const {
 }
 
 template <class T>
-T* StdScriptRunner::Control(const std::string& name, const char* what) const {
+T* StdScriptRunner::Control(const std::string& name) const {
   RequireEditor();
   ORKDialog* found = ORKUserActions::Find(_Session.Editor(), name);
   if (!found) {
@@ -158,14 +157,13 @@ T* StdScriptRunner::Control(const std::string& name, const char* what) const {
   }
   T* typed = dynamic_cast<T*>(found);
   if (!typed) throw StdEditError(StdEditError::BadInput, name + " is " + Kind(*found));
-  (void)what;
   return typed;
 }
 
 bool StdScriptRunner::Run(const StdScriptCommand& c) {
   try {
     if (c.Action == V::Quit) {
-      RequireCommitted("quit");
+      RequireCommitted();
       return false;
     }
     bool looks = c.Action == V::Show || c.Action == V::Dump || c.Action == V::Expect ||
@@ -197,7 +195,7 @@ void StdScriptRunner::RunAll(const std::vector<StdScriptCommand>& commands) {
   for (const StdScriptCommand& c : commands)
     if (!Run(c)) return;
   try {
-    RequireCommitted("the end of the script");
+    RequireCommitted();
   } catch (const StdEditError& e) {
     throw StdEditError(e.ExitCode(), _Source + ": at the end: " + e.what());
   }
@@ -206,11 +204,11 @@ void StdScriptRunner::RunAll(const std::vector<StdScriptCommand>& commands) {
 void StdScriptRunner::Execute(const StdScriptCommand& c) {
   switch (c.Action) {
     case V::Select:
-      RequireCommitted("select");
+      RequireCommitted();
       _Session.Select(c.Text);
       break;
     case V::Type: {
-      auto* editor = Control<ORKDlgEditor>(c.Control, "an editor");
+      auto* editor = Control<ORKDlgEditor>(c.Control);
       Check(ORKUserActions::Type(editor, c.Text));
       _Session.NoteEdit(*editor);
       break;
@@ -219,13 +217,13 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       Set(c);
       break;
     case V::Choose: {
-      auto* combo = Control<ORKDlgCombo>(c.Control, "a combo");
+      auto* combo = Control<ORKDlgCombo>(c.Control);
       Check(ORKUserActions::Choose(combo, LineOf(*combo, c.Text)));
       _Session.NoteEdit(*combo);
       break;
     }
     case V::Pick: {
-      auto* list = Control<ORKDlgSelectorList>(c.Control, "a selector list");
+      auto* list = Control<ORKDlgSelectorList>(c.Control);
       Check(ORKUserActions::Pick(list, LineOf(*list, c.Text)));
       break;
     }
@@ -236,7 +234,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
         Check(ORKUserActions::Click(radio));
         _Session.NoteEdit(*radio);
       } else {
-        Check(ORKUserActions::Click(Control<ORKDlgPushButton>(c.Control, "a button")));
+        Check(ORKUserActions::Click(Control<ORKDlgPushButton>(c.Control)));
       }
       break;
     }
@@ -275,7 +273,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
         throw StdEditError(
             StdEditError::BadInput,
             "save needs a file here: name one, or run with --save OUT or --in-place");
-      RequireCommitted("save");
+      RequireCommitted();
       _Session.Open().SaveTo(target);
       _Unsaved = 0;
       break;
@@ -290,7 +288,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
 }
 
 void StdScriptRunner::Set(const StdScriptCommand& c) {
-  auto* spinner = Control<ORKDlgSpinner>(c.Control, "a spinner");
+  auto* spinner = Control<ORKDlgSpinner>(c.Control);
   // The toolkit clamps to the field's range; a person is told instead.
   const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
   const ORKUnitDefinition* typed = !c.Unit ? shown

@@ -30,9 +30,9 @@ class StdScriptRunner {
   bool Run(const StdScriptCommand& command);
   // Runs them all, then stops (exit 1) on a value typed and not committed.
   void RunAll(const std::vector<StdScriptCommand>& commands);
-  // Throws StdEditError (exit 1) when a value is typed and not committed; `before` says what
-  // would drop it ("the end of the script").
-  void RequireCommitted(const std::string& before) const;
+  // Throws StdEditError (exit 1) when a value is typed and not committed: before a save, a
+  // select, a quit or the end, which would drop it.
+  void RequireCommitted() const;
   // Commits and says what changed: "committed M5 (Counterbore diameter 10 → 11 mm)".
   void Commit();
   // Changes to the standard (commits and adds or removes) made since the last save.
@@ -41,7 +41,7 @@ class StdScriptRunner {
  private:
   void Execute(const StdScriptCommand& c);
   template <class T>
-  T* Control(const std::string& name, const char* what) const;
+  T* Control(const std::string& name) const;
   void Expect(const StdScriptCommand& c);
   void Set(const StdScriptCommand& c);
   void PressDialog(const StdScriptCommand& c);

@@ -105,11 +105,11 @@ bool SameValue(const json& expected, const json& found) {
 StdScriptRunner::StdScriptRunner(StdEditorSession& session, std::ostream& out, std::string source)
     : _Session(session), _Out(out), _Source(std::move(source)) {}
 
-StdScriptRunner::~StdScriptRunner() { delete _Trace; }
+StdScriptRunner::~StdScriptRunner() = default;
 
 void StdScriptRunner::SetTrace(bool trace) {
-  delete _Trace;
-  _Trace = trace ? new StdWriteTrace(*_Session.Open().Standard().Values()) : nullptr;
+  _Trace.reset();
+  if (trace) _Trace = std::make_unique<StdWriteTrace>(*_Session.Open().Standard().Values());
 }
 
 void StdScriptRunner::RequireCommitted() const {

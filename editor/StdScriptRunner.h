@@ -3,6 +3,7 @@
 // actions, so a control that is missing, hidden or disabled refuses it as it would refuse a
 // person. Errors name the script's source and line. A value typed and not committed is never
 // dropped: a save, a select or the end of the script stops on it.
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -53,6 +54,6 @@ class StdScriptRunner {
   std::string _Source;
   std::string _SaveTarget;
   bool _Verbose = false;
-  StdWriteTrace* _Trace = nullptr;  // owned
+  std::unique_ptr<StdWriteTrace> _Trace;
   int _Unsaved = 0;
 };

@@ -143,8 +143,14 @@ TEST_P(ValuePanel, ShownEditedCommittedSavedAndReloaded) {
     const std::string head = "trace:   writes column ";
     if (line.rfind(head, 0) != 0) continue;
     std::string rest = line.substr(line.find(' ', head.size()) + 1);
-    written.push_back(rest.substr(0, rest.find(' ')));
-    EXPECT_NE(rest.find("(row " + std::to_string(c.Row) + "): "), std::string::npos) << line;
+    const std::string column = rest.substr(0, rest.find(' '));
+    written.push_back(column);
+    // Each write with the type the panel gave it: the name a text, a mode or anchor an integer.
+    const char* type = column == "Name" || column == "ThreadDescription" ? "text"
+                       : column == "Mode" || column == "Anchor"          ? "integer"
+                                                                         : "number";
+    EXPECT_NE(rest.find("(row " + std::to_string(c.Row) + "): " + type + " "), std::string::npos)
+        << line;
   }
   ASSERT_FALSE(written.empty()) << run.Out;
   EXPECT_EQ(written.front(), "Name") << run.Out;

@@ -1,6 +1,8 @@
 // What check warns of, each with its row and column; a clean standard gives nothing.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "MiniStandard.h"
 #include "StdFileLoader.h"
 #include "StdStandardChecker.h"
@@ -14,7 +16,7 @@ std::vector<std::string> Check(const json& j) {
 
 json Section(const char* name, const char* late, json columns, json rows) {
   json j = MiniStandard::Json();
-  j["sectionTypes"]["X"] = columns;
+  j["sectionTypes"]["X"] = std::move(columns);
   j["children"].push_back(
       {{"name", name}, {"lateType", late}, {"sectionType", "X"}, {"rows", rows}});
   return j;

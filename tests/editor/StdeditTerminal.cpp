@@ -18,6 +18,7 @@ StdeditTerminal::StdeditTerminal(const std::vector<std::string>& args) {
   std::vector<std::string> all{STDEDIT_PROGRAM};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(all.size() + 1);
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
   _Pid = forkpty(&_Master, nullptr, nullptr, nullptr);

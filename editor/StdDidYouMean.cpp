@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "StdSafeText.h"
+
 namespace {
 std::size_t Distance(const std::string& a, const std::string& b) {
   std::vector<std::size_t> row(b.size() + 1);
@@ -30,6 +32,9 @@ std::string StdDidYouMean::Closest(const std::string& word,
   std::size_t bestDistance = allowed + 1;
   for (const std::string& c : candidates) {
     if (c.empty() || c == word) continue;
+    // The lengths alone tell most candidates apart, and keep a long word from costing much.
+    std::size_t longer = std::max(c.size(), word.size()), shorter = std::min(c.size(), word.size());
+    if (longer - shorter >= bestDistance) continue;
     std::size_t d = Distance(word, c);
     if (d < bestDistance) {
       best = c;
@@ -42,5 +47,5 @@ std::string StdDidYouMean::Closest(const std::string& word,
 std::string StdDidYouMean::Hint(const std::string& word,
                                 const std::vector<std::string>& candidates) {
   std::string best = Closest(word, candidates);
-  return best.empty() ? std::string() : " (did you mean \"" + best + "\"?)";
+  return best.empty() ? std::string() : " (did you mean " + StdSafeText::Quote(best) + "?)";
 }

@@ -1,5 +1,6 @@
 #include "StdEditApp.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -24,6 +25,7 @@
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
 #include "StdRegistryPrinter.h"
+#include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
 #include "StdStandardChecker.h"
@@ -36,6 +38,7 @@ struct Options {
   double UpperLimit = 0;
   std::vector<std::string> Args;  // the command's positionals
   std::string SaveOut;
+  bool SaveGiven = false;
   bool InPlace = false;
   bool Verbose = false;
   bool Trace = false;
@@ -69,24 +72,36 @@ void Split(const std::vector<std::string>& args, std::string& file, std::string&
   file = args.size() > 1 ? args.front() : std::string();
 }
 
-std::string ReadScript(const std::string& path, std::istream& in) {
-  std::ostringstream text;
-  if (path == "-") {
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
+// A script in a regular file is read twice: checked whole first, so a mistake on its last line
+// still changes nothing, then run; from a pipe it is run as it comes. Either way only a line at
+// a time is held.
+std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstream& file) {
+  if (path == "-") return in;
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
     throw StdEditError(StdEditError::BadInput, path + " is a folder, not a script");
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
+  file.open(path, std::ios::binary);
+  if (!file || stat(path.c_str(), &st) != 0)
     throw StdEditError(StdEditError::BadInput,
                        path + ": cannot read the script: " + std::strerror(errno));
-  text << file.rdbuf();
-  return text.str();
+  if (S_ISREG(st.st_mode)) {
+    StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
+    file.clear();
+    file.seekg(0);
+  }
+  return file;
 }
 
-int Run(const Options& o, std::istream& in, std::ostream& out) {
+// Another editor holding the file is no reason to stop: a save here that would overwrite its
+// save is refused anyway.
+void TellHolder(StdOpenStandard& open, std::ostream& err) {
+  const std::string holder = open.Lock();
+  if (!holder.empty())
+    err << "stdedit: " << StdSafeText::Escape(open.Path()) << " is also open in " << holder
+        << ": if it saves first, saving here is refused\n";
+}
+
+int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
   std::string file, scriptPath;
   Split(o.Args, file, scriptPath);
   if (o.Args.size() == 1 && LooksLikeStandard(scriptPath))
@@ -96,9 +111,12 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
   if (o.InPlace && file.empty())
     throw StdEditError(StdEditError::BadInput,
                        "--in-place needs a FILE: the bundled standard is never written over");
-  std::vector<StdScriptCommand> commands =
-      StdScriptParser::ParseScript(ReadScript(scriptPath, in), scriptPath);
+  if (o.SaveGiven && o.SaveOut.empty())
+    throw StdEditError(StdEditError::BadInput, "--save needs a file name: it was given \"\"");
+  std::ifstream scriptFile;
+  std::istream& script = OpenScript(scriptPath, in, scriptFile);
   std::unique_ptr<StdOpenStandard> open = Open(file);
+  if (o.InPlace) TellHolder(*open, err);
   StdEditorSession session(*open);
   StdScriptRunner runner(session, out, scriptPath);
   std::string target = o.InPlace ? file : o.SaveOut;
@@ -106,16 +124,16 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
   runner.SetVerbose(o.Verbose);
   runner.SetTrace(o.Trace);
   try {
-    runner.RunAll(commands);
+    runner.RunStream(script);
   } catch (const StdEditError& e) {
     // Say what the stop leaves unwritten: nothing is saved after a failed step.
-    int unsaved = runner.UnsavedChanges();
-    std::string lost = unsaved == 0 ? std::string()
-                       : unsaved == 1
-                           ? "\nstdedit: nothing saved: 1 committed change was not written"
-                           : "\nstdedit: nothing saved: " + std::to_string(unsaved) +
-                                 " committed changes were not written";
-    throw StdEditError(e.ExitCode(), e.what() + lost);
+    out.flush();
+    err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
+    if (int unsaved = runner.UnsavedChanges(); unsaved > 0)
+      err << "stdedit: nothing saved: " << unsaved
+          << (unsaved == 1 ? " committed change was" : " committed changes were")
+          << " not written\n";
+    return e.ExitCode();
   }
   session.Close();
   if (!target.empty()) open->SaveTo(target);
@@ -125,11 +143,12 @@ int Run(const Options& o, std::istream& in, std::ostream& out) {
 int CheckStandard(const Options& o, std::ostream& out) {
   std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
   std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
-  for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
+  const std::string label = StdSafeText::Escape(open->Label());
+  for (const std::string& w : warnings) out << label << ": " << StdSafeText::Escape(w) << '\n';
   if (o.All)
     for (const std::string& n : StdStandardChecker::Notes(open->Document()))
-      out << open->Label() << ": note: " << n << '\n';
-  out << open->Label() << ": "
+      out << label << ": note: " << StdSafeText::Escape(n) << '\n';
+  out << label << ": "
       << (warnings.empty() ? std::string("no warnings")
                            : std::to_string(warnings.size()) + " warning(s)")
       << '\n';
@@ -153,7 +172,7 @@ int ShowNode(const Options& o, bool asShown, std::ostream& out) {
   if (asShown)
     StdEditorView::Show(text, session);
   else
-    text << StdEditorView::Dump(session).dump(2) << '\n';
+    text << StdSafeText::Json(StdEditorView::Dump(session).dump(2)) << '\n';
   if (!ORKResourcePath::Missing().empty())
     throw StdEditError(StdEditError::BadInput, node + ": " + ORKResourcePath::DescribeMissing());
   out << text.str();
@@ -290,6 +309,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     }
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
+    o.SaveGiven = save->count() > 0;
     if (check->parsed()) return CheckStandard(o, out);
     if (gui->parsed()) return StartWindow(o);
     StdModuleLoader::Load(o.Plugin);
@@ -303,14 +323,15 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       return 0;
     }
     if (show->parsed() || dump->parsed()) return ShowNode(o, show->parsed(), out);
-    if (run->parsed()) return Run(o, in, out);
+    if (run->parsed()) return Run(o, in, out, err);
     std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+    TellHolder(*open, err);
     StdEditorSession session(*open);
     return StdInteractiveSession::Run(session, in, out, err,
                                       &in == &std::cin && isatty(STDIN_FILENO), o.Trace);
   } catch (const StdEditError& e) {
     out.flush();
-    err << "stdedit: " << e.what() << '\n';
+    err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
     return e.ExitCode();
   }
 }

@@ -13,6 +13,7 @@
 #include "StdLineReader.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
+#include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
 
@@ -57,6 +58,26 @@ void ControlNames(const ORKDialog& o, std::vector<std::string>& out) {
   out.push_back(o.GetName().Str());
   for (const ORKDialog* c : o.GetChildren())
     if (c) ControlNames(*c, out);
+}
+// What Tab may complete after the text before the word: a verb, a node after select, else a
+// control of the editor shown.
+std::vector<std::string> Candidates(StdEditorSession& session, const std::string& before) {
+  std::vector<std::string> names;
+  std::string first = before.substr(0, before.find(' '));
+  if (before.find_first_not_of(' ') == std::string::npos) return StdScriptParser::Verbs(true);
+  if (first == "select") {
+    ORKStandard& s = session.Open().Standard();
+    NodeNames(*s.Root(), s.Root()->Path().ConvertToUTF8(), names);
+  } else if (session.HasEditor()) {
+    ControlNames(*session.Editor(), names);
+  }
+  return names;
+}
+// A person at a terminal is told what is open and how to go on.
+void Greet(std::ostream& out, StdEditorSession& session, bool terminal) {
+  if (!terminal) return;
+  out << "Editing " << StdSafeText::Escape(session.Open().Label())
+      << ". Type help for the verbs, quit to leave.\n";
 }
 }  // namespace
 
@@ -120,7 +141,7 @@ class SessionLoop {
         _Runner.RequireCommitted();
       } catch (const StdEditError& e) {
         _Out.flush();
-        _Err << "stdedit: -: at the end: " << e.what() << '\n';
+        _Err << "stdedit: -: at the end: " << StdSafeText::Escape(e.what()) << '\n';
         return e.ExitCode();
       }
       return 0;
@@ -131,7 +152,7 @@ class SessionLoop {
       if (!Settle(_Session, _Runner, _Reader, _Out)) return -1;
     } catch (const StdEditError& e) {
       _Out.flush();
-      _Err << "stdedit: " << e.what() << '\n';
+      _Err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
       return -1;
     }
     return WarnUnsaved("press Ctrl-D or quit again") ? -1 : 0;
@@ -143,11 +164,11 @@ class SessionLoop {
       return Command(line, number);
     } catch (const StdEditError& e) {
       _Out.flush();
-      _Err << "stdedit: " << e.what() << '\n';
+      _Err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
       if (!_Terminal) return e.ExitCode();
     } catch (const std::exception& e) {
       _Out.flush();
-      _Err << "stdedit: line " << number << ": " << e.what() << '\n';
+      _Err << "stdedit: line " << number << ": " << StdSafeText::Escape(e.what()) << '\n';
       if (!_Terminal) return StdEditError::BadInput;
     }
     return -1;
@@ -196,22 +217,13 @@ class SessionLoop {
 int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std::ostream& out,
                                std::ostream& err, bool terminal, bool trace) {
   StdLineReader reader(in, terminal, [&session](const std::string& before, const std::string&) {
-    std::vector<std::string> names;
-    std::string first = before.substr(0, before.find(' '));
-    if (before.find_first_not_of(' ') == std::string::npos) return StdScriptParser::Verbs(true);
-    if (first == "select") {
-      ORKStandard& s = session.Open().Standard();
-      NodeNames(*s.Root(), s.Root()->Path().ConvertToUTF8(), names);
-    } else if (session.HasEditor()) {
-      ControlNames(*session.Editor(), names);
-    }
-    return names;
+    return Candidates(session, before);
   });
-  StdScriptRunner runner(session, out, terminal ? "input" : "-");
+  const std::string source = terminal ? "input" : "-";
+  StdScriptRunner runner(session, out, source);
   runner.SetSaveTarget(session.Open().Path());
   runner.SetTrace(trace);
-  if (terminal)
-    out << "Editing " << session.Open().Label() << ". Type help for the verbs, quit to leave.\n";
+  Greet(out, session, terminal);
   SessionLoop loop(session, reader, runner, out, err, terminal);
   int number = 0;
   while (true) {

@@ -5,6 +5,7 @@
 #include "ORKStandard.h"
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
+#include "StdSafeText.h"
 
 namespace {
 std::vector<std::string> Candidates(ORKStandard& standard, const std::string& text) {
@@ -85,7 +86,7 @@ StdNodeRef StdNodeResolver::Resolve(ORKStandard& standard, const std::string& te
   }
   std::vector<std::string> names;
   Names(*standard.Root(), standard.Root()->Path().ConvertToUTF8().size(), names);
-  throw StdEditError(StdEditError::BadInput, "no node \"" + text + "\" in the standard" +
-                                                 StdDidYouMean::Hint(text, names) +
-                                                 " (stdedit tree lists them)");
+  throw StdEditError(StdEditError::BadInput,
+                     "no node " + StdSafeText::Quote(text) + " in the standard" +
+                         StdDidYouMean::Hint(text, names) + " (stdedit tree lists them)");
 }

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "StdDocument.h"
+#include "StdFileIdentity.h"
 
 class ORKStandard;
+class StdFileLock;
 
 class StdOpenStandard {
  public:
@@ -30,8 +32,19 @@ class StdOpenStandard {
   // The standard as it is now, in the canonical text of a standards file.
   std::string CurrentText() const;
   bool Changed() const { return CurrentText() != _OpenedText; }
-  // Saves atomically; an unchanged standard is written as the bytes it was read from.
-  void SaveTo(const std::string& path) const;
+  // Saves atomically; an unchanged standard is written as the bytes it was read from. Saving
+  // over the file it was read from is refused (exit 1) when someone else changed that file
+  // since; adopt makes path the standard's file from then on (a window's "save as").
+  void SaveTo(const std::string& path, bool adopt = false);
+  // Empty while the file it was read from is as it was read (or there is none); else what
+  // someone else did to it.
+  std::string ChangedOnDisk() const;
+  // Reads the file again, dropping every change made here; the caller closes its editor first.
+  // Throws StdEditError (exit 2) and keeps the standard as it was when the file is not valid.
+  void Reload();
+  // Takes the advisory lock of an editor on the file; when another editor holds it, says who
+  // (empty when it is taken or there is no file).
+  std::string Lock();
 
  private:
   StdOpenStandard() = default;
@@ -42,4 +55,7 @@ class StdOpenStandard {
   std::string _Path;
   std::string _Bytes;
   std::string _OpenedText;
+  std::string _Real;  // the file's absolute name, links followed, when it was opened
+  StdFileIdentity _Identity;
+  std::unique_ptr<StdFileLock> _Lock;
 };

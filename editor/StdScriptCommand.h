@@ -20,6 +20,7 @@ struct StdScriptCommand {
     Dump,
     Expect,
     Save,
+    Reload,
     Tree,
     Help,
     Quit,  // the interactive session's own

@@ -8,6 +8,7 @@
 
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
+#include "StdSafeText.h"
 
 namespace {
 using V = StdScriptCommand::Verb;
@@ -56,11 +57,43 @@ const std::vector<VerbInfo>& Table() {
       {"save", V::Save, "save [FILE]", false,
        "save the standard (to FILE, or where --save, --in-place or the session's file says)",
        "save out.json"},
+      {"reload", V::Reload, "reload", false,
+       "read the file again, dropping this session's changes (say, after a refused save)",
+       "reload"},
       {"tree", V::Tree, "tree", true, "print the standard's tree", "tree"},
       {"help", V::Help, "help [VERB]", true, "list the verbs, or say what one does", "help set"},
       {"quit", V::Quit, "quit", true, "leave the session", "quit"},
   };
   return table;
+}
+
+// How deep the arrays and objects of a JSON text nest, strings skipped.
+int Depth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+std::string VerbList(bool interactive) {
+  std::string all;
+  for (const std::string& v : StdScriptParser::Verbs(interactive))
+    all += (all.empty() ? "" : ", ") + v;
+  return all;
 }
 
 std::string Trim(const std::string& s) {
@@ -93,9 +126,17 @@ class LineParser {
         if (j.is_string()) return j.get<std::string>();
       } catch (const nlohmann::json::exception&) {
       }
-      Fail("bad quoted text " + rest + " (write it as a JSON string)");
+      Fail("bad quoted text " + StdSafeText::Cut(rest) + " (write it as a JSON string)");
     }
     if (rest.empty() && !mayBeEmpty) Fail(std::string("missing argument; usage: ") + usage);
+    return rest;
+  }
+  // An expected value as written: JSON or a bare word, not nested past the bound.
+  std::string Value(const std::string& rest, const char* usage) const {
+    if (rest.empty()) Fail(std::string("missing value; usage: ") + usage);
+    if (Depth(rest) > StdScriptParser::MaxValueDepth)
+      Fail("the expected value is nested more than " +
+           std::to_string(StdScriptParser::MaxValueDepth) + " levels deep");
     return rest;
   }
 
@@ -134,11 +175,9 @@ const VerbInfo* Find(const std::string& verb, bool interactive) {
 }
 
 std::string UnknownVerb(const std::string& verb, bool interactive) {
-  std::string all;
-  for (const std::string& v : StdScriptParser::Verbs(interactive))
-    all += (all.empty() ? "" : ", ") + v;
-  return "unknown verb \"" + verb + "\"" +
-         StdDidYouMean::Hint(verb, StdScriptParser::Verbs(interactive)) + " (verbs: " + all + ")";
+  return "unknown verb " + StdSafeText::Quote(verb) +
+         StdDidYouMean::Hint(verb, StdScriptParser::Verbs(interactive)) +
+         " (verbs: " + VerbList(interactive) + ")";
 }
 }  // namespace
 
@@ -155,9 +194,9 @@ void StdScriptParser::Help(std::ostream& out, bool interactive, const std::strin
       out << i.Usage << "\n  " << i.Meaning << "\n  example: " << i.Example << '\n';
       return;
     }
-    throw StdEditError(
-        StdEditError::BadInput,
-        "no verb \"" + verb + "\"" + StdDidYouMean::Hint(verb, Verbs(true)) + "; help lists them");
+    throw StdEditError(StdEditError::BadInput, "no verb " + StdSafeText::Quote(verb) +
+                                                   StdDidYouMean::Hint(verb, Verbs(true)) +
+                                                   "; help lists them");
   }
   std::size_t width = 0;
   for (const VerbInfo& i : Table()) width = std::max(width, std::string(i.Usage).size());
@@ -193,7 +232,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
     if (c.Control.empty()) p.Fail(std::string("missing control name; usage: ") + info->Usage);
   };
   auto noMore = [&] {
-    if (!rest.empty()) p.Fail("unexpected \"" + rest + "\"; usage: " + info->Usage);
+    if (!rest.empty()) p.Fail("unexpected " + StdSafeText::Quote(rest) + "; usage: " + info->Usage);
   };
   switch (c.Action) {
     case V::Select:
@@ -210,7 +249,8 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       errno = 0;
       char* end = nullptr;
       c.Number = std::strtod(number.c_str(), &end);
-      if (end == number.c_str() || *end != '\0') p.Fail("\"" + number + "\" is not a number");
+      if (end == number.c_str() || *end != '\0')
+        p.Fail(StdSafeText::Quote(number) + " is not a number");
       if (!rest.empty()) c.Unit = Word(rest);
       noMore();
       break;
@@ -228,8 +268,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       control();
       c.Field = Word(rest);
       if (c.Field.empty()) p.Fail(std::string("missing field; usage: ") + info->Usage);
-      c.Value = rest;
-      if (c.Value.empty()) p.Fail(std::string("missing value; usage: ") + info->Usage);
+      c.Value = p.Value(rest, info->Usage);
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);
@@ -249,11 +288,21 @@ std::vector<StdScriptCommand> StdScriptParser::ParseScript(const std::string& te
                                                            const std::string& source) {
   std::vector<StdScriptCommand> commands;
   std::istringstream in(text);
+  ParseStream(in, source, [&commands](const StdScriptCommand& c) {
+    commands.push_back(c);
+    return true;
+  });
+  return commands;
+}
+
+void StdScriptParser::ParseStream(std::istream& in, const std::string& source,
+                                  const std::function<bool(const StdScriptCommand&)>& each) {
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
-    if (auto c = ParseLine(line, number, source)) commands.push_back(*c);
+    if (auto c = ParseLine(line, number, source))
+      if (!each(*c)) return;
   }
-  return commands;
+  if (in.bad()) throw StdEditError(StdEditError::BadInput, source + ": cannot read the script");
 }

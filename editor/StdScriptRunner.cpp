@@ -22,7 +22,9 @@
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
 #include "StdFieldLabel.h"
+#include "StdJsonBrief.h"
 #include "StdOpenStandard.h"
+#include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdTreePrinter.h"
 #include "StdWriteTrace.h"
@@ -57,7 +59,8 @@ int LineOf(const List& list, const std::string& text) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(std::max(0, list.GetLineCount())));
   for (int i = 0; i < list.GetLineCount(); ++i) lines.push_back(list.GetLine(i).ConvertToUTF8());
-  throw StdEditError(StdEditError::BadInput, "no line \"" + text + "\" in " + list.GetName().Str() +
+  throw StdEditError(StdEditError::BadInput, "no line " + StdSafeText::Quote(text) + " in " +
+                                                 list.GetName().Str() +
                                                  StdDidYouMean::Hint(text, lines) +
                                                  " (give its text, or its number from 0)");
 }
@@ -152,11 +155,13 @@ T* StdScriptRunner::Control(const std::string& name) const {
     std::vector<std::string> names;
     ControlNames(*_Session.Editor(), names);
     throw StdEditError(StdEditError::BadInput,
-                       "no control \"" + name + "\" in the editor of " + _Session.Name() +
-                           StdDidYouMean::Hint(name, names) + " (show lists them in braces)");
+                       "no control " + StdSafeText::Quote(name) + " in the editor of " +
+                           StdSafeText::Escape(_Session.Name()) + StdDidYouMean::Hint(name, names) +
+                           " (show lists them in braces)");
   }
   T* typed = dynamic_cast<T*>(found);
-  if (!typed) throw StdEditError(StdEditError::BadInput, name + " is " + Kind(*found));
+  if (!typed)
+    throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(name) + " is " + Kind(*found));
   return typed;
 }
 
@@ -194,6 +199,20 @@ bool StdScriptRunner::Run(const StdScriptCommand& c) {
 void StdScriptRunner::RunAll(const std::vector<StdScriptCommand>& commands) {
   for (const StdScriptCommand& c : commands)
     if (!Run(c)) return;
+  try {
+    RequireCommitted();
+  } catch (const StdEditError& e) {
+    throw StdEditError(e.ExitCode(), _Source + ": at the end: " + e.what());
+  }
+}
+
+void StdScriptRunner::RunStream(std::istream& script) {
+  bool quit = false;
+  StdScriptParser::ParseStream(script, _Source, [this, &quit](const StdScriptCommand& c) {
+    quit = !Run(c);
+    return !quit;
+  });
+  if (quit) return;
   try {
     RequireCommitted();
   } catch (const StdEditError& e) {
@@ -262,7 +281,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       StdEditorView::Show(_Out, _Session);
       break;
     case V::Dump:
-      _Out << StdEditorView::Dump(_Session).dump(2) << '\n';
+      _Out << StdSafeText::Json(StdEditorView::Dump(_Session).dump(2)) << '\n';
       break;
     case V::Expect:
       Expect(c);
@@ -278,6 +297,13 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       _Unsaved = 0;
       break;
     }
+    case V::Reload:
+      // Drops this session's changes for what the file holds now (say, after a refused save).
+      if (_Session.Open().Path().empty()) Refuse("the bundled standard has no file to reload");
+      _Session.Close();
+      _Session.Open().Reload();
+      _Out << "reloaded " << _Session.Open().Path() << '\n';
+      break;
     case V::Tree:
       StdTreePrinter::Print(_Out, _Session.Open().Standard());
       break;
@@ -356,11 +382,14 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     RequireEditor();
     ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
     if (!found)
-      Refuse("expect " + c.Control + ": no such control in the editor of " + _Session.Node());
+      Refuse("expect " + StdSafeText::Quote(c.Control) + ": no such control in the editor of " +
+             _Session.Node());
     object = StdDialogDumper::Dump(*found);
   }
   auto it = object.find(c.Field);
-  if (it == object.end()) Refuse("expect " + c.Control + ": it has no field \"" + c.Field + "\"");
+  if (it == object.end())
+    Refuse("expect " + StdSafeText::Cut(c.Control) + ": it has no field " +
+           StdSafeText::Quote(c.Field));
   json expected;
   try {
     expected = json::parse(c.Value);
@@ -368,6 +397,6 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     expected = c.Value;  // a bare word or text
   }
   if (!SameValue(expected, *it))
-    Refuse("expect " + c.Control + " " + c.Field + ": expected " + expected.dump() + ", found " +
-           it->dump());
+    Refuse("expect " + StdSafeText::Cut(c.Control) + " " + StdSafeText::Cut(c.Field) +
+           ": expected " + StdJsonBrief::Text(expected) + ", found " + StdJsonBrief::Text(*it));
 }

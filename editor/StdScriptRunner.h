@@ -3,6 +3,7 @@
 // actions, so a control that is missing, hidden or disabled refuses it as it would refuse a
 // person. Errors name the script's source and line. A value typed and not committed is never
 // dropped: a save, a select or the end of the script stops on it.
+#include <istream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -38,6 +39,9 @@ class StdScriptRunner {
   void Commit();
   // Changes to the standard (commits and adds or removes) made since the last save.
   int UnsavedChanges() const { return _Unsaved; }
+  // Runs a script as it is read, a line at a time, until its end or quit; then stops (exit 1) on
+  // a value typed and not committed.
+  void RunStream(std::istream& script);
 
  private:
   void Execute(const StdScriptCommand& c);

@@ -133,12 +133,16 @@ void StdGuiMainWindow::Adopt(std::unique_ptr<StdOpenStandard> open, const QStrin
   CloseEditor();
   _Session.reset();
   _Open = std::move(open);
+  const std::string holder = _Open->Lock();
   _Session = std::make_unique<StdEditorSession>(*_Open);
   _SavedText = _Open->CurrentText();
   _FilePath = path;
   _Tree->clear();
   _Tree->Show(_Open->Standard());
   ShowEditor(tr("Select a node of the standard to edit it."));
+  if (!holder.empty())
+    statusBar()->showMessage(tr("%1 is also open in %2: if it saves first, saving here is refused.")
+                                 .arg(path, Q(holder)));
 }
 
 bool StdGuiMainWindow::ReadOnly() const { return _Open && _Open->Document().ReadOnly; }
@@ -322,8 +326,9 @@ void StdGuiMainWindow::Revert() {
 bool StdGuiMainWindow::SaveAs(const QString& path) {
   if (!ConfirmEditor()) return false;
   try {
-    _Open->SaveTo(path.toStdString());
+    _Open->SaveTo(path.toStdString(), true);
   } catch (const StdEditError& e) {
+    if (path == _FilePath && !_Open->ChangedOnDisk().empty()) return ChangedOnDisk();
     Error(Q(e.what()));
     return false;
   }
@@ -342,6 +347,37 @@ bool StdGuiMainWindow::Save() {
                : QFileDialog::getSaveFileName(this, tr("Save the standard as"), QString(),
                                               tr("Standards (*.json);;All files (*)"));
   return !path.isEmpty() && SaveAs(path);
+}
+
+bool StdGuiMainWindow::ChangedOnDisk() {
+  QMessageBox box(QMessageBox::Warning, tr("The file changed on disk"),
+                  tr("%1 was changed by someone else since it was opened (%2). Reload it, "
+                     "dropping the changes made here, or save them elsewhere?")
+                      .arg(_FilePath, Q(_Open->ChangedOnDisk())),
+                  QMessageBox::Reset | QMessageBox::Save | QMessageBox::Cancel, this);
+  box.button(QMessageBox::Reset)->setText(tr("Reload"));
+  box.button(QMessageBox::Save)->setText(tr("Save Elsewhere..."));
+  box.setDefaultButton(QMessageBox::Cancel);
+  const int answer = box.exec();
+  if (answer == QMessageBox::Save) {
+    const QString other =
+        _Chooser ? _Chooser(true, _FilePath)
+                 : QFileDialog::getSaveFileName(this, tr("Save the standard as"), _FilePath,
+                                                tr("Standards (*.json);;All files (*)"));
+    return !other.isEmpty() && other != _FilePath && SaveAs(other);
+  }
+  if (answer != QMessageBox::Reset) return false;
+  CloseEditor();
+  try {
+    _Open->Reload();
+  } catch (const StdEditError& e) {
+    Error(Q(e.what()));
+  }
+  _SavedText = _Open->CurrentText();
+  _Tree->clear();
+  _Tree->Show(_Open->Standard());
+  ShowEditor(tr("Reloaded %1: select a node of the standard to edit it.").arg(_FilePath));
+  return false;
 }
 
 bool StdGuiMainWindow::OpenFile(const QString& path) {

@@ -58,6 +58,8 @@ class StdGuiMainWindow : public QMainWindow {
   bool Commit();
   bool ConfirmEditor();
   bool ConfirmStandard(const QString& before);
+  // The file changed on disk under a save: reload it or save elsewhere; true when saved.
+  bool ChangedOnDisk();
   void OnTreeSelection();
   void Refresh();
   void Error(const QString& what);

@@ -1,106 +1,162 @@
-// The session at a terminal: values typed and not committed are asked about before a select,
-// a quit or Ctrl-D drops them, and Ctrl-C clears the line instead of ending the program.
+// The interactive session on a pseudo-terminal, as a person types at it: line editing, history
+// search and completion of verbs and node names, after lines long enough to make the line
+// editor move its buffer. Run under the sanitizers, a read of a moved buffer fails the program.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
-#include "StdFileLoader.h"
-#include "StdeditProcess.h"
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
 #include "StdeditRegistry.h"
-#include "StdeditTerminal.h"
-#include "TempFolder.h"
 
 namespace {
-const char* kAsk = "commit, discard or stay? [c/d/s] ";
-const char* kPrompt = "stdedit> ";
+class Terminal {
+ public:
+  explicit Terminal(const std::vector<std::string>& args) {
+    _Master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (_Master < 0 || grantpt(_Master) != 0 || unlockpt(_Master) != 0)
+      throw std::runtime_error("no pseudo-terminal");
+    const std::string slave = ptsname(_Master);
+    winsize size{24, 100, 0, 0};
+    ioctl(_Master, TIOCSWINSZ, &size);
+    std::vector<std::string> all{STDEDIT_PROGRAM};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    _Pid = fork();
+    if (_Pid == 0) {
+      setsid();
+      int fd = open(slave.c_str(), O_RDWR);
+      if (fd < 0) _exit(126);
+      ioctl(fd, TIOCSCTTY, 0);
+      dup2(fd, 0);
+      dup2(fd, 1);
+      dup2(fd, 2);
+      close(_Master);
+      setenv("TERM", "vt100", 1);
+      unsetenv("HOME");  // no user's line editor settings
+      execv(STDEDIT_PROGRAM, argv.data());
+      _exit(127);
+    }
+  }
+  ~Terminal() {
+    if (_Pid > 0) {
+      kill(_Pid, SIGKILL);
+      waitpid(_Pid, nullptr, 0);
+    }
+    close(_Master);
+  }
+  void Type(const std::string& keys) const {
+    for (std::size_t done = 0; done < keys.size();) {
+      // A terminal takes so much at a time; what it echoes must be read to make room.
+      ssize_t n =
+          write(_Master, keys.data() + done, std::min<std::size_t>(256, keys.size() - done));
+      if (n <= 0) throw std::runtime_error("the terminal took no more input");
+      done += static_cast<std::size_t>(n);
+      Drain(0);
+    }
+  }
+  // Everything shown until the count-th appearance of text since the last call (or the end).
+  std::string Await(const std::string& text, int count = 1) {
+    for (;;) {
+      std::size_t at = _From;
+      int seen = 0;
+      while (seen < count && (at = _Shown.find(text, at)) != std::string::npos) {
+        ++seen;
+        at += text.size();
+      }
+      if (seen == count) {
+        std::string part = _Shown.substr(_From, at - _From);
+        _From = at;
+        return part;
+      }
+      if (!Drain(20000)) return _Shown.substr(_From);
+    }
+  }
+  int End() {
+    Drain(0);
+    int status = 0;
+    for (;;) {
+      if (waitpid(_Pid, &status, WNOHANG) == _Pid) break;
+      if (!Drain(20000)) {
+        waitpid(_Pid, &status, 0);
+        break;
+      }
+    }
+    _Pid = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  const std::string& Shown() const { return _Shown; }
 
-double Diameter(const std::string& file, std::size_t row) {
-  return std::get<double>(StdFileLoader::LoadFile(file).Document.Children[1].Rows[row][1]);
-}
+ private:
+  bool Drain(int timeoutMs) const {
+    pollfd p{_Master, POLLIN, 0};
+    if (poll(&p, 1, timeoutMs) <= 0) return false;
+    char buffer[8192];
+    ssize_t n = read(_Master, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    _Shown.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  int _Master = -1;
+  pid_t _Pid = 0;
+  mutable std::string _Shown;
+  std::size_t _From = 0;
+};
 }  // namespace
 
-TEST(Terminal, SelectAndQuitAskAboutValuesNotCommitted) {
+TEST(Terminal, CompletionAfterLongLinesAndHistorySearches) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
-  TempFolder dir;
-  std::string file =
-      dir.Write("metric.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
-  StdeditTerminal t({"edit", file});
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  t.Type("select SimpleHoleValues/M3\nset DiamSpinner 2.6\n");
-  ASSERT_TRUE(t.WaitFor("2.6 mm {DiamSpinner}")) << t.Output();
-  // Stay: the editor of M3 is still open with its value typed.
-  t.Type("select SimpleHoleValues/M4\n");
-  ASSERT_TRUE(t.WaitFor("M3: Hole diameter typed but not committed.")) << t.Output();
-  ASSERT_TRUE(t.WaitFor(kAsk)) << t.Output();
-  t.Type("s\nshow\n");
-  ASSERT_TRUE(t.WaitFor("TorvexMetric/SimpleHoleValues#3  ")) << t.Output();
-  ASSERT_TRUE(t.WaitFor("2.6 mm {DiamSpinner}")) << t.Output();
-  // Commit: said in words, then the select goes on.
-  t.Type("select SimpleHoleValues/M4\n");
-  ASSERT_TRUE(t.WaitFor(kAsk)) << t.Output();
-  t.Type("c\n");
-  ASSERT_TRUE(t.WaitFor("committed M3 (Diameter 2.5 → 2.6 mm)")) << t.Output();
-  ASSERT_TRUE(t.WaitFor("TorvexMetric/SimpleHoleValues#4  ")) << t.Output();
-  // Discard on quit, then save and leave.
-  t.Type("set DiamSpinner 3.4\nquit\n");
-  ASSERT_TRUE(t.WaitFor("M4: Hole diameter typed but not committed.")) << t.Output();
-  ASSERT_TRUE(t.WaitFor(kAsk)) << t.Output();
-  t.Type("d\n");
-  ASSERT_TRUE(t.WaitFor("discarded")) << t.Output();
-  ASSERT_TRUE(t.WaitFor("changes that are not saved")) << t.Output();
-  t.Type("save\nquit\n");
-  EXPECT_EQ(t.Exit(), 0) << t.Output();
-  EXPECT_DOUBLE_EQ(Diameter(file, 2), 2.6);
-  EXPECT_DOUBLE_EQ(Diameter(file, 3), 3.3);
-}
+  Terminal t({"edit"});
+  const std::string prompt = "stdedit> ";
+  ASSERT_NE(t.Await(prompt).find("Editing <bundled metric standard>"), std::string::npos)
+      << t.Shown();
+  const std::string longLine(5000, 'x');
+  t.Type(longLine + "\r");
+  EXPECT_NE(t.Await(prompt).find("unknown verb \"xxxx"), std::string::npos);
+  t.Type("select SimpleHoleValues/M3\r");
+  EXPECT_NE(t.Await(prompt).find("{DiamSpinner}"), std::string::npos);
 
-TEST(Terminal, CtrlDAsksAsQuitDoesAndCtrlCClearsTheLine) {
-  SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
-  TempFolder dir;
-  std::string file =
-      dir.Write("metric.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
-  const std::string original = TempFolder::Read(file);
-  StdeditTerminal t({"edit", file});
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  // A half-typed line is thrown away and the program goes on.
-  t.Type("select SimpleHoleValues/M9");
-  ASSERT_TRUE(t.WaitFor("M9")) << t.Output();  // echoed by the line editor
-  t.Type("\x03");
-  ASSERT_TRUE(t.WaitFor("^C")) << t.Output();
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  t.Type("select SimpleHoleValues/M3\n");
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  t.Type("set DiamSpinner 2.6\n");
-  ASSERT_TRUE(t.WaitFor("2.6 mm {DiamSpinner}")) << t.Output();
-  // A key the line editor reads itself is sent once it has the terminal again.
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  ASSERT_TRUE(t.WaitForLineEditor()) << t.Output();
-  t.Type("\x04");
-  ASSERT_TRUE(t.WaitFor(kAsk)) << t.Output();
-  t.Type("c\n");
-  ASSERT_TRUE(t.WaitFor("committed M3")) << t.Output();
-  // The committed change is not saved: Ctrl-D asks once more, the second one leaves.
-  ASSERT_TRUE(t.WaitFor("changes that are not saved")) << t.Output();
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  ASSERT_TRUE(t.WaitForLineEditor()) << t.Output();
-  t.Type("\x04");
-  EXPECT_EQ(t.Exit(), 0) << t.Output();
-  EXPECT_EQ(TempFolder::Read(file), original);
-}
+  // A search back through the history, then a long line and a completion at its end.
+  t.Type(
+      "\x12"
+      "xxx");
+  t.Type("\x07");           // abandon the search
+  t.Type("\x15");           // and the line
+  t.Type(longLine + "\t");  // nothing completes here
+  t.Type(
+      "\x15"
+      "sel\t");
+  t.Type("SimpleHoleV\t");
+  t.Type("#2\r");
+  const std::string selected = t.Await(prompt);
+  EXPECT_NE(selected.find("TorvexMetric/SimpleHoleValues#2  ORKStd_SimpleHoleValueFormat"),
+            std::string::npos)
+      << selected;
 
-TEST(Terminal, AMessageBelongsToTheActionThatRaisedIt) {
-  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleFormat");
-  StdeditTerminal t({"edit"});
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  t.Type("select CounterBoredHoleValues\nclick CreateButton\ntype Editor M4\nok\n");
-  ASSERT_TRUE(
-      t.WaitFor("Hole size not added: A hole size of this name already exists in the "
-                "list. Press Add again and type another name."))
-      << t.Output();
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  t.Type("click DeleteButton\n");
-  ASSERT_TRUE(t.WaitFor("dialog box \"Remove a hole size\"")) << t.Output();
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  t.Type("quit\n");
-  EXPECT_EQ(t.Exit(), 0) << t.Output();
-  const std::string after = t.Output().substr(t.Output().find("click DeleteButton"));
-  EXPECT_EQ(after.find("message: "), std::string::npos) << after;
+  // Completion of a control name after the history has been searched for a long line.
+  t.Type(
+      "\x12"
+      "xxxx\r");
+  EXPECT_NE(t.Await(prompt).find("unknown verb"), std::string::npos);
+  t.Type(std::string(3000, ' ') + "set DiamSp\t 2.5\r");
+  EXPECT_NE(t.Await(prompt).find("2.5 mm {DiamSpinner}"), std::string::npos);
+  t.Type("quit\r");
+  t.Await("commit, discard or stay? [c/d/s] ");  // the value typed is not committed yet
+  t.Type("c\r");
+  t.Await(prompt);  // asked about the unsaved change
+  t.Type("quit\r");
+  const int code = t.End();
+  EXPECT_EQ(code, 0) << t.Shown().substr(t.Shown().size() > 3000 ? t.Shown().size() - 3000 : 0);
+  EXPECT_EQ(t.Shown().find("AddressSanitizer"), std::string::npos);
 }

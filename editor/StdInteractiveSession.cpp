@@ -94,7 +94,7 @@ bool Settle(StdEditorSession& session, StdScriptRunner& runner, StdLineReader& r
             std::ostream& out) {
   std::string pending = session.PendingText();
   if (pending.empty()) return true;
-  out << pending << ".\n";
+  out << StdSafeText::Escape(pending) << ".\n";
   while (true) {
     out.flush();
     auto answer = reader.Next("commit, discard or stay? [c/d/s] ");

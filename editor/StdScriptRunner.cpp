@@ -124,8 +124,9 @@ void StdScriptRunner::RequireCommitted() const {
 void StdScriptRunner::Commit() {
   StdCommitOutcome done = _Session.Commit();
   if (!done.Changes.empty()) ++_Unsaved;
-  _Out << "committed " << done.Name << " (";
-  for (std::size_t i = 0; i < done.Changes.size(); ++i) _Out << (i ? ", " : "") << done.Changes[i];
+  _Out << "committed " << StdSafeText::Escape(done.Name) << " (";
+  for (std::size_t i = 0; i < done.Changes.size(); ++i)
+    _Out << (i ? ", " : "") << StdSafeText::Escape(done.Changes[i]);
   _Out << (done.Changes.empty() ? "no change" : "") << ")";
   if (_Verbose) {
     char code[16];
@@ -133,7 +134,7 @@ void StdScriptRunner::Commit() {
     _Out << " result " << code;
   }
   _Out << '\n';
-  for (const std::string& w : done.Warnings) _Out << "warning: " << w << '\n';
+  for (const std::string& w : done.Warnings) _Out << "warning: " << StdSafeText::Escape(w) << '\n';
 }
 
 void StdScriptRunner::Refuse(const std::string& what) {
@@ -272,8 +273,9 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
         _Out << "nothing to discard\n";
         break;
       }
-      _Out << "discarded " << _Session.Name() << " (";
-      for (std::size_t i = 0; i < fields.size(); ++i) _Out << (i ? ", " : "") << fields[i];
+      _Out << "discarded " << StdSafeText::Escape(_Session.Name()) << " (";
+      for (std::size_t i = 0; i < fields.size(); ++i)
+        _Out << (i ? ", " : "") << StdSafeText::Escape(fields[i]);
       _Out << ")\n";
       break;
     }
@@ -371,7 +373,8 @@ void StdScriptRunner::PressDialog(const StdScriptCommand& c) {
   std::size_t i = 0;
   while (i < fewer.size() && fewer[i] == more[i]) ++i;
   std::string name = more[i].empty() ? "#" + std::to_string(i + 1) : more[i];
-  _Out << (after.size() > before.size() ? "added " : "removed ") << name << '\n';
+  _Out << (after.size() > before.size() ? "added " : "removed ") << StdSafeText::Escape(name)
+       << '\n';
 }
 
 void StdScriptRunner::Expect(const StdScriptCommand& c) {

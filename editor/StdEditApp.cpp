@@ -29,6 +29,7 @@
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
 #include "StdStandardChecker.h"
+#include "StdTablePrinter.h"
 #include "StdTreePrinter.h"
 
 namespace {
@@ -43,6 +44,7 @@ struct Options {
   bool Verbose = false;
   bool Trace = false;
   bool All = false;
+  std::string TableFormat = "text";
   bool Version = false;
 };
 
@@ -137,6 +139,15 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
   }
   session.Close();
   if (!target.empty()) open->SaveTo(target);
+  return 0;
+}
+
+int PrintTable(const Options& o, std::ostream& out) {
+  std::string file, section;
+  Split(o.Args, file, section);
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  StdTablePrinter::Print(out, open->Standard(), section,
+                         StdTablePrinter::ParseFormat(o.TableFormat));
   return 0;
 }
 
@@ -283,6 +294,11 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   run->add_flag("--trace", o.Trace,
                 "print after each step whether the panel is modified, and every value each "
                 "commit writes (column, type, value)");
+  CLI::App* table = app.add_subcommand(
+      "table", "print a section's rows as a table, with the panels' titles and units");
+  table->add_option("ARGS", o.Args, "[FILE] SECTION")->expected(1, 2)->required();
+  table->add_option("--format", o.TableFormat, "text (aligned, the default), csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
   CLI::App* check =
       app.add_subcommand("check", "warn of what a designer should know before using a standard");
   fileArg(check, "the standards file (default: the bundled metric standard)");
@@ -312,6 +328,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     o.SaveGiven = save->count() > 0;
     if (check->parsed()) return CheckStandard(o, out);
     if (gui->parsed()) return StartWindow(o);
+    if (table->parsed()) return PrintTable(o, out);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
       StdRegistryPrinter::Print(out);

@@ -33,6 +33,8 @@ bool ChangesEditor(V verb) {
     case V::Close:
     case V::Commit:
     case V::Discard:
+    case V::Undo:
+    case V::Redo:
       return true;
     default:
       return false;

@@ -12,6 +12,8 @@
 #include "StdFileLock.h"
 #include "StdFileSaver.h"
 #include "StdFileWriter.h"
+#include "StdHistory.h"
+#include "StdStepNamer.h"
 #include "StdStoreBuilder.h"
 #include "StdStoreReader.h"
 
@@ -36,6 +38,12 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& te
   s->_Label = label;
   s->_Bytes = std::move(file.Bytes);
   s->_OpenedText = s->CurrentText();
+  // Recording starts once the standard is as read: opening is not a step.
+  s->_History = std::make_unique<StdHistory>(*s->_Standard->Values());
+  ORKStandard* standard = s->_Standard;
+  s->_History->SetNamer([standard](const std::vector<StdHistoryChange>& changes) {
+    return StdStepNamer::Name(*standard, changes);
+  });
   return s;
 }
 
@@ -55,11 +63,16 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenBundled() {
 }
 
 StdOpenStandard::~StdOpenStandard() {
+  _History.reset();
   if (_Standard) _Standard->Release();
 }
 
 std::string StdOpenStandard::CurrentText() const {
   return StdFileWriter::Write(StdStoreReader::Read(_Document, *_Standard));
+}
+
+bool StdOpenStandard::Changed() const {
+  return (_History && _History->ChangedSinceSave()) || CurrentText() != _OpenedText;
 }
 
 void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
@@ -78,6 +91,7 @@ void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
                              why + "); reload it, or save elsewhere");
   }
   StdFileSaver::Save(path, bytes);
+  if (_History) _History->MarkSaved();
   if (!over && !adopt) return;
   const bool locked = _Lock != nullptr;
   _Lock.reset();
@@ -95,6 +109,8 @@ void StdOpenStandard::Reload() {
   if (_Path.empty()) return;
   std::unique_ptr<StdOpenStandard> fresh = OpenFile(_Path);
   std::swap(_Standard, fresh->_Standard);
+  // The fresh history watches the fresh table; the old one goes with the old standard.
+  std::swap(_History, fresh->_History);
   _Document = std::move(fresh->_Document);
   _Bytes = std::move(fresh->_Bytes);
   _OpenedText = std::move(fresh->_OpenedText);

@@ -11,6 +11,7 @@
 
 class ORKStandard;
 class StdFileLock;
+class StdHistory;
 
 class StdOpenStandard {
  public:
@@ -31,8 +32,10 @@ class StdOpenStandard {
 
   // The standard as it is now, in the canonical text of a standards file.
   std::string CurrentText() const;
-  bool Changed() const { return CurrentText() != _OpenedText; }
-  // Saves atomically; an unchanged standard is written as the bytes it was read from. Saving
+  // Undo or redo past the last save counts as a change, even back to the text it was opened with.
+  bool Changed() const;
+  // Saves atomically; an unchanged standard is written as the bytes it was read from (the history
+  // is kept, and knows the standard as saved). Saving
   // over the file it was read from is refused (exit 1) when someone else changed that file
   // since; adopt makes path the standard's file from then on (a window's "save as").
   void SaveTo(const std::string& path, bool adopt = false);
@@ -45,6 +48,9 @@ class StdOpenStandard {
   // Takes the advisory lock of an editor on the file; when another editor holds it, says who
   // (empty when it is taken or there is no file).
   std::string Lock();
+  // Every change of the standard's values, whoever makes it; undo and redo. A reload starts a new
+  // one.
+  StdHistory& History() const { return *_History; }
 
  private:
   StdOpenStandard() = default;
@@ -58,4 +64,5 @@ class StdOpenStandard {
   std::string _Real;  // the file's absolute name, links followed, when it was opened
   StdFileIdentity _Identity;
   std::unique_ptr<StdFileLock> _Lock;
+  std::unique_ptr<StdHistory> _History;  // the table's journal while the standard is open
 };

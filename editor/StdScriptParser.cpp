@@ -50,9 +50,9 @@ const std::vector<VerbInfo>& Table() {
        "discard"},
       {"show", V::Show, "show", false, "print the editor as a person sees it", "show"},
       {"dump", V::Dump, "dump", false, "print the editor as JSON", "dump"},
-      {"expect", V::Expect, "expect CONTROL FIELD VALUE", false,
+      {"expect", V::Expect, "expect CONTROL FIELD VALUE | expect find TEXT [SECTION]", false,
        "stop with exit 1 unless a field of a control (as dump shows it) has the value; "
-       "CONTROL . is the whole view",
+       "CONTROL . is the whole view; expect find: unless a row matches",
        "expect CBDiamSpinner value 0.011"},
       {"save", V::Save, "save [FILE]", false,
        "save the standard (to FILE, or where --save, --in-place or the session's file says)",
@@ -61,6 +61,13 @@ const std::vector<VerbInfo>& Table() {
        "read the file again, dropping this session's changes (say, after a refused save)",
        "reload"},
       {"tree", V::Tree, "tree", true, "print the standard's tree", "tree"},
+      {"undo", V::Undo, "undo", false, "take back the last change to the standard", "undo"},
+      {"redo", V::Redo, "redo", false, "make the last change taken back again", "redo"},
+      {"history", V::History, "history", false, "list the changes made, and those undone",
+       "history"},
+      {"find", V::Find, "find TEXT [SECTION]", false,
+       "list the rows whose name holds the text, letter case aside (in one section, or all)",
+       "find M5 CounterBoredHoleValues"},
       {"help", V::Help, "help [VERB]", true, "list the verbs, or say what one does", "help set"},
       {"quit", V::Quit, "quit", true, "leave the session", "quit"},
   };
@@ -114,6 +121,30 @@ std::string Word(std::string& rest) {
 
 class LineParser {
  public:
+  // The first argument: a word, or a JSON string when it starts with a quote (for spaces).
+  std::string FirstArgument(std::string& rest) const {
+    rest = Trim(rest);
+    if (rest.empty() || rest.front() != '"') return Word(rest);
+    std::size_t end = 1;
+    while (end < rest.size() && rest[end] != '"') end += rest[end] == '\\' ? 2 : 1;
+    if (end >= rest.size()) Fail("bad quoted text " + rest + " (write it as a JSON string)");
+    std::string quoted = rest.substr(0, end + 1);
+    rest = Trim(rest.substr(end + 1));
+    return RestText(quoted, "", false);
+  }
+  // After expect CONTROL: FIELD VALUE, or for expect find: TEXT [SECTION].
+  void Expect(StdScriptCommand& c, std::string& rest, const char* usage) const {
+    if (c.Control == "find") return Find(c.Field, c.Value, rest, usage);
+    c.Field = Word(rest);
+    if (c.Field.empty()) Fail(std::string("missing field; usage: ") + usage);
+    c.Value = Value(rest, usage);
+  }
+  // TEXT [SECTION] of find and expect find.
+  void Find(std::string& text, std::string& section, std::string& rest, const char* usage) const {
+    text = FirstArgument(rest);
+    if (text.empty()) Fail(std::string("missing text; usage: ") + usage);
+    section = RestText(rest, usage, true);
+  }
   LineParser(std::string source, int line) : _Source(std::move(source)), _Line(line) {}
   [[noreturn]] void Fail(const std::string& what) const {
     throw StdEditError(StdEditError::BadInput, _Source + ":" + std::to_string(_Line) + ": " + what);
@@ -198,12 +229,15 @@ void StdScriptParser::Help(std::ostream& out, bool interactive, const std::strin
                                                    StdDidYouMean::Hint(verb, Verbs(true)) +
                                                    "; help lists them");
   }
-  std::size_t width = 0;
-  for (const VerbInfo& i : Table()) width = std::max(width, std::string(i.Usage).size());
+  // Meanings line up after the usual usages; a longer usage has its meaning on the next line.
+  constexpr std::size_t kWidth = 26;
   for (const VerbInfo& i : Table()) {
     if (i.InteractiveOnly && !interactive) continue;
     std::string usage = i.Usage;
-    out << "  " << usage << std::string(width - usage.size() + 2, ' ') << i.Meaning << '\n';
+    if (usage.size() > kWidth)
+      out << "  " << usage << "\n" << std::string(kWidth + 4, ' ') << i.Meaning << '\n';
+    else
+      out << "  " << usage << std::string(kWidth - usage.size() + 2, ' ') << i.Meaning << '\n';
   }
 }
 
@@ -264,11 +298,12 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       control();
       noMore();
       break;
+    case V::Find:
+      p.Find(c.Text, c.Value, rest, info->Usage);
+      break;
     case V::Expect:
       control();
-      c.Field = Word(rest);
-      if (c.Field.empty()) p.Fail(std::string("missing field; usage: ") + info->Usage);
-      c.Value = p.Value(rest, info->Usage);
+      p.Expect(c, rest, info->Usage);
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);

@@ -22,8 +22,10 @@
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
 #include "StdFieldLabel.h"
+#include "StdHistory.h"
 #include "StdJsonBrief.h"
 #include "StdOpenStandard.h"
+#include "StdRowFinder.h"
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdTreePrinter.h"
@@ -167,18 +169,34 @@ T* StdScriptRunner::Control(const std::string& name) const {
 }
 
 bool StdScriptRunner::Run(const StdScriptCommand& c) {
-  try {
-    if (c.Action == V::Quit) {
+  if (c.Action == V::Quit) {
+    try {
       RequireCommitted();
-      return false;
+    } catch (const StdEditError& e) {
+      throw StdEditError(e.ExitCode(), _Source + ":" + std::to_string(c.Line) + ": " + e.what());
     }
-    bool looks = c.Action == V::Show || c.Action == V::Dump || c.Action == V::Expect ||
-                 c.Action == V::Tree || c.Action == V::Help;
+    return false;
+  }
+  // Whatever one command changes is one step of the history, named by what it changed.
+  StdHistory& history = _Session.Open().History();
+  // A reload starts a new history: the one here goes with the standard it replaces.
+  const bool step =
+      c.Action != V::Undo && c.Action != V::Redo && c.Action != V::History && c.Action != V::Reload;
+  bool looks = c.Action == V::Show || c.Action == V::Dump || c.Action == V::Expect ||
+               c.Action == V::Tree || c.Action == V::Help;
+  try {
     if (!looks) _Session.BeginAction();
-    Execute(c);
-    // A dialog box opened by the command may name a catalog the resource folder lacks.
-    if (!ORKResourcePath::Missing().empty())
-      throw StdEditError(StdEditError::BadInput, ORKResourcePath::DescribeMissing());
+    if (step) history.Begin();
+    try {
+      Execute(c);
+      // A dialog box opened by the command may name a catalog the resource folder lacks.
+      if (!ORKResourcePath::Missing().empty())
+        throw StdEditError(StdEditError::BadInput, ORKResourcePath::DescribeMissing());
+    } catch (...) {
+      if (step) history.Commit();
+      throw;
+    }
+    if (step) history.Commit();
   } catch (const StdEditError& e) {
     if (_Trace) _Trace->Flush(_Out);
     throw StdEditError(e.ExitCode(), _Source + ":" + std::to_string(c.Line) + ": " + e.what());
@@ -302,12 +320,25 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
     case V::Reload:
       // Drops this session's changes for what the file holds now (say, after a refused save).
       if (_Session.Open().Path().empty()) Refuse("the bundled standard has no file to reload");
+      RequireCommitted();
       _Session.Close();
       _Session.Open().Reload();
+      _Unsaved = 0;
       _Out << "reloaded " << _Session.Open().Path() << '\n';
       break;
     case V::Tree:
       StdTreePrinter::Print(_Out, _Session.Open().Standard());
+      break;
+    case V::Undo:
+    case V::Redo:
+      UndoOrRedo(c.Action == V::Undo);
+      break;
+    case V::History:
+      PrintHistory();
+      break;
+    case V::Find:
+      StdRowFinder::Print(_Out, StdRowFinder::Find(_Session.Open().Standard(), c.Text, c.Value),
+                          c.Text);
       break;
     case V::Help:
     case V::Quit:
@@ -377,7 +408,50 @@ void StdScriptRunner::PressDialog(const StdScriptCommand& c) {
        << '\n';
 }
 
+void StdScriptRunner::UndoOrRedo(bool undo) {
+  // Undoing builds the editor again: what is typed there must not go without a word.
+  RequireCommitted();
+  StdHistory& history = _Session.Open().History();
+  const std::string text = undo ? history.UndoText() : history.RedoText();
+  if (!(undo ? history.CanUndo() : history.CanRedo()))
+    Refuse(undo ? "nothing to undo" : "nothing to redo");
+  if (!(undo ? history.Undo() : history.Redo()))
+    Refuse(std::string(undo ? "the undo" : "the redo") +
+           " could not be finished: the standard ran out of memory; the history was cleared");
+  _Out << (undo ? "undone: " : "redone: ") << text << '\n';
+  ++_Unsaved;
+  // The open editor shows what the standard holds now; its row may be gone.
+  if (!_Session.HasEditor()) return;
+  const std::string node = _Session.Node();
+  try {
+    _Session.Select(node);
+  } catch (const StdEditError&) {
+    _Session.Close();
+    _Out << "closed the editor of " << node << ": it is no longer in the standard\n";
+  }
+}
+
+void StdScriptRunner::PrintHistory() {
+  const StdHistory& history = _Session.Open().History();
+  const std::vector<std::string> texts = history.Texts();
+  if (texts.empty() && !history.CanUndo()) {
+    _Out << "history: no changes\n";
+    return;
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    _Out << (i < history.Done() ? "  " : "  (undone) ") << i + 1 << ". " << texts[i] << '\n';
+  _Out << "history: " << history.Done() << " done, " << texts.size() - history.Done() << " to redo"
+       << (history.ChangedSinceSave() ? "" : "; as read or last saved") << '\n';
+}
+
 void StdScriptRunner::Expect(const StdScriptCommand& c) {
+  if (c.Control == "find") {
+    const auto rows = StdRowFinder::Find(_Session.Open().Standard(), c.Field, c.Value);
+    if (rows.empty())
+      Refuse("expect find " + c.Field + ": no row named with \"" + c.Field + "\"" +
+             (c.Value.empty() ? std::string() : " in " + c.Value));
+    return;
+  }
   json object;
   if (c.Control == ".") {
     object = StdEditorView::Dump(_Session);

@@ -51,6 +51,8 @@ class StdScriptRunner {
   void Set(const StdScriptCommand& c);
   void PressDialog(const StdScriptCommand& c);
   void RequireEditor() const;
+  void UndoOrRedo(bool undo);
+  void PrintHistory();
   [[noreturn]] static void Refuse(const std::string& what);
 
   StdEditorSession& _Session;

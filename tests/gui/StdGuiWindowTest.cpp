@@ -102,7 +102,8 @@ TEST(StdGuiWindow, EditsARowOfEachKindAndFindsTheValuesAfterReloading) {
 }
 
 TEST(StdGuiWindow, ManagementDialogAddsRefusesADuplicateAndRemoves) {
-  GuiTest::MessageBoxes boxes({Button::Ok});
+  // The panel's refusal of a duplicate, then the window's question before the remove.
+  GuiTest::MessageBoxes boxes({Button::Ok, Button::Yes});
   WindowFixture f("metric.json");
   const std::string section = "TorvexMetric/SimpleHoleValues";
   StdGuiStandardTree& tree = *f.Window().Tree();
@@ -151,6 +152,9 @@ TEST(StdGuiWindow, ManagementDialogAddsRefusesADuplicateAndRemoves) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                     list->visualItemRect(m7[0]).center());
   GuiTest::Click(*dialog->findChild<QPushButton*>("DialogOK"));
+  ASSERT_EQ(boxes.Texts().size(), 2);
+  EXPECT_TRUE(boxes.Texts()[1].contains("Remove the size M7")) << boxes.Texts()[1].toStdString();
+  EXPECT_EQ(f.Window().statusBar()->currentMessage(), "removed M7");
   EXPECT_EQ(RowNames(tree, section), before);
   EXPECT_FALSE(f.Window().Unsaved()) << "the standard is as it was read";
   EXPECT_EQ(boxes.Unexpected(), 0);

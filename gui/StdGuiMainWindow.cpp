@@ -40,6 +40,20 @@
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// Disabled text at the contrast of normal text: a read-only standard is read, not greyed out.
+void KeepContrast(QWidget& widget) {
+  QPalette p = widget.palette();
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+  widget.setPalette(p);
+}
+
+QString NodeText(const StdOpenStandard& open, const ORKStandardObject& node) {
+  std::ostringstream info;
+  StdNodeInfo::Print(info, open, node);
+  return QString::fromStdString(info.str());
+}
+
 // A refusal in a person's words: "disabled", not the toolkit's "insensitive".
 std::string Readable(std::string message) {
   std::size_t said = message.find(" refused: ");
@@ -239,25 +253,14 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
     _View->SetConfirmHook([this](ORKDlgDialog& box) { return ConfirmRemove(box); });
     // A read-only standard shows everything and takes nothing, at the contrast of normal text.
     _View->setEnabled(!ReadOnly());
-    if (ReadOnly()) {
-      QPalette p = _View->palette();
-      for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
-      _View->setPalette(p);
-    }
+    if (ReadOnly()) KeepContrast(*_View);
     _EditorArea->setWidget(_View);
     _Commits = HasUserFrame(_Session->Editor());
   }
-  if (!_Session->HasEditor() && _Session->NodeObject() && why.isEmpty()) {
-    // A node with no editor of its own shows what it holds.
-    std::ostringstream info;
-    StdNodeInfo::Print(info, *_Open, *_Session->NodeObject());
-    _Placeholder->setText(Q(info.str()));
-    _Placeholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  } else {
-    _Placeholder->setText(why);
-    _Placeholder->setAlignment(Qt::AlignCenter);
-  }
+  // A node with no editor of its own shows what it holds.
+  const bool info = !_Session->HasEditor() && _Session->NodeObject() && why.isEmpty();
+  _Placeholder->setText(info ? NodeText(*_Open, *_Session->NodeObject()) : why);
+  _Placeholder->setAlignment(info ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
   _Placeholder->setVisible(!_View);
   _EditorArea->setVisible(_View != nullptr);
   ShowTable();

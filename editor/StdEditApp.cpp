@@ -16,6 +16,7 @@
 
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
+#include "StdDataCommands.h"
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
@@ -153,11 +154,11 @@ int PrintTable(const Options& o, std::ostream& out) {
 
 int CheckStandard(const Options& o, std::ostream& out) {
   std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
-  std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
+  std::vector<std::string> warnings = StdStandardChecker::Check(open->Document(), open->Standard());
   const std::string label = StdSafeText::Escape(open->Label());
   for (const std::string& w : warnings) out << label << ": " << StdSafeText::Escape(w) << '\n';
   if (o.All)
-    for (const std::string& n : StdStandardChecker::Notes(open->Document()))
+    for (const std::string& n : StdStandardChecker::Notes(open->Document(), open->Standard()))
       out << label << ": note: " << StdSafeText::Escape(n) << '\n';
   out << label << ": "
       << (warnings.empty() ? std::string("no warnings")
@@ -311,6 +312,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   CLI::App* gui = app.add_subcommand(
       "gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
   fileArg(gui, "the standards file (default: the bundled metric standard)");
+  StdDataCommands data(app);
 
   try {
     app.parse(argc, argv);
@@ -326,6 +328,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
     o.SaveGiven = save->count() > 0;
+    if (data.Parsed()) return data.Run(out);
     if (check->parsed()) return CheckStandard(o, out);
     if (gui->parsed()) return StartWindow(o);
     if (table->parsed()) return PrintTable(o, out);

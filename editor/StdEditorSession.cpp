@@ -173,7 +173,12 @@ StdCommitOutcome StdEditorSession::Commit() {
   }
   outcome.Changes = StdRowValues(*_NodeObject).ChangesSince(before);
   outcome.Warnings = RowWarnings();
-  Select(_Node);
+  try {
+    Select(_Node);
+  } catch (const StdEditError& e) {
+    throw StdEditError(e.ExitCode(), "committed " + outcome.Name +
+                                         ", but its editor could not be built again: " + e.what());
+  }
   return outcome;
 }
 

@@ -16,6 +16,7 @@
 #include "ORKStandard.h"
 #include "ORKUnitTable.h"
 #include "ORKUserActions.h"
+#include "StdDataVerbs.h"
 #include "StdDialogDumper.h"
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
@@ -90,6 +91,18 @@ std::string Short(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.10g", v);
   return text;
+}
+
+// A number as set typed it; n threads per inch is a pitch of 1/n inch.
+ORKActionResult SetTyped(ORKDlgSpinner* spinner, const StdScriptCommand& c) {
+  if (c.ThreadsPerInch) {
+    if (c.Control.find("Pitch") == std::string::npos)
+      throw StdEditError(StdEditError::Refused,
+                         "threads per inch are taken only for a pitch, not by " + c.Control);
+    return ORKUserActions::Set(spinner, 1.0 / c.Number, "in");
+  }
+  return c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit)
+                : ORKUserActions::Set(spinner, c.Number);
 }
 
 bool SameValue(const json& expected, const json& found) {
@@ -340,6 +353,14 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       StdRowFinder::Print(_Out, StdRowFinder::Find(_Session.Open().Standard(), c.Text, c.Value),
                           c.Text);
       break;
+    case V::Import:
+    case V::Export:
+    case V::Convert:
+      // An import or a conversion rewrites rows the open editor may show.
+      if (c.Action != V::Export) RequireCommitted();
+      StdDataVerbs::Run(_Session, c, _Out);
+      if (c.Action != V::Export) ++_Unsaved;
+      break;
     case V::Help:
     case V::Quit:
       break;
@@ -350,23 +371,24 @@ void StdScriptRunner::Set(const StdScriptCommand& c) {
   auto* spinner = Control<ORKDlgSpinner>(c.Control);
   // The toolkit clamps to the field's range; a person is told instead.
   const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
-  const ORKUnitDefinition* typed = !c.Unit ? shown
-                                   : shown ? ORKUnitTable::FindBySymbol(shown->Magnitude, *c.Unit)
+  std::optional<std::string> symbol = c.ThreadsPerInch ? std::optional<std::string>("in") : c.Unit;
+  const double number = c.ThreadsPerInch ? 1.0 / c.Number : c.Number;
+  const ORKUnitDefinition* typed = !symbol ? shown
+                                   : shown ? ORKUnitTable::FindBySymbol(shown->Magnitude, *symbol)
                                            : nullptr;
-  if (spinner->HasRange() && typed && std::isfinite(c.Number)) {
-    double model = static_cast<double>(static_cast<long double>(c.Number) * typed->ExactFactor);
+  if (spinner->HasRange() && typed && std::isfinite(number)) {
+    double model = static_cast<double>(static_cast<long double>(number) * typed->ExactFactor);
     double lo = std::min(spinner->GetMin(), spinner->GetMax());
     double hi = std::max(spinner->GetMin(), spinner->GetMax());
     if (model < lo || model > hi) {
       long double f = shown ? shown->ExactFactor : 1.0L;
       std::string unit = shown ? std::string(" ") + shown->Symbol : std::string();
       Refuse(StdFieldLabel::Of(*spinner) + " takes " + Short(static_cast<double>(lo / f)) + " to " +
-             Short(static_cast<double>(hi / f)) + unit + "; " + Short(c.Number) +
-             (c.Unit ? " " + *c.Unit : unit) + " is outside, so nothing was changed");
+             Short(static_cast<double>(hi / f)) + unit + "; " + Short(number) +
+             (symbol ? " " + *symbol : unit) + " is outside, so nothing was changed");
     }
   }
-  Check(c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit)
-               : ORKUserActions::Set(spinner, c.Number));
+  Check(SetTyped(spinner, c));
   _Session.NoteEdit(*spinner);
 }
 

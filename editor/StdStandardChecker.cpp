@@ -1,7 +1,10 @@
 #include "StdStandardChecker.h"
 
-#include <map>
+#include <algorithm>
+#include <functional>
+#include <string_view>
 
+#include "ORKStandard.h"
 #include "ORKUnitTable.h"
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
@@ -29,11 +32,80 @@ bool Number(const StdRow& row, int column, double& value) {
 }
 
 std::string Show(double v) { return StdFileWriter::Number(v); }
+
+// The first row (from 0) of each row's name. The rows are sorted by the hash of their names and
+// each run of one hash split by name, so memory is read in order however many rows a section has.
+std::vector<int> FirstRowsOf(const std::vector<std::string_view>& names) {
+  std::vector<std::pair<std::size_t, int>> keyed(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i)
+    keyed[i] = {std::hash<std::string_view>()(names[i]), static_cast<int>(i)};
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> first(names.size());
+  std::vector<int> leaders;  // the first row of each name within one run of a hash
+  for (std::size_t a = 0; a < keyed.size();) {
+    std::size_t b = a;
+    leaders.clear();
+    for (; b < keyed.size() && keyed[b].first == keyed[a].first; ++b) {
+      const int row = keyed[b].second;
+      auto same = std::find_if(leaders.begin(), leaders.end(), [&](int leader) {
+        return names[static_cast<std::size_t>(leader)] == names[static_cast<std::size_t>(row)];
+      });
+      const bool fresh = same == leaders.end();
+      first[static_cast<std::size_t>(row)] = fresh ? row : *same;
+      if (fresh) leaders.push_back(row);
+    }
+    a = b;
+  }
+  return first;
+}
+
+// Row r (from 0) of a section as the table holds it, in the document's form.
+void ReadRow(const ORKStandardValue& values, int section, int r, StdRow& row) {
+  const int columns = values.ColumnCount(section);
+  row.resize(static_cast<std::size_t>(columns));
+  for (int c = 0; c < columns; ++c) {
+    ORKStandardCellView cell;
+    StdCell& out = row[static_cast<std::size_t>(c)];
+    if (FAILED(values.ViewCell(section, c + 1, r + 1, cell)))
+      out = std::string();
+    else if (auto* s = std::get_if<std::string_view>(&cell))
+      out = std::string(*s);
+    else if (auto* n = std::get_if<int>(&cell))
+      out = static_cast<long long>(*n);
+    else
+      out = std::get<double>(cell);
+  }
+}
 }  // namespace
 
-void StdStandardChecker::Run() {
-  TakeUnits(_Doc.Children);
-  for (const StdNode& n : _Doc.Children) Node(_Doc.Name, n);
+std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) {
+  StdStandardChecker checker(document, nullptr);
+  checker.TakeUnits(document.Children);
+  for (const StdNode& n : document.Children) checker.Node(document.Name, n);
+  return checker._Warnings;
+}
+
+std::vector<std::string> StdStandardChecker::Check(const StdDocument& skeleton,
+                                                   const ORKStandard& standard) {
+  StdStandardChecker checker(skeleton, &standard);
+  checker.TakeUnits(skeleton.Children);
+  for (const StdNode& n : skeleton.Children) checker.Node(skeleton.Name, n);
+  return checker._Warnings;
+}
+
+std::vector<std::string> StdStandardChecker::Notes(const StdDocument& document) {
+  StdStandardChecker checker(document, nullptr);
+  checker.TakeUnits(document.Children);
+  for (const StdNode& n : document.Children) checker.Node(document.Name, n);
+  return checker._Notes;
+}
+
+std::vector<std::string> StdStandardChecker::Notes(const StdDocument& skeleton,
+                                                   const ORKStandard& standard) {
+  StdStandardChecker checker(skeleton, &standard);
+  checker.TakeUnits(skeleton.Children);
+  for (const StdNode& n : skeleton.Children) checker.Node(skeleton.Name, n);
+  return checker._Notes;
 }
 
 void StdStandardChecker::TakeUnits(const std::vector<StdNode>& children) {
@@ -51,33 +123,90 @@ double StdStandardChecker::AngleOf(double degrees) const {
   return static_cast<double>(degrees * deg->ExactFactor / unit->ExactFactor);
 }
 
-std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) {
-  StdStandardChecker checker(document);
-  checker.Run();
-  return checker._Warnings;
-}
-
-std::vector<std::string> StdStandardChecker::Notes(const StdDocument& document) {
-  StdStandardChecker checker(document);
-  checker.Run();
-  return checker._Notes;
-}
-
 void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node) {
   std::string path = parentPath + "/" + node.Name;
   if (node.NodeKind == StdNode::Kind::Section) Section(path, node);
-  std::string outer = _Angle;
+  const std::string outer = _Angle;
   TakeUnits(node.Children);
   for (const StdNode& c : node.Children) Node(path, c);
   _Angle = outer;
 }
 
+// What the checks of a section's rows need to know of its type, found once.
+struct StdStandardChecker::Plan {
+  const StdSectionType* Type = nullptr;
+  std::string Path;
+  int Diameter = -1, Depth = -1, ThreadDepth = -1, Mode = -1, Anchor = -1;
+  int CounterBore = -1, CounterDrill = -1, CounterSunk = -1;
+  int LastMode = -1;
+  int ThreadDiameter = -1, CounterBoreDepth = -1, CounterDrillDepth = -1, TaperAngle = -1;
+  bool Bored = false, Drilled = false, Sunk = false, Tapered = false;
+};
+
+bool StdStandardChecker::MakePlan(const std::string& path, const StdNode& node, Plan& plan) const {
+  const StdSectionType* type = _Doc.FindSectionType(node.SectionType);
+  if (!StdLateTypes::Find(node.LateType) || !type) return false;
+  Columns col{*type};
+  const std::string& kind = node.LateType;
+  plan.Type = type;
+  plan.Path = path;
+  plan.Diameter = type->Columns.size() > 1 ? 1 : -1;
+  plan.Depth = col("MainDepth");
+  plan.ThreadDepth = col("ThreadDepth");
+  plan.Mode = col("Mode");
+  plan.Anchor = col("Anchor");
+  plan.CounterBore = col("CounterBoreDiameter");
+  plan.CounterDrill = col("CounterDrillDiameter");
+  plan.CounterSunk = col("CounterSunkDiameter");
+  plan.ThreadDiameter = col("ThreadDiameter");
+  plan.CounterBoreDepth = col("CounterBoreDepth");
+  plan.CounterDrillDepth = col("CounterDrillDepth");
+  plan.TaperAngle = col("TaperAngle");
+  plan.Bored = kind == "ORKStd_CounterBoredHoleFormat";
+  plan.Drilled = kind == "ORKStd_CounterDrilledHoleFormat";
+  plan.Sunk = kind == "ORKStd_CounterSunkHoleFormat";
+  plan.Tapered = kind == "ORKStd_TaperedHoleFormat";
+  plan.LastMode = plan.Sunk ? 2 : plan.Drilled ? 1 : -1;
+  return true;
+}
+
 void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
   const StdLateType* late = StdLateTypes::Find(node.LateType);
-  const StdSectionType* type = _Doc.FindSectionType(node.SectionType);
-  if (!late || !type) return;
-  std::string key = late->LayoutKey;
-  std::size_t at = path.find(key);
+  Plan plan;
+  if (!late || !MakePlan(path, node, plan)) return;
+  SectionWarnings(path, node, *late);
+
+  const ORKStandardValue* values = _Standard ? _Standard->Values() : nullptr;
+  const int section = values ? values->FindSection(path) : -1;
+  const std::size_t rows =
+      values ? static_cast<std::size_t>(values->RowCount(section)) : node.Rows.size();
+  // Names in place (in the table's arena or the document's rows), which stay put while checked.
+  std::vector<std::string_view> names(rows);
+  for (std::size_t r = 0; r < rows; ++r) {
+    ORKStandardCellView view;
+    if (values && SUCCEEDED(values->ViewCell(section, 1, static_cast<int>(r) + 1, view)) &&
+        std::holds_alternative<std::string_view>(view))
+      names[r] = std::get<std::string_view>(view);
+    else if (!values && !node.Rows[r].empty() &&
+             std::holds_alternative<std::string>(node.Rows[r][0]))
+      names[r] = std::get<std::string>(node.Rows[r][0]);
+  }
+  const std::vector<int> firstRows = FirstRowsOf(names);
+  StdRow scratch;
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (values) ReadRow(*values, section, static_cast<int>(r), scratch);
+    const StdRow& row = values ? scratch : node.Rows[r];
+    if (row.empty()) continue;
+    const int number = static_cast<int>(r + 1);
+    NameWarnings(plan, number, names[r], firstRows[r] + 1);
+    ValueWarnings(plan, number, names[r], row);
+  }
+}
+
+void StdStandardChecker::SectionWarnings(const std::string& path, const StdNode& node,
+                                         const StdLateType& late) {
+  const std::string key = late.LayoutKey;
+  const std::size_t at = path.find(key);
   if (node.Name.find(key) == std::string::npos)
     Warn(path, "the section's name does not hold \"" + key +
                    "\": its rows' panels find no layout and show no values");
@@ -85,40 +214,111 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
     Warn(path, "\"" + key +
                    "\" occurs in the path before the section's own name: its rows' panels look in "
                    "the wrong place");
-  if (!node.RowLateType.empty() && node.RowLateType != late->RowLateType)
-    Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late->RowLateType +
+  if (!node.RowLateType.empty() && node.RowLateType != late.RowLateType)
+    Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late.RowLateType +
                    ": they open another kind's panel");
+}
 
-  std::map<std::string, int> firstRow;
-  for (std::size_t r = 0; r < node.Rows.size(); ++r) {
-    const StdRow& row = node.Rows[r];
-    std::string name =
-        std::get_if<std::string>(&row[0]) ? std::get<std::string>(row[0]) : std::string();
-    if (!name.empty())
-      if (auto [it, fresh] = firstRow.emplace(name, static_cast<int>(r + 1)); !fresh) {
-        std::string where = path;
-        where.append("#").append(std::to_string(r + 1)).append(" \"").append(name);
-        where.append("\", column Name");
-        Warn(where, "the name repeats row #" + std::to_string(it->second) +
-                        "; only the first is found by name");
-      }
-    Row(path, node, *type, row, static_cast<int>(r + 1));
+// Made only for a warning: a standard holds a great many rows.
+std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_view name) {
+  return plan.Path + "#" + std::to_string(row) +
+         (name.empty() ? "" : " \"" + std::string(name) + "\"");
+}
+
+void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_view name,
+                                      int firstOfName) {
+  if (name.empty())
+    Warn(Where(plan, row, name) + ", column Name", "the name is empty");
+  else if (firstOfName != row)
+    Warn(Where(plan, row, name) + ", column Name", "the name repeats row #" +
+                                                       std::to_string(firstOfName) +
+                                                       "; only the first is found by name");
+  if (name.find('/') != std::string::npos)
+    Note(Where(plan, row, name) + ", column Name",
+         "the name holds \"/\"; reach the row as " + plan.Path + "#" + std::to_string(row));
+}
+
+void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string_view name,
+                                       const StdRow& row) {
+  auto cell = [&](int c) {
+    return Where(plan, number, name) + ", column " +
+           plan.Type->Columns[static_cast<std::size_t>(c)].Name;
+  };
+  bool anyNumber = false, allZero = true;
+  for (std::size_t c = 1; c < row.size(); ++c) {
+    double v = 0;
+    if (!Number(row, static_cast<int>(c), v)) continue;
+    anyNumber = true;
+    allZero = allZero && v == 0;
   }
+  if (anyNumber && allZero) Warn(Where(plan, number, name), "all its values are zero");
+
+  double d = 0, m = 0;
+  const bool hasDiameter = Number(row, plan.Diameter, d);
+  const bool hasMode = Number(row, plan.Mode, m);
+  auto larger = [&](int c, bool applies) {
+    double v = 0;
+    if (applies && hasDiameter && Number(row, c, v) && v <= d)
+      Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
+  };
+  larger(plan.CounterBore, plan.Bored);
+  larger(plan.CounterDrill, plan.Drilled);
+  // The countersunk diameter counts only where the mode says it is given.
+  larger(plan.CounterSunk,
+         (plan.Sunk && (!hasMode || m == 1 || m == 2)) || (plan.Drilled && (!hasMode || m == 1)));
+
+  double td = 0, md = 0;
+  if (Number(row, plan.ThreadDepth, td) && Number(row, plan.Depth, md) && td > md)
+    Warn(cell(plan.ThreadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
+  if (plan.LastMode >= 0 && hasMode && (m < 0 || m > plan.LastMode))
+    Warn(cell(plan.Mode),
+         Show(m) + " is outside the mode lines 0 to " + std::to_string(plan.LastMode));
+  double a = 0;
+  if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
+    Warn(cell(plan.Anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
+  ExtentWarnings(plan, number, name, row);
+}
+
+void StdStandardChecker::ExtentWarnings(const Plan& plan, int number, std::string_view name,
+                                        const StdRow& row) {
+  auto cell = [&](int c) {
+    return Where(plan, number, name) + ", column " +
+           plan.Type->Columns[static_cast<std::size_t>(c)].Name;
+  };
+  double d = 0, thread = 0;
+  // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
+  if (Number(row, plan.Diameter, d) && Number(row, plan.ThreadDiameter, thread) && thread > 0 &&
+      d >= thread)
+    Warn(cell(plan.Diameter), Show(d) + " is not smaller than the thread diameter " + Show(thread) +
+                                  ": a threaded hole takes the tap-drill diameter");
+  double depth = 0;
+  const bool hasDepth = Number(row, plan.Depth, depth) && depth > 0;
+  auto shallower = [&](int c, bool applies) {
+    double v = 0;
+    if (applies && hasDepth && Number(row, c, v) && v > depth)
+      Warn(cell(c), Show(v) + " is deeper than the hole's depth " + Show(depth));
+  };
+  shallower(plan.CounterBoreDepth, plan.Bored);
+  shallower(plan.CounterDrillDepth, plan.Drilled);
+  double taper = 0;
+  if (plan.Tapered && Number(row, plan.TaperAngle, taper) && !(taper > 0 && taper < AngleOf(90)))
+    Warn(cell(plan.TaperAngle),
+         Show(taper) + " is outside the taper angles above 0 and below " + Show(AngleOf(90)));
 }
 
 std::vector<std::string> StdStandardChecker::CheckRow(const StdDocument& document,
                                                       const std::string& sectionPath,
                                                       const StdRow& row, int number) {
-  StdStandardChecker checker(document);
+  StdStandardChecker checker(document, nullptr);
   // Down the path to the section, taking the units met on the way.
   const std::vector<StdNode>* level = &document.Children;
   checker.TakeUnits(*level);
   std::string path = document.Name;
   const StdNode* section = nullptr;
-  while (level && !section) {
+  while (!section) {
     const StdNode* next = nullptr;
     for (const StdNode& n : *level) {
-      std::string p = path + "/" + n.Name;
+      const std::string p = path + "/" + n.Name;
       if (p == sectionPath)
         section = &n;
       else if (sectionPath.compare(0, p.size() + 1, p + "/") == 0)
@@ -129,109 +329,13 @@ std::vector<std::string> StdStandardChecker::CheckRow(const StdDocument& documen
     level = &next->Children;
     checker.TakeUnits(*level);
   }
-  const StdSectionType* type = section ? document.FindSectionType(section->SectionType) : nullptr;
-  if (section && type && section->NodeKind == StdNode::Kind::Section)
-    checker.Row(sectionPath, *section, *type, row, number);
+  Plan plan;
+  if (!section || section->NodeKind != StdNode::Kind::Section || row.empty() ||
+      !checker.MakePlan(sectionPath, *section, plan))
+    return {};
+  const std::string* name = std::get_if<std::string>(&row[0]);
+  const std::string_view shown = name ? std::string_view(*name) : std::string_view();
+  checker.NameWarnings(plan, number, shown, number);
+  checker.ValueWarnings(plan, number, shown, row);
   return checker._Warnings;
-}
-
-void StdStandardChecker::Row(const std::string& path, const StdNode& node,
-                             const StdSectionType& type, const StdRow& row, int number) {
-  Columns col{type};
-  const std::string& kind = node.LateType;
-  int depth = col("MainDepth"), threadDepth = col("ThreadDepth"), mode = col("Mode"),
-      anchor = col("Anchor");
-  int lastMode = kind == "ORKStd_CounterSunkHoleFormat"      ? 2
-                 : kind == "ORKStd_CounterDrilledHoleFormat" ? 1
-                                                             : -1;
-  std::string name = !row.empty() && std::get_if<std::string>(&row[0])
-                         ? std::get<std::string>(row[0])
-                         : std::string();
-  std::string where =
-      path + "#" + std::to_string(number) + (name.empty() ? "" : " \"" + name + "\"");
-  auto cell = [&](int c) {
-    return where + ", column " + type.Columns[static_cast<std::size_t>(c)].Name;
-  };
-
-  if (name.empty()) Warn(where + ", column Name", "the name is empty");
-  if (name.find('/') != std::string::npos)
-    Note(where + ", column Name",
-         "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(number));
-
-  bool anyNumber = false, allZero = true;
-  for (std::size_t c = 1; c < row.size(); ++c) {
-    double v = 0;
-    if (!Number(row, static_cast<int>(c), v)) continue;
-    anyNumber = true;
-    allZero = allZero && v == 0;
-  }
-  if (anyNumber && allZero) Warn(where, "all its values are zero");
-
-  double m = 0;
-  bool hasMode = Number(row, mode, m);
-  Wider(kind, type.Columns, row, cell, hasMode ? &m : nullptr);
-
-  double td = 0, md = 0;
-  bool hasDepth = Number(row, depth, md);
-  if (Number(row, threadDepth, td) && hasDepth && td > md)
-    Warn(cell(threadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
-  Extents(kind, type.Columns, row, cell, hasDepth ? md : 0);
-  if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
-    Warn(cell(mode), Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
-  double a = 0;
-  if (kind == "ORKStd_TaperedHoleFormat" && Number(row, anchor, a) && a != 0 && a != 1)
-    Warn(cell(anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
-}
-
-void StdStandardChecker::Extents(const std::string& kind, const std::vector<StdColumn>& columns,
-                                 const StdRow& row, const std::function<std::string(int)>& cell,
-                                 double depth) {
-  auto col = [&](const char* name) {
-    for (std::size_t i = 0; i < columns.size(); ++i)
-      if (columns[i].Name == name) return static_cast<int>(i);
-    return -1;
-  };
-  int diameter = columns.size() > 1 ? 1 : -1;
-  double d = 0, thread = 0;
-  // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
-  int threadColumn = col("ThreadDiameter");
-  if (Number(row, diameter, d) && Number(row, threadColumn, thread) && thread > 0 && d >= thread)
-    Warn(cell(diameter), Show(d) + " is not smaller than the thread diameter " + Show(thread) +
-                             ": a threaded hole takes the tap-drill diameter");
-  auto shallower = [&](const char* column, bool applies) {
-    double v = 0;
-    int c = col(column);
-    if (applies && depth > 0 && Number(row, c, v) && v > depth)
-      Warn(cell(c), Show(v) + " is deeper than the hole's depth " + Show(depth));
-  };
-  shallower("CounterBoreDepth", kind == "ORKStd_CounterBoredHoleFormat");
-  shallower("CounterDrillDepth", kind == "ORKStd_CounterDrilledHoleFormat");
-  double taper = 0;
-  int taperColumn = col("TaperAngle");
-  if (kind == "ORKStd_TaperedHoleFormat" && Number(row, taperColumn, taper) &&
-      !(taper > 0 && taper < AngleOf(90)))
-    Warn(cell(taperColumn),
-         Show(taper) + " is outside the taper angles above 0 and below " + Show(AngleOf(90)));
-}
-
-void StdStandardChecker::Wider(const std::string& kind, const std::vector<StdColumn>& columns,
-                               const StdRow& row, const std::function<std::string(int)>& cell,
-                               const double* mode) {
-  double d = 0;
-  if (!Number(row, columns.size() > 1 ? 1 : -1, d)) return;
-  auto larger = [&](const char* column, bool applies) {
-    double v = 0;
-    int c = -1;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-      if (columns[i].Name == column) c = static_cast<int>(i);
-    if (applies && Number(row, c, v) && v <= d)
-      Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
-  };
-  larger("CounterBoreDiameter", kind == "ORKStd_CounterBoredHoleFormat");
-  larger("CounterDrillDiameter", kind == "ORKStd_CounterDrilledHoleFormat");
-  // The countersunk diameter counts only where the mode says it is given.
-  bool sunkGiven = !mode || *mode == 1 || *mode == 2;
-  bool drilledGiven = !mode || *mode == 1;
-  larger("CounterSunkDiameter", (kind == "ORKStd_CounterSunkHoleFormat" && sunkGiven) ||
-                                    (kind == "ORKStd_CounterDrilledHoleFormat" && drilledGiven));
 }

@@ -166,6 +166,8 @@ void StdGuiMainWindow::BuildWindow() {
     if (!path.isEmpty()) SaveAs(path);
   });
   file->addSeparator();
+  AddDataActions(file);
+  file->addSeparator();
   action("actionQuit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -214,11 +216,9 @@ void StdGuiMainWindow::Error(const QString& what) {
 }
 
 void StdGuiMainWindow::CloseEditor() {
-  if (_View) {
-    _EditorArea->takeWidget();
-    delete _View;
-    _View = nullptr;
-  }
+  // The editor's view, or the Units node's editor.
+  delete _EditorArea->takeWidget();
+  _View = nullptr;
   if (_Session) _Session->Close();
   _Dirty = false;
   _Commits = false;
@@ -482,6 +482,7 @@ bool StdGuiMainWindow::SelectNode(const std::string& address) {
   if (_View && address == _Session->Node()) return true;
   if (!ConfirmEditor()) return false;
   CloseEditor();
+  if (ShowUnitsEditor(address)) return true;
   QString why;
   try {
     _Session->Select(address);

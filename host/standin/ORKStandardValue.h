@@ -94,6 +94,9 @@ class ORKStandardValue : public ORKIStandardValue {
 
   // Cell and entry writes that succeeded since creation (tests count a commit's writes).
   long WriteCount() const { return _WriteCount; }
+  // Grows with every change of the table's contents (a value that differs from the one stored,
+  // a row added or removed), so "changed since" is one comparison.
+  unsigned long long Revision() const { return _Revision; }
   // Bytes held by section cells and text arenas (memory benchmarks).
   std::size_t CellBytes() const;
 
@@ -186,4 +189,5 @@ class ORKStandardValue : public ORKIStandardValue {
   WriteTap _WriteTap;
   ORKStandardValueJournal* _Journal = nullptr;
   long _WriteCount = 0;
+  unsigned long long _Revision = 0;
 };

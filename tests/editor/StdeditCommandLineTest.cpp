@@ -270,7 +270,7 @@ TEST(CommandLine, ScriptErrorsNameTheLineAndExit) {
        "-:2: DescEditor is a text field; use type"},
       {"select SimpleHoleValues/M3\ntype DiamSpinner 3\n", 2,
        "-:2: DiamSpinner is a number field; use set"},
-      {"select SimpleHoleValues/M3\nset DiamSpinner nan\n", 2, "-:2: refused"},
+      {"select SimpleHoleValues/M3\nset DiamSpinner nan\n", 2, "-:2: \"nan\" is not a number"},
       {"select SimpleHoleValues/M3\nset DiamSpinner 3 furlong\n", 2, "-:2: refused"},
       {"select SimpleHoleValues/M3\nset DiamSpinner three\n", 2, "-:2: \"three\" is not a number"},
       {"select SimpleHoleValues/M3\nset DiamSpinner -7\n", 1,

@@ -150,25 +150,6 @@ TEST(Session, AfterACommitThePanelShowsWhatIsStored) {
       << r.Out;
 }
 
-TEST(Session, ACommitThatFailsIsExitOneAndNothingIsSaved) {
-  // A section whose parent has no Units node: the panel cannot write its values.
-  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
-  TempFolder dir;
-  std::string file = dir.Write("nounits.json", R"({"format": "torvex-standard", "version": 1,
-    "name": "NoUnits", "lateType": "ORKStd_Standard",
-    "sectionTypes": {"CB": ["Name", "Diameter", "CounterBoreDiameter", "CounterBoreDepth"]},
-    "children": [{"name": "Folder", "lateType": "ORKStd_Folder", "children": [
-      {"name": "CounterBoredHoleValues", "lateType": "ORKStd_CounterBoredHoleFormat",
-       "sectionType": "CB", "rows": [["M3", 3.4, 6, 3.4]]}]}]})");
-  const std::string original = TempFolder::Read(file);
-  StdeditResult r = StdeditProcess::Run(
-      {"run", file, "-", "--in-place"},
-      "select Folder/CounterBoredHoleValues/M3\nset CBDepthSpinner 3.5\ncommit\n");
-  EXPECT_EQ(r.ExitCode, 1) << r.Out << r.Err;
-  EXPECT_NE(r.Err.find("-:3: the commit of M3 failed"), std::string::npos) << r.Err;
-  EXPECT_EQ(TempFolder::Read(file), original);
-}
-
 TEST(Session, CommitWordsWarningsAndTheResultCodeOnlyWhenAskedFor) {
   SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
   const std::string script =

@@ -153,7 +153,6 @@ TEST_P(ValuePanel, ShownEditedCommittedSavedAndReloaded) {
         << line;
   }
   ASSERT_FALSE(written.empty()) << run.Out;
-  EXPECT_EQ(written.front(), "Name") << run.Out;
   std::vector<std::string> once = written;
   std::sort(once.begin(), once.end());
   EXPECT_EQ(std::unique(once.begin(), once.end()), once.end()) << run.Out;

@@ -299,11 +299,12 @@ TEST(StdGuiWindow, PanelsFollowTheirModesAnchorsAndButtons) {
   EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").value(), 9.5);
   EXPECT_EQ(f.Window().Session().Node(), "TorvexMetric/TaperedHoleValues#1");
 
-  // A node without an editor shows what it holds, read-only.
-  f.Select("TorvexMetric/Units");
+  // A node without an editor shows what it holds, read-only (the Units node has the window's
+  // own editor).
+  f.Select("TorvexMetric/Units/Length");
   EXPECT_EQ(f.Window().Editor(), nullptr);
   const QString info = f.Window().findChild<QLabel*>("EditorPlaceholder")->text();
-  EXPECT_TRUE(info.contains("Length: mm") && info.contains("Angle: deg")) << info.toStdString();
+  EXPECT_TRUE(info.contains("Length: mm")) << info.toStdString();
   EXPECT_FALSE(f.Button("OKButton").isEnabled());
   EXPECT_EQ(boxes.Texts(), QStringList());
   GuiTest::MessageBoxes quit({Button::Discard});
@@ -370,8 +371,8 @@ TEST(StdGuiWindow, ButtonsActOnlyOnChangesAndACommitIsSaidWithCheckWarnings) {
   // Out of range is refused, not clamped: the value stays and nothing counts as changed.
   GuiTest::TypeInto(bore, "-7");
   EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("CBDiamSpinner").value(), before);
-  EXPECT_TRUE(bore.LastRefusal().startsWith("-7 mm is outside: this field takes 0 to "))
-      << bore.LastRefusal().toStdString();
+  EXPECT_TRUE(bore.Refusal().startsWith("-7 mm is outside: this field takes 0 to "))
+      << bore.Refusal().toStdString();
   EXPECT_FALSE(f.Window().EditorModified());
 
   // A 4 mm counterbore on a 5.5 mm hole commits as the panel does it, with check's warning.

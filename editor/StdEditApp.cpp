@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
 #include "StdDataCommands.h"
+#include "StdDidYouMean.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
@@ -40,12 +42,31 @@ struct Options {
   std::string SaveOut;
   bool SaveGiven = false;
   bool InPlace = false;
+  bool Verbose = false;
+  bool Trace = false;
+  bool All = false;
   std::string TableFormat = "text";
   bool Version = false;
 };
 
 std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
+  std::error_code ec;
+  if (!file.empty() && std::filesystem::is_directory(file, ec))
+    throw StdEditError(
+        StdEditError::BadInput,
+        file + " is a folder; give the standards file in it, such as " + file + "/metric.json");
   return file.empty() ? StdOpenStandard::OpenBundled() : StdOpenStandard::OpenFile(file);
+}
+
+// Whether a lone argument names a standards file rather than a node or a script.
+bool LooksLikeStandard(const std::string& arg) {
+  if (arg == "-") return false;
+  if (arg.size() > 5 && arg.compare(arg.size() - 5, 5, ".json") == 0) return true;
+  std::ifstream in(arg, std::ios::binary);
+  char first = 0;
+  while (in.get(first) && (first == ' ' || first == '\n' || first == '\r' || first == '\t')) {
+  }
+  return in && first == '{';
 }
 
 // [FILE] THING: the last positional is the thing, one before it the file.
@@ -59,10 +80,13 @@ void Split(const std::vector<std::string>& args, std::string& file, std::string&
 // a time is held.
 std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstream& file) {
   if (path == "-") return in;
-  file.open(path, std::ios::binary);
   struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    throw StdEditError(StdEditError::BadInput, path + " is a folder, not a script");
+  file.open(path, std::ios::binary);
   if (!file || stat(path.c_str(), &st) != 0)
-    throw StdEditError(StdEditError::BadInput, path + ": cannot read the script");
+    throw StdEditError(StdEditError::BadInput,
+                       path + ": cannot read the script: " + std::strerror(errno));
   if (S_ISREG(st.st_mode)) {
     StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
     file.clear();
@@ -83,6 +107,10 @@ void TellHolder(StdOpenStandard& open, std::ostream& err) {
 int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
   std::string file, scriptPath;
   Split(o.Args, file, scriptPath);
+  if (o.Args.size() == 1 && LooksLikeStandard(scriptPath))
+    throw StdEditError(StdEditError::BadInput,
+                       "run needs a script after the standards file: stdedit run " + scriptPath +
+                           " SCRIPT (- reads the script from standard input)");
   if (o.InPlace && file.empty())
     throw StdEditError(StdEditError::BadInput,
                        "--in-place needs a FILE: the bundled standard is never written over");
@@ -96,7 +124,20 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
   StdScriptRunner runner(session, out, scriptPath);
   std::string target = o.InPlace ? file : o.SaveOut;
   runner.SetSaveTarget(target);
-  runner.RunStream(script);
+  runner.SetVerbose(o.Verbose);
+  runner.SetTrace(o.Trace);
+  try {
+    runner.RunStream(script);
+  } catch (const StdEditError& e) {
+    // Say what the stop leaves unwritten: nothing is saved after a failed step.
+    out.flush();
+    err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
+    if (int unsaved = runner.UnsavedChanges(); unsaved > 0)
+      err << "stdedit: nothing saved: " << unsaved
+          << (unsaved == 1 ? " committed change was" : " committed changes were")
+          << " not written\n";
+    return e.ExitCode();
+  }
   session.Close();
   if (!target.empty()) open->SaveTo(target);
   return 0;
@@ -116,6 +157,9 @@ int CheckStandard(const Options& o, std::ostream& out) {
   std::vector<std::string> warnings = StdStandardChecker::Check(open->Document(), open->Standard());
   const std::string label = StdSafeText::Escape(open->Label());
   for (const std::string& w : warnings) out << label << ": " << StdSafeText::Escape(w) << '\n';
+  if (o.All)
+    for (const std::string& n : StdStandardChecker::Notes(open->Document(), open->Standard()))
+      out << label << ": note: " << StdSafeText::Escape(n) << '\n';
   out << label << ": "
       << (warnings.empty() ? std::string("no warnings")
                            : std::to_string(warnings.size()) + " warning(s)")
@@ -128,6 +172,11 @@ int CheckStandard(const Options& o, std::ostream& out) {
 int ShowNode(const Options& o, bool asShown, std::ostream& out) {
   std::string file, node;
   Split(o.Args, file, node);
+  const char* command = asShown ? "show" : "dump";
+  if (o.Args.size() == 1 && LooksLikeStandard(node))
+    throw StdEditError(StdEditError::BadInput,
+                       std::string(command) + " needs a node after the standards file: stdedit " +
+                           command + " " + node + " NODE (stdedit tree " + node + " lists them)");
   std::unique_ptr<StdOpenStandard> open = Open(file);
   StdEditorSession session(*open);
   session.Select(node);
@@ -167,6 +216,27 @@ int StartWindow(const Options& o) {
                                                  std::strerror(errno) +
                                                  " (it is built only where Qt 6 is found)");
 }
+
+// A misspelt command is the common slip: it is named, with the command it was likely meant as.
+int ParseFailed(CLI::App& app, const CLI::ParseError& e, int argc, char** argv, std::ostream& out,
+                std::ostream& err) {
+  std::string word;
+  if (dynamic_cast<const CLI::ExtrasError*>(&e) && app.get_subcommands().empty())
+    for (int i = 1; i < argc && word.empty(); ++i)
+      if (argv[i][0] != '-') word = argv[i];
+  if (!word.empty()) {
+    std::vector<std::string> commands;
+    for (const CLI::App* c :
+         app.get_subcommands(std::function<bool(CLI::App*)>([](CLI::App*) { return true; })))
+      commands.push_back(c->get_name());
+    err << "stdedit: no command \"" << word << "\"" << StdDidYouMean::Hint(word, commands)
+        << "; stdedit --help lists the commands\n";
+    return StdEditError::BadInput;
+  }
+  int code = app.exit(e, out, err);
+  return code == 0 ? 0 : StdEditError::BadInput;
+}
+
 }  // namespace
 
 int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
@@ -184,12 +254,24 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
                "print the version, the module loaded and the resource folder, then exit");
   app.add_option("--plugin", o.Plugin,
                  "the module to load (default: libTorvexUI.so beside the program, else in ../lib)");
+  auto positive = [](const char* option) {
+    return CLI::Validator(
+        [option](std::string& text) {
+          char* end = nullptr;
+          double v = std::strtod(text.c_str(), &end);
+          if (end != text.c_str() && *end == '\0' && v > 0 && v < 1e300) return std::string();
+          return std::string(option) + " takes a positive number such as 0.01; \"" + text +
+                 "\" is not one";
+        },
+        "NUMBER > 0");
+  };
   app.add_option("--resolution", o.Resolution,
                  "the model resolution commits round to, in the standard's unit")
-      ->check(CLI::PositiveNumber);
+      ->check(positive("--resolution"));
   app.add_option("--upper-limit", o.UpperLimit,
                  "the largest model value a spinner takes (metres or radians)")
-      ->check(CLI::PositiveNumber);
+      ->check(positive("--upper-limit"));
+  app.add_flag("--verbose", o.Verbose, "commits also print their result code");
 
   auto fileArg = [&o](CLI::App* c, const char* help) {
     c->add_option("FILE", o.Args, help)->expected(0, 1);
@@ -210,6 +292,9 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
   run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")
       ->excludes(save);
+  run->add_flag("--trace", o.Trace,
+                "print after each step whether the panel is modified, and every value each "
+                "commit writes (column, type, value)");
   CLI::App* table = app.add_subcommand(
       "table", "print a section's rows as a table, with the panels' titles and units");
   table->add_option("ARGS", o.Args, "[FILE] SECTION")->expected(1, 2)->required();
@@ -218,6 +303,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   CLI::App* check =
       app.add_subcommand("check", "warn of what a designer should know before using a standard");
   fileArg(check, "the standards file (default: the bundled metric standard)");
+  check->add_flag("--all", o.All, "also print notes (such as names holding \"/\")");
   CLI::App* registry =
       app.add_subcommand("registry", "list the dictionary's entries in registration order");
   CLI::App* edit = app.add_subcommand("edit", "the interactive session (the default command)");
@@ -231,8 +317,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    int code = app.exit(e, out, err);
-    return code == 0 ? 0 : StdEditError::BadInput;
+    return ParseFailed(app, e, argc, argv, out, err);
   }
 
   try {
@@ -263,7 +348,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     TellHolder(*open, err);
     StdEditorSession session(*open);
     return StdInteractiveSession::Run(session, in, out, err,
-                                      &in == &std::cin && isatty(STDIN_FILENO));
+                                      &in == &std::cin && isatty(STDIN_FILENO), o.Trace);
   } catch (const StdEditError& e) {
     out.flush();
     err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';

@@ -1,6 +1,7 @@
 #include "StdEditorSession.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "ORKDictionary.h"
 #include "ORKDlgDialog.h"
@@ -11,8 +12,13 @@
 #include "ORKStandard.h"
 #include "ORKStandardUIObject.h"
 #include "StdEditError.h"
+#include "StdFieldLabel.h"
+#include "StdNodeInfo.h"
+#include "StdNodeName.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
+#include "StdRowValues.h"
+#include "StdStandardChecker.h"
 
 namespace {
 constexpr long kEditorFrameStyle = ORKDlgStyleBoxedFrame;
@@ -63,6 +69,8 @@ void StdEditorSession::Close() {
   _Panel = nullptr;
   if (_UIObject) _UIObject->Release();
   _UIObject = nullptr;
+  _NodeObject = nullptr;
+  _Pending.clear();
   _Node.clear();
   _LateType.clear();
   _Factory.clear();
@@ -76,6 +84,14 @@ void StdEditorSession::Select(const std::string& text) {
   ref.Node->GetLateType(lateType);
   ORKMetaClass* factoryClass = ORKDictionary::FindFactoryClass(
       lateType.CastToCharPtr(), ORKIStandardUserEditorFactory::ClassId());
+  if (!factoryClass && StdNodeInfo::Shows(lateType.Str())) {
+    // No editor of its own: what it holds is shown read-only.
+    _NodeObject = ref.Node;
+    _Node = ref.Address;
+    _LateType = lateType.Str();
+    _FirstMessage = ORKDlgNotify::Shown().size();
+    return;
+  }
   if (!factoryClass)
     throw StdEditError(
         StdEditError::Refused,
@@ -116,6 +132,7 @@ void StdEditorSession::Select(const std::string& text) {
   }
   _UIObject = ui;
   _Panel = frame;
+  _NodeObject = ref.Node;
   _Node = ref.Address;
   _LateType = lateType.Str();
   _Factory = factoryClass->GetName();
@@ -126,26 +143,95 @@ void StdEditorSession::Select(const std::string& text) {
     throw StdEditError(StdEditError::BadInput,
                        ref.Address + ": " + ORKResourcePath::DescribeMissing());
   }
+  // Only a frame with an ORKIStandardUserFrame commits; the management panel has none.
+  void* adapter = nullptr;
+  if (SUCCEEDED(_Panel->QueryInterface(ORKIStandardUserFrame::ClassId(), &adapter)) && adapter)
+    _Adapter = ORKVar<ORKIStandardUserFrame>::Adopt(static_cast<ORKIStandardUserFrame*>(adapter));
 }
 
-HRESULT StdEditorSession::Commit() {
+StdCommitOutcome StdEditorSession::Commit() {
   if (!_Panel)
     throw StdEditError(StdEditError::Refused, "nothing is selected: select a node first");
   if (!PanelAlive()) {
     _Adapter = nullptr;
     _Panel = nullptr;
-    throw StdEditError(StdEditError::Refused, "the editor of " + _Node + " is gone");
+    throw StdEditError(StdEditError::Refused, "the editor of " + Name() + " is gone");
   }
-  if (!_Adapter) {
-    void* out = nullptr;
-    HRESULT hr = _Panel->QueryInterface(ORKIStandardUserFrame::ClassId(), &out);
-    if (FAILED(hr) || !out)
-      throw StdEditError(StdEditError::Refused,
-                         std::string("the editor of ") + _Node + " (" + _Panel->IsA() +
-                             ") has no ORKIStandardUserFrame: it commits nothing");
-    _Adapter = ORKVar<ORKIStandardUserFrame>::Adopt(static_cast<ORKIStandardUserFrame*>(out));
+  if (!_Adapter)
+    throw StdEditError(StdEditError::Refused,
+                       Name() + " has nothing to commit: its panel acts through its own buttons");
+  StdCommitOutcome outcome;
+  outcome.Name = Name();
+  StdRowValues before(*_NodeObject);
+  outcome.Code = _LastCommit = _Adapter->CommitModification();
+  if (FAILED(outcome.Code)) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(outcome.Code));
+    throw StdEditError(StdEditError::Refused,
+                       "the commit of " + outcome.Name +
+                           " failed: the panel could not write its values (result " + code + ")");
   }
-  return _Adapter->CommitModification();
+  outcome.Changes = StdRowValues(*_NodeObject).ChangesSince(before);
+  outcome.Warnings = RowWarnings();
+  try {
+    Select(_Node);
+  } catch (const StdEditError& e) {
+    throw StdEditError(e.ExitCode(), "committed " + outcome.Name +
+                                         ", but its editor could not be built again: " + e.what());
+  }
+  return outcome;
+}
+
+void StdEditorSession::Discard() {
+  if (_Panel) Select(_Node);
+}
+
+void StdEditorSession::NoteEdit(const ORKDialog& control) {
+  if (!_Adapter) return;
+  for (const ORKDialog* d = &control; d && d != _Panel; d = d->GetFather())
+    if (dynamic_cast<const ORKDlgDialog*>(d)) return;  // a dialog box acts on its own OK
+  std::string name = control.GetName().Str();
+  for (const auto& p : _Pending)
+    if (p.first == name) return;
+  _Pending.emplace_back(name, StdFieldLabel::Of(control));
+}
+
+std::vector<std::string> StdEditorSession::PendingFields() const {
+  std::vector<std::string> labels;
+  for (const auto& p : _Pending) labels.push_back(p.second);
+  return labels;
+}
+
+std::string StdEditorSession::PendingText() const {
+  if (_Pending.empty()) return {};
+  std::string fields;
+  for (std::size_t i = 0; i < _Pending.size(); ++i)
+    fields += (i == 0 ? "" : i + 1 == _Pending.size() ? " and " : ", ") + _Pending[i].second;
+  return Name() + ": " + fields + " typed but not committed";
+}
+
+std::string StdEditorSession::Name() const {
+  return _NodeObject ? StdNodeName::Of(*_NodeObject) : std::string();
+}
+
+std::vector<std::string> StdEditorSession::RowWarnings() const {
+  if (!_NodeObject || _NodeObject->GetKind() != ORKStandardObject::Kind::Row) return {};
+  const ORKStandardValue& table = *_Open.Standard().Values();
+  int section = _NodeObject->Section(), number = _NodeObject->Row();
+  // The row as it is now, in the file's cells; the rest of the standard is not read again.
+  StdRow row;
+  for (int c = 1; c <= table.ColumnCount(section); ++c) {
+    ORKStandardCellValue v;
+    if (FAILED(table.ReadCell(section, c, number, v))) return {};
+    if (const auto* d = std::get_if<double>(&v))
+      row.emplace_back(*d);
+    else if (const auto* i = std::get_if<int>(&v))
+      row.emplace_back(static_cast<long long>(*i));
+    else
+      row.emplace_back(std::get<ORKUnicodeString>(v).ConvertToUTF8());
+  }
+  return StdStandardChecker::CheckRow(_Open.Document(), table.SectionName(section).ConvertToUTF8(),
+                                      row, number);
 }
 
 ORKDlgDialog* StdEditorSession::OpenDialogBox() const {
@@ -154,6 +240,8 @@ ORKDlgDialog* StdEditorSession::OpenDialogBox() const {
   CollectBoxes(_Panel, boxes);
   return boxes.empty() ? nullptr : boxes.back();
 }
+
+void StdEditorSession::BeginAction() { _FirstMessage = ORKDlgNotify::Shown().size(); }
 
 std::vector<ORKNotifyRecord> StdEditorSession::Messages() const {
   const auto& shown = ORKDlgNotify::Shown();

@@ -13,10 +13,20 @@
 #include "ORKVar.h"
 
 class ORKDialog;
+class ORKStandardObject;
 class ORKDlgDialog;
 class ORKDlgFrame;
 class ORKStandardUIObject;
 class StdOpenStandard;
+
+// What a commit did: the result code, the changed values in words, and what check says of the
+// row now.
+struct StdCommitOutcome {
+  HRESULT Code = S_OK;
+  std::string Name;                   // the row's name, as messages say it
+  std::vector<std::string> Changes;   // "Counterbore diameter 10 → 11 mm", in column order
+  std::vector<std::string> Warnings;  // check's warnings for the row after the commit
+};
 
 class StdEditorSession {
  public:
@@ -32,9 +42,26 @@ class StdEditorSession {
   void Select(const std::string& node);
   // Releases the adapter, destroys the panel, releases the UI object.
   void Close();
-  // The result of the adapter's CommitModification; throws StdEditError (exit 1) when nothing
-  // is selected or the editor has no ORKIStandardUserFrame.
-  HRESULT Commit();
+  // Commits through the adapter and, when it succeeds, builds the panel again from the
+  // standard, so what is shown is what is stored. Throws StdEditError (exit 1) when nothing is
+  // selected, the editor has no ORKIStandardUserFrame, or the commit fails (the panel then stays
+  // as it was, with its values still typed).
+  StdCommitOutcome Commit();
+  // Throws away what was typed: the panel is built again from the standard.
+  void Discard();
+
+  // Whether the editor commits (a value panel; the management panel acts through its dialog).
+  bool Commits() const { return _Adapter != nullptr; }
+  // A value control the user changed: it stays typed but not committed until commit or discard.
+  void NoteEdit(const ORKDialog& control);
+  // The labels of the fields typed and not committed, in the order first typed.
+  std::vector<std::string> PendingFields() const;
+  // "M3: Counterbore diameter typed but not committed"; empty when nothing is.
+  std::string PendingText() const;
+  // The node's name as messages say it ("M5", "#14"); empty when nothing is selected.
+  std::string Name() const;
+  // The result code of the last commit of this session, or S_OK before any.
+  HRESULT LastCommitCode() const { return _LastCommit; }
 
   bool HasEditor() const { return _Panel != nullptr; }
   ORKDlgFrame* Editor() const { return _Panel; }  // borrowed; the editor's frame owns it
@@ -44,18 +71,27 @@ class StdEditorSession {
   const std::string& Factory() const { return _Factory; }
   // A dialog box of the editor that is open (the last one opened), or null.
   ORKDlgDialog* OpenDialogBox() const;
-  // Messages shown since the node was selected, in order.
+  // A user action begins: the messages shown from now on are its own.
+  void BeginAction();
+  // The node selected; borrowed from the standard, null when nothing is selected.
+  const ORKStandardObject* NodeObject() const { return _NodeObject; }
+  // Messages shown by the last action (or since the node was selected), in order.
   std::vector<ORKNotifyRecord> Messages() const;
   StdOpenStandard& Open() const { return _Open; }
 
  private:
   bool PanelAlive() const;
+  void Build(const std::string& node);
+  std::vector<std::string> RowWarnings() const;
 
   StdOpenStandard& _Open;
   ORKDlgFrame* _HostFrame = nullptr;         // the editor's own frame, the parent of every panel
   ORKStandardUIObject* _UIObject = nullptr;  // referenced while its panel lives
   ORKDlgFrame* _Panel = nullptr;
-  ORKVar<ORKIStandardUserFrame> _Adapter;  // made on the first commit, released before the panel
+  ORKVar<ORKIStandardUserFrame> _Adapter;    // made with the panel, released before it
+  ORKStandardObject* _NodeObject = nullptr;  // borrowed from the standard
   std::string _Node, _LateType, _Factory;
+  std::vector<std::pair<std::string, std::string>> _Pending;  // control name, label
+  HRESULT _LastCommit = S_OK;
   std::size_t _FirstMessage = 0;
 };

@@ -4,13 +4,17 @@
 #include "StdDialogDumper.h"
 #include "StdDialogPrinter.h"
 #include "StdEditorSession.h"
+#include "StdNodeInfo.h"
 #include "StdSafeText.h"
 
 using json = nlohmann::ordered_json;
 
 void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
   if (!session.HasEditor()) {
-    out << "(no editor open: select a node)\n";
+    if (session.NodeObject())
+      StdNodeInfo::Print(out, session.Open(), *session.NodeObject());
+    else
+      out << "(no editor open: select a node)\n";
     return;
   }
   out << StdSafeText::Escape(session.Node()) << "  " << session.LateType() << "  editor from "
@@ -31,5 +35,6 @@ json StdEditorView::Dump(const StdEditorSession& session) {
   for (const ORKNotifyRecord& m : session.Messages())
     messages.push_back({{"title", m.Title.ConvertToUTF8()}, {"text", m.Message.ConvertToUTF8()}});
   j["messages"] = messages;
+  j["lastCommitResult"] = session.LastCommitCode();
   return j;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -21,15 +22,21 @@ std::string Absolute(const std::string& path) {
 }
 }  // namespace
 
+std::string StdHelpText::ExitCodes() {
+  return "Exit codes:\n"
+         "  0  done\n"
+         "  1  the editor refused an action (read-only, disabled, out of range, duplicate\n"
+         "     name, failed commit), an expect failed, a value was typed and not committed,\n"
+         "     or check warned\n"
+         "  2  something was written wrong: a bad value, unit, control, node, verb, command\n"
+         "     or option, a malformed file or script, a missing resource\n";
+}
+
 std::string StdHelpText::Footer() {
-  return std::string(
-             "Exit codes:\n"
-             "  0  done\n"
-             "  1  a refused action, a failed expect, or check warnings\n"
-             "  2  bad usage or bad input (a malformed file or script, a missing resource)\n"
-             "\n"
-             "Environment:\n"
-             "  ") +
+  return ExitCodes() +
+         "\n"
+         "Environment:\n"
+         "  " +
          ORKResourcePath::EnvironmentVariable +
          "  the resource folders (':' between them) holding catalogs/ and panels/ "
          "(default: " +
@@ -40,10 +47,12 @@ std::string StdHelpText::Footer() {
 }
 
 std::string StdHelpText::ScriptFooter() {
-  std::string text = "Script verbs (one a line; '#' starts a comment line):\n";
-  for (const std::string& usage : StdScriptParser::Usages(false)) text += "  " + usage + '\n';
+  std::ostringstream verbs;
+  StdScriptParser::Help(verbs, false);
+  std::string text = "Script verbs (one a line; '#' starts a comment line):\n" + verbs.str();
   text +=
-      "NODE: a path as tree shows it, SECTION/NAME, or SECTION#N for row N; lines count from 0.\n"
+      "NODE: a path as tree shows it, SECTION/NAME, or SECTION#N for row N (rows count from 1);\n"
+      "LINE: a line's text, or its number (lines of lists and drop-down lists count from 0).\n"
       "Units for set, by magnitude:\n";
   std::map<std::string, std::string> byMagnitude;
   for (const ORKUnitDefinition& u : ORKUnitTable::All()) {
@@ -52,7 +61,7 @@ std::string StdHelpText::ScriptFooter() {
   }
   for (const auto& [magnitude, symbols] : byMagnitude)
     text.append("  ").append(magnitude).append(": ").append(symbols).append("\n");
-  return text + "Without a UNIT the number is in the unit the control shows.\n";
+  return text + "Without a UNIT the number is in the unit the control shows.\n\n" + ExitCodes();
 }
 
 std::string StdHelpText::SessionFooter() {

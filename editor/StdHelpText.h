@@ -6,6 +6,8 @@
 
 class StdHelpText {
  public:
+  // What each exit code means; in the help of the program and of run.
+  static std::string ExitCodes();
   static std::string Footer();
   static std::string ScriptFooter();
   static std::string SessionFooter();

@@ -1,5 +1,6 @@
 #include "StdInteractiveSession.h"
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ bool ChangesEditor(V verb) {
     case V::Cancel:
     case V::Close:
     case V::Commit:
+    case V::Discard:
     case V::Undo:
     case V::Redo:
       return true;
@@ -79,62 +81,156 @@ void Greet(std::ostream& out, StdEditorSession& session, bool terminal) {
   out << "Editing " << StdSafeText::Escape(session.Open().Label())
       << ". Type help for the verbs, quit to leave.\n";
 }
-
-bool QuitsUnsaved(const StdScriptCommand& command, StdEditorSession& session) {
-  return command.Action == V::Quit && session.Open().Changed();
-}
 }  // namespace
 
 void StdInteractiveSession::Help(std::ostream& out) {
   out << "verbs:\n";
-  for (V verb : {V::Select, V::Type,    V::Set,    V::Choose, V::Click,   V::Pick,   V::Ok,
-                 V::Cancel, V::Close,   V::Commit, V::Show,   V::Dump,    V::Expect, V::Save,
-                 V::Reload, V::Tree,    V::Undo,   V::Redo,   V::History, V::Find,   V::Import,
-                 V::Export, V::Convert, V::Help,   V::Quit})
-    out << "  " << StdScriptParser::Usage(verb) << '\n';
-  out << "NODE: a path as tree shows it, SECTION/NAME, or SECTION#N for row N; lines count from "
-         "0.\n";
+  StdScriptParser::Help(out, true);
+  out << "help VERB says more, with an example. Rows count from 1 (SECTION#N); lines of lists "
+         "and drop-down lists count from 0.\n";
 }
 
+namespace {
+// Asks what to do with values typed and not committed; true when the action may go on.
+bool Settle(StdEditorSession& session, StdScriptRunner& runner, StdLineReader& reader,
+            std::ostream& out) {
+  std::string pending = session.PendingText();
+  if (pending.empty()) return true;
+  out << StdSafeText::Escape(pending) << ".\n";
+  while (true) {
+    out.flush();
+    auto answer = reader.Next("commit, discard or stay? [c/d/s] ");
+    if (!answer) {
+      out << "\nleft without them\n";
+      session.Discard();
+      return true;
+    }
+    std::string a = *answer;
+    a.erase(0, a.find_first_not_of(" \t"));
+    char first =
+        a.empty() ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(a[0])));
+    if (first == 'c') {
+      runner.Commit();
+      return true;
+    }
+    if (first == 'd') {
+      session.Discard();
+      out << "discarded\n";
+      return true;
+    }
+    if (first == 's') return false;
+  }
+}
+}  // namespace
+
+namespace {
+// One session's loop: what it reads, whom it runs the verbs through, and what it has said.
+class SessionLoop {
+ public:
+  SessionLoop(StdEditorSession& session, StdLineReader& reader, StdScriptRunner& runner,
+              std::ostream& out, std::ostream& err, bool terminal)
+      : _Session(session),
+        _Reader(reader),
+        _Runner(runner),
+        _Out(out),
+        _Err(err),
+        _Terminal(terminal) {}
+
+  // What the end of input (Ctrl-D) leads to: -1 to go on reading, else the exit code.
+  int AtEnd() {
+    if (!_Terminal) {
+      try {
+        _Runner.RequireCommitted();
+      } catch (const StdEditError& e) {
+        _Out.flush();
+        _Err << "stdedit: -: at the end: " << StdSafeText::Escape(e.what()) << '\n';
+        return e.ExitCode();
+      }
+      return 0;
+    }
+    // At a terminal it is a quit: a person is asked what a quit would ask.
+    _Out << '\n';
+    try {
+      if (!Settle(_Session, _Runner, _Reader, _Out)) return -1;
+    } catch (const StdEditError& e) {
+      _Out.flush();
+      _Err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
+      return -1;
+    }
+    return WarnUnsaved("press Ctrl-D or quit again") ? -1 : 0;
+  }
+
+  // Runs one line; -1 to go on, else the exit code to end with.
+  int Line(const std::string& line, int number) {
+    try {
+      return Command(line, number);
+    } catch (const StdEditError& e) {
+      _Out.flush();
+      _Err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
+      if (!_Terminal) return e.ExitCode();
+    } catch (const std::exception& e) {
+      _Out.flush();
+      _Err << "stdedit: line " << number << ": " << StdSafeText::Escape(e.what()) << '\n';
+      if (!_Terminal) return StdEditError::BadInput;
+    }
+    return -1;
+  }
+
+ private:
+  int Command(const std::string& line, int number) {
+    auto command = StdScriptParser::ParseLine(line, number, _Terminal ? "input" : "-", true);
+    if (!command) return -1;
+    if (command->Action == V::Help) {
+      if (command->Text.empty())
+        StdInteractiveSession::Help(_Out);
+      else
+        StdScriptParser::Help(_Out, true, command->Text);
+      return -1;
+    }
+    bool leaves = command->Action == V::Select || command->Action == V::Quit;
+    if (_Terminal && leaves && !Settle(_Session, _Runner, _Reader, _Out)) return -1;
+    // A person who quits with unsaved edits is asked once; a piped session just ends.
+    if (command->Action == V::Quit && _Terminal && WarnUnsaved("quit again")) return -1;
+    if (!_Runner.Run(*command)) return 0;
+    if (ChangesEditor(command->Action)) StdEditorView::Show(_Out, _Session);
+    _Out.flush();
+    return -1;
+  }
+
+  // Says once that leaving now loses unsaved changes; true when it said so.
+  bool WarnUnsaved(const char* again) {
+    if (_Warned || !_Session.Open().Changed()) return false;
+    _Warned = true;
+    _Out << "The standard has changes that are not saved: save [FILE] first, or " << again
+         << " to leave without them.\n";
+    return true;
+  }
+
+  StdEditorSession& _Session;
+  StdLineReader& _Reader;
+  StdScriptRunner& _Runner;
+  std::ostream& _Out;
+  std::ostream& _Err;
+  bool _Terminal;
+  bool _Warned = false;
+};
+}  // namespace
+
 int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std::ostream& out,
-                               std::ostream& err, bool terminal) {
+                               std::ostream& err, bool terminal, bool trace) {
   StdLineReader reader(in, terminal, [&session](const std::string& before, const std::string&) {
     return Candidates(session, before);
   });
   const std::string source = terminal ? "input" : "-";
   StdScriptRunner runner(session, out, source);
   runner.SetSaveTarget(session.Open().Path());
+  runner.SetTrace(trace);
   Greet(out, session, terminal);
+  SessionLoop loop(session, reader, runner, out, err, terminal);
   int number = 0;
-  bool warned = false;
-  while (auto line = reader.Next("stdedit> ")) {
-    ++number;
-    try {
-      auto command = StdScriptParser::ParseLine(*line, number, source, true);
-      if (!command) continue;
-      if (command->Action == V::Help) {
-        Help(out);
-        continue;
-      }
-      // A person who quits with unsaved edits is asked once; a piped session just ends.
-      if (terminal && !warned && QuitsUnsaved(*command, session)) {
-        warned = true;
-        out << "The standard has changes that are not saved: save [FILE] first, or quit again to "
-               "leave without them.\n";
-        continue;
-      }
-      if (!runner.Run(*command)) break;
-      if (ChangesEditor(command->Action)) StdEditorView::Show(out, session);
-    } catch (const StdEditError& e) {
-      out.flush();
-      err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
-      if (!terminal) return e.ExitCode();
-    } catch (const std::exception& e) {
-      out.flush();
-      err << "stdedit: line " << number << ": " << StdSafeText::Escape(e.what()) << '\n';
-      if (!terminal) return StdEditError::BadInput;
-    }
-    out.flush();
+  while (true) {
+    auto line = reader.Next("stdedit> ");
+    int code = line ? loop.Line(*line, ++number) : loop.AtEnd();
+    if (code >= 0) return code;
   }
-  return 0;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The interactive session: a prompt taking the script verbs plus tree, help and quit, showing
 // the editor after each action. On a terminal an error is reported and the session goes on;
-// with verbs read from elsewhere it runs them like "run -", stopping at the first error.
+// with verbs read from elsewhere it runs them like "run -", stopping at the first error. Values
+// typed and not committed are asked about (commit, discard or stay) before a select, a quit or
+// the end of input; a piped session stops on them as a script does.
 #include <iostream>
 
 class StdEditorSession;
@@ -10,6 +12,6 @@ class StdInteractiveSession {
  public:
   // The exit code: 0, or the failing command's.
   static int Run(StdEditorSession& session, std::istream& in, std::ostream& out, std::ostream& err,
-                 bool terminal);
+                 bool terminal, bool trace = false);
   static void Help(std::ostream& out);
 };

@@ -1,10 +1,61 @@
 #include "StdLineReader.h"
 
 #include <histedit.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cwchar>
 
 namespace {
+volatile std::sig_atomic_t g_Interrupted = 0;
+
+void OnInterrupt(int) { g_Interrupted = 1; }
+
+// Ctrl-C at the prompt clears the line, as shells do, instead of ending the program.
+class InterruptClearsLine {
+ public:
+  InterruptClearsLine() {
+    g_Interrupted = 0;
+    struct sigaction a {};
+    a.sa_handler = OnInterrupt;
+    sigemptyset(&a.sa_mask);
+    a.sa_flags = 0;  // no restart: a read waiting for a key returns
+    sigaction(SIGINT, &a, &_Before);
+  }
+  ~InterruptClearsLine() { sigaction(SIGINT, &_Before, nullptr); }
+  InterruptClearsLine(const InterruptClearsLine&) = delete;
+  InterruptClearsLine& operator=(const InterruptClearsLine&) = delete;
+
+ private:
+  struct sigaction _Before {};
+};
+
+// libedit reads each key through here: a Ctrl-C seen at any moment ends the line at the next
+// key read, and the line is then thrown away, so no key typed after it is lost with it.
+int ReadKey(EditLine*, wchar_t* key) {
+  std::mbstate_t state{};
+  while (true) {
+    if (g_Interrupted) {
+      std::fputs("^C", stdout);
+      std::fflush(stdout);
+      *key = L'\n';
+      return 1;
+    }
+    char byte = 0;
+    ssize_t n = read(STDIN_FILENO, &byte, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0 ? 0 : -1;
+    wchar_t c = 0;
+    std::size_t used = std::mbrtowc(&c, &byte, 1, &state);
+    if (used == static_cast<std::size_t>(-2)) continue;  // more bytes of one character to come
+    if (used == static_cast<std::size_t>(-1)) c = static_cast<unsigned char>(byte);
+    *key = c;
+    return 1;
+  }
+}
+
 StdLineReader* Owner(EditLine* el) {
   void* data = nullptr;
   el_get(el, EL_CLIENTDATA, &data);
@@ -31,6 +82,7 @@ StdLineReader::StdLineReader(std::istream& in, bool terminal, Completer complete
   el_set(_Editor, EL_CLIENTDATA, this);
   el_set(_Editor, EL_EDITOR, "emacs");
   el_set(_Editor, EL_SIGNAL, 1);
+  el_set(_Editor, EL_GETCFN, &ReadKey);
   el_set(_Editor, EL_PROMPT, &StdLineReader::PromptOf);
   el_set(_Editor, EL_HIST, history, _History);
   // The wide call keeps the names as given; the narrow one copies them and never frees them.
@@ -106,7 +158,12 @@ std::optional<std::string> StdLineReader::Next(const std::string& prompt) {
   }
   _Prompt = prompt;
   int count = 0;
-  const char* raw = el_gets(_Editor, &count);
+  const char* raw = nullptr;
+  while (true) {
+    InterruptClearsLine clears;
+    raw = el_gets(_Editor, &count);
+    if (!g_Interrupted) break;
+  }
   if (!raw || count <= 0) return std::nullopt;
   std::string line(raw, static_cast<std::size_t>(count));
   if (!line.empty() && line.back() == '\n') line.pop_back();

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the interactive session's lines: from a terminal through libedit, with line editing,
 // history (Ctrl-R searches it) and completion of verbs, node paths and the control names of the
-// editor shown; from anything else as plain lines.
+// editor shown; from anything else as plain lines. Ctrl-C at a terminal clears the line.
 #include <functional>
 #include <istream>
 #include <optional>

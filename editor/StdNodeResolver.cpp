@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ORKStandard.h"
+#include "StdDidYouMean.h"
 #include "StdEditError.h"
 #include "StdSafeText.h"
 
@@ -19,6 +20,23 @@ bool AllDigits(const std::string& s) {
   for (char ch : s)
     if (ch < '0' || ch > '9') return false;
   return true;
+}
+
+// Every node's path under the root and every row as SECTION/NAME, for a "did you mean".
+void Names(ORKStandardObject& node, std::size_t rootLength, std::vector<std::string>& out) {
+  std::string path = node.Path().ConvertToUTF8();
+  std::string local = path.size() > rootLength ? path.substr(rootLength + 1) : path;
+  out.push_back(local);
+  if (node.GetKind() == ORKStandardObject::Kind::Section) {
+    ORKStandardValue& table = *node.Standard()->Values();
+    for (int r = 1; r <= table.RowCount(node.Section()); ++r)
+      out.push_back(local + "/" + table.RowName(node.Section(), r).ConvertToUTF8());
+    return;
+  }
+  ORKListValORKIStandardObject_var children;
+  if (FAILED(node.GetChildren(children))) return;
+  for (ORKIStandardObject_var& c : children)
+    if (auto* child = dynamic_cast<ORKStandardObject*>(c.Get())) Names(*child, rootLength, out);
 }
 
 ORKStandardObject* Section(ORKStandard& standard, const std::string& path) {
@@ -66,6 +84,9 @@ StdNodeRef StdNodeResolver::Resolve(ORKStandard& standard, const std::string& te
         return {node, sectionPath + "#" + std::to_string(row)};
     }
   }
-  throw StdEditError(StdEditError::BadInput, "no node " + StdSafeText::Quote(text) +
-                                                 " in the standard (stdedit tree lists them)");
+  std::vector<std::string> names;
+  Names(*standard.Root(), standard.Root()->Path().ConvertToUTF8().size(), names);
+  throw StdEditError(StdEditError::BadInput,
+                     "no node " + StdSafeText::Quote(text) + " in the standard" +
+                         StdDidYouMean::Hint(text, names) + " (stdedit tree lists them)");
 }

@@ -15,6 +15,7 @@ struct StdScriptCommand {
     Cancel,
     Close,
     Commit,
+    Discard,
     Show,
     Dump,
     Expect,

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "StdDidYouMean.h"
 #include "StdEditError.h"
 #include "StdNumberEntry.h"
 #include "StdSafeText.h"
@@ -18,35 +19,66 @@ struct VerbInfo {
   V Verb;
   const char* Usage;
   bool InteractiveOnly;
+  const char* Meaning;
+  const char* Example;
 };
 
 const std::vector<VerbInfo>& Table() {
   static const std::vector<VerbInfo> table = {
-      {"select", V::Select, "select NODE", false},
-      {"type", V::Type, "type CONTROL TEXT", false},
-      {"set", V::Set, "set CONTROL NUMBER [UNIT]", false},
-      {"choose", V::Choose, "choose CONTROL LINE", false},
-      {"click", V::Click, "click CONTROL", false},
-      {"pick", V::Pick, "pick CONTROL LINE", false},
-      {"ok", V::Ok, "ok", false},
-      {"cancel", V::Cancel, "cancel", false},
-      {"close", V::Close, "close", false},
-      {"commit", V::Commit, "commit", false},
-      {"show", V::Show, "show", false},
-      {"dump", V::Dump, "dump", false},
-      {"expect", V::Expect, "expect CONTROL FIELD VALUE | expect find TEXT [SECTION]", false},
-      {"save", V::Save, "save [FILE]", false},
-      {"reload", V::Reload, "reload", false},
-      {"tree", V::Tree, "tree", true},
-      {"undo", V::Undo, "undo", false},
-      {"redo", V::Redo, "redo", false},
-      {"history", V::History, "history", false},
-      {"find", V::Find, "find TEXT [SECTION]", false},
-      {"import", V::Import, "import SECTION CSV [merge|replace|append] [MAPFILE]", false},
-      {"export", V::Export, "export SECTION [CSV]", false},
-      {"convert", V::Convert, "convert LENGTH|- [ANGLE]", false},
-      {"help", V::Help, "help", true},
-      {"quit", V::Quit, "quit", true},
+      {"select", V::Select, "select NODE", false,
+       "open the editor of a node: a path as tree shows it, SECTION/NAME, or SECTION#N (rows "
+       "count from 1)",
+       "select CounterBoredHoleValues/M5"},
+      {"type", V::Type, "type CONTROL TEXT", false, "type a text into a text field",
+       "type DescEditor M5 fine"},
+      {"set", V::Set, "set CONTROL NUMBER [UNIT]", false,
+       "enter a number into a number field, in the unit it shows or the one named",
+       "set CBDiamSpinner 11 mm"},
+      {"choose", V::Choose, "choose CONTROL LINE", false,
+       "choose a line of a drop-down list, by its text or its number (lines count from 0)",
+       "choose ComboMode 1"},
+      {"click", V::Click, "click CONTROL", false, "click a button or a radio button",
+       "click CreateButton"},
+      {"pick", V::Pick, "pick CONTROL LINE", false,
+       "pick a line of a list, by its text or its number (lines count from 0)", "pick ListStd M5"},
+      {"ok", V::Ok, "ok", false, "press OK in the dialog box that is open", "ok"},
+      {"cancel", V::Cancel, "cancel", false, "press Cancel in the dialog box that is open",
+       "cancel"},
+      {"close", V::Close, "close", false, "close the dialog box that is open", "close"},
+      {"commit", V::Commit, "commit", false,
+       "write the values typed into the standard; the panel is then shown as stored", "commit"},
+      {"discard", V::Discard, "discard", false, "throw away the values typed since the last commit",
+       "discard"},
+      {"show", V::Show, "show", false, "print the editor as a person sees it", "show"},
+      {"dump", V::Dump, "dump", false, "print the editor as JSON", "dump"},
+      {"expect", V::Expect, "expect CONTROL FIELD VALUE | expect find TEXT [SECTION]", false,
+       "stop with exit 1 unless a field of a control (as dump shows it) has the value; "
+       "CONTROL . is the whole view; expect find: unless a row matches",
+       "expect CBDiamSpinner value 0.011"},
+      {"save", V::Save, "save [FILE]", false,
+       "save the standard (to FILE, or where --save, --in-place or the session's file says)",
+       "save out.json"},
+      {"reload", V::Reload, "reload", false,
+       "read the file again, dropping this session's changes (say, after a refused save)",
+       "reload"},
+      {"tree", V::Tree, "tree", true, "print the standard's tree", "tree"},
+      {"undo", V::Undo, "undo", false, "take back the last change to the standard", "undo"},
+      {"redo", V::Redo, "redo", false, "make the last change taken back again", "redo"},
+      {"history", V::History, "history", false, "list the changes made, and those undone",
+       "history"},
+      {"find", V::Find, "find TEXT [SECTION]", false,
+       "list the rows whose name holds the text, letter case aside (in one section, or all)",
+       "find M5 CounterBoredHoleValues"},
+      {"import", V::Import, "import SECTION CSV [merge|replace|append] [MAPFILE]", false,
+       "read a section's rows from a CSV file (merge by name, the default; replace; or append)",
+       "import CounterBoredHoleValues cb.csv merge"},
+      {"export", V::Export, "export SECTION [CSV]", false,
+       "write a section's rows as CSV, to the file or to standard output",
+       "export CounterBoredHoleValues cb.csv"},
+      {"convert", V::Convert, "convert LENGTH|- [ANGLE]", false,
+       "store the standard in other units (- keeps the length unit)", "convert in"},
+      {"help", V::Help, "help [VERB]", true, "list the verbs, or say what one does", "help set"},
+      {"quit", V::Quit, "quit", true, "leave the session", "quit"},
   };
   return table;
 }
@@ -199,6 +231,49 @@ const char* StdScriptParser::Usage(StdScriptCommand::Verb verb) {
   return "";
 }
 
+namespace {
+const VerbInfo* Find(const std::string& verb, bool interactive) {
+  for (const VerbInfo& i : Table())
+    if (verb == i.Name && (interactive || !i.InteractiveOnly)) return &i;
+  return nullptr;
+}
+
+std::string UnknownVerb(const std::string& verb, bool interactive) {
+  return "unknown verb " + StdSafeText::Quote(verb) +
+         StdDidYouMean::Hint(verb, StdScriptParser::Verbs(interactive)) +
+         " (verbs: " + VerbList(interactive) + ")";
+}
+}  // namespace
+
+const char* StdScriptParser::Name(StdScriptCommand::Verb verb) {
+  for (const VerbInfo& i : Table())
+    if (i.Verb == verb) return i.Name;
+  return "";
+}
+
+void StdScriptParser::Help(std::ostream& out, bool interactive, const std::string& verb) {
+  if (!verb.empty()) {
+    for (const VerbInfo& i : Table()) {
+      if (verb != i.Name) continue;
+      out << i.Usage << "\n  " << i.Meaning << "\n  example: " << i.Example << '\n';
+      return;
+    }
+    throw StdEditError(StdEditError::BadInput, "no verb " + StdSafeText::Quote(verb) +
+                                                   StdDidYouMean::Hint(verb, Verbs(true)) +
+                                                   "; help lists them");
+  }
+  // Meanings line up after the usual usages; a longer usage has its meaning on the next line.
+  constexpr std::size_t kWidth = 26;
+  for (const VerbInfo& i : Table()) {
+    if (i.InteractiveOnly && !interactive) continue;
+    std::string usage = i.Usage;
+    if (usage.size() > kWidth)
+      out << "  " << usage << "\n" << std::string(kWidth + 4, ' ') << i.Meaning << '\n';
+    else
+      out << "  " << usage << std::string(kWidth - usage.size() + 2, ' ') << i.Meaning << '\n';
+  }
+}
+
 std::vector<std::string> StdScriptParser::Usages(bool interactive) {
   std::vector<std::string> usages;
   for (const VerbInfo& i : Table())
@@ -213,11 +288,8 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
   if (rest.empty() || rest.front() == '#') return std::nullopt;
   LineParser p(source, number);
   std::string verb = Word(rest);
-  const VerbInfo* info = nullptr;
-  for (const VerbInfo& i : Table())
-    if (verb == i.Name && (interactive || !i.InteractiveOnly)) info = &i;
-  if (!info)
-    p.Fail("unknown verb " + StdSafeText::Quote(verb) + " (verbs: " + VerbList(interactive) + ")");
+  const VerbInfo* info = Find(verb, interactive);
+  if (!info) p.Fail(UnknownVerb(verb, interactive));
 
   StdScriptCommand c;
   c.Action = info->Verb;
@@ -259,6 +331,10 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);
+      break;
+    case V::Help:
+      c.Text = Word(rest);
+      noMore();
       break;
     case V::Import:
     case V::Export:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class StdScriptParser {
   // The verbs, for help and completion.
   static const std::vector<std::string>& Verbs(bool interactive);
   static const char* Usage(StdScriptCommand::Verb verb);
+  static const char* Name(StdScriptCommand::Verb verb);
+  // One line of meaning per verb (the script verbs only unless interactive); with a verb, its
+  // usage, meaning and an example. Throws StdEditError (exit 2) for an unknown verb.
+  static void Help(std::ostream& out, bool interactive, const std::string& verb = "");
   // Every verb's usage line, in the table's order.
   static std::vector<std::string> Usages(bool interactive);
 };

@@ -13,12 +13,16 @@
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
 #include "ORKResourcePath.h"
+#include "ORKStandard.h"
+#include "ORKUnitTable.h"
 #include "ORKUserActions.h"
 #include "StdDataVerbs.h"
 #include "StdDialogDumper.h"
+#include "StdDidYouMean.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
+#include "StdFieldLabel.h"
 #include "StdHistory.h"
 #include "StdJsonBrief.h"
 #include "StdOpenStandard.h"
@@ -26,6 +30,7 @@
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdTreePrinter.h"
+#include "StdWriteTrace.h"
 
 using json = nlohmann::ordered_json;
 using V = StdScriptCommand::Verb;
@@ -37,8 +42,13 @@ void Check(const ORKActionResult& r) {
   std::string why = r.Message;
   std::size_t said = why.find(" refused: ");
   if (said != std::string::npos && why.find(' ') == said) why = why.substr(said + 10);
+  // A person reads "disabled", not the toolkit's "insensitive".
+  for (std::size_t at = why.find("insensitive"); at != std::string::npos;
+       at = why.find("insensitive", at))
+    why.replace(at, 11, "disabled");
+  // A value the field cannot take is written wrong (2); a field that takes nothing refuses (1).
   throw StdEditError(
-      StdEditError::Refused,
+      r.Code == E_INVALIDARG ? StdEditError::BadInput : StdEditError::Refused,
       "refused: " + (why.empty() ? std::string("the toolkit refused the action") : why));
 }
 
@@ -49,8 +59,38 @@ int LineOf(const List& list, const std::string& text) {
     return std::stoi(text);
   for (int i = 0; i < list.GetLineCount(); ++i)
     if (list.GetLine(i).ConvertToUTF8() == text) return i;
-  throw StdEditError(StdEditError::Refused,
-                     "no line " + StdSafeText::Quote(text) + " in " + list.GetName().Str());
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::max(0, list.GetLineCount())));
+  for (int i = 0; i < list.GetLineCount(); ++i) lines.push_back(list.GetLine(i).ConvertToUTF8());
+  throw StdEditError(StdEditError::BadInput, "no line " + StdSafeText::Quote(text) + " in " +
+                                                 list.GetName().Str() +
+                                                 StdDidYouMean::Hint(text, lines) +
+                                                 " (give its text, or its number from 0)");
+}
+
+// What kind of field a control is for a person, and the verb that works it.
+std::string Kind(const ORKDialog& o) {
+  if (dynamic_cast<const ORKDlgSpinner*>(&o)) return "a number field; use set";
+  if (dynamic_cast<const ORKDlgEditor*>(&o)) return "a text field; use type";
+  if (dynamic_cast<const ORKDlgCombo*>(&o)) return "a drop-down list; use choose";
+  if (dynamic_cast<const ORKDlgSelectorList*>(&o)) return "a list; use pick";
+  if (dynamic_cast<const ORKDlgPushButton*>(&o) || dynamic_cast<const ORKDlgRadioButton*>(&o))
+    return "a button; use click";
+  if (dynamic_cast<const ORKDlgFrame*>(&o)) return "a group of fields; it takes no input";
+  return "a label; it takes no input";
+}
+
+void ControlNames(const ORKDialog& o, std::vector<std::string>& out) {
+  out.push_back(o.GetName().Str());
+  for (const ORKDialog* c : o.GetChildren())
+    if (c) ControlNames(*c, out);
+}
+
+// A number as a person reads it: six significant digits.
+std::string Short(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", v);
+  return text;
 }
 
 // A number as set typed it; n threads per inch is a pitch of 1/n inch.
@@ -83,29 +123,82 @@ bool SameValue(const json& expected, const json& found) {
 StdScriptRunner::StdScriptRunner(StdEditorSession& session, std::ostream& out, std::string source)
     : _Session(session), _Out(out), _Source(std::move(source)) {}
 
+StdScriptRunner::~StdScriptRunner() = default;
+
+void StdScriptRunner::SetTrace(bool trace) {
+  _Trace.reset();
+  if (trace) _Trace = std::make_unique<StdWriteTrace>(*_Session.Open().Standard().Values());
+}
+
+void StdScriptRunner::RequireCommitted() const {
+  std::string pending = _Session.PendingText();
+  if (pending.empty()) return;
+  throw StdEditError(StdEditError::Refused, pending + "; add `commit` or `discard`");
+}
+
+void StdScriptRunner::Commit() {
+  StdCommitOutcome done = _Session.Commit();
+  if (!done.Changes.empty()) ++_Unsaved;
+  _Out << "committed " << StdSafeText::Escape(done.Name) << " (";
+  for (std::size_t i = 0; i < done.Changes.size(); ++i)
+    _Out << (i ? ", " : "") << StdSafeText::Escape(done.Changes[i]);
+  _Out << (done.Changes.empty() ? "no change" : "") << ")";
+  if (_Verbose) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(done.Code));
+    _Out << " result " << code;
+  }
+  _Out << '\n';
+  for (const std::string& w : done.Warnings) _Out << "warning: " << StdSafeText::Escape(w) << '\n';
+}
+
 void StdScriptRunner::Refuse(const std::string& what) {
   throw StdEditError(StdEditError::Refused, what);
 }
 
+void StdScriptRunner::RequireEditor() const {
+  if (_Session.HasEditor()) return;
+  if (_Session.NodeObject())
+    Refuse(_Session.Name() + " has no fields to edit: it is shown read-only");
+  Refuse("no editor is open: select a node first");
+}
+
 template <class T>
-T* StdScriptRunner::Control(const std::string& name, const char* what) const {
-  if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
+T* StdScriptRunner::Control(const std::string& name) const {
+  RequireEditor();
   ORKDialog* found = ORKUserActions::Find(_Session.Editor(), name);
-  if (!found)
-    Refuse("no control " + StdSafeText::Quote(name) + " in the editor of " + _Session.Node());
+  if (!found) {
+    std::vector<std::string> names;
+    ControlNames(*_Session.Editor(), names);
+    throw StdEditError(StdEditError::BadInput,
+                       "no control " + StdSafeText::Quote(name) + " in the editor of " +
+                           StdSafeText::Escape(_Session.Name()) + StdDidYouMean::Hint(name, names) +
+                           " (show lists them in braces)");
+  }
   T* typed = dynamic_cast<T*>(found);
-  if (!typed) Refuse(StdSafeText::Quote(name) + " is a " + found->IsA() + ", not " + what);
+  if (!typed)
+    throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(name) + " is " + Kind(*found));
   return typed;
 }
 
 bool StdScriptRunner::Run(const StdScriptCommand& c) {
-  if (c.Action == V::Quit) return false;
+  if (c.Action == V::Quit) {
+    try {
+      RequireCommitted();
+    } catch (const StdEditError& e) {
+      throw StdEditError(e.ExitCode(), _Source + ":" + std::to_string(c.Line) + ": " + e.what());
+    }
+    return false;
+  }
   // Whatever one command changes is one step of the history, named by what it changed.
   StdHistory& history = _Session.Open().History();
   // A reload starts a new history: the one here goes with the standard it replaces.
   const bool step =
       c.Action != V::Undo && c.Action != V::Redo && c.Action != V::History && c.Action != V::Reload;
+  bool looks = c.Action == V::Show || c.Action == V::Dump || c.Action == V::Expect ||
+               c.Action == V::Tree || c.Action == V::Help;
   try {
+    if (!looks) _Session.BeginAction();
     if (step) history.Begin();
     try {
       Execute(c);
@@ -118,7 +211,18 @@ bool StdScriptRunner::Run(const StdScriptCommand& c) {
     }
     if (step) history.Commit();
   } catch (const StdEditError& e) {
+    if (_Trace) _Trace->Flush(_Out);
     throw StdEditError(e.ExitCode(), _Source + ":" + std::to_string(c.Line) + ": " + e.what());
+  }
+  if (_Trace) {
+    _Out << "trace: line " << c.Line << " " << StdScriptParser::Name(c.Action) << ": the panel "
+         << (!_Session.HasEditor() ? std::string("is not open")
+             : _Session.Commits()
+                 ? (_Session.PendingFields().empty() ? std::string("is not modified")
+                                                     : std::string("is modified"))
+                 : std::string("does not commit"))
+         << '\n';
+    _Trace->Flush(_Out);
   }
   _Out.flush();
   return true;
@@ -127,60 +231,83 @@ bool StdScriptRunner::Run(const StdScriptCommand& c) {
 void StdScriptRunner::RunAll(const std::vector<StdScriptCommand>& commands) {
   for (const StdScriptCommand& c : commands)
     if (!Run(c)) return;
+  try {
+    RequireCommitted();
+  } catch (const StdEditError& e) {
+    throw StdEditError(e.ExitCode(), _Source + ": at the end: " + e.what());
+  }
 }
 
 void StdScriptRunner::RunStream(std::istream& script) {
-  StdScriptParser::ParseStream(script, _Source,
-                               [this](const StdScriptCommand& c) { return Run(c); });
+  bool quit = false;
+  StdScriptParser::ParseStream(script, _Source, [this, &quit](const StdScriptCommand& c) {
+    quit = !Run(c);
+    return !quit;
+  });
+  if (quit) return;
+  try {
+    RequireCommitted();
+  } catch (const StdEditError& e) {
+    throw StdEditError(e.ExitCode(), _Source + ": at the end: " + e.what());
+  }
 }
 
 void StdScriptRunner::Execute(const StdScriptCommand& c) {
   switch (c.Action) {
     case V::Select:
+      RequireCommitted();
       _Session.Select(c.Text);
       break;
-    case V::Type:
-      Check(ORKUserActions::Type(Control<ORKDlgEditor>(c.Control, "an editor"), c.Text));
-      break;
-    case V::Set: {
-      Check(SetTyped(Control<ORKDlgSpinner>(c.Control, "a spinner"), c));
+    case V::Type: {
+      auto* editor = Control<ORKDlgEditor>(c.Control);
+      Check(ORKUserActions::Type(editor, c.Text));
+      _Session.NoteEdit(*editor);
       break;
     }
+    case V::Set:
+      Set(c);
+      break;
     case V::Choose: {
-      auto* combo = Control<ORKDlgCombo>(c.Control, "a combo");
+      auto* combo = Control<ORKDlgCombo>(c.Control);
       Check(ORKUserActions::Choose(combo, LineOf(*combo, c.Text)));
+      _Session.NoteEdit(*combo);
       break;
     }
     case V::Pick: {
-      auto* list = Control<ORKDlgSelectorList>(c.Control, "a selector list");
+      auto* list = Control<ORKDlgSelectorList>(c.Control);
       Check(ORKUserActions::Pick(list, LineOf(*list, c.Text)));
       break;
     }
     case V::Click: {
-      if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
+      RequireEditor();
       ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
-      if (auto* radio = dynamic_cast<ORKDlgRadioButton*>(found))
+      if (auto* radio = dynamic_cast<ORKDlgRadioButton*>(found)) {
         Check(ORKUserActions::Click(radio));
-      else
-        Check(ORKUserActions::Click(Control<ORKDlgPushButton>(c.Control, "a button")));
+        _Session.NoteEdit(*radio);
+      } else {
+        Check(ORKUserActions::Click(Control<ORKDlgPushButton>(c.Control)));
+      }
       break;
     }
     case V::Ok:
     case V::Cancel:
-    case V::Close: {
-      if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
-      ORKDlgDialog* box = _Session.OpenDialogBox();
-      if (!box) Refuse("no dialog box is open");
-      Check(c.Action == V::Ok       ? ORKUserActions::PressOK(box)
-            : c.Action == V::Cancel ? ORKUserActions::PressCancel(box)
-                                    : ORKUserActions::Close(box));
+    case V::Close:
+      PressDialog(c);
       break;
-    }
-    case V::Commit: {
-      HRESULT hr = _Session.Commit();
-      char text[32];
-      std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
-      _Out << "commit: " << text << '\n';
+    case V::Commit:
+      Commit();
+      break;
+    case V::Discard: {
+      std::vector<std::string> fields = _Session.PendingFields();
+      _Session.Discard();
+      if (fields.empty()) {
+        _Out << "nothing to discard\n";
+        break;
+      }
+      _Out << "discarded " << StdSafeText::Escape(_Session.Name()) << " (";
+      for (std::size_t i = 0; i < fields.size(); ++i)
+        _Out << (i ? ", " : "") << StdSafeText::Escape(fields[i]);
+      _Out << ")\n";
       break;
     }
     case V::Show:
@@ -198,14 +325,18 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
         throw StdEditError(
             StdEditError::BadInput,
             "save needs a file here: name one, or run with --save OUT or --in-place");
+      RequireCommitted();
       _Session.Open().SaveTo(target);
+      _Unsaved = 0;
       break;
     }
     case V::Reload:
       // Drops this session's changes for what the file holds now (say, after a refused save).
       if (_Session.Open().Path().empty()) Refuse("the bundled standard has no file to reload");
+      RequireCommitted();
       _Session.Close();
       _Session.Open().Reload();
+      _Unsaved = 0;
       _Out << "reloaded " << _Session.Open().Path() << '\n';
       break;
     case V::Tree:
@@ -225,7 +356,10 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
     case V::Import:
     case V::Export:
     case V::Convert:
+      // An import or a conversion rewrites rows the open editor may show.
+      if (c.Action != V::Export) RequireCommitted();
       StdDataVerbs::Run(_Session, c, _Out);
+      if (c.Action != V::Export) ++_Unsaved;
       break;
     case V::Help:
     case V::Quit:
@@ -233,7 +367,72 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
   }
 }
 
+void StdScriptRunner::Set(const StdScriptCommand& c) {
+  auto* spinner = Control<ORKDlgSpinner>(c.Control);
+  // The toolkit clamps to the field's range; a person is told instead.
+  const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
+  std::optional<std::string> symbol = c.ThreadsPerInch ? std::optional<std::string>("in") : c.Unit;
+  const double number = c.ThreadsPerInch ? 1.0 / c.Number : c.Number;
+  const ORKUnitDefinition* typed = !symbol ? shown
+                                   : shown ? ORKUnitTable::FindBySymbol(shown->Magnitude, *symbol)
+                                           : nullptr;
+  if (spinner->HasRange() && typed && std::isfinite(number)) {
+    double model = static_cast<double>(static_cast<long double>(number) * typed->ExactFactor);
+    double lo = std::min(spinner->GetMin(), spinner->GetMax());
+    double hi = std::max(spinner->GetMin(), spinner->GetMax());
+    if (model < lo || model > hi) {
+      long double f = shown ? shown->ExactFactor : 1.0L;
+      std::string unit = shown ? std::string(" ") + shown->Symbol : std::string();
+      Refuse(StdFieldLabel::Of(*spinner) + " takes " + Short(static_cast<double>(lo / f)) + " to " +
+             Short(static_cast<double>(hi / f)) + unit + "; " + Short(number) +
+             (symbol ? " " + *symbol : unit) + " is outside, so nothing was changed");
+    }
+  }
+  Check(SetTyped(spinner, c));
+  _Session.NoteEdit(*spinner);
+}
+
+void StdScriptRunner::PressDialog(const StdScriptCommand& c) {
+  RequireEditor();
+  ORKDlgDialog* box = _Session.OpenDialogBox();
+  if (!box) Refuse("no dialog box is open");
+  // Rows before and after tell what an add or a remove did.
+  const ORKStandardObject* node = _Session.NodeObject();
+  ORKStandardValue& table = *_Session.Open().Standard().Values();
+  int section = node ? node->Section() : -1;
+  auto names = [&] {
+    std::vector<std::string> all;
+    if (section >= 0)
+      for (int r = 1; r <= table.RowCount(section); ++r)
+        all.push_back(table.RowName(section, r).ConvertToUTF8());
+    return all;
+  };
+  std::vector<std::string> before = names();
+  Check(c.Action == V::Ok       ? ORKUserActions::PressOK(box)
+        : c.Action == V::Cancel ? ORKUserActions::PressCancel(box)
+                                : ORKUserActions::Close(box));
+  std::vector<ORKNotifyRecord> said = _Session.Messages();
+  if (!said.empty()) {
+    std::string text = said.back().Message.ConvertToUTF8();
+    for (char& ch : text)
+      if (ch == '\n') ch = ' ';
+    Refuse(said.back().Title.ConvertToUTF8() + ": " + text);
+  }
+  std::vector<std::string> after = names();
+  if (after.size() == before.size()) return;
+  ++_Unsaved;
+  const std::vector<std::string>& more = after.size() > before.size() ? after : before;
+  const std::vector<std::string>& fewer = after.size() > before.size() ? before : after;
+  std::size_t i = 0;
+  while (i < fewer.size() && fewer[i] == more[i]) ++i;
+  std::string name = more[i].empty() ? "#" + std::to_string(i + 1) : more[i];
+  _Out << (after.size() > before.size() ? "added " : "removed ") << StdSafeText::Escape(name)
+       << '\n';
+}
+
 void StdScriptRunner::UndoOrRedo(bool undo) {
+  // Undoing builds the editor again: what is typed there must not go without a word.
+  RequireCommitted();
   StdHistory& history = _Session.Open().History();
   const std::string text = undo ? history.UndoText() : history.RedoText();
   if (!(undo ? history.CanUndo() : history.CanRedo()))
@@ -242,6 +441,7 @@ void StdScriptRunner::UndoOrRedo(bool undo) {
     Refuse(std::string(undo ? "the undo" : "the redo") +
            " could not be finished: the standard ran out of memory; the history was cleared");
   _Out << (undo ? "undone: " : "redone: ") << text << '\n';
+  ++_Unsaved;
   // The open editor shows what the standard holds now; its row may be gone.
   if (!_Session.HasEditor()) return;
   const std::string node = _Session.Node();
@@ -278,7 +478,7 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
   if (c.Control == ".") {
     object = StdEditorView::Dump(_Session);
   } else {
-    if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
+    RequireEditor();
     ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
     if (!found)
       Refuse("expect " + StdSafeText::Quote(c.Control) + ": no such control in the editor of " +

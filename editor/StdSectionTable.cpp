@@ -224,15 +224,8 @@ StdTableResult StdSectionTable::WriteRow(int row,
         break;
       }
     }
-    if (result.Ok) {
-      const HRESULT hr = _Session->Commit();
-      if (FAILED(hr)) {
-        char code[16];
-        std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(hr));
-        result =
-            Refused("the panel of " + name + " did not write its values (result " + code + ")");
-      }
-    }
+    // A commit the panel fails is an error of its own, with its result code.
+    if (result.Ok) _Session->Commit();
   } catch (const StdEditError& e) {
     result = Refused(name + ": " + e.what());
   }

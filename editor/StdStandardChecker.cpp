@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ORKStandard.h"
+#include "ORKUnitTable.h"
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
 
@@ -79,6 +80,7 @@ void ReadRow(const ORKStandardValue& values, int section, int r, StdRow& row) {
 
 std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) {
   StdStandardChecker checker(document, nullptr);
+  checker.TakeUnits(document.Children);
   for (const StdNode& n : document.Children) checker.Node(document.Name, n);
   return checker._Warnings;
 }
@@ -86,14 +88,48 @@ std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) 
 std::vector<std::string> StdStandardChecker::Check(const StdDocument& skeleton,
                                                    const ORKStandard& standard) {
   StdStandardChecker checker(skeleton, &standard);
+  checker.TakeUnits(skeleton.Children);
   for (const StdNode& n : skeleton.Children) checker.Node(skeleton.Name, n);
   return checker._Warnings;
+}
+
+std::vector<std::string> StdStandardChecker::Notes(const StdDocument& document) {
+  StdStandardChecker checker(document, nullptr);
+  checker.TakeUnits(document.Children);
+  for (const StdNode& n : document.Children) checker.Node(document.Name, n);
+  return checker._Notes;
+}
+
+std::vector<std::string> StdStandardChecker::Notes(const StdDocument& skeleton,
+                                                   const ORKStandard& standard) {
+  StdStandardChecker checker(skeleton, &standard);
+  checker.TakeUnits(skeleton.Children);
+  for (const StdNode& n : skeleton.Children) checker.Node(skeleton.Name, n);
+  return checker._Notes;
+}
+
+void StdStandardChecker::TakeUnits(const std::vector<StdNode>& children) {
+  for (const StdNode& c : children)
+    if (c.Name == "Units")
+      for (const StdNode& e : c.Children)
+        if (e.NodeKind == StdNode::Kind::Entry && e.Name.find("Angle") != std::string::npos)
+          _Angle = e.Text;
+}
+
+double StdStandardChecker::AngleOf(double degrees) const {
+  const ORKUnitDefinition* deg = ORKUnitTable::FindBySymbol("Angle", "deg");
+  const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol("Angle", _Angle);
+  if (!deg || !unit) return degrees;
+  return static_cast<double>(degrees * deg->ExactFactor / unit->ExactFactor);
 }
 
 void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node) {
   std::string path = parentPath + "/" + node.Name;
   if (node.NodeKind == StdNode::Kind::Section) Section(path, node);
+  const std::string outer = _Angle;
+  TakeUnits(node.Children);
   for (const StdNode& c : node.Children) Node(path, c);
+  _Angle = outer;
 }
 
 // What the checks of a section's rows need to know of its type, found once.
@@ -103,17 +139,15 @@ struct StdStandardChecker::Plan {
   int Diameter = -1, Depth = -1, ThreadDepth = -1, Mode = -1, Anchor = -1;
   int CounterBore = -1, CounterDrill = -1, CounterSunk = -1;
   int LastMode = -1;
+  int ThreadDiameter = -1, CounterBoreDepth = -1, CounterDrillDepth = -1, TaperAngle = -1;
   bool Bored = false, Drilled = false, Sunk = false, Tapered = false;
 };
 
-void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
-  const StdLateType* late = StdLateTypes::Find(node.LateType);
+bool StdStandardChecker::MakePlan(const std::string& path, const StdNode& node, Plan& plan) const {
   const StdSectionType* type = _Doc.FindSectionType(node.SectionType);
-  if (!late || !type) return;
-  SectionWarnings(path, node, *late);
+  if (!StdLateTypes::Find(node.LateType) || !type) return false;
   Columns col{*type};
   const std::string& kind = node.LateType;
-  Plan plan;
   plan.Type = type;
   plan.Path = path;
   plan.Diameter = type->Columns.size() > 1 ? 1 : -1;
@@ -124,11 +158,23 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
   plan.CounterBore = col("CounterBoreDiameter");
   plan.CounterDrill = col("CounterDrillDiameter");
   plan.CounterSunk = col("CounterSunkDiameter");
+  plan.ThreadDiameter = col("ThreadDiameter");
+  plan.CounterBoreDepth = col("CounterBoreDepth");
+  plan.CounterDrillDepth = col("CounterDrillDepth");
+  plan.TaperAngle = col("TaperAngle");
   plan.Bored = kind == "ORKStd_CounterBoredHoleFormat";
   plan.Drilled = kind == "ORKStd_CounterDrilledHoleFormat";
   plan.Sunk = kind == "ORKStd_CounterSunkHoleFormat";
   plan.Tapered = kind == "ORKStd_TaperedHoleFormat";
   plan.LastMode = plan.Sunk ? 2 : plan.Drilled ? 1 : -1;
+  return true;
+}
+
+void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
+  const StdLateType* late = StdLateTypes::Find(node.LateType);
+  Plan plan;
+  if (!late || !MakePlan(path, node, plan)) return;
+  SectionWarnings(path, node, *late);
 
   const ORKStandardValue* values = _Standard ? _Standard->Values() : nullptr;
   const int section = values ? values->FindSection(path) : -1;
@@ -188,7 +234,7 @@ void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_vie
                                                        std::to_string(firstOfName) +
                                                        "; only the first is found by name");
   if (name.find('/') != std::string::npos)
-    Warn(Where(plan, row, name) + ", column Name",
+    Note(Where(plan, row, name) + ", column Name",
          "the name holds \"/\"; reach the row as " + plan.Path + "#" + std::to_string(row));
 }
 
@@ -230,4 +276,66 @@ void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string
   double a = 0;
   if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
     Warn(cell(plan.Anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
+  ExtentWarnings(plan, number, name, row);
+}
+
+void StdStandardChecker::ExtentWarnings(const Plan& plan, int number, std::string_view name,
+                                        const StdRow& row) {
+  auto cell = [&](int c) {
+    return Where(plan, number, name) + ", column " +
+           plan.Type->Columns[static_cast<std::size_t>(c)].Name;
+  };
+  double d = 0, thread = 0;
+  // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
+  if (Number(row, plan.Diameter, d) && Number(row, plan.ThreadDiameter, thread) && thread > 0 &&
+      d >= thread)
+    Warn(cell(plan.Diameter), Show(d) + " is not smaller than the thread diameter " + Show(thread) +
+                                  ": a threaded hole takes the tap-drill diameter");
+  double depth = 0;
+  const bool hasDepth = Number(row, plan.Depth, depth) && depth > 0;
+  auto shallower = [&](int c, bool applies) {
+    double v = 0;
+    if (applies && hasDepth && Number(row, c, v) && v > depth)
+      Warn(cell(c), Show(v) + " is deeper than the hole's depth " + Show(depth));
+  };
+  shallower(plan.CounterBoreDepth, plan.Bored);
+  shallower(plan.CounterDrillDepth, plan.Drilled);
+  double taper = 0;
+  if (plan.Tapered && Number(row, plan.TaperAngle, taper) && !(taper > 0 && taper < AngleOf(90)))
+    Warn(cell(plan.TaperAngle),
+         Show(taper) + " is outside the taper angles above 0 and below " + Show(AngleOf(90)));
+}
+
+std::vector<std::string> StdStandardChecker::CheckRow(const StdDocument& document,
+                                                      const std::string& sectionPath,
+                                                      const StdRow& row, int number) {
+  StdStandardChecker checker(document, nullptr);
+  // Down the path to the section, taking the units met on the way.
+  const std::vector<StdNode>* level = &document.Children;
+  checker.TakeUnits(*level);
+  std::string path = document.Name;
+  const StdNode* section = nullptr;
+  while (!section) {
+    const StdNode* next = nullptr;
+    for (const StdNode& n : *level) {
+      const std::string p = path + "/" + n.Name;
+      if (p == sectionPath)
+        section = &n;
+      else if (sectionPath.compare(0, p.size() + 1, p + "/") == 0)
+        next = &n;
+    }
+    if (section || !next) break;
+    path += "/" + next->Name;
+    level = &next->Children;
+    checker.TakeUnits(*level);
+  }
+  Plan plan;
+  if (!section || section->NodeKind != StdNode::Kind::Section || row.empty() ||
+      !checker.MakePlan(sectionPath, *section, plan))
+    return {};
+  const std::string* name = std::get_if<std::string>(&row[0]);
+  const std::string_view shown = name ? std::string_view(*name) : std::string_view();
+  checker.NameWarnings(plan, number, shown, number);
+  checker.ValueWarnings(plan, number, shown, row);
+  return checker._Warnings;
 }

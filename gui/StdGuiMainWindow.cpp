@@ -7,12 +7,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <sstream>
 
 #include "ORKDlgDialog.h"
 #include "ORKDlgEditor.h"
@@ -30,6 +32,7 @@
 #include "StdGuiTableView.h"
 #include "StdGuiTreeFilter.h"
 #include "StdHistory.h"
+#include "StdNodeInfo.h"
 #include "StdOpenStandard.h"
 #include "StdSectionColumns.h"
 #include "StdSectionTable.h"
@@ -37,10 +40,28 @@
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QString Code(HRESULT hr) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(hr));
-  return text;
+// Disabled text at the contrast of normal text: a read-only standard is read, not greyed out.
+void KeepContrast(QWidget& widget) {
+  QPalette p = widget.palette();
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
+  widget.setPalette(p);
+}
+
+QString NodeText(const StdOpenStandard& open, const ORKStandardObject& node) {
+  std::ostringstream info;
+  StdNodeInfo::Print(info, open, node);
+  return QString::fromStdString(info.str());
+}
+
+// A refusal in a person's words: "disabled", not the toolkit's "insensitive".
+std::string Readable(std::string message) {
+  std::size_t said = message.find(" refused: ");
+  if (said != std::string::npos && message.find(' ') == said) message = message.substr(said + 10);
+  for (std::size_t at = message.find("insensitive"); at != std::string::npos;
+       at = message.find("insensitive", at))
+    message.replace(at, 11, "disabled");
+  return message;
 }
 
 // The editor commits only when its frame answers ORKIStandardUserFrame.
@@ -112,6 +133,10 @@ void StdGuiMainWindow::BuildWindow() {
   _OK = button("OKButton", tr("OK"), &StdGuiMainWindow::Ok);
   _Apply = button("ApplyButton", tr("Apply"), &StdGuiMainWindow::Apply);
   _Revert = button("RevertButton", tr("Revert"), &StdGuiMainWindow::Revert);
+  _Warnings = new QLabel(right);
+  _Warnings->setObjectName("CheckWarnings");
+  _Warnings->setWordWrap(true);
+  column->addWidget(_Warnings);
   column->addLayout(buttons);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({280, 900});
@@ -197,6 +222,7 @@ void StdGuiMainWindow::CloseEditor() {
   if (_Session) _Session->Close();
   _Dirty = false;
   _Commits = false;
+  if (_Warnings) _Warnings->clear();
 }
 
 void StdGuiMainWindow::ShowEditor(const QString& why) {
@@ -204,8 +230,10 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
     _View = new StdGuiDialogView(*_Session->Editor(), _Icons, nullptr);
     _View->setObjectName("EditorView");
     _View->SetActionHook([this](const ORKActionResult& result, bool edit) {
+      // Each action's message replaces the last one's: an old refusal does not linger.
+      statusBar()->clearMessage();
       if (!result)
-        statusBar()->showMessage(Q(result.Message), 8000);
+        statusBar()->showMessage(Q(Readable(result.Message)), 8000);
       else if (edit)
         _Dirty = true;
       // Buttons and dialog boxes may have changed the standard's rows: one step each.
@@ -223,12 +251,16 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
       Refresh();
     });
     _View->SetConfirmHook([this](ORKDlgDialog& box) { return ConfirmRemove(box); });
-    // A read-only standard shows everything and takes nothing.
+    // A read-only standard shows everything and takes nothing, at the contrast of normal text.
     _View->setEnabled(!ReadOnly());
+    if (ReadOnly()) KeepContrast(*_View);
     _EditorArea->setWidget(_View);
     _Commits = HasUserFrame(_Session->Editor());
   }
-  _Placeholder->setText(why);
+  // A node with no editor of its own shows what it holds.
+  const bool info = !_Session->HasEditor() && _Session->NodeObject() && why.isEmpty();
+  _Placeholder->setText(info ? NodeText(*_Open, *_Session->NodeObject()) : why);
+  _Placeholder->setAlignment(info ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
   _Placeholder->setVisible(!_View);
   _EditorArea->setVisible(_View != nullptr);
   ShowTable();
@@ -375,32 +407,43 @@ void StdGuiMainWindow::Refresh() {
   // The tree was filled anew since: the filter holds still.
   if (!_TreeFilter->text().isEmpty()) StdGuiTreeFilter::Apply(*_Tree, _TreeFilter->text());
   const bool editable = _View && _Commits && !ReadOnly();
-  _OK->setEnabled(editable);
-  _Apply->setEnabled(editable);
-  _Revert->setEnabled(_View && !ReadOnly());
+  // Each is enabled only when it would do something: there is a change to commit or revert.
+  _OK->setEnabled(editable && _Dirty);
+  _Apply->setEnabled(editable && _Dirty);
+  _Revert->setEnabled(editable && _Dirty);
 }
 
 bool StdGuiMainWindow::Commit() {
-  const QString node = Q(_Session->Node());
+  // The session builds the panel again after a commit; the widgets of the old one go first.
+  if (_View) {
+    _EditorArea->takeWidget();
+    delete _View;
+    _View = nullptr;
+  }
   StdHistory& history = _Open->History();
+  StdCommitOutcome done;
   try {
     history.Begin();
-    const HRESULT hr = _Session->Commit();
+    done = _Session->Commit();
     history.Commit();
-    if (FAILED(hr)) {
-      Error(tr("The editor of %1 did not write its values (result %2).").arg(node, Code(hr)));
-      return false;
-    }
   } catch (const StdEditError& e) {
     history.Commit();
+    ShowEditor(QString());
     Error(Q(e.what()));
     return false;
   }
   _Dirty = false;
-  statusBar()->showMessage(tr("Committed %1").arg(node), 5000);
+  QString changes;
+  for (const std::string& c : done.Changes) changes += (changes.isEmpty() ? "" : ", ") + Q(c);
+  statusBar()->showMessage(
+      tr("committed %1 (%2)").arg(Q(done.Name), changes.isEmpty() ? tr("no change") : changes),
+      8000);
+  QString warnings;
+  for (const std::string& w : done.Warnings) warnings += (warnings.isEmpty() ? "" : "\n") + Q(w);
+  _Warnings->setText(warnings);
   if (_TablePane) _TablePane->Refresh();
   _Tree->Show(_Open->Standard());
-  Refresh();
+  ShowEditor(QString());
   return true;
 }
 
@@ -408,7 +451,7 @@ bool StdGuiMainWindow::ConfirmEditor() {
   if (!_Dirty || !_View || ReadOnly()) return true;
   const auto answer = QMessageBox::question(
       this, tr("Commit the changes?"),
-      tr("The values of %1 were changed. Commit them to the standard?").arg(Q(_Session->Node())),
+      tr("The values of %1 were changed. Commit them to the standard?").arg(Q(_Session->Name())),
       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   if (answer == QMessageBox::Cancel) return false;
   if (answer == QMessageBox::Yes) return Commit();
@@ -473,8 +516,8 @@ void StdGuiMainWindow::Ok() {
 }
 
 void StdGuiMainWindow::Apply() {
-  // The editor is built anew so that it shows what the standard now holds.
-  if (_View && Commit()) Reopen();
+  // The commit builds the editor anew, so it shows what the standard now holds.
+  if (_View) Commit();
 }
 
 void StdGuiMainWindow::Revert() {

@@ -107,6 +107,7 @@ class StdGuiMainWindow : public QMainWindow {
   QScrollArea* _EditorArea = nullptr;
   StdGuiDialogView* _View = nullptr;
   QLabel* _Placeholder = nullptr;
+  QLabel* _Warnings = nullptr;  // what check says of the row just committed
   QWidget* _TableArea = nullptr;
   StdGuiTableView* _TablePane = nullptr;
   QLineEdit* _TreeFilter = nullptr;

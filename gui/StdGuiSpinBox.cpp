@@ -24,8 +24,8 @@ StdGuiSpinBox::StdGuiSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
   setKeyboardTracking(false);  // one value per Enter, step or focus change, not per keystroke
   setRange(-kUnbounded, kUnbounded);
   setAccelerated(true);
-  // Text that cannot be read leaves the value as it was; a number beyond the range is still
-  // clamped, as the toolkit clamps what a person types.
+  // Text that cannot be read, or a number beyond the range, leaves the value as it was: the box
+  // says why, and never clamps.
   setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
   connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { Recheck(t); });
 }
@@ -59,7 +59,11 @@ void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
   if (shown > maximum()) setMaximum(shown);
   if (value() != shown || text().isEmpty()) setValue(shown);
   lineEdit()->setText(textFromValue(shown) + suffix);
-  setToolTip(QString::fromStdString(spinner.GetDisplayText()));
+  QString tip = QString::fromStdString(spinner.GetDisplayText());
+  if (spinner.HasRange())
+    tip += QString("\ntakes %1 to %2%3")
+               .arg(textFromValue(minimum()), textFromValue(maximum()), suffix);
+  setToolTip(tip);
   _Refusal.clear();
   setStyleSheet(QString());
 }
@@ -98,6 +102,18 @@ StdGuiSpinBox::Reading StdGuiSpinBox::Read(const QString& text) const {
   if (r.Unit == _Shown) r.Unit.clear();
   r.Ok = std::isfinite(r.Value);
   if (!r.Ok) r.Why = "the number is too large";
+  // A number beyond the range is refused with the range, not clamped to it.
+  const ORKUnitDefinition* unit =
+      r.Unit.empty() ? nullptr : ORKUnitTable::FindBySymbol(_Magnitude, r.Unit);
+  const double shown =
+      unit ? static_cast<double>(static_cast<long double>(r.Value) * unit->ExactFactor / _Factor)
+           : r.Value;
+  if (r.Ok && (shown < minimum() || shown > maximum())) {
+    r.Ok = false;
+    r.Why = QString("%1%2 is outside: this field takes %3 to %4%2")
+                .arg(textFromValue(shown), suffix(), textFromValue(minimum()),
+                     textFromValue(maximum()));
+  }
   return r;
 }
 

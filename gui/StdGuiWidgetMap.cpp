@@ -22,6 +22,7 @@
 #include "StdGuiDialogBox.h"
 #include "StdGuiDialogView.h"
 #include "StdGuiIcons.h"
+#include "StdGuiPictureLabel.h"
 #include "StdGuiSpinBox.h"
 
 namespace {
@@ -121,7 +122,7 @@ QWidget* StdGuiWidgetMap::Make(ORKDialog& object, QWidget* parent, StdGuiDialogV
         });
     made = widget;
   } else if (dynamic_cast<ORKDlgLabel*>(&object)) {
-    made = new QLabel(parent);
+    made = new StdGuiPictureLabel(parent);
   } else {
     // Frames, and any other container of the toolkit.
     made = MakeFrame(parent);
@@ -169,6 +170,39 @@ void StdGuiWidgetMap::ConfigureGrid(const ORKDialog& container, QGridLayout& gri
   for (int column : frame->ResizableColumns()) grid.setColumnStretch(column, 1);
 }
 
+namespace {
+// A combo's lines, rebuilt only when they changed, and its selection.
+void ShowCombo(const ORKDlgCombo& combo, QComboBox& box) {
+  QStringList lines;
+  for (int i = 0; i < combo.GetLineCount(); ++i) lines << Q(combo.GetLine(i));
+  QStringList shown;
+  for (int i = 0; i < box.count(); ++i) shown << box.itemText(i);
+  if (shown != lines) {
+    box.clear();
+    box.addItems(lines);
+  }
+  box.setCurrentIndex(combo.GetSelect());
+}
+
+// A label's text, or the drawing its icon names, scaled to its pane.
+void ShowLabel(const ORKDialog& object, QLabel& label, const QString& title, StdGuiIcons& icons) {
+  const QString icon = QString::fromStdString(object.GetIconName(1).Str());
+  label.setProperty("iconName", icon);
+  if (icon.isEmpty()) {
+    label.setText(title);
+    return;
+  }
+  const QPixmap pixmap = icons.Pixmap(icon);
+  if (pixmap.isNull())
+    label.setText(QString("(no drawing %1)").arg(icon));
+  else if (auto* picture = dynamic_cast<StdGuiPictureLabel*>(&label))
+    picture->SetPicture(pixmap);
+  else
+    label.setPixmap(pixmap);
+  label.setToolTip(title.isEmpty() ? icon : title);
+}
+}  // namespace
+
 void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& icons) {
   const QSignalBlocker block(&widget);
   const QString title = Q(object.GetTitle());
@@ -191,15 +225,7 @@ void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& ic
     line.setAccessibleName(title);
   } else if (auto* combo = dynamic_cast<ORKDlgCombo*>(&object)) {
     auto& box = static_cast<QComboBox&>(widget);
-    QStringList lines;
-    for (int i = 0; i < combo->GetLineCount(); ++i) lines << Q(combo->GetLine(i));
-    QStringList shown;
-    for (int i = 0; i < box.count(); ++i) shown << box.itemText(i);
-    if (shown != lines) {
-      box.clear();
-      box.addItems(lines);
-    }
-    box.setCurrentIndex(combo->GetSelect());
+    ShowCombo(*combo, box);
     box.setToolTip(title);
     box.setAccessibleName(title);
   } else if (auto* radio = dynamic_cast<ORKDlgRadioButton*>(&object)) {
@@ -222,19 +248,7 @@ void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& ic
     view.setCurrentRow(list->GetSelect(&selected, 1) == 1 ? selected : -1);
     view.setToolTip(title);
   } else if (dynamic_cast<ORKDlgLabel*>(&object)) {
-    auto& label = static_cast<QLabel&>(widget);
-    const QString icon = QString::fromStdString(object.GetIconName(1).Str());
-    label.setProperty("iconName", icon);
-    if (icon.isEmpty()) {
-      label.setText(title);
-    } else {
-      const QPixmap pixmap = icons.Pixmap(icon);
-      if (pixmap.isNull())
-        label.setText(QString("(no drawing %1)").arg(icon));
-      else
-        label.setPixmap(pixmap);
-      label.setToolTip(title.isEmpty() ? icon : title);
-    }
+    ShowLabel(object, static_cast<QLabel&>(widget), title, icons);
   } else if (auto* box = qobject_cast<QGroupBox*>(&widget)) {
     box->setTitle(title);
   }

@@ -404,6 +404,7 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
     if (named && was != utf8) RenameInIndex(s, row, was, utf8);
   }
   ++_WriteCount;
+  if (_WriteTap) _WriteTap(section, column, row, value);
   return S_OK;
 }
 

@@ -5,10 +5,12 @@
 // single-valued entry by its whole key, a cell by splitting "section.Column" at the last ".".
 // Every operation of ORKIStandardValue is fallible (fault injection); the building and reading
 // operations below are not, so the host's own tree and tests can use them freely.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -109,6 +111,11 @@ class ORKStandardValue : public ORKIStandardValue {
   std::vector<ORKStandardCellValue> ReadRow(int section, int row) const;
 
   void SetObserver(ORKStandardValueObserver* observer) { _Observer = observer; }
+  // Told of every cell write that went in, with the value as the writer gave it (before any
+  // conversion to the column's type), so a trace can show what a commit wrote; empty: none.
+  using WriteTap =
+      std::function<void(int section, int column, int row, const ORKStandardCellValue& given)>;
+  void SetWriteTap(WriteTap tap) { _WriteTap = std::move(tap); }
   // At most one journal; null detaches it.
   void SetJournal(ORKStandardValueJournal* journal) { _Journal = journal; }
   ORKStandardValueJournal* Journal() const { return _Journal; }
@@ -179,6 +186,7 @@ class ORKStandardValue : public ORKIStandardValue {
   std::unordered_map<ORKUnicodeString, int, ORKUnicodeStringHash> _SectionIndex;
   std::unordered_map<ORKUnicodeString, Entry, ORKUnicodeStringHash> _Entries;
   ORKStandardValueObserver* _Observer = nullptr;
+  WriteTap _WriteTap;
   ORKStandardValueJournal* _Journal = nullptr;
   long _WriteCount = 0;
   unsigned long long _Revision = 0;

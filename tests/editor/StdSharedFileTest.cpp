@@ -105,7 +105,8 @@ TEST(SharedFile, TwoEditorsOfOneFileLoseNoChangeSilently) {
   const std::string path = dir.Write("mini.json", MiniStandard::Text());
   StdeditTalk first({"edit", path});
   first.Say("select CounterBoredHoleValues/M3\nset CBDepthSpinner 3.1\ncommit\n");
-  ASSERT_NE(first.Await("commit: 0x00000000").find("commit: 0x00000000"), std::string::npos);
+  ASSERT_NE(first.Await("committed M3").find("committed M3 (Counterbore depth 3.4 → 3.1 mm)"),
+            std::string::npos);
 
   StdeditResult second =
       StdeditProcess::Run({"run", path, "-", "--in-place"},

@@ -1,6 +1,8 @@
 // What check warns of, each with its row and column; a clean standard gives nothing.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "MiniStandard.h"
 #include "StdFileLoader.h"
 #include "StdStandardChecker.h"
@@ -14,7 +16,7 @@ std::vector<std::string> Check(const json& j) {
 
 json Section(const char* name, const char* late, json columns, json rows) {
   json j = MiniStandard::Json();
-  j["sectionTypes"]["X"] = columns;
+  j["sectionTypes"]["X"] = std::move(columns);
   j["children"].push_back(
       {{"name", name}, {"lateType", late}, {"sectionType", "X"}, {"rows", rows}});
   return j;
@@ -45,11 +47,6 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
        Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"},
                json::array({json::array({"M3", 3}), json::array({"M3", 4})})),
        "Mini/SimpleHoleValues#2 \"M3\", column Name: the name repeats row #1"},
-      {"slash in name",
-       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"},
-               json::array({json::array({"1/4-20", 7})})),
-       "Mini/SimpleHoleValues#1 \"1/4-20\", column Name: the name holds \"/\"; reach the row as "
-       "Mini/SimpleHoleValues#1"},
       {"all zero",
        Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter", "MainDepth"},
                json::array({json::array({"Z", 0, 0.0})})),
@@ -73,6 +70,30 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
                {"Name", "Diameter", "MainDepth", "ThreadDepth"},
                json::array({json::array({"M3", 3.4, 6, 7})})),
        "column ThreadDepth: 7 is deeper than the hole's depth 6"},
+      {"threaded hole as wide as its thread",
+       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
+               {"Name", "Diameter", "ThreadDiameter", "Pitch"},
+               json::array({json::array({"M5", 5.5, 5, 0.8})})),
+       "Mini/SimpleHoleValues#1 \"M5\", column Diameter: 5.5 is not smaller than the thread "
+       "diameter 5"},
+      {"counterbore deeper than the hole",
+       Section("CounterBoredHoleValuesD", "ORKStd_CounterBoredHoleFormat",
+               {"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth"},
+               json::array({json::array({"M3", 3.4, 6, 6.5, 7})})),
+       "column CounterBoreDepth: 7 is deeper than the hole's depth 6"},
+      {"counterdrill deeper than the hole",
+       Section("CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat",
+               {"Name", "Diameter", "MainDepth", "CounterDrillDiameter", "CounterDrillDepth"},
+               json::array({json::array({"M3", 3.4, 6, 6.5, 6.01})})),
+       "column CounterDrillDepth: 6.01 is deeper than the hole's depth 6"},
+      {"taper angle of 0",
+       Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "TaperAngle"},
+               json::array({json::array({"T", 3, 0})})),
+       "column TaperAngle: 0 is outside the taper angles above 0 and below 90"},
+      {"taper angle of 90",
+       Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "TaperAngle"},
+               json::array({json::array({"T", 3, 90})})),
+       "column TaperAngle: 90 is outside the taper angles above 0 and below 90"},
       {"countersunk mode outside",
        Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
                {"Name", "Diameter", "Mode"}, json::array({json::array({"M3", 3.4, 3})})),
@@ -97,9 +118,57 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
   }
 }
 
+TEST(StdStandardChecker, ANameHoldingASlashIsANoteNotAWarning) {
+  json j = Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"},
+                   json::array({json::array({"1/4-20", 7})}));
+  EXPECT_EQ(All(Check(j)), "");
+  EXPECT_EQ(All(StdStandardChecker::Notes(StdFileLoader::LoadText(j.dump(), "c.json").Document)),
+            "Mini/SimpleHoleValues#1 \"1/4-20\", column Name: the name holds \"/\"; reach the row "
+            "as Mini/SimpleHoleValues#1\n");
+}
+
+TEST(StdStandardChecker, TaperAnglesAreJudgedInTheStandardsAngleUnit) {
+  // 1.5 rad is below a right angle, 1.6 rad above: in degrees both would pass.
+  for (auto [angle, warns] : {std::pair{1.5, false}, std::pair{1.6, true}}) {
+    json j =
+        Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "TaperAngle"},
+                json::array({json::array({"T", 3, angle})}));
+    for (auto& c : j["children"])
+      if (c["name"] == "Units") c["children"][1]["text"] = "rad";
+    EXPECT_EQ(All(Check(j)).find("TaperAngle") != std::string::npos, warns) << angle;
+  }
+}
+
 TEST(StdStandardChecker, ACountersinkNotGivenByItsModeIsNotCompared) {
   // Mode 0 gives depth and angle: the diameter is 0 by rule, not an error.
   json j = Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
                    {"Name", "Diameter", "Mode", "CounterSunkDiameter"}, {{"M3", 3.4, 0, 0}});
   EXPECT_EQ(All(Check(j)), "");
+}
+
+TEST(StdStandardChecker, OneRowIsJudgedWithTheUnitsOfItsOwnFolder) {
+  // What a commit shows: the row as it is now, under a folder with units of its own.
+  json j = MiniStandard::Json();
+  j["sectionTypes"]["T"] = {"Name", "Diameter", "TaperAngle"};
+  j["children"].push_back(
+      {{"name", "Pins"},
+       {"lateType", "ORKStd_Folder"},
+       {"children",
+        {{{"name", "Units"},
+          {"lateType", "ORKStd_Units"},
+          {"children",
+           {{{"name", "Length"}, {"lateType", "ORKStd_UnitEntry"}, {"text", "mm"}},
+            {{"name", "Angle"}, {"lateType", "ORKStd_UnitEntry"}, {"text", "rad"}}}}},
+         {{"name", "TaperedHoleValues"},
+          {"lateType", "ORKStd_TaperedHoleFormat"},
+          {"sectionType", "T"},
+          {"rows", {{"T1", 3, 0.01}, {"T2", 3, 0.02}}}}}}});
+  StdDocument doc = StdFileLoader::LoadText(j.dump(), "c.json").Document;
+  const std::string section = "Mini/Pins/TaperedHoleValues";
+  EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, section, {std::string("T2"), 3.0, 1.5}, 2)), "");
+  EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, section, {std::string("T2"), 3.0, 1.6}, 2)),
+            "Mini/Pins/TaperedHoleValues#2 \"T2\", column TaperAngle: 1.6 is outside the taper "
+            "angles above 0 and below 1.5707963267948966\n");
+  EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, "Mini/Nowhere", {std::string("T2"), 3.0}, 2)),
+            "");
 }

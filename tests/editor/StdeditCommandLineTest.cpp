@@ -36,6 +36,33 @@ TEST(CommandLine, UsageHelpAndVersion) {
       {{"run", "x.json", "s.txt", "--save", "o", "--in-place"}, 2, "", "excludes"},
       {{"--resolution", "-1", "tree"}, 2, "", "--resolution"},
       {{"run", "script.txt", "--in-place"}, 2, "", "--in-place needs a FILE"},
+      // Everyday slips, each answered in the user's terms.
+      {{"chek"}, 2, "", "stdedit: no command \"chek\" (did you mean \"check\"?)"},
+      {{"show", STDEDIT_STANDARDS "/metric.json"},
+       2,
+       "",
+       "show needs a node after the standards file: stdedit show " STDEDIT_STANDARDS
+       "/metric.json NODE"},
+      {{"run", STDEDIT_STANDARDS "/metric.json"},
+       2,
+       "",
+       "run needs a script after the standards file"},
+      {{"tree", STDEDIT_STANDARDS},
+       2,
+       "",
+       STDEDIT_STANDARDS " is a folder; give the standards file"},
+      {{"--resolution", "abc", "tree"},
+       2,
+       "",
+       "--resolution takes a positive number such as 0.01; \"abc\" is not one"},
+      {{"run", "/nonexistent/s.txt"},
+       2,
+       "",
+       "/nonexistent/s.txt: cannot read the script: No such file or directory"},
+      {{"run", "--help"}, 0, "Exit codes:\n  0  done\n  1  the editor refused an action", ""},
+      {{"run", "--help"}, 0, "  Length: mm, in, m", ""},
+      {{"run", "--help"}, 0, "(lines of lists and drop-down lists count from 0)", ""},
+      {{"run", "--help"}, 0, "  discard                     throw away the values typed", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Args.front());
@@ -211,8 +238,8 @@ TEST(CommandLine, DumpGivesEveryDialogObjectAsJson) {
   const nlohmann::json* d = find(panel);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ((*d)["class"], "ORKDlgSpinner");
-  EXPECT_DOUBLE_EQ((*d)["value"].get<double>(), 0.0055);
-  EXPECT_EQ((*d)["display"], "5.5 mm");
+  EXPECT_DOUBLE_EQ((*d)["value"].get<double>(), 0.0042);  // M5's tap drill
+  EXPECT_EQ((*d)["display"], "4.2 mm");
   EXPECT_EQ((*d)["unit"], 45);
   EXPECT_EQ((*d)["sensitive"], true);
   EXPECT_EQ((*d)["effectiveSensitive"], false);
@@ -231,18 +258,34 @@ TEST(CommandLine, ScriptErrorsNameTheLineAndExit) {
       {"# edit\nselect SimpleHoleValues/M3\nfrobnicate\n", 2,
        "stdedit: -:3: unknown verb \"frobnicate\""},
       {"select SimpleHoleValues/M3\n\nselect Nowhere\n", 2, "stdedit: -:3: no node \"Nowhere\""},
-      {"select Units\n", 1,
-       "stdedit: -:1: TorvexMetric/Units: no editor is registered for its late type ORKStd_Units"},
-      {"select SimpleHoleValues/M3\nset NoSuchSpinner 3\n", 1, "-:2: no control \"NoSuchSpinner\""},
-      {"select SimpleHoleValues/M3\nset DescEditor 3\n", 1,
-       "-:2: \"DescEditor\" is a ORKDlgEditor, not a spinner"},
+      {"selct SimpleHoleValues/M3\n", 2, "-:1: unknown verb \"selct\" (did you mean \"select\"?)"},
+      {"select SimpleHoleValues/M33\n", 2,
+       "-:1: no node \"SimpleHoleValues/M33\" in the standard (did you mean "
+       "\"SimpleHoleValues/M3\"?)"},
+      {"select Units\nset LengthSpinner 1\n", 1,
+       "-:2: Units has no fields to edit: it is shown read-only"},
+      {"select SimpleHoleValues/M3\nset DiamSpiner 3\n", 2,
+       "-:2: no control \"DiamSpiner\" in the editor of M3 (did you mean \"DiamSpinner\"?)"},
+      {"select SimpleHoleValues/M3\nset DescEditor 3\n", 2,
+       "-:2: DescEditor is a text field; use type"},
+      {"select SimpleHoleValues/M3\ntype DiamSpinner 3\n", 2,
+       "-:2: DiamSpinner is a number field; use set"},
       {"select SimpleHoleValues/M3\nset DiamSpinner nan\n", 2, "-:2: \"nan\" is not a number"},
-      {"select SimpleHoleValues/M3\nset DiamSpinner 3 furlong\n", 1, "-:2: refused"},
+      {"select SimpleHoleValues/M3\nset DiamSpinner 3 furlong\n", 2, "-:2: refused"},
+      {"select SimpleHoleValues/M3\nset DiamSpinner three\n", 2, "-:2: \"three\" is not a number"},
+      {"select SimpleHoleValues/M3\nset DiamSpinner -7\n", 1,
+       "-:2: Hole diameter takes 0 to 1000000000 mm; -7 mm is outside, so nothing was changed"},
+      {"select SimpleHoleValues/M3\nset DiamSpinner 3\n", 1,
+       "-: at the end: M3: Hole diameter typed but not committed; add `commit` or `discard`"},
       {"select SimpleHoleValues/M3\nexpect DiamSpinner display 3.5 mm\n", 1,
-       "-:2: expect DiamSpinner display: expected \"3.5 mm\", found \"3.4 mm\""},
+       "-:2: expect DiamSpinner display: expected \"3.5 mm\", found \"2.5 mm\""},
       {"select SimpleHoleValues/M3\nexpect DiamSpinner colour red\n", 1,
        "it has no field \"colour\""},
       {"commit\n", 1, "-:1: nothing is selected"},
+      {"select SimpleHoleValues/M3\nchoose DiamSpinner 1\n", 2,
+       "-:2: DiamSpinner is a number field; use set"},
+      {"select CounterBoredHoleValues\ncommit\n", 1,
+       "-:2: CounterBoredHoleValues has nothing to commit: its panel acts through its own buttons"},
       {"ok\n", 1, "no editor is open"},
       {"select SimpleHoleValues/M3\nok\n", 1, "-:2: no dialog box is open"},
       {"select SimpleHoleValues/M3\nsave\n", 2, "-:2: save needs a file here"},
@@ -287,12 +330,25 @@ TEST(CommandLine, CheckWarnsWithExitOneAndIsQuietOnACleanStandard) {
   StdeditResult clean = StdeditProcess::Run({"check", StdeditProcess::Standards("readonly.json")});
   EXPECT_EQ(clean.ExitCode, 0);
   EXPECT_TRUE(Has(clean.Out, "readonly.json: no warnings")) << clean.Out;
-  StdeditResult bundled = StdeditProcess::Run({"check"});
-  EXPECT_EQ(bundled.ExitCode, 1);
-  EXPECT_TRUE(
-      Has(bundled.Out,
-          "TorvexMetric/TaperedHoleValues#1 \"1/8 NPT\", column Name: the name holds \"/\""))
-      << bundled.Out;
+  // Both bundled standards are clean; a "/" in a name is a note, shown with --all.
+  for (const char* file : {"metric.json", "inch.json"}) {
+    StdeditResult bundled = StdeditProcess::Run({"check", StdeditProcess::Standards(file)});
+    EXPECT_EQ(bundled.ExitCode, 0) << bundled.Out;
+    EXPECT_TRUE(Has(bundled.Out, ": no warnings")) << bundled.Out;
+  }
+  StdeditResult all = StdeditProcess::Run({"check", "--all"});
+  EXPECT_EQ(all.ExitCode, 0);
+  EXPECT_TRUE(Has(all.Out,
+                  "note: TorvexMetric/TaperedHoleValues#1 \"1/8 NPT\", column Name: the "
+                  "name holds \"/\""))
+      << all.Out;
+  TempFolder dir;
+  nlohmann::ordered_json wrong = MiniStandard::Json();
+  for (auto& c : wrong["children"])
+    if (c["name"] == "CounterBoredHoleValues") c["rows"][0][2] = 2;
+  StdeditResult warned = StdeditProcess::Run({"check", dir.Write("wrong.json", wrong.dump())});
+  EXPECT_EQ(warned.ExitCode, 1);
+  EXPECT_TRUE(Has(warned.Out, "1 warning(s)")) << warned.Out;
 }
 
 // An expected value as deep as the parser allows, and one far too long, in the mismatch

@@ -395,7 +395,7 @@ TEST(DataCommands, ConvertMmToInchAndBackGivesEveryPublishedValue) {
             0);
   const std::string csv = Export(dir.File("mm.json"), "CounterBoredHoleValues");
   EXPECT_EQ(Field(csv, "4-40", "Diameter"), "3.2639");
-  EXPECT_EQ(Field(csv, "1/4-20", "Pitch"), "1.27");
+  EXPECT_EQ(Field(csv, "1/4-20", "CounterBoreDiameter"), "10.5664");
   EXPECT_TRUE(Has(TempFolder::Read(dir.File("mm.json")), "\"text\": \"mm\"}"));
 
   const struct {
@@ -438,13 +438,22 @@ TEST(DataCommands, NumberFormsThroughSet) {
       {"DiamSpinner", "1 1/4", "1.25 in"},     {"DiamSpinner", "1-1/4 in", "1.25 in"},
       {"DiamSpinner", "#7", "0.201 in"},       {"DiamSpinner", "F", "0.257 in"},
       {"DiamSpinner", "6.35 mm", "0.25 in"},   {"DiamSpinner", "6.35mm", "0.25 in"},
-      {"PitchSpinner", "20 tpi", "0.05 in"},   {"PitchSpinner", "13 TPI", "0.076923076923077 in"},
   };
   for (const auto& c : accepted) {
     SCOPED_TRACE(c.Typed);
     StdeditResult r = StdeditProcess::Run(
         {"run", inch, "-"}, std::string("select SimpleHoleValues/1/4-20\nset ") + c.Control + " " +
-                                c.Typed + "\nexpect " + c.Control + " display " + c.Display + "\n");
+                                c.Typed + "\nexpect " + c.Control + " display " + c.Display +
+                                "\ndiscard\n");
+    EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  }
+  // The inch holes are clearance holes; a pitch is typed on a threaded metric row.
+  for (const auto& [typed, metres] :
+       {std::pair{"20 tpi", "0.00127"}, std::pair{"13 TPI", "0.001953846153846154"}}) {
+    SCOPED_TRACE(typed);
+    StdeditResult r = StdeditProcess::Run(
+        {"run", "-"}, std::string("select SimpleHoleValues/M3\nset PitchSpinner ") + typed +
+                          "\nexpect PitchSpinner value " + metres + "\ndiscard\n");
     EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   }
   const struct {
@@ -454,7 +463,7 @@ TEST(DataCommands, NumberFormsThroughSet) {
   } refused[] = {
       {"set DiamSpinner 1,5", 2, "\"1,5\" is not a number"},
       {"set DiamSpinner #81", 2, "no number drill"},
-      {"set DiamSpinner 3 furlong", 1,
+      {"set DiamSpinner 3 furlong", 2,
        "knows no unit \"furlong\" of its magnitude; it takes mm, in, m, micron, cm, km, ft"},
       {"set DiamSpinner 20 tpi", 1, "threads per inch are taken only for a pitch"},
       {"set DiamSpinner", 2, "missing number"},
@@ -535,7 +544,7 @@ TEST(DataCommands, ClearanceTableWithFractionsAndDrillsThroughAMap) {
   EXPECT_EQ(r.ExitCode, 2);
   EXPECT_TRUE(Has(r.Err,
                   "clearance.csv: 1:1: unknown column \"Size\"; the section's columns are "
-                  "Name, Diameter, ThreadDiameter, Pitch, ThreadDescription"))
+                  "Name, Diameter ("))
       << r.Err;
 }
 
@@ -549,18 +558,27 @@ TEST(DataCommands, PublishedTablesThroughAMappingFileGiveTheBundledRows) {
     std::vector<std::string> Section;                 // emptied, then imported into
     std::vector<std::vector<std::string>> Published;  // the bundled sections its rows are in
     std::vector<std::string> NotPublished;            // columns the table does not give
+    const char* Map = "holes.map";
   } cases[] = {
-      {"metric_simple.csv", "metric.json", {"SimpleHoleValues"}, {{"SimpleHoleValues"}}, {}},
+      // The bundled simple holes are threaded: they take the published tap drill.
+      {"metric_simple.csv",
+       "metric.json",
+       {"SimpleHoleValues"},
+       {{"SimpleHoleValues"}},
+       {},
+       "threaded-holes.map"},
       {"metric_counterbored.csv",
        "metric.json",
        {"CounterBoredHoleValues"},
        {{"CounterBoredHoleValues"}},
        {}},
+      // Counterbores are clearance holes: no thread.
       {"inch_counterbored.csv",
        "inch.json",
        {"CounterBoredHoleValues"},
        {{"CounterBoredHoleValues"}},
-       {}},
+       {},
+       "clearance-holes.map"},
       {"metric_tapered.csv",
        "metric.json",
        {"TaperedHoleValues"},
@@ -572,8 +590,9 @@ TEST(DataCommands, PublishedTablesThroughAMappingFileGiveTheBundledRows) {
     std::string section;
     for (const std::string& s : c.Section) section += (section.empty() ? "" : "/") + s;
     const std::string file = dir.Write("s.json", WithEmptySection(c.Standard, c.Section));
-    StdeditResult r = StdeditProcess::Run({"import", file, section, tables + "/" + c.Table,
-                                           "--map-file", map, "--mode", "append", "--in-place"});
+    StdeditResult r = StdeditProcess::Run(
+        {"import", file, section, tables + "/" + c.Table, "--map-file",
+         std::string(STDEDIT_TEST_DATA) + "/" + c.Map, "--mode", "append", "--in-place"});
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     auto imported = RowsByName(Export(file, section));
     std::size_t bundledRows = 0;

@@ -26,6 +26,7 @@ TEST(Management, AHoleSizeIsAddedAsACopyThenRemoved) {
                           "select CounterBoredHoleValues\nclick CreateButton\n"
                           "type Editor M3 long\npick ListStd M3\nok\nexpect . messages []\n");
   ASSERT_EQ(add.ExitCode, 0) << add.Err;
+  EXPECT_EQ(add.Out, "added M3 long\n");
   const StdDocument added = StdFileLoader::LoadFile(file).Document;
   const StdNode& section = Node(added, "CounterBoredHoleValues");
   ASSERT_EQ(section.Rows.size(), 14u);
@@ -40,6 +41,7 @@ TEST(Management, AHoleSizeIsAddedAsACopyThenRemoved) {
       {"run", file, "-", "--in-place"},
       "select CounterBoredHoleValues\nclick DeleteButton\npick ListStd M3 long\nok\n");
   ASSERT_EQ(remove.ExitCode, 0) << remove.Err;
+  EXPECT_EQ(remove.Out, "removed M3 long\n");
   // Back to the bundled standard: the canonical text of a file we wrote is the file itself.
   EXPECT_EQ(TempFolder::Read(file), bundled);
 }
@@ -48,17 +50,21 @@ TEST(Management, ADuplicateNameIsRefusedWithItsMessage) {
   SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleFormat");
   TempFolder dir;
   std::string out = dir.File("out.json");
+  // The dialog closes with the refusal, so its words send the user back to Add; the run stops
+  // with exit 1 and saves nothing, not even what was committed before.
   StdeditResult run = StdeditProcess::Run(
       {"run", "-", "--save", out},
-      "select CounterBoredHoleValues\nclick CreateButton\ntype Editor M4\nok\nshow\n"
-      "expect . messages [{\"title\": \"Hole size not added\", \"text\": \"A hole size of this "
-      "name already exists in the list.\\nType a name that is not used yet and press OK "
-      "again.\"}]\n");
-  ASSERT_EQ(run.ExitCode, 0) << run.Err;
-  EXPECT_NE(run.Out.find("message: Hole size not added: A hole size of this name already exists"),
+      "select CounterBoredHoleValues/M3\nset CBDepthSpinner 3.5\ncommit\n"
+      "select CounterBoredHoleValues\nclick CreateButton\ntype Editor M4\nok\nshow\n");
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Err.find("stdedit: -:7: Hole size not added: A hole size of this name already "
+                         "exists in the list. Press Add again and type another name."),
             std::string::npos)
-      << run.Out;
-  EXPECT_EQ(TempFolder::Read(out), TempFolder::Read(StdeditProcess::Standards("metric.json")));
+      << run.Err;
+  EXPECT_NE(run.Err.find("nothing saved: 1 committed change was not written"), std::string::npos)
+      << run.Err;
+  EXPECT_EQ(run.Out.find("ORKPrtHoleAddRemoveManagementPanel"), std::string::npos) << run.Out;
+  EXPECT_FALSE(TempFolder::Exists(out));
 }
 
 TEST(Management, DeleteIsRefusedWhenOneHoleSizeIsLeft) {
@@ -101,6 +107,9 @@ TEST(ReadOnly, EveryEditIsRefusedAndNothingIsWritten) {
     StdeditResult run = StdeditProcess::Run({"run", file, "-", "--save", out}, c.Script);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_NE(run.Err.find("-:2: refused"), std::string::npos) << run.Err;
+    // A person's word, not the toolkit's.
+    EXPECT_NE(run.Err.find("disabled"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find("insensitive"), std::string::npos) << run.Err;
     EXPECT_FALSE(TempFolder::Exists(out));
   }
   // A commit writes nothing: the saved file is the released one, byte for byte.
@@ -111,6 +120,6 @@ TEST(ReadOnly, EveryEditIsRefusedAndNothingIsWritten) {
       {"run", file, "-", "--save", out},
       "select SimpleHoleValues/M4\nexpect ORKPrtSimpleHoleFrame sensitive false\ncommit\n");
   ASSERT_EQ(commit.ExitCode, 0) << commit.Err;
-  EXPECT_EQ(commit.Out, "commit: 0x00000000\n");
+  EXPECT_EQ(commit.Out, "committed M4 (no change)\n");
   EXPECT_EQ(TempFolder::Read(out), TempFolder::Read(file));
 }

@@ -15,16 +15,16 @@ TEST(Session, VerbsFromStandardInputEditAndSaveTheStandard) {
       dir.Write("metric.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
   StdeditResult r = StdeditProcess::Run(
       {"edit", file},
-      "help\nselect SimpleHoleValues/M3\nset DiamSpinner 3.5\ncommit\nsave\nquit\nshow\n");
+      "help\nselect SimpleHoleValues/M3\nset DiamSpinner 2.6\ncommit\nsave\nquit\nshow\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_NE(r.Out.find("select NODE"), std::string::npos) << r.Out;           // help
-  EXPECT_NE(r.Out.find("3.4 mm {DiamSpinner}"), std::string::npos) << r.Out;  // shown after select
-  EXPECT_NE(r.Out.find("3.5 mm {DiamSpinner}"), std::string::npos) << r.Out;  // and after set
-  EXPECT_NE(r.Out.find("commit: 0x00000000"), std::string::npos) << r.Out;
+  EXPECT_NE(r.Out.find("2.5 mm {DiamSpinner}"), std::string::npos) << r.Out;  // shown after select
+  EXPECT_NE(r.Out.find("2.6 mm {DiamSpinner}"), std::string::npos) << r.Out;  // and after set
+  EXPECT_NE(r.Out.find("committed M3 (Diameter 2.5 → 2.6 mm)"), std::string::npos) << r.Out;
   EXPECT_EQ(r.Out.rfind("TorvexMetric/SimpleHoleValues#3"),
             r.Out.rfind("TorvexMetric/SimpleHoleValues#3  "));
   const StdDocument saved = StdFileLoader::LoadFile(file).Document;
-  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 3.5);
+  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 2.6);
 }
 
 TEST(Session, WithoutACommandItOpensTheBundledStandard) {
@@ -38,7 +38,7 @@ TEST(Session, APipedSessionStopsAtTheFirstErrorWithItsCode) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
   StdeditResult r =
       StdeditProcess::Run({"edit"}, "select SimpleHoleValues/M3\nset NoSuch 1\ntree\n");
-  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_EQ(r.ExitCode, 2);  // a control that is not there was written wrong
   EXPECT_NE(r.Err.find("stdedit: -:2: no control \"NoSuch\""), std::string::npos) << r.Err;
   EXPECT_EQ(r.Out.find("TorvexMetric  "), std::string::npos) << "tree ran after the error";
 }
@@ -51,15 +51,149 @@ TEST(Session, EachEditorCommitsThroughItsOwnAdapter) {
   std::string out = dir.File("saved.json");
   StdeditResult r =
       StdeditProcess::Run({"run", "-", "--save", out},
-                          "select SimpleHoleValues/M3\nset DiamSpinner 3.5\ncommit\n"
-                          "select SimpleHoleValues/M4\nset DiamSpinner 4.6\ncommit\ncommit\n"
+                          "select SimpleHoleValues/M3\nset DiamSpinner 2.6\ncommit\n"
+                          "select SimpleHoleValues/M4\nset DiamSpinner 3.4\ncommit\ncommit\n"
                           "select SimpleHoleValues/M3\ncommit\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(r.Out,
-            "commit: 0x00000000\ncommit: 0x00000000\ncommit: 0x00000000\ncommit: 0x00000000\n");
+            "committed M3 (Diameter 2.5 → 2.6 mm)\ncommitted M4 (Diameter 3.3 → 3.4 mm)\n"
+            "committed M4 (no change)\ncommitted M3 (no change)\n");
   const StdDocument saved = StdFileLoader::LoadFile(out).Document;
-  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 3.5);
-  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[3][1]), 4.6);
+  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 2.6);
+  EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[3][1]), 3.4);
+}
+
+TEST(Session, NothingTypedIsDroppedWithoutAWord) {
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
+  TempFolder dir;
+  std::string file =
+      dir.Write("holes.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  const std::string original = TempFolder::Read(file);
+  const std::string typed = "select CounterBoredHoleValues/M3\nset CBDiamSpinner 0.25 in\n";
+  const struct {
+    std::vector<std::string> Args;
+    std::string Script;
+    const char* Err;
+  } cases[] = {
+      {{"run", file, "-", "--save", dir.File("out.json")},
+       typed,
+       "stdedit: -: at the end: M3: Counterbore diameter typed but not committed; add `commit` "
+       "or `discard`"},
+      {{"run", file, "-", "--in-place"}, typed + "save\n", "stdedit: -:3: M3: Counterbore"},
+      {{"run", file, "-", "--in-place"},
+       typed + "select CounterBoredHoleValues/M4\n",
+       "stdedit: -:3: M3: Counterbore diameter typed but not committed"},
+      {{"run", file, "-", "--in-place"},
+       typed + "type DescEditor M3a\n",
+       "M3: Counterbore diameter and Name typed but not committed"},
+      // A piped session stops as a script does, at quit and at the end of its input.
+      {{"edit", file}, typed + "quit\n", "stdedit: -:3: M3: Counterbore"},
+      {{"edit", file}, typed, "stdedit: -: at the end: M3: Counterbore"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Script);
+    StdeditResult r = StdeditProcess::Run(c.Args, c.Script);
+    EXPECT_EQ(r.ExitCode, 1) << r.Err;
+    EXPECT_NE(r.Err.find(c.Err), std::string::npos) << r.Err;
+    EXPECT_EQ(TempFolder::Read(file), original);
+    EXPECT_FALSE(TempFolder::Exists(dir.File("out.json")));
+  }
+  // Discarded on purpose, nothing stops and nothing changes.
+  StdeditResult discarded =
+      StdeditProcess::Run({"run", file, "-", "--in-place"}, typed + "discard\nshow\n");
+  EXPECT_EQ(discarded.ExitCode, 0) << discarded.Err;
+  EXPECT_NE(discarded.Out.find("discarded M3 (Counterbore diameter)\n"), std::string::npos)
+      << discarded.Out;
+  EXPECT_NE(discarded.Out.find("6 mm {CBDiamSpinner}"), std::string::npos) << discarded.Out;
+  EXPECT_EQ(TempFolder::Read(file), original);
+}
+
+TEST(Session, AFailingScriptSaysWhatItDidNotSave) {
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
+  TempFolder dir;
+  std::string file =
+      dir.Write("holes.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  const std::string original = TempFolder::Read(file);
+  StdeditResult r = StdeditProcess::Run(
+      {"run", file, "-", "--in-place"},
+      "select CounterBoredHoleValues/M3\ntype DescEditor M3 long\ncommit\n"
+      "select CounterBoredHoleValues/M4\nset CBDepthSpinner 5\ncommit\nsave " +
+          dir.File("early.json") + "\nset CBDepthSpinner 6\ncommit\nset NoSuch 1\n");
+  EXPECT_EQ(r.ExitCode, 2);
+  // Only what came after the save is lost, and it is counted.
+  EXPECT_NE(r.Err.find("stdedit: -:10: no control \"NoSuch\""), std::string::npos) << r.Err;
+  EXPECT_NE(r.Err.find("stdedit: nothing saved: 1 committed change was not written"),
+            std::string::npos)
+      << r.Err;
+  EXPECT_EQ(TempFolder::Read(file), original);
+  StdeditResult two =
+      StdeditProcess::Run({"run", file, "-", "--in-place"},
+                          "select CounterBoredHoleValues/M3\ntype DescEditor M3 long\ncommit\n"
+                          "select CounterBoredHoleValues/M4\nset CBDepthSpinner 5\ncommit\n"
+                          "select Nowhere\n");
+  EXPECT_NE(two.Err.find("nothing saved: 2 committed changes were not written"), std::string::npos)
+      << two.Err;
+  EXPECT_EQ(TempFolder::Read(file), original);
+}
+
+TEST(Session, AfterACommitThePanelShowsWhatIsStored) {
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
+  StdeditResult r = StdeditProcess::Run(
+      {"--resolution", "1", "run", "-"},
+      "select CounterBoredHoleValues/M3\nset CBDiamSpinner 7.4\nexpect CBDiamSpinner display "
+      "7.4 mm\ncommit\nexpect CBDiamSpinner display 7 mm\n");
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  // Every value the rounding changed is said, not only the one typed.
+  EXPECT_NE(r.Out.find("committed M3 (Diameter 3.4 → 3 mm, Counterbore diameter 6 → 7 mm, "
+                       "Counterbore depth 3.4 → 3 mm)"),
+            std::string::npos)
+      << r.Out;
+}
+
+TEST(Session, CommitWordsWarningsAndTheResultCodeOnlyWhenAskedFor) {
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
+  const std::string script =
+      "select CounterBoredHoleValues/M4\nset CBDiamSpinner 2\ncommit\nexpect . lastCommitResult "
+      "0\n";
+  StdeditResult plain = StdeditProcess::Run({"run", "-"}, script);
+  EXPECT_EQ(plain.ExitCode, 0) << plain.Err;
+  // The commit goes in as the panel does it; check's word on the row follows.
+  EXPECT_EQ(plain.Out,
+            "committed M4 (Counterbore diameter 8 → 2 mm)\n"
+            "warning: TorvexMetric/CounterBoredHoleValues#4 \"M4\", column CounterBoreDiameter: 2 "
+            "is not larger than the hole's diameter 4.5\n");
+  StdeditResult verbose = StdeditProcess::Run({"--verbose", "run", "-"}, script);
+  EXPECT_NE(verbose.Out.find("committed M4 (Counterbore diameter 8 → 2 mm) result 0x00000000\n"),
+            std::string::npos)
+      << verbose.Out;
+}
+
+TEST(Session, HelpSaysWhatEachVerbDoesAndGivesAnExample) {
+  StdeditResult r = StdeditProcess::Run({"edit"}, "help\nhelp set\nhelp discard\n");
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  for (const char* said :
+       {"  commit                      write the values typed into the standard",
+        "Rows count from 1 (SECTION#N); lines of lists and drop-down lists count from 0.",
+        "set CONTROL NUMBER [UNIT]\n  enter a number into a number field, in the unit it shows "
+        "or the one named\n  example: set CBDiamSpinner 11 mm\n",
+        "discard\n  throw away the values typed since the last commit\n  example: discard\n"})
+    EXPECT_NE(r.Out.find(said), std::string::npos) << said << "\n" << r.Out;
+  StdeditResult wrong = StdeditProcess::Run({"edit"}, "help sett\n");
+  EXPECT_EQ(wrong.ExitCode, 2);
+  EXPECT_NE(wrong.Err.find("no verb \"sett\" (did you mean \"set\"?)"), std::string::npos)
+      << wrong.Err;
+}
+
+TEST(Session, TheRootAndTheUnitsShowWhatTheFileHolds) {
+  StdeditResult root = StdeditProcess::Run({"show", "TorvexMetric"});
+  EXPECT_EQ(root.ExitCode, 0) << root.Err;
+  for (const char* said : {"TorvexMetric  (read-only: nothing here is edited)\n",
+                           "  Standard: TorvexMetric\n", "    Length: mm\n    Angle: deg\n",
+                           "  Notes and sources:\n    - Sizes from published tables"})
+    EXPECT_NE(root.Out.find(said), std::string::npos) << said << "\n" << root.Out;
+  StdeditResult units = StdeditProcess::Run({"show", "Units/Angle"});
+  EXPECT_EQ(units.ExitCode, 0) << units.Err;
+  EXPECT_NE(units.Out.find("  Angle: deg\n"), std::string::npos) << units.Out;
 }
 
 // A script is run as it is read: the first commands are carried out while the rest is still
@@ -71,11 +205,11 @@ TEST(Session, ScriptsRunAsTheyAreRead) {
   const std::string out = dir.File("out.json");
   StdeditTalk run({"run", "-", "--save", out});
   run.Say("select SimpleHoleValues/M3\nshow\n");
-  EXPECT_NE(run.Await("{DiamSpinner}").find("3.4 mm {DiamSpinner}"), std::string::npos);
-  run.Say("\n# still typing\nset DiamSpinner 3.5\ncommit\nfrobnicate\n");
+  EXPECT_NE(run.Await("{DiamSpinner}").find("2.5 mm {DiamSpinner}"), std::string::npos);
+  run.Say("\n# still typing\nset DiamSpinner 2.6\ncommit\nfrobnicate\n");
   const std::string said = run.Await("frobnicate");
   EXPECT_EQ(run.End(), 2);
-  EXPECT_NE(said.find("commit: 0x00000000"), std::string::npos) << said;
+  EXPECT_NE(said.find("committed M3 (Diameter 2.5 → 2.6 mm)"), std::string::npos) << said;
   EXPECT_NE(said.find("stdedit: -:7: unknown verb \"frobnicate\""), std::string::npos) << said;
   EXPECT_FALSE(TempFolder::Exists(out)) << "a script that failed saves nothing";
 

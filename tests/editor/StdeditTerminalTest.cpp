@@ -152,6 +152,8 @@ TEST(Terminal, CompletionAfterLongLinesAndHistorySearches) {
   t.Type(std::string(3000, ' ') + "set DiamSp\t 2.5\r");
   EXPECT_NE(t.Await(prompt).find("2.5 mm {DiamSpinner}"), std::string::npos);
   t.Type("quit\r");
+  t.Await("commit, discard or stay? [c/d/s] ");  // the value typed is not committed yet
+  t.Type("c\r");
   t.Await(prompt);  // asked about the unsaved change
   t.Type("quit\r");
   const int code = t.End();

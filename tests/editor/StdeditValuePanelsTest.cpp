@@ -2,7 +2,9 @@
 // and the saved file reloaded and checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "StdFileLoader.h"
 #include "StdeditProcess.h"
@@ -60,9 +62,9 @@ const PanelCase kPanels[] = {
      "SimpleHoleValues/M3",
      "SimpleHoleValues",
      3,
-     "3.4 mm {DiamSpinner}",
-     "set DiamSpinner 0.125 in\nset ThDepthSpinner 5\n",
-     {{"Diameter", 3.175}, {"ThreadDepth", 5}, {"Pitch", 0.5}}},
+     "2.5 mm {DiamSpinner}",
+     "set DiamSpinner 0.1 in\nset ThDepthSpinner 5\n",
+     {{"Diameter", 2.54}, {"ThreadDepth", 5}, {"Pitch", 0.5}}},
     {"counterbored",
      "ORKStd_CounterBoredHoleValueFormat",
      "CounterBoredHoleValues/M3",
@@ -129,9 +131,33 @@ TEST_P(ValuePanel, ShownEditedCommittedSavedAndReloaded) {
   TempFolder dir;
   std::string out = dir.File("saved.json");
   std::string script = std::string("select ") + c.Node + "\n" + c.Script + "commit\n";
-  StdeditResult run = StdeditProcess::Run({"run", "-", "--save", out}, script);
+  StdeditResult run = StdeditProcess::Run({"run", "--trace", "-", "--save", out}, script);
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
-  EXPECT_EQ(run.Out, "commit: 0x00000000\n");
+  // The commit is said in words, and the trace lists every value it wrote, each column once.
+  EXPECT_NE(run.Out.find("\ncommitted "), std::string::npos) << run.Out;
+  EXPECT_EQ(run.Out.find("warning:"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("commit: the panel is not modified"), std::string::npos) << run.Out;
+  std::istringstream lines(run.Out);
+  std::vector<std::string> written;
+  for (std::string line; std::getline(lines, line);) {
+    const std::string head = "trace:   writes column ";
+    if (line.rfind(head, 0) != 0) continue;
+    std::string rest = line.substr(line.find(' ', head.size()) + 1);
+    const std::string column = rest.substr(0, rest.find(' '));
+    written.push_back(column);
+    // Each write with the type the panel gave it: the name a text, a mode or anchor an integer.
+    const char* type = column == "Name" || column == "ThreadDescription" ? "text"
+                       : column == "Mode" || column == "Anchor"          ? "integer"
+                                                                         : "number";
+    EXPECT_NE(rest.find("(row " + std::to_string(c.Row) + "): " + type + " "), std::string::npos)
+        << line;
+  }
+  ASSERT_FALSE(written.empty()) << run.Out;
+  std::vector<std::string> once = written;
+  std::sort(once.begin(), once.end());
+  EXPECT_EQ(std::unique(once.begin(), once.end()), once.end()) << run.Out;
+  for (const auto& [column, value] : c.Stored)
+    EXPECT_NE(std::find(written.begin(), written.end(), column), written.end()) << column;
 
   StdDocument saved = StdFileLoader::LoadFile(out).Document;
   for (const auto& [column, value] : c.Stored)
@@ -180,11 +206,16 @@ TEST(ValuePanelTolerance, ResolutionSetsHowACommitRounds) {
 
 TEST(ValuePanelTolerance, UpperLimitBoundsTheSpinners) {
   SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
-  StdeditResult run =
-      StdeditProcess::Run({"run", "-", "--upper-limit", "0.005"},
-                          "select SimpleHoleValues/M3\nexpect DiamSpinner max 0.005\n"
-                          "set DiamSpinner 9\nexpect DiamSpinner display 5 mm\n");
-  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  StdeditResult run = StdeditProcess::Run(
+      {"run", "-", "--upper-limit", "0.005"},
+      "select SimpleHoleValues/M3\nexpect DiamSpinner max 0.005\n"
+      "set DiamSpinner 5\nexpect DiamSpinner display 5 mm\nset DiamSpinner 9\n");
+  // The field is not clamped without a word: the value is refused with the range.
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_NE(run.Err.find("-:5: Hole diameter takes 0 to 5 mm; 9 mm is outside, so nothing was "
+                         "changed"),
+            std::string::npos)
+      << run.Err;
 }
 
 TEST(ValuePanelCommit, ValuesTheUserDidNotTouchAreWrittenBackExactly) {
@@ -207,7 +238,7 @@ TEST(ValuePanelCommit, ValuesTheUserDidNotTouchAreWrittenBackExactly) {
        "CounterBoredHoleValues/8-32",
        "set CBDepthSpinner 0.2",
        3,
-       {{"Diameter", 0.196}, {"Pitch", 0.03125}, {"ThreadDiameter", 0.164}}},
+       {{"Diameter", 0.196}, {"CounterBoreDiameter", 0.306}}},
   };
   TempFolder dir;
   for (const auto& c : cases) {
@@ -252,7 +283,7 @@ TEST(SurfacePanels, EditedCommittedAndSaved) {
         StdeditProcess::Run({"run", "-", "--save", out},
                             std::string("select ") + c.Node + "\n" + c.Script + "commit\n");
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    EXPECT_EQ(run.Out, "commit: 0x00000000\n");
+    EXPECT_EQ(run.Out.rfind(std::string("committed ") + c.Node + " (", 0), 0u) << run.Out;
     StdDocument saved = StdFileLoader::LoadFile(out).Document;
     const StdNode* node = nullptr;
     for (const StdNode& n : saved.Children)

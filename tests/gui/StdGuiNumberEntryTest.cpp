@@ -108,21 +108,30 @@ TEST(StdGuiNumberEntry, TakesTheLocalesDecimalSeparatorAndThePoint) {
 
 TEST(StdGuiNumberEntry, InchPitchShowsThreadsPerInchAndTakesThem) {
   GuiTest::MessageBoxes boxes({});
-  WindowFixture f("inch.json");
-  f.Select("TorvexInch/SimpleHoleValues#5");  // 1/4-20
-  auto& pitch = f.Control<StdGuiSpinBox>("PitchSpinner");
+  // The bundled inch holes are clearance holes; a threaded one: 1/4-20 at its tap drill.
+  StdGuiMainWindow window(StdOpenStandard::OpenText(
+      R"({"format": "torvex-standard", "version": 1, "name": "Inch", "lateType": "ORKStd_Standard",
+      "sectionTypes": {"S": ["Name", "Diameter", "ThreadDiameter", "Pitch", "ThreadDescription"]},
+      "children": [{"name": "Units", "lateType": "ORKStd_Units", "children": [
+        {"name": "Length", "lateType": "ORKStd_UnitEntry", "text": "in"},
+        {"name": "Angle", "lateType": "ORKStd_UnitEntry", "text": "deg"}]},
+      {"name": "SimpleHoleValues", "lateType": "ORKStd_SimpleHoleFormat", "sectionType": "S",
+       "rows": [["1/4-20", 0.201, 0.25, 0.05, "1/4-20 UNC"]]}]})",
+      "threaded inch"));
+  window.show();
+  ASSERT_TRUE(GuiTest::ClickNode(*window.Tree(), "Inch/SimpleHoleValues#1"));
+  auto& pitch = *window.Editor()->findChild<StdGuiSpinBox*>("PitchSpinner");
   EXPECT_EQ(pitch.text(), "0.05 in (20 TPI)");
   GuiTest::TypeInto(pitch, "13 tpi");
   EXPECT_EQ(pitch.suffix(), " in (13 TPI)");
-  EXPECT_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").suffix(), " in");
+  EXPECT_EQ(window.Editor()->findChild<StdGuiSpinBox*>("DiamSpinner")->suffix(), " in");
   // The toolkit got 1/13 in as typed, not the box's twelve decimals of it.
-  GuiTest::Click(f.Button("ApplyButton"));
+  GuiTest::Click(*window.findChild<QPushButton*>("ApplyButton"));
   double stored = 0;
-  f.Window().Standard().Standard().Values()->GetDoubleValue("TorvexInch/SimpleHoleValues.Pitch", 5,
-                                                            stored);
+  window.Standard().Standard().Values()->GetDoubleValue("Inch/SimpleHoleValues.Pitch", 1, stored);
   EXPECT_EQ(stored, 0.076923077);
   GuiTest::MessageBoxes quit({QMessageBox::Discard});
-  f.Window().close();
+  window.close();
 }
 
 TEST(StdGuiData, ExportImportAndTheUnitsEditor) {

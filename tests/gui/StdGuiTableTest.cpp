@@ -93,7 +93,7 @@ ORKStandardCellValue ThroughPanel(const std::string& file, const std::string& ro
   session.Select(row);
   auto* control = dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(session.Editor(), spinner));
   EXPECT_TRUE(control && ORKUserActions::Set(control, shown));
-  EXPECT_EQ(session.Commit(), S_OK);
+  EXPECT_EQ(session.Commit().Code, S_OK);
   ORKStandardCellValue v;
   const ORKStandardObject* node = open->Standard().FindNode(row.substr(0, row.find('#')).c_str());
   open->Standard().Values()->ReadCell(node->Section(), column,
@@ -234,11 +234,11 @@ TEST(StdGuiTable, SortAndFilterChangeTheViewOnly) {
   for (int r = 0; r < 4; ++r)
     EXPECT_TRUE(t.Proxy()->index(r, 0).data().toString().startsWith("M1"));
   // An edit in the filtered, sorted view reaches the row it shows.
-  EditCell(t, 1, diameter, "12.5");
-  EXPECT_EQ(t.Table().Text(t.SourceRow(1), diameter), "12.5");
+  EditCell(t, 1, diameter, "10.5");
+  EXPECT_EQ(t.Table().Text(t.SourceRow(1), diameter), "10.5");
   EXPECT_EQ(t.Table().RowName(t.SourceRow(1)), "M12");
   Cells expected = stored;
-  expected[8][static_cast<std::size_t>(diameter)] = 12.5;
+  expected[8][static_cast<std::size_t>(diameter)] = 10.5;
   EXPECT_EQ(SectionCells(f.Window(), t.Table().Section()), expected) << "stored order kept";
   EXPECT_EQ(boxes.Unexpected(), 0);
 }
@@ -432,7 +432,7 @@ TEST(StdGuiTable, APanelCommitIsUndoneAndThePanelShowsTheStoredValueAgain) {
   EXPECT_EQ(undo.text(), "&Undo: change of M3 \u2014 Hole diameter");
   undo.trigger();
   GuiTest::Settle();
-  EXPECT_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").cleanText(), "3.4") << "the panel is rebuilt";
+  EXPECT_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").cleanText(), "2.5") << "the panel is rebuilt";
   EXPECT_FALSE(f.Window().Unsaved());
   f.Window().findChild<QAction*>("actionRedo")->trigger();
   GuiTest::Settle();

@@ -147,10 +147,11 @@ TEST(StdGuiWidgetMap, SpinBoxShowsTheSpinnerInItsUnitAndSetsThroughTheToolkit) {
   GuiTest::TypeInto(*box, "2.5");
   EXPECT_DOUBLE_EQ(length->GetValue(), 0.0635);
   EXPECT_EQ(modified, 1);
-  GuiTest::TypeInto(*box, "99");  // beyond the range: clamped
-  EXPECT_DOUBLE_EQ(length->GetValue(), 0.254);
-  EXPECT_EQ(box->text(), "10 in");
-  EXPECT_EQ(t.Edits, (std::vector<bool>{true, true}));
+  GuiTest::TypeInto(*box, "99");  // beyond the range: refused, never clamped
+  EXPECT_DOUBLE_EQ(length->GetValue(), 0.0635);
+  EXPECT_EQ(box->text(), "2.5 in");
+  EXPECT_EQ(t.Edits, (std::vector<bool>{true}));
+  EXPECT_TRUE(box->toolTip().contains("takes 0 to 10 in")) << box->toolTip().toStdString();
 
   // A program's value is shown as it is, even outside the range.
   length->SetValue(1.0, 1);

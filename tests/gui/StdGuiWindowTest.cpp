@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <fstream>
@@ -203,6 +205,9 @@ TEST(StdGuiWindow, AsksBeforeLosingUncommittedValuesOrUnsavedChanges) {
     f.Select("TorvexMetric/SimpleHoleValues#4");
     ASSERT_EQ(boxes.Texts().size(), 1);
     EXPECT_TRUE(boxes.Texts()[0].contains("Commit")) << boxes.Texts()[0].toStdString();
+    // The row by its name, not by its path and number.
+    EXPECT_TRUE(boxes.Texts()[0].contains("The values of M3 were changed"))
+        << boxes.Texts()[0].toStdString();
     EXPECT_EQ(f.Window().Session().Node(), "TorvexMetric/SimpleHoleValues#3");
     EXPECT_EQ(f.Window().Tree()->CurrentAddress(), "TorvexMetric/SimpleHoleValues#3");
     EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").value(), 3.9);
@@ -294,10 +299,12 @@ TEST(StdGuiWindow, PanelsFollowTheirModesAnchorsAndButtons) {
   EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").value(), 9.5);
   EXPECT_EQ(f.Window().Session().Node(), "TorvexMetric/TaperedHoleValues#1");
 
-  // A node without an editor says so instead (the Units node has the window's own).
+  // A node without an editor shows what it holds, read-only (the Units node has the window's
+  // own editor).
   f.Select("TorvexMetric/Units/Length");
   EXPECT_EQ(f.Window().Editor(), nullptr);
-  EXPECT_TRUE(f.Window().findChild<QLabel*>("EditorPlaceholder")->text().contains("no editor"));
+  const QString info = f.Window().findChild<QLabel*>("EditorPlaceholder")->text();
+  EXPECT_TRUE(info.contains("Length: mm")) << info.toStdString();
   EXPECT_FALSE(f.Button("OKButton").isEnabled());
   EXPECT_EQ(boxes.Texts(), QStringList());
   GuiTest::MessageBoxes quit({Button::Discard});
@@ -345,6 +352,80 @@ TEST(StdGuiWindow, OpensAndSavesAsThroughTheMenu) {
   f.Trigger("actionOpen");
   EXPECT_EQ(f.Window().Tree()->topLevelItem(0)->text(0), "TorvexInch");
   ExpectNoQtWarnings();
+}
+
+TEST(StdGuiWindow, ButtonsActOnlyOnChangesAndACommitIsSaidWithCheckWarnings) {
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("metric.json");
+  // The management panel has nothing to commit or revert.
+  f.Select("TorvexMetric/CounterBoredHoleValues");
+  for (const char* b : {"OKButton", "ApplyButton", "RevertButton"})
+    EXPECT_FALSE(f.Button(b).isEnabled()) << b;
+
+  f.Select("TorvexMetric/CounterBoredHoleValues#5");
+  for (const char* b : {"OKButton", "ApplyButton", "RevertButton"})
+    EXPECT_FALSE(f.Button(b).isEnabled()) << b << " before any change";
+  auto& bore = f.Control<StdGuiSpinBox>("CBDiamSpinner");
+  const double before = bore.value();
+  EXPECT_TRUE(bore.toolTip().contains("takes 0 to")) << bore.toolTip().toStdString();
+  // Out of range is refused, not clamped: the value stays and nothing counts as changed.
+  GuiTest::TypeInto(bore, "-7");
+  EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("CBDiamSpinner").value(), before);
+  EXPECT_TRUE(bore.Refusal().startsWith("-7 mm is outside: this field takes 0 to "))
+      << bore.Refusal().toStdString();
+  EXPECT_FALSE(f.Window().EditorModified());
+
+  // A 4 mm counterbore on a 5.5 mm hole commits as the panel does it, with check's warning.
+  GuiTest::TypeInto(f.Control<StdGuiSpinBox>("CBDiamSpinner"), "4");
+  for (const char* b : {"OKButton", "ApplyButton", "RevertButton"})
+    EXPECT_TRUE(f.Button(b).isEnabled()) << b << " after a change";
+  GuiTest::Click(f.Button("ApplyButton"));
+  const std::string said = f.Window().statusBar()->currentMessage().toStdString();
+  EXPECT_NE(said.find("committed M5 (Counterbore diameter "), std::string::npos) << said;
+  EXPECT_NE(said.find(" → 4 mm)"), std::string::npos) << said;
+  const QString warned = f.Window().findChild<QLabel*>("CheckWarnings")->text();
+  EXPECT_TRUE(warned.contains("CounterBoreDiameter: 4 is not larger than the hole's diameter 5.5"))
+      << warned.toStdString();
+  EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("CBDiamSpinner").value(), 4);
+  for (const char* b : {"OKButton", "ApplyButton", "RevertButton"})
+    EXPECT_FALSE(f.Button(b).isEnabled()) << b << " after the commit";
+  EXPECT_EQ(boxes.Texts(), QStringList());
+  GuiTest::MessageBoxes quit({Button::Discard});
+  f.Window().close();
+}
+
+TEST(StdGuiWindow, TheDrawingScalesToItsPaneAndReadOnlyTextKeepsItsContrast) {
+  {
+    GuiTest::MessageBoxes boxes({});
+    WindowFixture f("metric.json");
+    f.Window().resize(800, 560);
+    f.Select("TorvexMetric/CounterDrilledHoleValues#1");
+    GuiTest::Settle();
+    auto* area = f.Window().findChild<QScrollArea*>("EditorArea");
+    ASSERT_TRUE(area);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible()) << "the drawing is cut off";
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "the drawing is cut off";
+    auto& picture = f.Control<QLabel>("PictureLabel");
+    const QPoint corner =
+        picture.mapTo(area->viewport(), QPoint(picture.width(), picture.height()));
+    EXPECT_LE(corner.y(), area->viewport()->height());
+    EXPECT_LE(corner.x(), area->viewport()->width());
+    ASSERT_FALSE(picture.pixmap().isNull());
+    EXPECT_LE(picture.pixmap().height(), picture.height());
+    EXPECT_LE(picture.pixmap().width(), picture.width());
+    // Given room again, it grows back.
+    const int small = picture.pixmap().width();
+    f.Window().resize(1600, 1200);
+    GuiTest::Settle();
+    EXPECT_GT(f.Control<QLabel>("PictureLabel").pixmap().width(), small);
+  }
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("readonly.json");
+  f.Select("TorvexReleased/SimpleHoleValues#4");
+  const QPalette p = f.Window().Editor()->palette();
+  EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Active, QPalette::Text));
+  EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText),
+            p.color(QPalette::Active, QPalette::WindowText));
 }
 
 // Someone else saved the file: the window says so and offers to save elsewhere or reload; a

@@ -52,7 +52,7 @@ TEST(HostileFile, StoredValuesOutsideTheLinesSurviveAnEditOfTheRow) {
     auto* diameter =
         dynamic_cast<ORKDlgSpinner*>(ORKUserActions::Find(session.Editor(), "DiamSpinner"));
     ASSERT_TRUE(ORKUserActions::Set(diameter, 7.0));
-    EXPECT_EQ(session.Commit(), S_OK);
+    EXPECT_EQ(session.Commit().Code, S_OK);
   }
   const std::string saved = open->CurrentText();
   std::unique_ptr<StdOpenStandard> again = StdOpenStandard::OpenText(saved, "saved");

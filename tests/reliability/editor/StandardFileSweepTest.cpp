@@ -45,7 +45,7 @@ bool EditRow(StdEditorSession& session) {
   if (!ORKUserActions::Set(diameter, 2.75) ||
       !ORKUserActions::Type(text, ORKUnicodeString("M2 \"fine\"/ä")))
     return false;
-  return SUCCEEDED(session.Commit());
+  return SUCCEEDED(session.Commit().Code);
 }
 
 bool AddSize(StdEditorSession& session) {

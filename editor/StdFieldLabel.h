@@ -1,0 +1,11 @@
+#pragma once
+// The words a person reads for a control: the label beside it on its grid row (the nearest one
+// before it), else its own title, else its name.
+#include <string>
+
+class ORKDialog;
+
+class StdFieldLabel {
+ public:
+  static std::string Of(const ORKDialog& control);
+};

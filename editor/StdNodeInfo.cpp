@@ -1,0 +1,59 @@
+#include "StdNodeInfo.h"
+
+#include "ORKStandard.h"
+#include "ORKStandardObject.h"
+#include "StdOpenStandard.h"
+#include "StdSafeText.h"
+
+namespace {
+std::string EntryText(ORKStandard& standard, const ORKStandardObject& entry) {
+  ORKUnicodeString text;
+  if (FAILED(standard.Values()->GetStringValue(entry.Path(), 1, text))) return "(unreadable)";
+  return StdSafeText::Escape(text.ConvertToUTF8());
+}
+
+void Units(std::ostream& out, ORKStandard& standard, ORKStandardObject& units,
+           const std::string& pad) {
+  ORKListValORKIStandardObject_var children;
+  if (FAILED(units.GetChildren(children))) return;
+  for (ORKIStandardObject_var& c : children)
+    if (auto* e = dynamic_cast<ORKStandardObject*>(c.Get()))
+      out << pad << StdSafeText::Escape(e->DisplayName().ConvertToUTF8()) << ": "
+          << EntryText(standard, *e) << '\n';
+}
+}  // namespace
+
+bool StdNodeInfo::Shows(const std::string& lateType) {
+  return lateType == "ORKStd_Standard" || lateType == "ORKStd_Units" ||
+         lateType == "ORKStd_UnitEntry" || lateType == "ORKStd_Folder";
+}
+
+void StdNodeInfo::Print(std::ostream& out, const StdOpenStandard& open,
+                        const ORKStandardObject& node) {
+  ORKStandard& standard = open.Standard();
+  std::string path = node.Path().ConvertToUTF8();
+  out << StdSafeText::Escape(path) << "  (read-only: nothing here is edited)\n";
+  if (node.GetKind() == ORKStandardObject::Kind::Entry) {
+    out << "  " << StdSafeText::Escape(node.DisplayName().ConvertToUTF8()) << ": "
+        << EntryText(standard, node) << '\n';
+    return;
+  }
+  if (&node == standard.Root()) {
+    out << "  Standard: " << StdSafeText::Escape(open.Document().Name)
+        << (open.Document().ReadOnly ? " (released: it may not be edited)" : "") << '\n';
+    if (ORKStandardObject* units = standard.FindNode(path + "/Units")) {
+      out << "  Units:\n";
+      Units(out, standard, *units, "    ");
+    }
+    if (!open.Document().Notes.empty()) out << "  Notes and sources:\n";
+    for (const std::string& n : open.Document().Notes)
+      out << "    - " << StdSafeText::Escape(n) << '\n';
+    return;
+  }
+  if (path.size() >= 6 && path.compare(path.size() - 6, 6, "/Units") == 0) {
+    out << "  Units:\n";
+    Units(out, standard, const_cast<ORKStandardObject&>(node), "    ");
+    return;
+  }
+  out << "  a folder: select one of its nodes (stdedit tree lists them)\n";
+}

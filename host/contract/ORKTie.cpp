@@ -13,9 +13,11 @@ struct Link {
   ORKBaseUnknown* Adapter;
   void** ImplField;
 };
+// Made on first use and never freed: adapters may go during static destruction.
+std::multimap<ORKBaseUnknown*, Link>* gLinks = nullptr;
 std::multimap<ORKBaseUnknown*, Link>& Links() {
-  static auto* links = new std::multimap<ORKBaseUnknown*, Link>();
-  return *links;
+  if (!gLinks) gLinks = new std::multimap<ORKBaseUnknown*, Link>();
+  return *gLinks;
 }
 // One call context per adapter meta-class; its address is what Tie_Construct hands back.
 struct CallContext {
@@ -89,7 +91,7 @@ void Tie_Destruct(ORKBaseUnknown* adapter, void*, int, long&) {
 
 void Tie_Orphan(ORKBaseUnknown* impl) {
   // Runs for every host object that dies; most were never linked.
-  if (Links().empty()) return;
+  if (!gLinks || gLinks->empty()) return;
   auto range = Links().equal_range(impl);
   for (auto it = range.first; it != range.second; ++it)
     if (it->second.ImplField) *it->second.ImplField = nullptr;

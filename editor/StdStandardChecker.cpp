@@ -28,6 +28,11 @@ bool Number(const StdRow& row, int column, double& value) {
 }
 
 std::string Show(double v) { return StdFileWriter::Number(v); }
+
+std::string NameOf(const StdRow& row) {
+  const std::string* name = row.empty() ? nullptr : std::get_if<std::string>(&row[0]);
+  return name ? *name : std::string();
+}
 }  // namespace
 
 std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) {
@@ -59,66 +64,104 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
     Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late->RowLateType +
                    ": they open another kind's panel");
 
-  Columns col{*type};
-  std::string kind = node.LateType;
-  int diameter = type->Columns.size() > 1 ? 1 : -1;
+  std::map<std::string, int> firstRow;
+  for (std::size_t r = 0; r < node.Rows.size(); ++r) {
+    const StdRow& row = node.Rows[r];
+    const int number = static_cast<int>(r + 1);
+    std::string name = NameOf(row);
+    std::string where = RowWhere(path, number, row);
+
+    if (name.empty())
+      Warn(where + ", column Name", "the name is empty");
+    else if (auto [it, fresh] = firstRow.emplace(name, number); !fresh)
+      Warn(where + ", column Name", "the name repeats row #" + std::to_string(it->second) +
+                                        "; only the first is found by name");
+    if (name.find('/') != std::string::npos)
+      Warn(where + ", column Name",
+           "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(number));
+    for (RowWarning& w : CheckRow(path, number, node.LateType, *type, row))
+      _Warnings.push_back(std::move(w.Text));
+  }
+}
+
+std::string StdStandardChecker::RowWhere(const std::string& sectionPath, int rowNumber,
+                                         const StdRow& row) {
+  const std::string name = NameOf(row);
+  return sectionPath + "#" + std::to_string(rowNumber) + (name.empty() ? "" : " \"" + name + "\"");
+}
+
+std::vector<StdStandardChecker::RowWarning> StdStandardChecker::CheckRow(
+    const std::string& sectionPath, int rowNumber, const std::string& sectionLateType,
+    const StdSectionType& type, const StdRow& row) {
+  std::vector<RowWarning> warnings;
+  const std::string where = RowWhere(sectionPath, rowNumber, row);
+  auto warn = [&](int c, const std::string& what) {
+    warnings.push_back({c, c < 0
+                               ? where + ": " + what
+                               : where + ", column " +
+                                     type.Columns[static_cast<std::size_t>(c)].Name + ": " + what});
+  };
+  Columns col{type};
+  const std::string& kind = sectionLateType;
+  int diameter = type.Columns.size() > 1 ? 1 : -1;
   int depth = col("MainDepth"), threadDepth = col("ThreadDepth"), mode = col("Mode"),
       anchor = col("Anchor");
   int lastMode = kind == "ORKStd_CounterSunkHoleFormat"      ? 2
                  : kind == "ORKStd_CounterDrilledHoleFormat" ? 1
                                                              : -1;
-  std::map<std::string, int> firstRow;
-  for (std::size_t r = 0; r < node.Rows.size(); ++r) {
-    const StdRow& row = node.Rows[r];
-    std::string name =
-        std::get_if<std::string>(&row[0]) ? std::get<std::string>(row[0]) : std::string();
-    std::string where =
-        path + "#" + std::to_string(r + 1) + (name.empty() ? "" : " \"" + name + "\"");
-    auto cell = [&](int c) {
-      return where + ", column " + type->Columns[static_cast<std::size_t>(c)].Name;
-    };
 
-    if (name.empty())
-      Warn(where + ", column Name", "the name is empty");
-    else if (auto [it, fresh] = firstRow.emplace(name, static_cast<int>(r + 1)); !fresh)
-      Warn(where + ", column Name", "the name repeats row #" + std::to_string(it->second) +
-                                        "; only the first is found by name");
-    if (name.find('/') != std::string::npos)
-      Warn(where + ", column Name",
-           "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(r + 1));
-
-    bool anyNumber = false, allZero = true;
-    for (std::size_t c = 1; c < row.size(); ++c) {
-      double v = 0;
-      if (!Number(row, static_cast<int>(c), v)) continue;
-      anyNumber = true;
-      allZero = allZero && v == 0;
-    }
-    if (anyNumber && allZero) Warn(where, "all its values are zero");
-
-    double d = 0, m = 0;
-    bool hasDiameter = Number(row, diameter, d);
-    bool hasMode = Number(row, mode, m);
-    auto larger = [&](const char* column, bool applies) {
-      double v = 0;
-      int c = col(column);
-      if (applies && hasDiameter && Number(row, c, v) && v <= d)
-        Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
-    };
-    larger("CounterBoreDiameter", kind == "ORKStd_CounterBoredHoleFormat");
-    larger("CounterDrillDiameter", kind == "ORKStd_CounterDrilledHoleFormat");
-    // The countersunk diameter counts only where the mode says it is given.
-    larger("CounterSunkDiameter",
-           (kind == "ORKStd_CounterSunkHoleFormat" && (!hasMode || m == 1 || m == 2)) ||
-               (kind == "ORKStd_CounterDrilledHoleFormat" && (!hasMode || m == 1)));
-
-    double td = 0, md = 0;
-    if (Number(row, threadDepth, td) && Number(row, depth, md) && td > md)
-      Warn(cell(threadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
-    if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
-      Warn(cell(mode), Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
-    double a = 0;
-    if (kind == "ORKStd_TaperedHoleFormat" && Number(row, anchor, a) && a != 0 && a != 1)
-      Warn(cell(anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
+  bool anyNumber = false, allZero = true;
+  for (std::size_t c = 1; c < row.size(); ++c) {
+    double v = 0;
+    if (!Number(row, static_cast<int>(c), v)) continue;
+    anyNumber = true;
+    allZero = allZero && v == 0;
   }
+  if (anyNumber && allZero) warn(-1, "all its values are zero");
+
+  double d = 0, m = 0;
+  bool hasDiameter = Number(row, diameter, d);
+  bool hasMode = Number(row, mode, m);
+  // The sizes the hole's shape is made of. A zero diameter of a counterbore, counterdrill or
+  // countersink is told below as not larger than the hole's.
+  auto positive = [&](int c, bool applies) {
+    double v = 0;
+    if (applies && !(anyNumber && allZero) && Number(row, c, v) && !(v > 0))
+      warn(c, Show(v) + " is not a size: it must be above 0");
+  };
+  positive(diameter, true);
+  const bool bored = kind == "ORKStd_CounterBoredHoleFormat";
+  const bool sunk = kind == "ORKStd_CounterSunkHoleFormat";
+  const bool drilled = kind == "ORKStd_CounterDrilledHoleFormat";
+  positive(col("CounterBoreDepth"), bored);
+  // The countersunk mode names the two values a row gives: 0 depth and angle, 1 depth and
+  // diameter, 2 angle and diameter.
+  positive(col("CounterSunkDepth"), sunk && (!hasMode || m == 0 || m == 1));
+  positive(col("CounterSunkAngle"), sunk && (!hasMode || m == 0 || m == 2));
+  positive(col("CounterDrillDepth"), drilled);
+  positive(col("CounterDrillAngle"), drilled);
+  double thread = 0;
+  positive(col("Pitch"), Number(row, col("ThreadDiameter"), thread) && thread > 0);
+
+  auto larger = [&](const char* column, bool applies) {
+    double v = 0;
+    int c = col(column);
+    if (applies && hasDiameter && Number(row, c, v) && v <= d)
+      warn(c, Show(v) + " is not larger than the hole's diameter " + Show(d));
+  };
+  larger("CounterBoreDiameter", bored);
+  larger("CounterDrillDiameter", drilled);
+  // The countersunk diameter counts only where the mode says it is given.
+  larger("CounterSunkDiameter",
+         (sunk && (!hasMode || m == 1 || m == 2)) || (drilled && (!hasMode || m == 1)));
+
+  double td = 0, md = 0;
+  if (Number(row, threadDepth, td) && Number(row, depth, md) && td > md)
+    warn(threadDepth, Show(td) + " is deeper than the hole's depth " + Show(md));
+  if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
+    warn(mode, Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
+  double a = 0;
+  if (kind == "ORKStd_TaperedHoleFormat" && Number(row, anchor, a) && a != 0 && a != 1)
+    warn(anchor, Show(a) + " is neither 0 (bottom) nor 1 (top)");
+  return warnings;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What a designer would want to know before using a standard, as warnings with the row and
-// column: empty, repeated or "/"-holding names, rows whose values are all zero, a counterbore,
-// counterdrill or countersink diameter not larger than the hole's, a thread deeper than the
-// hole, a mode or anchor outside its lines, and sections the hole panels would not find.
+// column: empty, repeated or "/"-holding names, rows whose values are all zero, a size the hole
+// needs that is not above 0, a counterbore, counterdrill or countersink diameter not larger than
+// the hole's, a thread deeper than the hole, a mode or anchor outside its lines, and sections the
+// hole panels would not find.
 #include <string>
 #include <vector>
 
@@ -10,7 +11,21 @@
 
 class StdStandardChecker {
  public:
+  // A warning about one row's values: the line check prints for it and the column it names
+  // (from 0; -1 when it is about the row as a whole).
+  struct RowWarning {
+    int Column = -1;
+    std::string Text;
+  };
+
   static std::vector<std::string> Check(const StdDocument& document);
+  // The rules about a row's own values, for a row of the hole section at sectionPath (rowNumber
+  // from 1) whose late type is sectionLateType. Check gives the same lines for the same row.
+  static std::vector<RowWarning> CheckRow(const std::string& sectionPath, int rowNumber,
+                                          const std::string& sectionLateType,
+                                          const StdSectionType& type, const StdRow& row);
+  // How a warning names a row: its section's path, its number and its name when it has one.
+  static std::string RowWhere(const std::string& sectionPath, int rowNumber, const StdRow& row);
 
  private:
   StdStandardChecker(const StdDocument& doc) : _Doc(doc) {}

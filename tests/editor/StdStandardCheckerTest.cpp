@@ -73,6 +73,26 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
                {"Name", "Diameter", "MainDepth", "ThreadDepth"},
                json::array({json::array({"M3", 3.4, 6, 7})})),
        "column ThreadDepth: 7 is deeper than the hole's depth 6"},
+      {"zero diameter",
+       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter", "MainDepth"},
+               json::array({json::array({"M3", 0, 6})})),
+       "Mini/SimpleHoleValues#1 \"M3\", column Diameter: 0 is not a size: it must be above 0"},
+      {"negative counterbore depth",
+       Section("CounterBoredHoleValuesB", "ORKStd_CounterBoredHoleFormat",
+               {"Name", "Diameter", "CounterBoreDiameter", "CounterBoreDepth"},
+               json::array({json::array({"M3", 3.4, 6, -1})})),
+       "column CounterBoreDepth: -1 is not a size"},
+      {"countersink angle zero where its mode gives it",
+       Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
+               {"Name", "Diameter", "Mode", "CounterSunkDepth", "CounterSunkAngle",
+                "CounterSunkDiameter"},
+               {{"M3", 3.4, 2, 0, 0, 6.7}}),
+       "column CounterSunkAngle: 0 is not a size"},
+      {"zero pitch of a thread",
+       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
+               {"Name", "Diameter", "ThreadDiameter", "Pitch"},
+               json::array({json::array({"M3", 2.5, 3, 0})})),
+       "column Pitch: 0 is not a size"},
       {"countersunk mode outside",
        Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
                {"Name", "Diameter", "Mode"}, json::array({json::array({"M3", 3.4, 3})})),
@@ -102,4 +122,44 @@ TEST(StdStandardChecker, ACountersinkNotGivenByItsModeIsNotCompared) {
   json j = Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
                    {"Name", "Diameter", "Mode", "CounterSunkDiameter"}, {{"M3", 3.4, 0, 0}});
   EXPECT_EQ(All(Check(j)), "");
+}
+
+TEST(StdStandardChecker, ZerosThatMeanNotGivenAreNoSizeWarnings) {
+  // No thread (thread diameter 0) needs no pitch; a countersink's third value is 0 by its mode.
+  json j = Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
+                   {"Name", "Diameter", "MainDepth", "ThreadDiameter", "Pitch"},
+                   json::array({json::array({"M3", 3.4, 0, 0, 0})}));
+  EXPECT_EQ(All(Check(j)), "");
+  json sunk = Section(
+      "CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
+      {"Name", "Diameter", "Mode", "CounterSunkDepth", "CounterSunkAngle", "CounterSunkDiameter"},
+      {{"M3", 3.4, 1, 2, 0, 6.7}});
+  EXPECT_EQ(All(Check(sunk)), "");
+}
+
+TEST(StdStandardChecker, CheckRowNamesTheColumnAndGivesCheckItsLines) {
+  json j = Section("CounterBoredHoleValuesB", "ORKStd_CounterBoredHoleFormat",
+                   {"Name", "Diameter", "CounterBoreDiameter", "CounterBoreDepth"},
+                   json::array({json::array({"M3", 3.4, 3, 0})}));
+  const StdDocument doc = StdFileLoader::LoadText(j.dump(), "c.json").Document;
+  const StdNode& section = doc.Children.back();
+  const auto warnings =
+      StdStandardChecker::CheckRow("Mini/CounterBoredHoleValuesB", 1, section.LateType,
+                                   *doc.FindSectionType("X"), section.Rows[0]);
+  ASSERT_EQ(warnings.size(), 2U);
+  std::vector<int> columns;
+  std::vector<std::string> lines;
+  for (const auto& w : warnings) {
+    columns.push_back(w.Column);
+    lines.push_back(w.Text);
+  }
+  EXPECT_EQ(columns, (std::vector<int>{3, 2})) << "depth (not above 0), then diameter";
+  EXPECT_EQ(lines, StdStandardChecker::Check(doc));
+  // A row as a whole names no column.
+  const StdRow zero{std::string("Z"), 0.0, 0.0, 0.0};
+  const auto whole =
+      StdStandardChecker::CheckRow("S", 2, section.LateType, *doc.FindSectionType("X"), zero);
+  ASSERT_EQ(whole.size(), 2U) << "all zero, and the counterbore not larger";
+  EXPECT_EQ(whole[0].Column, -1);
+  EXPECT_EQ(whole[0].Text, "S#2 \"Z\": all its values are zero");
 }

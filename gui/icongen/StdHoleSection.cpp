@@ -72,19 +72,19 @@ void StdHoleSection::Thread(const StdHoleGeometry& g, StdSvgCanvas& svg) {
   using G = StdHoleGeometry;
   const double ts = g.ThreadStart, te = g.ThreadEnd;
   const double r0 = g.HoleRadiusAt(ts), r1 = g.HoleRadiusAt(te);
+  const double band = g.Size.ThreadBand, pitch = g.Size.Pitch;
   svg.BeginGroup("thread", kThreadStyle);
   for (double side : {1.0, -1.0}) {
     auto x = [side](double r) { return G::Axis + side * r; };
-    svg.Polygon(
-        {{x(r0), ts}, {x(r0 + G::ThreadBand), ts}, {x(r1 + G::ThreadBand), te}, {x(r1), te}},
-        "fill=\"#e4ebf5\" stroke=\"none\"");
-    // One slanted line per pitch: from the minor diameter up to the major one.
-    for (double y = ts; y + G::Pitch <= te + 1e-6; y += G::Pitch) {
-      const double r = g.HoleRadiusAt(y + G::Pitch);
-      svg.Line({x(r), y + G::Pitch}, {x(g.HoleRadiusAt(y) + G::ThreadBand), y});
+    svg.Polygon({{x(r0), ts}, {x(r0 + band), ts}, {x(r1 + band), te}, {x(r1), te}},
+                "fill=\"#e4ebf5\" stroke=\"none\"");
+    // One slanted line per pitch: from the minor diameter up to the major one. No pitch, no teeth.
+    for (double y = ts; pitch > 0 && y + pitch <= te + 1e-6; y += pitch) {
+      const double r = g.HoleRadiusAt(y + pitch);
+      svg.Line({x(r), y + pitch}, {x(g.HoleRadiusAt(y) + band), y});
     }
-    svg.Line({x(r0 + G::ThreadBand), ts}, {x(r1 + G::ThreadBand), te});
-    svg.Line({x(r1), te}, {x(r1 + G::ThreadBand), te});
+    svg.Line({x(r0 + band), ts}, {x(r1 + band), te});
+    svg.Line({x(r1), te}, {x(r1 + band), te});
   }
   svg.EndGroup();
 }

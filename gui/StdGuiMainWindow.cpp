@@ -20,7 +20,9 @@
 #include "StdEditorSession.h"
 #include "StdGuiDialogView.h"
 #include "StdGuiMessages.h"
+#include "StdGuiRowDrawing.h"
 #include "StdGuiStandardTree.h"
+#include "StdHoleRowReader.h"
 #include "StdOpenStandard.h"
 
 namespace {
@@ -72,6 +74,9 @@ void StdGuiMainWindow::BuildWindow() {
   _EditorArea->setObjectName("EditorArea");
   _EditorArea->setWidgetResizable(true);
   column->addWidget(_EditorArea, 1);
+  // Under the panel's picture of its kind: the row itself.
+  _RowDrawing = new StdGuiRowDrawing(right);
+  column->addWidget(_RowDrawing, 0, Qt::AlignRight);
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
   auto button = [&](const char* name, const QString& text, void (StdGuiMainWindow::*slot)()) {
@@ -145,6 +150,7 @@ void StdGuiMainWindow::CloseEditor() {
     _View = nullptr;
   }
   if (_Session) _Session->Close();
+  _RowDrawing->Show(std::nullopt);
   _Dirty = false;
   _Commits = false;
 }
@@ -160,6 +166,7 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
         _Dirty = true;
       // Buttons and dialog boxes may have changed the standard's rows.
       if (!edit) _Tree->Show(_Open->Standard());
+      ShowRowDrawing();
       Refresh();
     });
     // A read-only standard shows everything and takes nothing.
@@ -170,7 +177,12 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
   _Placeholder->setText(why);
   _Placeholder->setVisible(!_View);
   _EditorArea->setVisible(_View != nullptr);
+  ShowRowDrawing();
   Refresh();
+}
+
+void StdGuiMainWindow::ShowRowDrawing() {
+  _RowDrawing->Show(_View ? StdHoleRowReader::Read(*_Session) : std::nullopt);
 }
 
 void StdGuiMainWindow::Refresh() {

@@ -16,6 +16,7 @@ class QScrollArea;
 class StdEditorSession;
 class StdGuiDialogView;
 class StdGuiMessages;
+class StdGuiRowDrawing;
 class StdGuiStandardTree;
 class StdOpenStandard;
 
@@ -42,6 +43,7 @@ class StdGuiMainWindow : public QMainWindow {
   StdEditorSession& Session() const { return *_Session; }
   StdGuiDialogView* Editor() const { return _View; }
   StdGuiStandardTree* Tree() const { return _Tree; }
+  StdGuiRowDrawing* RowDrawing() const { return _RowDrawing; }
   bool EditorModified() const { return _Dirty; }
   bool Unsaved() const;
   QString FilePath() const { return _FilePath; }
@@ -54,6 +56,7 @@ class StdGuiMainWindow : public QMainWindow {
   void Adopt(std::unique_ptr<StdOpenStandard> open, const QString& path);
   void ShowEditor(const QString& why);
   void CloseEditor();
+  void ShowRowDrawing();
   void Reopen();
   bool Commit();
   bool ConfirmEditor();
@@ -71,6 +74,7 @@ class StdGuiMainWindow : public QMainWindow {
   QScrollArea* _EditorArea = nullptr;
   StdGuiDialogView* _View = nullptr;
   QLabel* _Placeholder = nullptr;
+  StdGuiRowDrawing* _RowDrawing = nullptr;
   QPushButton* _OK = nullptr;
   QPushButton* _Apply = nullptr;
   QPushButton* _Revert = nullptr;

@@ -74,9 +74,15 @@ void StdGuiMainWindow::BuildWindow() {
   _EditorArea->setObjectName("EditorArea");
   _EditorArea->setWidgetResizable(true);
   column->addWidget(_EditorArea, 1);
-  // Under the panel's picture of its kind: the row itself.
-  _RowDrawing = new StdGuiRowDrawing(right);
-  column->addWidget(_RowDrawing, 0, Qt::AlignRight);
+  // The panel at its natural height and, under its picture of the kind, the row itself: they
+  // scroll together, so neither squeezes the other.
+  auto* content = new QWidget(_EditorArea);
+  _EditorColumn = new QVBoxLayout(content);
+  _EditorColumn->setContentsMargins(0, 0, 0, 0);
+  _RowDrawing = new StdGuiRowDrawing(content);
+  _EditorColumn->addWidget(_RowDrawing, 0, Qt::AlignRight | Qt::AlignTop);
+  _EditorColumn->addStretch(1);
+  _EditorArea->setWidget(content);
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
   auto button = [&](const char* name, const QString& text, void (StdGuiMainWindow::*slot)()) {
@@ -145,7 +151,6 @@ void StdGuiMainWindow::Error(const QString& what) {
 
 void StdGuiMainWindow::CloseEditor() {
   if (_View) {
-    _EditorArea->takeWidget();
     delete _View;
     _View = nullptr;
   }
@@ -171,7 +176,7 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
     });
     // A read-only standard shows everything and takes nothing.
     _View->setEnabled(!ReadOnly());
-    _EditorArea->setWidget(_View);
+    _EditorColumn->insertWidget(0, _View);
     _Commits = HasUserFrame(_Session->Editor());
   }
   _Placeholder->setText(why);

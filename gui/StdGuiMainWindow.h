@@ -13,6 +13,7 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 class StdEditorSession;
 class StdGuiDialogView;
 class StdGuiMessages;
@@ -72,6 +73,7 @@ class StdGuiMainWindow : public QMainWindow {
   StdGuiIcons _Icons;
   StdGuiStandardTree* _Tree = nullptr;
   QScrollArea* _EditorArea = nullptr;
+  QVBoxLayout* _EditorColumn = nullptr;  // in the editor area: the panel, then the row drawing
   StdGuiDialogView* _View = nullptr;
   QLabel* _Placeholder = nullptr;
   StdGuiRowDrawing* _RowDrawing = nullptr;

@@ -90,78 +90,113 @@ std::string StdStandardChecker::RowWhere(const std::string& sectionPath, int row
   return sectionPath + "#" + std::to_string(rowNumber) + (name.empty() ? "" : " \"" + name + "\"");
 }
 
+namespace {
+// The rules about one row's own values, each warning naming its column.
+class RowRules {
+ public:
+  RowRules(const std::string& where, const std::string& kind, const StdSectionType& type,
+           const StdRow& row)
+      : _Where(where), _Kind(kind), _Type(type), _Row(row), _Col{type} {
+    _HasDiameter = Number(row, type.Columns.size() > 1 ? 1 : -1, _Diameter);
+    _HasMode = Number(row, _Col("Mode"), _Mode);
+    bool anyNumber = false;
+    _AllZero = true;
+    for (std::size_t c = 1; c < row.size(); ++c) {
+      double v = 0;
+      if (!Number(row, static_cast<int>(c), v)) continue;
+      anyNumber = true;
+      _AllZero = _AllZero && v == 0;
+    }
+    _AllZero = _AllZero && anyNumber;
+  }
+
+  std::vector<StdStandardChecker::RowWarning> Run() {
+    if (_AllZero) Warn(-1, "all its values are zero");
+    Sizes();
+    Larger();
+    Lines();
+    return std::move(_Warnings);
+  }
+
+ private:
+  bool Is(const char* kind) const { return _Kind == kind; }
+  bool ModeIs(double a, double b) const { return !_HasMode || _Mode == a || _Mode == b; }
+
+  void Warn(int c, const std::string& what) {
+    _Warnings.push_back({c, c < 0 ? _Where + ": " + what
+                                  : _Where + ", column " +
+                                        _Type.Columns[static_cast<std::size_t>(c)].Name + ": " +
+                                        what});
+  }
+
+  // The sizes the hole's shape is made of. A zero diameter of a counterbore, counterdrill or
+  // countersink is told as not larger than the hole's.
+  void Sizes() {
+    auto positive = [this](int c, bool applies) {
+      double v = 0;
+      if (applies && !_AllZero && Number(_Row, c, v) && !(v > 0))
+        Warn(c, Show(v) + " is not a size: it must be above 0");
+    };
+    positive(_Type.Columns.size() > 1 ? 1 : -1, true);
+    positive(_Col("CounterBoreDepth"), Is("ORKStd_CounterBoredHoleFormat"));
+    // The countersunk mode names the two values a row gives: 0 depth and angle, 1 depth and
+    // diameter, 2 angle and diameter.
+    const bool sunk = Is("ORKStd_CounterSunkHoleFormat");
+    positive(_Col("CounterSunkDepth"), sunk && ModeIs(0, 1));
+    positive(_Col("CounterSunkAngle"), sunk && ModeIs(0, 2));
+    const bool drilled = Is("ORKStd_CounterDrilledHoleFormat");
+    positive(_Col("CounterDrillDepth"), drilled);
+    positive(_Col("CounterDrillAngle"), drilled);
+    double thread = 0;
+    positive(_Col("Pitch"), Number(_Row, _Col("ThreadDiameter"), thread) && thread > 0);
+  }
+
+  void Larger() {
+    auto larger = [this](const char* column, bool applies) {
+      double v = 0;
+      const int c = _Col(column);
+      if (applies && _HasDiameter && Number(_Row, c, v) && v <= _Diameter)
+        Warn(c, Show(v) + " is not larger than the hole's diameter " + Show(_Diameter));
+    };
+    const bool drilled = Is("ORKStd_CounterDrilledHoleFormat");
+    larger("CounterBoreDiameter", Is("ORKStd_CounterBoredHoleFormat"));
+    larger("CounterDrillDiameter", drilled);
+    // The countersunk diameter counts only where the mode says it is given.
+    larger("CounterSunkDiameter",
+           (Is("ORKStd_CounterSunkHoleFormat") && ModeIs(1, 2)) || (drilled && ModeIs(1, 1)));
+  }
+
+  void Lines() {
+    const int threadDepth = _Col("ThreadDepth");
+    double td = 0, md = 0;
+    if (Number(_Row, threadDepth, td) && Number(_Row, _Col("MainDepth"), md) && td > md)
+      Warn(threadDepth, Show(td) + " is deeper than the hole's depth " + Show(md));
+    const int lastMode = Is("ORKStd_CounterSunkHoleFormat")      ? 2
+                         : Is("ORKStd_CounterDrilledHoleFormat") ? 1
+                                                                 : -1;
+    if (lastMode >= 0 && _HasMode && (_Mode < 0 || _Mode > lastMode))
+      Warn(_Col("Mode"),
+           Show(_Mode) + " is outside the mode lines 0 to " + std::to_string(lastMode));
+    double a = 0;
+    const int anchor = _Col("Anchor");
+    if (Is("ORKStd_TaperedHoleFormat") && Number(_Row, anchor, a) && a != 0 && a != 1)
+      Warn(anchor, Show(a) + " is neither 0 (bottom) nor 1 (top)");
+  }
+
+  const std::string& _Where;
+  const std::string& _Kind;
+  const StdSectionType& _Type;
+  const StdRow& _Row;
+  Columns _Col;
+  double _Diameter = 0, _Mode = 0;
+  bool _HasDiameter = false, _HasMode = false, _AllZero = false;
+  std::vector<StdStandardChecker::RowWarning> _Warnings;
+};
+}  // namespace
+
 std::vector<StdStandardChecker::RowWarning> StdStandardChecker::CheckRow(
     const std::string& sectionPath, int rowNumber, const std::string& sectionLateType,
     const StdSectionType& type, const StdRow& row) {
-  std::vector<RowWarning> warnings;
   const std::string where = RowWhere(sectionPath, rowNumber, row);
-  auto warn = [&](int c, const std::string& what) {
-    warnings.push_back({c, c < 0
-                               ? where + ": " + what
-                               : where + ", column " +
-                                     type.Columns[static_cast<std::size_t>(c)].Name + ": " + what});
-  };
-  Columns col{type};
-  const std::string& kind = sectionLateType;
-  int diameter = type.Columns.size() > 1 ? 1 : -1;
-  int depth = col("MainDepth"), threadDepth = col("ThreadDepth"), mode = col("Mode"),
-      anchor = col("Anchor");
-  int lastMode = kind == "ORKStd_CounterSunkHoleFormat"      ? 2
-                 : kind == "ORKStd_CounterDrilledHoleFormat" ? 1
-                                                             : -1;
-
-  bool anyNumber = false, allZero = true;
-  for (std::size_t c = 1; c < row.size(); ++c) {
-    double v = 0;
-    if (!Number(row, static_cast<int>(c), v)) continue;
-    anyNumber = true;
-    allZero = allZero && v == 0;
-  }
-  if (anyNumber && allZero) warn(-1, "all its values are zero");
-
-  double d = 0, m = 0;
-  bool hasDiameter = Number(row, diameter, d);
-  bool hasMode = Number(row, mode, m);
-  // The sizes the hole's shape is made of. A zero diameter of a counterbore, counterdrill or
-  // countersink is told below as not larger than the hole's.
-  auto positive = [&](int c, bool applies) {
-    double v = 0;
-    if (applies && !(anyNumber && allZero) && Number(row, c, v) && !(v > 0))
-      warn(c, Show(v) + " is not a size: it must be above 0");
-  };
-  positive(diameter, true);
-  const bool bored = kind == "ORKStd_CounterBoredHoleFormat";
-  const bool sunk = kind == "ORKStd_CounterSunkHoleFormat";
-  const bool drilled = kind == "ORKStd_CounterDrilledHoleFormat";
-  positive(col("CounterBoreDepth"), bored);
-  // The countersunk mode names the two values a row gives: 0 depth and angle, 1 depth and
-  // diameter, 2 angle and diameter.
-  positive(col("CounterSunkDepth"), sunk && (!hasMode || m == 0 || m == 1));
-  positive(col("CounterSunkAngle"), sunk && (!hasMode || m == 0 || m == 2));
-  positive(col("CounterDrillDepth"), drilled);
-  positive(col("CounterDrillAngle"), drilled);
-  double thread = 0;
-  positive(col("Pitch"), Number(row, col("ThreadDiameter"), thread) && thread > 0);
-
-  auto larger = [&](const char* column, bool applies) {
-    double v = 0;
-    int c = col(column);
-    if (applies && hasDiameter && Number(row, c, v) && v <= d)
-      warn(c, Show(v) + " is not larger than the hole's diameter " + Show(d));
-  };
-  larger("CounterBoreDiameter", bored);
-  larger("CounterDrillDiameter", drilled);
-  // The countersunk diameter counts only where the mode says it is given.
-  larger("CounterSunkDiameter",
-         (sunk && (!hasMode || m == 1 || m == 2)) || (drilled && (!hasMode || m == 1)));
-
-  double td = 0, md = 0;
-  if (Number(row, threadDepth, td) && Number(row, depth, md) && td > md)
-    warn(threadDepth, Show(td) + " is deeper than the hole's depth " + Show(md));
-  if (lastMode >= 0 && hasMode && (m < 0 || m > lastMode))
-    warn(mode, Show(m) + " is outside the mode lines 0 to " + std::to_string(lastMode));
-  double a = 0;
-  if (kind == "ORKStd_TaperedHoleFormat" && Number(row, anchor, a) && a != 0 && a != 1)
-    warn(anchor, Show(a) + " is neither 0 (bottom) nor 1 (top)");
-  return warnings;
+  return RowRules(where, sectionLateType, type, row).Run();
 }

@@ -101,7 +101,7 @@ void StdGuiMainWindow::BuildWindow() {
   setCentralWidget(splitter);
 
   QMenu* file = menuBar()->addMenu(tr("&File"));
-  auto action = [&](const char* name, const QString& text, QKeySequence keys, auto slot) {
+  auto action = [&](const char* name, const QString& text, const QKeySequence& keys, auto slot) {
     QAction* a = file->addAction(text);
     a->setObjectName(name);
     a->setShortcut(keys);

@@ -1,5 +1,6 @@
 #include "StdHoleRowBuilder.h"
 
+#include <algorithm>
 #include <map>
 
 #include "StdStandardChecker.h"
@@ -58,6 +59,30 @@ std::string StdHoleRowBuilder::KeyOf(const std::string& sectionLateType, const S
   return it == keys.end() ? std::string() : it->second;
 }
 
+namespace {
+// What the row leaves at 0 it does not have: a through hole, no thread, a flat bottom. An anchor
+// or mode outside its lines is drawn as the panel starts it: at the bottom, line 0.
+void SetFlags(StdHoleRow& drawn, const std::map<std::string, double>& numbers) {
+  auto has = [&numbers](const char* name) { return numbers.count(name) > 0; };
+  auto number = [&numbers](const char* name) {
+    auto it = numbers.find(name);
+    return it == numbers.end() ? 0.0 : it->second;
+  };
+  StdIconName& n = drawn.Name;
+  n.Depth = drawn.Value("DepthLabel") > 0;
+  const double bottom = drawn.Degrees("BAngleLabel");
+  n.BottomAngle = has("BottomAngle") && bottom > 0 && bottom < 180;
+  n.Thread = has("ThreadDiameter") && has("Pitch") && drawn.Value("ThDiamLabel") > 0;
+  n.ThreadDepth = n.Thread && drawn.Value("ThDepthLabel") > 0;
+  n.Option = n.HoleKind == K::Tapered && number("Anchor") == 1 ? 1 : 0;
+  const double mode = number("Mode");
+  if (n.HoleKind == K::CounterSunk)
+    n.Mode = mode == 1 || mode == 2 ? static_cast<int>(mode) : 0;
+  else if (n.HoleKind == K::CounterDrilled)
+    n.Mode = has("Mode") ? (mode == 1 ? 1 : 0) : (drawn.Value("CDSDiamLabel") > 0 ? 1 : 0);
+}
+}  // namespace
+
 StdHoleRow StdHoleRowBuilder::Build(const std::string& sectionPath, int rowNumber,
                                     const std::string& sectionLateType, const StdSectionType& type,
                                     const StdRow& row, const Units& units) {
@@ -68,34 +93,15 @@ StdHoleRow StdHoleRowBuilder::Build(const std::string& sectionPath, int rowNumbe
   drawn.LengthUnit = units.Length;
   drawn.AngleUnit = units.Angle;
   drawn.DegreesPerAngleUnit = units.DegreesPerAngleUnit;
-  std::map<std::string, int> columns;  // by name, for the flags
+  std::map<std::string, double> numbers;  // by column name
   for (std::size_t c = 1; c < type.Columns.size() && c < row.size(); ++c) {
     double v = 0;
     if (!Number(row[c], v)) continue;
-    columns[type.Columns[c].Name] = static_cast<int>(c);
+    numbers[type.Columns[c].Name] = v;
     const std::string key = KeyOf(sectionLateType, type, static_cast<int>(c));
     if (!key.empty()) drawn.Values[key] = v;
   }
-  auto has = [&columns](const char* name) { return columns.count(name) > 0; };
-  auto number = [&](const char* name) {
-    double v = 0;
-    return has(name) && Number(row[static_cast<std::size_t>(columns[name])], v) ? v : 0.0;
-  };
-  StdIconName& n = drawn.Name;
-  // What the row leaves at 0 it does not have: a through hole, no thread, a flat bottom.
-  n.Depth = drawn.Value("DepthLabel") > 0;
-  const double bottom = drawn.Degrees("BAngleLabel");
-  n.BottomAngle = has("BottomAngle") && bottom > 0 && bottom < 180;
-  n.Thread = has("ThreadDiameter") && has("Pitch") && drawn.Value("ThDiamLabel") > 0;
-  n.ThreadDepth = n.Thread && drawn.Value("ThDepthLabel") > 0;
-  // An anchor or mode outside its lines is drawn as the panel starts it: at the bottom, line 0.
-  n.Option = n.HoleKind == K::Tapered && number("Anchor") == 1 ? 1 : 0;
-  const double mode = number("Mode");
-  if (n.HoleKind == K::CounterSunk)
-    n.Mode = mode == 1 || mode == 2 ? static_cast<int>(mode) : 0;
-  else if (n.HoleKind == K::CounterDrilled)
-    n.Mode = has("Mode") ? (mode == 1 ? 1 : 0) : (drawn.Value("CDSDiamLabel") > 0 ? 1 : 0);
-
+  SetFlags(drawn, numbers);
   for (const auto& w :
        StdStandardChecker::CheckRow(sectionPath, rowNumber, sectionLateType, type, row)) {
     drawn.Warnings.push_back(w.Text);

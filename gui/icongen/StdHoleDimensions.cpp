@@ -53,9 +53,10 @@ std::size_t CodePoints(const std::string& s) {
 std::vector<std::string> Wrap(const std::string& text, double width) {
   if (StdHoleDimensions::TextWidth(text) <= width) return {text};
   std::size_t best = std::string::npos;
+  const double middle = static_cast<double>(text.size()) / 2.0;
   for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
-    if (best == std::string::npos || std::abs(static_cast<double>(i) - text.size() / 2.0) <
-                                         std::abs(static_cast<double>(best) - text.size() / 2.0))
+    if (best == std::string::npos ||
+        std::abs(static_cast<double>(i) - middle) < std::abs(static_cast<double>(best) - middle))
       best = i;
   if (best == std::string::npos) return {text};
   return {text.substr(0, best), text.substr(best + 1)};

@@ -33,13 +33,12 @@ void StdHoleGeometry::BuildWall(double holeEnd) {
   using K = StdIconName;
   const Sizes& s = Size;
   HoleEnd = holeEnd;
-  double top = s.Hole, end = s.Hole;
+  double end = s.Hole;
   switch (Name.HoleKind) {
     case K::Tapered:
       // Wider at the anchored end: option 1 anchors the top, 0 the bottom.
-      top = Name.Option == 1 ? s.TaperWide : s.TaperNarrow;
       end = Name.Option == 1 ? s.TaperNarrow : s.TaperWide;
-      Wall.push_back({top, Top});
+      Wall.push_back({Name.Option == 1 ? s.TaperWide : s.TaperNarrow, Top});
       break;
     case K::CounterBored:
       FeatureEnd = Top + s.CounterBoreDepth;

@@ -40,7 +40,9 @@ void StdHoleSection::Hatch(const StdHoleGeometry& g, StdSvgCanvas& svg) {
   const std::vector<StdVoidSpan> spans = g.VoidSpans();
   svg.BeginGroup("hatch", kHatchStyle);
   // Lines x = y + c, clipped to the part and cut where the void is.
-  for (double c = G::Left - G::Bottom + kHatchStep / 2; c < G::Right - G::Top; c += kHatchStep) {
+  // Stepped by adding, so the same drawing always has the same lines.
+  double c = G::Left - G::Bottom + kHatchStep / 2;
+  while (c < G::Right - G::Top) {
     std::vector<Interval> pieces;
     const double boxFrom = G::Left - c, boxTo = G::Right - c;
     for (const StdVoidSpan& s : spans) {
@@ -64,6 +66,7 @@ void StdHoleSection::Hatch(const StdHoleGeometry& g, StdSvgCanvas& svg) {
     }
     for (const Interval& m : merged)
       if (m.second - m.first > 0.5) svg.Line({m.first + c, m.first}, {m.second + c, m.second});
+    c += kHatchStep;
   }
   svg.EndGroup();
 }

@@ -12,7 +12,7 @@ std::vector<std::string> Check(const json& j) {
   return StdStandardChecker::Check(StdFileLoader::LoadText(j.dump(), "c.json").Document);
 }
 
-json Section(const char* name, const char* late, json columns, json rows) {
+json Section(const char* name, const char* late, const json& columns, const json& rows) {
   json j = MiniStandard::Json();
   j["sectionTypes"]["X"] = columns;
   j["children"].push_back(

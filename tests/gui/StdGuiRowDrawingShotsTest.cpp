@@ -1,4 +1,4 @@
-// Grabs the row drawing as the README shows it: a threaded blind hole to scale, and a
+// Grabs the row drawing as the README shows it: a counterdrilled blind hole to scale, and a
 // counterbore typed narrower than its hole, marked and warned of.
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ QString Folder() {
   return env.isEmpty() ? QString(ORK_SCREENSHOTS) : env;
 }
 
-int Colours(const QImage& image) {
+qsizetype Colours(const QImage& image) {
   QSet<QRgb> seen;
   for (int y = 0; y < image.height(); y += 3)
     for (int x = 0; x < image.width(); x += 3) seen.insert(image.pixel(x, y));
@@ -31,7 +31,7 @@ TEST(Screenshots, RowDrawing) {
   WindowFixture f("metric.json");
   f.Window().resize(1300, 900);
   StdGuiRowDrawing& drawing = *f.Window().RowDrawing();
-  f.Select("TorvexMetric/SimpleHoleValues#5");
+  f.Select("TorvexMetric/CounterDrilledHoleValues#3");
   GuiTest::Settle();
   ASSERT_TRUE(drawing.isVisible());
   const QImage plain = drawing.grab().toImage();

@@ -1,5 +1,7 @@
 #include "StdHoleRowReader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "ORKDlgCombo.h"
@@ -105,7 +107,13 @@ std::optional<StdHoleRow> StdHoleRowReader::Read(const StdEditorSession& session
     if (column == "Anchor" && panel.Anchor) put(*panel.Anchor);
     const std::string key = StdHoleRowBuilder::KeyOf(late->Name, type, static_cast<int>(c));
     auto typed = panel.Values.find(key);
-    if (!key.empty() && typed != panel.Values.end()) put(typed->second);
+    if (key.empty() || typed == panel.Values.end()) continue;
+    // A value shown as loaded keeps its stored cell, so the warnings read as check's do, to the
+    // last digit, and not the last bit of a unit conversion.
+    const double* stored = std::get_if<double>(&row[c]);
+    if (stored && std::abs(*stored - typed->second) <= 1e-12 * std::max(1.0, std::abs(*stored)))
+      continue;
+    put(typed->second);
   }
   return StdHoleRowBuilder::Build(table->SectionName(section).ConvertToUTF8(), number, late->Name,
                                   type, row, panel.Units);

@@ -72,3 +72,22 @@ TEST(StdGuiRowDrawing, ShowsTheSelectedRowAndFollowsItsTypedValues) {
   EXPECT_EQ(boxes.Unexpected(), 0);
   EXPECT_EQ(boxes.Texts().size(), 1);
 }
+
+TEST(StdGuiRowDrawing, LabelsInTheUnitThePanelShows) {
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("inch.json");
+  StdGuiRowDrawing& drawing = *f.Window().RowDrawing();
+  f.Select("TorvexInch/CounterBoredHoleValues#5");
+  ASSERT_TRUE(drawing.isVisible());
+  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 0.416 in<"));
+  EXPECT_TRUE(Has(drawing, ">Thread diameter 0.25 in<"));
+  // What check says of the row's values, and nothing of the drawing's own (the name's rules
+  // are no business of a drawing).
+  QStringList expected;
+  for (const auto& w : StdStandardChecker::Check(StdFileLoader::LoadFile(f.Path()).Document))
+    if (w.rfind("TorvexInch/CounterBoredHoleValues#5 ", 0) == 0 &&
+        w.find("column Name") == std::string::npos)
+      expected << QString::fromStdString(w);
+  EXPECT_EQ(drawing.Warnings(), expected.join('\n'));
+  EXPECT_EQ(boxes.Texts(), QStringList());
+}

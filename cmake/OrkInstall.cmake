@@ -8,7 +8,8 @@ set(ORK_INSTALL_RESOURCEDIR share/torvex)
 
 # In what is installed, assert's file names are relative to the source tree, so the binaries hold
 # no absolute path (the tests keep theirs: some find their data beside __FILE__).
-foreach(target ork_host torvexui_objects TorvexUI stdedit_core stdedit stdedit_gui stdedit-gui)
+foreach(target ork_host torvex_registration torvex_holevalue torvex_holemanagement torvex_thickness
+               TorvexUI stdedit_core stdedit_cli stdedit stdedit_gui stdedit-gui)
   if(TARGET ${target})
     target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
   endif()

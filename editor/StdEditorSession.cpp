@@ -15,7 +15,7 @@
 #include "StdOpenStandard.h"
 
 namespace {
-constexpr long kEditorFrameStyle = 0xc0001;
+constexpr long kEditorFrameStyle = ORKDlgStyleBoxedFrame;
 
 void CollectBoxes(ORKDialog* o, std::vector<ORKDlgDialog*>& boxes) {
   for (ORKDialog* c : o->GetChildren()) {

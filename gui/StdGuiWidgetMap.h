@@ -7,15 +7,18 @@
 #include <QGridLayout>
 #include <QWidget>
 
-class ORKDialog;
+#include "ORKDialog.h"
+
 class StdGuiDialogView;
 class StdGuiIcons;
 
 class StdGuiWidgetMap {
  public:
   // Justification bits of the grid constraints: the sides a child sticks to, and centring.
-  static constexpr int StickLeft = 2, StickRight = 4, StickTop = 8, StickBottom = 16;
-  static constexpr int CentreHorizontally = 32, CentreVertically = 64;
+  static constexpr int StickLeft = ORKDlgStickLeft, StickRight = ORKDlgStickRight,
+                       StickTop = ORKDlgStickTop, StickBottom = ORKDlgStickBottom;
+  static constexpr int CentreHorizontally = ORKDlgCentreHorizontally,
+                       CentreVertically = ORKDlgCentreVertically;
 
   // The widget of a toolkit object, its signals wired to the view; null for a message window,
   // which the toolkit shows through its responder. A dialog box's widget is a top-level window.

@@ -9,11 +9,9 @@
 #include "ORKMsgCatalog.h"
 #include "ORKPrtHoleAddRemovePanelInstance.h"
 #include "ORKPrtHoleStandardOperations.h"
+#include "ORKTorvexGuard.h"
 
 namespace {
-constexpr long kPanelStyle = 0x80001;
-constexpr long kNotifyStyle = 0x10000000;
-constexpr int kJustifyFill = 30;
 // The dialog's titles and every message of this panel.
 constexpr const char* kMessages = "ORKPrtHoleAddRemovePanelInstance";
 
@@ -25,10 +23,12 @@ ORKUnicodeString Message(const char* key) {
 ORKPrtHoleAddRemoveManagementPanel::ORKPrtHoleAddRemoveManagementPanel(ORKIStandardUIObject* object,
                                                                        ORKDlgFrame* parent,
                                                                        const ORKString& name)
-    : ORKDlgFrame(parent, name, kPanelStyle), _StandardUIObject(object) {
+    : ORKDlgFrame(parent, name, ORKDlgStylePanelFrame), _StandardUIObject(object) {
   if (_StandardUIObject) {
     _StandardUIObject->AddRef();
-    _ReadOnly = SUCCEEDED(_StandardUIObject->IsReadOnly());
+    // A constructor that threw after taking its reference would never give it back; an object
+    // that cannot say is not edited.
+    _ReadOnly = ORKTorvexGuard(true, [this] { return SUCCEEDED(_StandardUIObject->IsReadOnly()); });
   }
 }
 
@@ -43,37 +43,44 @@ ORKPrtHoleAddRemoveManagementPanel::~ORKPrtHoleAddRemoveManagementPanel() {
 }
 
 int ORKPrtHoleAddRemoveManagementPanel::Build() {
-  try {
-    _CreateButton = new ORKDlgPushButton(this, "CreateButton", 0);
-    _DeleteButton = new ORKDlgPushButton(this, "DeleteButton", 0);
-    if (_CreateButton) {
-      _CreateButton->SetGridConstraints(0, 0, 1, 1, kJustifyFill);
-      AddAnalyseNotificationCB(_CreateButton, _CreateButton->GetPushBActivateNotification(),
-                               &ORKPrtHoleAddRemoveManagementPanel::OnCreatePressed, nullptr);
-    }
-    if (_DeleteButton) {
-      _DeleteButton->SetGridConstraints(1, 0, 1, 1, kJustifyFill);
-      AddAnalyseNotificationCB(_DeleteButton, _DeleteButton->GetPushBActivateNotification(),
-                               &ORKPrtHoleAddRemoveManagementPanel::OnDeletePressed, nullptr);
-    }
-    if (_ReadOnly) SetSensitivity(ORKDlgInsensitive);
-    UpdateDeleteSensitivity();
-  } catch (...) {
-    // The panel shows what could be built; the buttons that exist belong to it.
-  }
-  return 0;
+  return ORKTorvexGuard(
+      0,
+      [this] {
+        using Self = ORKPrtHoleAddRemoveManagementPanel;
+        _CreateButton = new ORKDlgPushButton(this, "CreateButton", ORKDlgStyleDefault);
+        _DeleteButton = new ORKDlgPushButton(this, "DeleteButton", ORKDlgStyleDefault);
+        if (_CreateButton) {
+          _CreateButton->SetGridConstraints(0, 0, 1, 1, ORKDlgJustifyFill);
+          ORKTorvexAddGuardedCallback(this, _CreateButton,
+                                      _CreateButton->GetPushBActivateNotification(),
+                                      &Self::OnCreatePressed, nullptr, &Self::CloseDialog);
+        }
+        if (_DeleteButton) {
+          _DeleteButton->SetGridConstraints(1, 0, 1, 1, ORKDlgJustifyFill);
+          ORKTorvexAddGuardedCallback(this, _DeleteButton,
+                                      _DeleteButton->GetPushBActivateNotification(),
+                                      &Self::OnDeletePressed, nullptr, &Self::CloseDialog);
+        }
+        if (_ReadOnly) SetSensitivity(ORKDlgInsensitive);
+        UpdateDeleteSensitivity();
+        return 0;
+      },
+      [this] { FreezeAfterFailedBuild(); });
+}
+
+void ORKPrtHoleAddRemoveManagementPanel::FreezeAfterFailedBuild() {
+  _ReadOnly = true;
+  SetSensitivity(ORKDlgInsensitive);
 }
 
 void ORKPrtHoleAddRemoveManagementPanel::UpdateDeleteSensitivity() {
   if (!_DeleteButton) return;
-  int count = 0;
-  try {
+  // This follows every add and remove: names that cannot be listed cannot be chosen for removal
+  // either, and a change already made is not turned into a failure.
+  const int count = ORKTorvexGuard(0, [this] {
     ORKListValORKUnicodeString names;
-    GetHoleStandardNames(_StandardUIObject, names);
-    count = names.Size();
-  } catch (...) {
-    count = 0;  // names that cannot be listed cannot be chosen for removal either
-  }
+    return SUCCEEDED(GetHoleStandardNames(_StandardUIObject, names)) ? names.Size() : 0;
+  });
   if (_ReadOnly || count < 2) {
     _DeleteButton->SetSensitivity(ORKDlgInsensitive);
     if (_ReadOnly) return;
@@ -98,7 +105,7 @@ HRESULT ORKPrtHoleAddRemoveManagementPanel::GetHoleStandardNames(ORKIStandardUIO
                                                                  bool& complete) {
   complete = false;
   if (!object) return E_FAIL;
-  try {
+  {
     names.RemoveAll();
     ORKVar<ORKINavigateObject> navigation(object);
     if (!navigation) return S_OK;
@@ -123,8 +130,6 @@ HRESULT ORKPrtHoleAddRemoveManagementPanel::GetHoleStandardNames(ORKIStandardUIO
     }
     complete = everyName;
     return S_OK;
-  } catch (...) {
-    return E_OUTOFMEMORY;
   }
 }
 
@@ -144,22 +149,24 @@ void ORKPrtHoleAddRemoveManagementPanel::OpenDialog(int operation, const char* t
                                                     Callback confirmed) {
   // One dialog at a time: a second would leave the first without its callbacks' owner pointer.
   if (_ReadOnly || _Dialog) return;
-  try {
-    ORKListValORKUnicodeString names;
-    GetHoleStandardNames(_StandardUIObject, names);
-    auto* dialog = new ORKPrtHoleAddRemovePanelInstance(this, names, operation);
-    if (!dialog) return;
-    _Dialog = dialog;
-    dialog->SetTitle(Message(titleKey));
-    dialog->SetVisibility(ORKDlgShow);
-    AddAnalyseNotificationCB(dialog, dialog->GetDiaOKNotification(), confirmed, nullptr);
-    AddAnalyseNotificationCB(dialog, dialog->GetDiaCANCELNotification(),
-                             &ORKPrtHoleAddRemoveManagementPanel::OnDialogClosed, nullptr);
-    AddAnalyseNotificationCB(dialog, dialog->GetWindCloseNotification(),
-                             &ORKPrtHoleAddRemoveManagementPanel::OnDialogClosed, nullptr);
-  } catch (...) {
-    CloseDialog();  // a dialog without its callbacks could never be closed by the user
-  }
+  // When anything here throws, the callback's guard closes the dialog: one without its callbacks
+  // could never be closed by the user.
+  using Self = ORKPrtHoleAddRemoveManagementPanel;
+  ORKListValORKUnicodeString names;
+  GetHoleStandardNames(_StandardUIObject, names);
+  auto* dialog = new ORKPrtHoleAddRemovePanelInstance(this, names, operation);
+  if (!dialog) return;
+  _Dialog = dialog;
+  dialog->SetTitle(Message(titleKey));
+  dialog->SetVisibility(ORKDlgShow);
+  ORKTorvexAddGuardedCallback(this, dialog, dialog->GetDiaOKNotification(), confirmed, nullptr,
+                              operation == ORKPrtHoleAddRemovePanelInstance::kAdd
+                                  ? &Self::OnAddFailed
+                                  : &Self::OnRemoveFailed);
+  ORKTorvexAddGuardedCallback(this, dialog, dialog->GetDiaCANCELNotification(),
+                              &Self::OnDialogClosed, nullptr, &Self::CloseDialog);
+  ORKTorvexAddGuardedCallback(this, dialog, dialog->GetWindCloseNotification(),
+                              &Self::OnDialogClosed, nullptr, &Self::CloseDialog);
 }
 
 void ORKPrtHoleAddRemoveManagementPanel::CloseDialog() noexcept {
@@ -177,7 +184,9 @@ void ORKPrtHoleAddRemoveManagementPanel::OnAddConfirmed(ORKCommand*, ORKNotifica
                                                         ORKCommandClientData) {
   // Without a dialog there is no choice to act on (a second OK after the first closed it).
   if (!_Dialog) return;
-  try {
+  // When anything here throws, the callback's guard runs OnAddFailed: the user hears of it, and
+  // gets the dialog closed and the standard as it was.
+  {
     int sourceRow = _Dialog->GetSelectedRow();
     ORKUnicodeString newName;
     _Dialog->GetNewName(newName);
@@ -198,8 +207,6 @@ void ORKPrtHoleAddRemoveManagementPanel::OnAddConfirmed(ORKCommand*, ORKNotifica
         ShowError("ErrorAddTitle", "AddErrorMsg");
       UpdateDeleteSensitivity();
     }
-  } catch (...) {
-    // Whatever failed, the user gets the dialog closed and the standard as the operation left it.
   }
   CloseDialog();
 }
@@ -207,25 +214,32 @@ void ORKPrtHoleAddRemoveManagementPanel::OnAddConfirmed(ORKCommand*, ORKNotifica
 void ORKPrtHoleAddRemoveManagementPanel::OnRemoveConfirmed(ORKCommand*, ORKNotification*,
                                                            ORKCommandClientData) {
   if (!_Dialog) return;
-  try {
-    int row = _Dialog->GetSelectedRow();
-    if (FAILED(ORKPrtHoleStandardOperations::RemoveHoleStandard(_StandardUIObject, row)))
-      ShowError("ErrorRemoveTitle", "RemoveErrorMsg");
-    UpdateDeleteSensitivity();
-  } catch (...) {
-    // As for an add: the dialog closes whatever happened.
-  }
+  // As for an add: when anything here throws, OnRemoveFailed tells the user and closes the dialog.
+  int row = _Dialog->GetSelectedRow();
+  if (FAILED(ORKPrtHoleStandardOperations::RemoveHoleStandard(_StandardUIObject, row)))
+    ShowError("ErrorRemoveTitle", "RemoveErrorMsg");
+  UpdateDeleteSensitivity();
+  CloseDialog();
+}
+
+void ORKPrtHoleAddRemoveManagementPanel::OnAddFailed() noexcept {
+  ORKTorvexBestEffort([this] { ShowError("ErrorAddTitle", "AddErrorMsg"); });
+  CloseDialog();
+}
+
+void ORKPrtHoleAddRemoveManagementPanel::OnRemoveFailed() noexcept {
+  ORKTorvexBestEffort([this] { ShowError("ErrorRemoveTitle", "RemoveErrorMsg"); });
   CloseDialog();
 }
 
 void ORKPrtHoleAddRemoveManagementPanel::ShowError(const char* titleKey, const char* messageKey) {
-  auto* notify = new ORKDlgNotify(this, "NotifyMsg", kNotifyStyle);
-  try {
+  auto* notify = new ORKDlgNotify(this, "NotifyMsg", ORKDlgStyleNotify);
+  if (!notify) return;
+  // A message that cannot be shown changes nothing of what the action did; the window still goes.
+  ORKTorvexBestEffort([&] {
     const ORKUnicodeString title = Message(titleKey);
     const ORKUnicodeString message = Message(messageKey);
-    if (notify) notify->DisplayBlocked(message, title);
-  } catch (...) {
-    // The message cannot be shown; the window still goes.
-  }
-  if (notify) notify->RequestDelayedDestruction();
+    notify->DisplayBlocked(message, title);
+  });
+  notify->RequestDelayedDestruction();
 }

@@ -15,7 +15,8 @@ class ORKPrtHoleAddRemoveManagementPanel : public ORKDlgFrame {
                                      const ORKString& name);
   ~ORKPrtHoleAddRemoveManagementPanel() override;
 
-  // Creates and places the buttons and registers their callbacks; always 0.
+  // Creates and places the buttons and registers their callbacks; always 0. A Build that throws
+  // leaves the panel read-only and insensitive.
   int Build();
   // Delete is pressable exactly when the panel is editable and at least two hole standards exist.
   void UpdateDeleteSensitivity();
@@ -47,6 +48,11 @@ class ORKPrtHoleAddRemoveManagementPanel : public ORKDlgFrame {
                                                                 ORKCommandClientData);
   void OpenDialog(int operation, const char* titleKey, Callback confirmed);
   void CloseDialog() noexcept;
+  // The recoveries of the entry points: a Build that threw, an add or remove confirmed that threw
+  // (the user is told, the dialog closes).
+  void FreezeAfterFailedBuild();
+  void OnAddFailed() noexcept;
+  void OnRemoveFailed() noexcept;
   // A blocking message window with the catalog texts of the two keys.
   void ShowError(const char* titleKey, const char* messageKey);
 

@@ -5,17 +5,11 @@
 #include "ORKDlgLabel.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKMetaClass.h"
-
-namespace {
-constexpr long kDialogStyle = 0x3000201;  // a box with OK and Cancel
-constexpr long kFrameStyle = 0x80001;
-constexpr int kJustifyFill = 30;
-constexpr int kLineFlag = 64;
-}  // namespace
+#include "ORKTorvexGuard.h"
 
 ORKPrtHoleAddRemovePanelInstance::ORKPrtHoleAddRemovePanelInstance(
     ORKDialog* parent, const ORKListValORKUnicodeString& names, const int& operation)
-    : ORKDlgDialog(parent, "StyleDialog", kDialogStyle), _Operation(operation) {
+    : ORKDlgDialog(parent, "StyleDialog", ORKDlgStyleOkCancelDialog), _Operation(operation) {
   BuildContents(names);
 }
 
@@ -32,14 +26,14 @@ void ORKPrtHoleAddRemovePanelInstance::BuildContents(const ORKListValORKUnicodeS
   SetGridColumnResizable(0);
   int listRow = 0;
   if (_Operation == kAdd) {
-    if (auto* frame = new ORKDlgFrame(this, "FrmEditor", kFrameStyle)) {
-      frame->SetGridConstraints(0, 0, 1, 1, kJustifyFill);
+    if (auto* frame = new ORKDlgFrame(this, "FrmEditor", ORKDlgStylePanelFrame)) {
+      frame->SetGridConstraints(0, 0, 1, 1, ORKDlgJustifyFill);
       frame->SetGridColumnResizable(1);
       if (auto* label = new ORKDlgLabel(frame, "LabelEditor", 0))
-        label->SetGridConstraints(0, 0, 1, 1, kJustifyFill);
+        label->SetGridConstraints(0, 0, 1, 1, ORKDlgJustifyFill);
       _Editor = new ORKDlgEditor(frame, "Editor", 0);
       if (_Editor) {
-        _Editor->SetGridConstraints(0, 1, 1, 1, kJustifyFill);
+        _Editor->SetGridConstraints(0, 1, 1, 1, ORKDlgJustifyFill);
         _Editor->SetInputCallback(&OnNameInput, static_cast<ORKBaseUnknown*>(this));
         // Nothing typed yet; without an editor OK stays pressable and the empty name is refused.
         SetOKSensitivity(ORKDlgInsensitive);
@@ -48,18 +42,18 @@ void ORKPrtHoleAddRemovePanelInstance::BuildContents(const ORKListValORKUnicodeS
     }
   }
 
-  auto* frame = new ORKDlgFrame(this, "FrmList", kFrameStyle);
+  auto* frame = new ORKDlgFrame(this, "FrmList", ORKDlgStylePanelFrame);
   if (!frame) return;
-  frame->SetGridConstraints(listRow, 0, 1, 1, kJustifyFill);
+  frame->SetGridConstraints(listRow, 0, 1, 1, ORKDlgJustifyFill);
   frame->SetGridRowResizable(1);
   frame->SetGridColumnResizable(0);
   const char* labelName = _Operation == kRemove ? "LabelRemoveSelector" : "LabelAddSelector";
   if (auto* label = new ORKDlgLabel(frame, labelName, 0))
-    label->SetGridConstraints(0, 0, 1, 1, kJustifyFill);
+    label->SetGridConstraints(0, 0, 1, 1, ORKDlgJustifyFill);
   _List = new ORKDlgSelectorList(frame, "ListStd", 0);
   if (!_List) return;
-  _List->SetGridConstraints(1, 0, 1, 1, kJustifyFill);
-  for (const ORKUnicodeString& name : names) _List->SetLine(name, -1, kLineFlag);
+  _List->SetGridConstraints(1, 0, 1, 1, ORKDlgJustifyFill);
+  for (const ORKUnicodeString& name : names) _List->SetLine(name, -1, ORKDlgLineFlags);
   const int first = 0;
   _List->SetSelect(&first, 1, 0);
 }
@@ -78,13 +72,15 @@ void ORKPrtHoleAddRemovePanelInstance::GetNewName(ORKUnicodeString& name) const 
 
 int ORKPrtHoleAddRemovePanelInstance::OnNameInput(const ORKUnicodeString& text, void* clientData) {
   const int count = text.GetLengthInChar();
-  if (clientData && count >= 1) {
+  if (!clientData || count < 1) return count;
+  // An input callback is an entry point: what throws leaves OK as it was.
+  ORKTorvexBestEffort([clientData] {
     auto* object = static_cast<ORKBaseUnknown*>(clientData);
     const ORKMetaClass* meta = object->GetMetaObject();
     if (meta && meta->IsAKindOf("ORKDlgDialog"))
       if (auto* dialog = dynamic_cast<ORKDlgDialog*>(object))
         dialog->SetOKSensitivity(ORKDlgSensitive);
-  }
+  });
   return count;
 }
 

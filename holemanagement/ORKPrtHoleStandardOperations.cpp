@@ -7,6 +7,7 @@
 #include "ORKIStandardObject.h"
 #include "ORKIStandardUIObject.h"
 #include "ORKIStandardValue.h"
+#include "ORKTorvexGuard.h"
 #include "ORKVar.h"
 
 namespace {
@@ -32,16 +33,12 @@ HRESULT OpenSection(ORKIStandardUIObject& object, SectionTable& out) {
 // Called once the table holds the change: a host call that fails or throws here must not turn
 // a change that was made into a reported failure.
 void NotifyAndRedraw(ORKIStandardUIObject& object) noexcept {
-  try {
-    object.NotifyStandardChanged();
-  } catch (...) {
-  }
-  try {
+  ORKTorvexBestEffort([&object] { object.NotifyStandardChanged(); });
+  // Without a redraw the tree shows the change the next time it is drawn.
+  ORKTorvexBestEffort([&object] {
     ORKVar<ORKIRedrawEvent> redraw(&object);
     if (redraw) redraw->Redraw();
-  } catch (...) {
-    // No redraw: the tree shows the change the next time it is drawn.
-  }
+  });
 }
 
 // One cell of the source row, read before anything is written.
@@ -128,12 +125,9 @@ HRESULT Add(ORKIStandardUIObject& object, const ORKUnicodeString& name, int sour
   int newRow = 0;
   const HRESULT added = table.AddRow(target.Section, newRow);
   if (FAILED(added)) return added;
-  HRESULT written = E_FAIL;
-  try {
-    written = WriteNewRow(table, target.Section, newRow, name, cells);
-  } catch (...) {
-    written = E_FAIL;
-  }
+  // A write that fails or throws is undone here, before the failure leaves the operation.
+  const HRESULT written = ORKTorvexGuard(
+      E_FAIL, [&] { return WriteNewRow(table, target.Section, newRow, name, cells); });
   if (FAILED(written)) {
     // A half-written row would be a hole size the user never asked for.
     table.RemoveRow(target.Section, newRow);
@@ -161,19 +155,13 @@ HRESULT ORKPrtHoleStandardOperations::AddHoleStandard(ORKIStandardUIObject* obje
                                                       const ORKUnicodeString& name,
                                                       int& sourceRow) noexcept {
   if (!object) return E_FAIL;
-  try {
-    return Add(*object, name, sourceRow);
-  } catch (...) {
-    return E_FAIL;  // nothing was added: the row is removed before any exception can leave Add
-  }
+  // The panel reports the result to the user, so a throw is answered by code; nothing was added,
+  // as the row is removed before any exception can leave Add.
+  return ORKTorvexGuard(E_FAIL, [&] { return Add(*object, name, sourceRow); });
 }
 
 HRESULT ORKPrtHoleStandardOperations::RemoveHoleStandard(ORKIStandardUIObject* object,
                                                          int& row) noexcept {
   if (!object) return E_FAIL;
-  try {
-    return Remove(*object, row);
-  } catch (...) {
-    return E_FAIL;
-  }
+  return ORKTorvexGuard(E_FAIL, [&] { return Remove(*object, row); });
 }

@@ -4,18 +4,10 @@ ORK_TORVEX_IMPLEMENT_COMPONENT(ORKPrtCounterBoredHoleValuePanelFormat)
 
 ORKPrtCounterBoredHoleValuePanelFormat::ORKPrtCounterBoredHoleValuePanelFormat(
     ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name)
-    : ORKPrtHoleValuePanelFormat(object, parent, name),
-      _CBDiamLabel(nullptr),
-      _CBDiamSpinner(nullptr),
-      _CBDepthLabel(nullptr),
-      _CBDepthSpinner(nullptr) {}
+    : ORKPrtHoleValuePanelFormat(object, parent, name) {}
 
 ORKPrtCounterBoredHoleValuePanelFormat::~ORKPrtCounterBoredHoleValuePanelFormat() {
-  // The dialog tree owns the controls; only the pointers are forgotten.
-  _CBDiamLabel = nullptr;
-  _CBDiamSpinner = nullptr;
-  _CBDepthLabel = nullptr;
-  _CBDepthSpinner = nullptr;
+  ForgetControls(*this, OwnValues());
 }
 
 ORKString ORKPrtCounterBoredHoleValuePanelFormat::GetResourceFilename(int level) const {
@@ -23,63 +15,33 @@ ORKString ORKPrtCounterBoredHoleValuePanelFormat::GetResourceFilename(int level)
   return ORKDialog::GetResourceFilename(level - 1);
 }
 
+struct ORKPrtCounterBoredHoleValuePanelFormat::Table {
+  using Self = ORKPrtCounterBoredHoleValuePanelFormat;
+  static constexpr ORKPrtHoleOwnValue<Self> Values[] = {
+      {.LabelName = "CBDiamLabel",
+       .ControlName = "CBDiamSpinner",
+       .Label = &Self::_CBDiamLabel,
+       .Spinner = &Self::_CBDiamSpinner,
+       .Kind = ORKPrtLengthKind,
+       .Own = 1},
+      {.LabelName = "CBDepthLabel",
+       .ControlName = "CBDepthSpinner",
+       .Label = &Self::_CBDepthLabel,
+       .Spinner = &Self::_CBDepthSpinner,
+       .Kind = ORKPrtLengthKind,
+       .Own = 2},
+  };
+};
+
+std::span<const ORKPrtHoleOwnValue<ORKPrtCounterBoredHoleValuePanelFormat>>
+ORKPrtCounterBoredHoleValuePanelFormat::OwnValues() const {
+  return Table::Values;
+}
+
 int ORKPrtCounterBoredHoleValuePanelFormat::Build() {
-  try {
-    if (_ReadOnly) SetSensitivity(ORKDlgInsensitive);
-    BuildCommonFrame("CounterBoredHoleValues");
-    const ORKPrtHoleColumns columns = HoleColumns(kOwnColumns);
-    PlacePictureLabel();
-    UpdatePicture(CounterBoredHole, 0, 0);
-    CreateLabelledSpinner(_CBDiamLabel, _CBDiamSpinner, "CBDiamLabel", "CBDiamSpinner",
-                          ORKPrtLengthKind);
-    CreateLabelledSpinner(_CBDepthLabel, _CBDepthSpinner, "CBDepthLabel", "CBDepthSpinner",
-                          ORKPrtLengthKind);
-    PlaceCommonFrames();
-    PlaceCommonValues(columns);
-    PlaceLabelled(_CBDiamLabel, _CBDiamSpinner, columns.Own(kCBDiameter), columns);
-    PlaceLabelled(_CBDepthLabel, _CBDepthSpinner, columns.Own(kCBDepth), columns);
-    LoadValues();
-    if (!_ReadOnly) {
-      SubscribeToModifications();
-      Subscribe(_CBDiamSpinner);
-      Subscribe(_CBDepthSpinner);
-    }
-  } catch (...) {
-    // The panel shows what was built; nothing escapes into the factory.
-  }
-  return 0;
+  return BuildPanel(*this, "CounterBoredHoleValues", CounterBoredHole);
 }
 
-HRESULT ORKPrtCounterBoredHoleValuePanelFormat::LoadValues() {
-  try {
-    ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, true))) return E_FAIL;
-    const ORKPrtHoleColumns c = HoleColumns(kOwnColumns);
-    const HRESULT result = LoadCommonValues(c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth,
-                                            c.Depth, c.ThreadDescription);
-    ORKILvxMagnitude_var length, angle;
-    GetMagnitudes(length, angle);
-    LoadSpinner(values, _CBDiamSpinner, c.Own(kCBDiameter), length, _LengthUnit);
-    LoadSpinner(values, _CBDepthSpinner, c.Own(kCBDepth), length, _LengthUnit);
-    return result;
-  } catch (...) {
-    return E_FAIL;
-  }
-}
+HRESULT ORKPrtCounterBoredHoleValuePanelFormat::LoadValues() { return LoadPanel(*this); }
 
-HRESULT ORKPrtCounterBoredHoleValuePanelFormat::CommitModification() {
-  if (!IsCommitDue()) return S_OK;
-  try {
-    ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, false))) return E_FAIL;
-    const ORKPrtHoleColumns c = HoleColumns(kOwnColumns);
-    ORKPrtHoleRowWriter writer = MakeRowWriter(values);
-    QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth,
-                      c.ThreadDescription);
-    QueueSpinner(writer, _CBDiamSpinner, c.Own(kCBDiameter), ORKPrtLengthKind);
-    QueueSpinner(writer, _CBDepthSpinner, c.Own(kCBDepth), ORKPrtLengthKind);
-    return writer.Commit();
-  } catch (...) {
-    return E_FAIL;
-  }
-}
+HRESULT ORKPrtCounterBoredHoleValuePanelFormat::CommitModification() { return CommitPanel(*this); }

@@ -1,6 +1,8 @@
 #pragma once
 // The value panel of a counterbored hole standard row: the common values of the frame core plus
 // the counterbore's diameter and depth, two lengths that follow the main depth in the row.
+#include <span>
+
 #include "ORKPrtHoleValuePanelFormat.h"
 #include "ORKTorvexComponent.h"
 
@@ -24,13 +26,14 @@ class ORKPrtCounterBoredHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat
   HRESULT CommitModification();
 
  private:
+  friend class ORKPrtHoleValuePanelFormat;
+  struct Table;
   // Own columns, in row order: counterbore diameter, counterbore depth.
-  static constexpr int kOwnColumns = 2;
-  static constexpr int kCBDiameter = 1;
-  static constexpr int kCBDepth = 2;
+  std::span<const ORKPrtHoleOwnValue<ORKPrtCounterBoredHoleValuePanelFormat>> OwnValues() const;
 
-  ORKDlgLabel* _CBDiamLabel;
-  ORKDlgSpinner* _CBDiamSpinner;
-  ORKDlgLabel* _CBDepthLabel;
-  ORKDlgSpinner* _CBDepthSpinner;
+  // Null until Build makes them, and again once the panel goes (the dialog tree owns them).
+  ORKDlgLabel* _CBDiamLabel = nullptr;
+  ORKDlgSpinner* _CBDiamSpinner = nullptr;
+  ORKDlgLabel* _CBDepthLabel = nullptr;
+  ORKDlgSpinner* _CBDepthSpinner = nullptr;
 };

@@ -3,6 +3,8 @@
 // counterdrill: diameter, depth and angle. A layout that declares "Mode" or "CounterSunkDiameter"
 // also carries a countersink: the panel then adds the mode selector (whether the row has a
 // countersunk diameter) and the countersunk diameter, and numbers both columns.
+#include <span>
+
 #include "ORKDlgCombo.h"
 #include "ORKPrtHoleValuePanelFormat.h"
 #include "ORKTorvexComponent.h"
@@ -42,34 +44,43 @@ class ORKPrtCounterDrilledHoleValuePanelFormat : public ORKPrtHoleValuePanelForm
                       int& threadDescription) const;
 
  private:
-  struct Columns {
-    ORKPrtHoleColumns Hole;
-    int Mode = 0, CDDiam = 0, CDDepth = 0, CDAngle = 0, CSDiam = 0;
-  };
+  friend class ORKPrtHoleValuePanelFormat;
+  struct Table;
   // FindDeclaredColumns, telling also whether the layout was read (S_OK, with the number of its
   // columns) or not reached (S_FALSE, names unchanged).
   static HRESULT ReduceToDeclaredColumns(const ORKUnicodeString& key, ORKIStandardUIObject* object,
                                          ORKListValORKUnicodeString& names, int& columnCount);
   bool IsModeLayout() const { return _HasMode || _HasCounterSunkDiameter; }
-  Columns DrilledColumns() const;
-  // The mode the countersunk diameter is committed by: the combo's line (when it was loaded from
-  // the row or picked by the user), or without a combo the mode loaded from the row. False in the
-  // plain layout and for a mode that is not one of the modes or not known.
-  bool CommitMode(int& mode) const;
+  // The plain layout's own values, or the mode layout's (with the mode and the countersunk
+  // diameter).
+  std::span<const ORKPrtHoleOwnValue<ORKPrtCounterDrilledHoleValuePanelFormat>> OwnValues() const;
 
-  ORKDlgLabel* _CDDiamLabel;
-  ORKDlgSpinner* _CDDiamSpinner;
-  ORKDlgLabel* _CDDepthLabel;
-  ORKDlgSpinner* _CDDepthSpinner;
-  ORKDlgLabel* _CDAngleLabel;
-  ORKDlgSpinner* _CDAngleSpinner;
-  ORKDlgLabel* _ComboLabel;
-  ORKDlgCombo* _ComboMode;
-  ORKDlgLabel* _CDSDiamLabel;
-  ORKDlgSpinner* _CDSDiamSpinner;
-  bool _HasMode;
-  bool _HasCounterSunkDiameter;
-  bool _LayoutKnown;     // Build read which of the optional columns the layout declares
-  int _StoredMode;       // the mode LoadValues read
-  bool _StoredModeRead;  // it could be read
+  // The steps of the frame core's skeleton that are this kind's own: the declared columns, the
+  // picture and sensitivity by the stored mode, the mode's load, callback and write.
+  void PrepareOwnValues();
+  void ShowStoredState(int pictureKind, const ORKPrtHoleColumns& columns);
+  bool RowIsKnown() const { return _LayoutKnown; }
+  void LoadOwn(const ORKListValORKBaseUnknown_var* values, const ORKPrtHoleColumns& columns);
+  void SubscribeOwn() { Subscribe(_ComboMode); }
+  HRESULT QueueOwn(ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var* values,
+                   const ORKPrtHoleColumns& columns);
+  // The mode and countersunk diameter columns of ComputeColumns (0 in the plain layout).
+  void ModeColumns(int& mode, int& counterSunkDiameter) const;
+
+  // Null until Build makes them, and again once the panel goes (the dialog tree owns them).
+  ORKDlgLabel* _CDDiamLabel = nullptr;
+  ORKDlgSpinner* _CDDiamSpinner = nullptr;
+  ORKDlgLabel* _CDDepthLabel = nullptr;
+  ORKDlgSpinner* _CDDepthSpinner = nullptr;
+  ORKDlgLabel* _CDAngleLabel = nullptr;
+  ORKDlgSpinner* _CDAngleSpinner = nullptr;
+  ORKDlgLabel* _ComboLabel = nullptr;
+  ORKDlgCombo* _ComboMode = nullptr;
+  ORKDlgLabel* _CDSDiamLabel = nullptr;
+  ORKDlgSpinner* _CDSDiamSpinner = nullptr;
+  bool _HasMode = false;
+  bool _HasCounterSunkDiameter = false;
+  bool _LayoutKnown = false;     // Build read which of the optional columns the layout declares
+  int _StoredMode = 0;           // the mode LoadValues read
+  bool _StoredModeRead = false;  // it could be read
 };

@@ -5,8 +5,6 @@
 ORK_TORVEX_IMPLEMENT_COMPONENT(ORKPrtCounterSunkHoleValuePanelFormat)
 
 namespace {
-constexpr long kComboStyle = 0x200000;
-
 constexpr ORKPrtHoleModeCombo::Line kModeLines[] = {
     {"KeyDepthAngle", "Depth & Angle"},
     {"KeyDepthDiam", "Depth & Diameter"},
@@ -25,27 +23,10 @@ void SetEnabled(ORKDialog* label, ORKDialog* spinner, bool enabled) {
 
 ORKPrtCounterSunkHoleValuePanelFormat::ORKPrtCounterSunkHoleValuePanelFormat(
     ORKIStandardUIObject* object, ORKDlgFrame* parent, const ORKString& name)
-    : ORKPrtHoleValuePanelFormat(object, parent, name),
-      _CSDiamLabel(nullptr),
-      _CSDiamSpinner(nullptr),
-      _CSDepthLabel(nullptr),
-      _CSDepthSpinner(nullptr),
-      _CSAngleLabel(nullptr),
-      _CSAngleSpinner(nullptr),
-      _ComboLabel(nullptr),
-      _ComboMode(nullptr),
-      _Mode(0),
-      _ModeLoaded(false) {}
+    : ORKPrtHoleValuePanelFormat(object, parent, name) {}
 
 ORKPrtCounterSunkHoleValuePanelFormat::~ORKPrtCounterSunkHoleValuePanelFormat() {
-  _CSDiamLabel = nullptr;
-  _CSDiamSpinner = nullptr;
-  _CSDepthLabel = nullptr;
-  _CSDepthSpinner = nullptr;
-  _CSAngleLabel = nullptr;
-  _CSAngleSpinner = nullptr;
-  _ComboLabel = nullptr;
-  _ComboMode = nullptr;
+  ForgetControls(*this, OwnValues());
 }
 
 ORKString ORKPrtCounterSunkHoleValuePanelFormat::GetResourceFilename(int level) const {
@@ -53,112 +34,93 @@ ORKString ORKPrtCounterSunkHoleValuePanelFormat::GetResourceFilename(int level) 
   return ORKDialog::GetResourceFilename(level - 1);
 }
 
+struct ORKPrtCounterSunkHoleValuePanelFormat::Table {
+  using Self = ORKPrtCounterSunkHoleValuePanelFormat;
+  using Value = ORKPrtHoleOwnValue<Self>;
+  // The mode decides every countersink write, so the panel writes them all.
+  static constexpr Value Values[] = {
+      {.LabelName = "ComboLabel",
+       .ControlName = "ComboMode",
+       .Label = &Self::_ComboLabel,
+       .Combo = &Self::_ComboMode,
+       .Lines = kModeLines,
+       .LineCount = kModeCount,
+       .Own = kMode,
+       .Writer = Value::Commit::ByPanel},
+      {.LabelName = "CSDiamLabel",
+       .ControlName = "CSDiamSpinner",
+       .Label = &Self::_CSDiamLabel,
+       .Spinner = &Self::_CSDiamSpinner,
+       .Kind = ORKPrtLengthKind,
+       .Own = kCSDiam,
+       .Writer = Value::Commit::ByPanel},
+      {.LabelName = "CSDepthLabel",
+       .ControlName = "CSDepthSpinner",
+       .Label = &Self::_CSDepthLabel,
+       .Spinner = &Self::_CSDepthSpinner,
+       .Kind = ORKPrtLengthKind,
+       .Own = kCSDepth,
+       .Writer = Value::Commit::ByPanel},
+      {.LabelName = "CSAngleLabel",
+       .ControlName = "CSAngleSpinner",
+       .Label = &Self::_CSAngleLabel,
+       .Spinner = &Self::_CSAngleSpinner,
+       .Kind = ORKPrtAngleKind,
+       .Own = kCSAngle,
+       .Writer = Value::Commit::ByPanel},
+  };
+};
+
+std::span<const ORKPrtHoleOwnValue<ORKPrtCounterSunkHoleValuePanelFormat>>
+ORKPrtCounterSunkHoleValuePanelFormat::OwnValues() const {
+  return Table::Values;
+}
+
 int ORKPrtCounterSunkHoleValuePanelFormat::Build() {
-  try {
-    if (_ReadOnly) SetSensitivity(ORKDlgInsensitive);
-    BuildCommonFrame("CounterSunkHoleValues");
-    const ORKPrtHoleColumns columns = Columns();
+  return BuildPanel(*this, "CounterSunkHoleValues", CounterSunkHole);
+}
 
-    // The picture and the sensitivity follow the stored mode even when the row cannot be loaded.
-    // A read that fails here only draws mode 0 until the load has read the mode.
-    int mode = 0;
-    try {
-      bool read = false;
-      if (_StandardUIObject)
-        mode = ReadStoredInteger(ParameterAt(_StandardUIObject->GetValues(), ModeColumn(columns)),
-                                 read);
-    } catch (...) {
-      mode = 0;
-    }
-    PlaceCommonFrames();
-    PlacePictureLabel();
-    UpdatePicture(CounterSunkHole, 0, mode);
+HRESULT ORKPrtCounterSunkHoleValuePanelFormat::LoadValues() { return LoadPanel(*this); }
 
-    _ComboLabel = CreateValueControl<ORKDlgLabel>("ComboLabel", 0);
-    _ComboMode = CreateValueControl<ORKDlgCombo>("ComboMode", kComboStyle);
-    ORKPrtHoleModeCombo::FillLines(*this, _ComboMode, kModeLines, kModeCount);
-    CreateLabelledSpinner(_CSDiamLabel, _CSDiamSpinner, "CSDiamLabel", "CSDiamSpinner",
-                          ORKPrtLengthKind);
-    CreateLabelledSpinner(_CSDepthLabel, _CSDepthSpinner, "CSDepthLabel", "CSDepthSpinner",
-                          ORKPrtLengthKind);
-    CreateLabelledSpinner(_CSAngleLabel, _CSAngleSpinner, "CSAngleLabel", "CSAngleSpinner",
-                          ORKPrtAngleKind);
+HRESULT ORKPrtCounterSunkHoleValuePanelFormat::CommitModification() { return CommitPanel(*this); }
 
-    PlaceCommonValues(columns);
-    PlaceLabelled(_ComboLabel, _ComboMode, ModeColumn(columns), columns);
-    PlaceLabelled(_CSDepthLabel, _CSDepthSpinner, CSDepthColumn(columns), columns);
-    PlaceLabelled(_CSAngleLabel, _CSAngleSpinner, CSAngleColumn(columns), columns);
-    PlaceLabelled(_CSDiamLabel, _CSDiamSpinner, CSDiamColumn(columns), columns);
+void ORKPrtCounterSunkHoleValuePanelFormat::ShowStoredState(int pictureKind,
+                                                            const ORKPrtHoleColumns& columns) {
+  // The picture and the sensitivity follow the stored mode even when the row cannot be loaded.
+  // A mode that cannot be read draws and enables as mode 0 until the load has read it.
+  bool read = false;
+  _Mode = ORKPrtHoleModeCombo::ReadStored(*this, columns.Own(kMode), read);
+  _ModeLoaded = false;
+  UpdatePicture(pictureKind, 0, _Mode);
+  UpdateModeSensitivity(_Mode);
+}
 
+void ORKPrtCounterSunkHoleValuePanelFormat::LoadOwn(const ORKListValORKBaseUnknown_var* values,
+                                                    const ORKPrtHoleColumns& c) {
+  bool read = false;
+  const int mode = ORKPrtHoleModeCombo::Load(*this, values, _ComboMode, c.Own(kMode), read);
+  // A first read that failed where this one succeeded: the screen follows the mode now shown,
+  // so that no value the mode zeroes is open to edits.
+  if (read && mode != _Mode) {
     UpdateModeSensitivity(mode);
-    LoadValues();
-    // The first read failed where the load's succeeded: the screen follows the mode shown, so
-    // that no value the mode zeroes is open to edits.
-    if (_ModeLoaded && _Mode != mode) {
-      UpdateModeSensitivity(_Mode);
-      UpdatePicture(CounterSunkHole, 0, _Mode);
-    }
-    if (!_ReadOnly) {
-      SubscribeToModifications();
-      Subscribe(_CSDiamSpinner);
-      Subscribe(_CSDepthSpinner);
-      Subscribe(_CSAngleSpinner);
-      if (_ComboMode)
-        AddAnalyseNotificationCB(_ComboMode, _ComboMode->GetComboSelectNotification(),
-                                 &ORKPrtCounterSunkHoleValuePanelFormat::OnModeSelected, nullptr);
-    }
-  } catch (...) {
-    // Nothing escapes into the factory; the panel shows what was built and takes no edits that
-    // its callbacks might not see.
-    FreezeAfterFailedBuild();
+    UpdatePicture(CounterSunkHole, 0, mode);
   }
-  return 0;
+  _Mode = mode;
+  _ModeLoaded = read;
+  // The value the mode does not give shows as 0 (a mode that cannot be read shows as mode 0).
+  const int n = values->Size();
+  const auto zero = [n](ORKDlgSpinner* spinner, int column, bool zeroed) {
+    if (zeroed && spinner && column >= 1 && column <= n) spinner->SetValue(0.0, 1);
+  };
+  zero(_CSDepthSpinner, c.Own(kCSDepth), mode == AngleAndDiameter);
+  zero(_CSAngleSpinner, c.Own(kCSAngle), mode == DepthAndDiameter);
+  zero(_CSDiamSpinner, c.Own(kCSDiam), mode == DepthAndAngle);
 }
 
-HRESULT ORKPrtCounterSunkHoleValuePanelFormat::LoadValues() {
-  try {
-    ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, true))) return E_FAIL;
-    const ORKPrtHoleColumns c = Columns();
-    const HRESULT r = LoadCommonValues(c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth,
-                                       c.Depth, c.ThreadDescription);
-    ORKILvxMagnitude_var length, angle;
-    GetMagnitudes(length, angle);
-
-    // A mode that is no line of the combo is never selected: the combo then has no selection.
-    bool read = false;
-    const ORKILvxParm_var modeEntry = ParameterAt(values, ModeColumn(c));
-    const int mode = ReadStoredInteger(modeEntry, read);
-    if (modeEntry && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode)) _ComboMode->SetSelect(mode, 0);
-    NoteLoaded(_ComboMode, read && ORKPrtHoleModeCombo::IsLine(_ComboMode, mode));
-    _Mode = mode;
-    _ModeLoaded = read;
-
-    // The value the mode does not give shows as 0.
-    const int n = values->Size();
-    auto load = [&](ORKDlgSpinner* spinner, int column, const ORKILvxMagnitude_var& magnitude,
-                    const ORKUnicodeString& unit, bool zeroed) {
-      LoadSpinner(values, spinner, column, magnitude, unit);
-      if (zeroed && spinner && column >= 1 && column <= n) spinner->SetValue(0.0, 1);
-    };
-    load(_CSDepthSpinner, CSDepthColumn(c), length, _LengthUnit, mode == AngleAndDiameter);
-    load(_CSAngleSpinner, CSAngleColumn(c), angle, _AngleUnit, mode == DepthAndDiameter);
-    load(_CSDiamSpinner, CSDiamColumn(c), length, _LengthUnit, mode == DepthAndAngle);
-    return r;
-  } catch (...) {
-    return E_FAIL;
-  }
-}
-
-bool ORKPrtCounterSunkHoleValuePanelFormat::CommitMode(int& mode) const {
-  if (_ComboMode) {
-    // A line the load could not read and the user did not pick is no knowledge of the row.
-    mode = _ComboMode->GetSelect();
-    return ORKPrtHoleModeCombo::IsLine(_ComboMode, mode) && IsMode(mode) &&
-           CanWriteBack(_ComboMode);
-  }
-  mode = _Mode;
-  return _ModeLoaded && IsMode(mode);
+void ORKPrtCounterSunkHoleValuePanelFormat::SubscribeOwn() {
+  if (_ComboMode)
+    ORKTorvexAddGuardedCallback(this, _ComboMode, _ComboMode->GetComboSelectNotification(),
+                                &ORKPrtCounterSunkHoleValuePanelFormat::OnModeSelected, nullptr);
 }
 
 void ORKPrtCounterSunkHoleValuePanelFormat::QueueCountersink(ORKPrtHoleRowWriter& writer,
@@ -174,39 +136,30 @@ void ORKPrtCounterSunkHoleValuePanelFormat::QueueCountersink(ORKPrtHoleRowWriter
     writer.AddNumber(column, kind, spinner->GetValue());
 }
 
-HRESULT ORKPrtCounterSunkHoleValuePanelFormat::CommitModification() {
-  if (!IsCommitDue()) return S_OK;
-  try {
-    ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, false)) || !values || values->Size() == 0) return E_FAIL;
-    const ORKPrtHoleColumns c = Columns();
-    ORKPrtHoleRowWriter writer = MakeRowWriter(values);
-    QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth,
-                      c.ThreadDescription);
-
-    // Without a known mode the countersink is left as it is stored: which value is 0 is unknown.
-    int mode = 0;
-    const bool modeKnown = CommitMode(mode);
-    // A countersink value the user typed under an unknown mode cannot be written: the commit
-    // fails rather than drop it and report success.
-    if (!modeKnown &&
-        (WasTouched(_CSDepthSpinner) || WasTouched(_CSAngleSpinner) || WasTouched(_CSDiamSpinner)))
-      return E_FAIL;
-    if (modeKnown) {
-      // The writer checks that the entry holds a parameter: a mode that cannot be stored fails
-      // the commit instead of being dropped.
-      if (_ComboMode) writer.AddInteger(ModeColumn(c), mode);
-      QueueCountersink(writer, _CSDepthSpinner, CSDepthColumn(c), ORKPrtLengthKind,
-                       mode == DepthAndAngle || mode == DepthAndDiameter);
-      QueueCountersink(writer, _CSAngleSpinner, CSAngleColumn(c), ORKPrtAngleKind,
-                       mode == DepthAndAngle || mode == AngleAndDiameter);
-      QueueCountersink(writer, _CSDiamSpinner, CSDiamColumn(c), ORKPrtLengthKind,
-                       mode == DepthAndDiameter || mode == AngleAndDiameter);
-    }
-    return writer.Commit();
-  } catch (...) {
+HRESULT ORKPrtCounterSunkHoleValuePanelFormat::QueueOwn(ORKPrtHoleRowWriter& writer,
+                                                        ORKListValORKBaseUnknown_var* values,
+                                                        const ORKPrtHoleColumns& c) {
+  if (!values || values->Size() == 0) return E_FAIL;
+  // Without a known mode the countersink is left as it is stored: which value is 0 is unknown.
+  int mode = 0;
+  const bool modeKnown =
+      ORKPrtHoleModeCombo::CommitMode(*this, _ComboMode, _Mode, _ModeLoaded, kModeCount, mode);
+  // A countersink value the user typed under an unknown mode cannot be written: the commit fails
+  // rather than drop it and report success.
+  if (ORKPrtHoleModeCombo::TypedUnderUnknownMode(
+          *this, modeKnown, {_CSDepthSpinner, _CSAngleSpinner, _CSDiamSpinner}))
     return E_FAIL;
-  }
+  if (!modeKnown) return S_OK;
+  // The writer checks that the entry holds a parameter: a mode that cannot be stored fails the
+  // commit instead of being dropped.
+  if (_ComboMode) writer.AddInteger(c.Own(kMode), mode);
+  QueueCountersink(writer, _CSDepthSpinner, c.Own(kCSDepth), ORKPrtLengthKind,
+                   mode == DepthAndAngle || mode == DepthAndDiameter);
+  QueueCountersink(writer, _CSAngleSpinner, c.Own(kCSAngle), ORKPrtAngleKind,
+                   mode == DepthAndAngle || mode == AngleAndDiameter);
+  QueueCountersink(writer, _CSDiamSpinner, c.Own(kCSDiam), ORKPrtLengthKind,
+                   mode == DepthAndDiameter || mode == AngleAndDiameter);
+  return S_OK;
 }
 
 void ORKPrtCounterSunkHoleValuePanelFormat::UpdateModeSensitivity(const int& mode) {
@@ -223,16 +176,12 @@ void ORKPrtCounterSunkHoleValuePanelFormat::OnModeSelected(ORKCommand*,
                                                            ORKNotification* notification,
                                                            ORKCommandClientData data) {
   if (_ReadOnly || !_ComboMode) return;
-  try {
-    // Also records the mode as the user's choice, so that the commit may write it.
-    OnValueModified(_ComboMode, notification, data);
-    const int sel = _ComboMode->GetSelect();
-    if (sel != _Mode) {
-      UpdateModeSensitivity(sel);
-      _Mode = sel;
-      UpdatePicture(CounterSunkHole, 0, sel);
-    }
-  } catch (...) {
-    // Nothing escapes into the toolkit; the panel keeps the state it reached.
+  // Also records the mode as the user's choice, so that the commit may write it.
+  OnValueModified(_ComboMode, notification, data);
+  const int sel = _ComboMode->GetSelect();
+  if (sel != _Mode) {
+    UpdateModeSensitivity(sel);
+    _Mode = sel;
+    UpdatePicture(CounterSunkHole, 0, sel);
   }
 }

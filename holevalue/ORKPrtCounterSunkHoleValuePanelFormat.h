@@ -2,6 +2,8 @@
 // The value panel of a countersunk hole standard row. Beside the common values it shows the
 // countersink: depth, angle and diameter, of which the row's mode names the two that are given.
 // The mode selector picks the mode; the third value is disabled, shown as 0 and written as 0.
+#include <span>
+
 #include "ORKDlgCombo.h"
 #include "ORKPrtHoleValuePanelFormat.h"
 #include "ORKTorvexComponent.h"
@@ -36,30 +38,35 @@ class ORKPrtCounterSunkHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat 
   void OnModeSelected(ORKCommand* sender, ORKNotification* notification, ORKCommandClientData data);
 
  private:
-  // This layout's numbering; the own columns are mode, depth, angle, diameter.
-  ORKPrtHoleColumns Columns() const { return HoleColumns(4); }
-  static int ModeColumn(const ORKPrtHoleColumns& c) { return c.Own(1); }
-  static int CSDepthColumn(const ORKPrtHoleColumns& c) { return c.Own(2); }
-  static int CSAngleColumn(const ORKPrtHoleColumns& c) { return c.Own(3); }
-  static int CSDiamColumn(const ORKPrtHoleColumns& c) { return c.Own(4); }
+  friend class ORKPrtHoleValuePanelFormat;
+  struct Table;
+  // Own columns, in row order: mode, depth, angle, diameter.
+  static constexpr int kMode = 1, kCSDepth = 2, kCSAngle = 3, kCSDiam = 4;
+  std::span<const ORKPrtHoleOwnValue<ORKPrtCounterSunkHoleValuePanelFormat>> OwnValues() const;
 
-  // The mode the commit writes the countersink by: the combo's line (when it was loaded from the
-  // row or picked by the user), or without a combo the mode loaded from the row. False when it is
-  // not one of the modes or not known: nothing of the countersink is written then.
-  bool CommitMode(int& mode) const;
+  // The steps of the frame core's skeleton that are this kind's own: the picture and the enabled
+  // pair by the stored mode, the mode's load (which moves them when it reads another mode) and
+  // the zeroed value, the mode's callback, and the countersink's writes by the mode.
+  void ShowStoredState(int pictureKind, const ORKPrtHoleColumns& columns);
+  void LoadOwn(const ORKListValORKBaseUnknown_var* values, const ORKPrtHoleColumns& columns);
+  void SubscribeOwn();
+  HRESULT QueueOwn(ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var* values,
+                   const ORKPrtHoleColumns& columns);
+
   // A countersink value: as shown when the mode gives it (and it was loaded or typed), else 0
   // (also without a spinner).
   void QueueCountersink(ORKPrtHoleRowWriter& writer, ORKDlgSpinner* spinner, int column, int kind,
                         bool given) const;
 
-  ORKDlgLabel* _CSDiamLabel;
-  ORKDlgSpinner* _CSDiamSpinner;
-  ORKDlgLabel* _CSDepthLabel;
-  ORKDlgSpinner* _CSDepthSpinner;
-  ORKDlgLabel* _CSAngleLabel;
-  ORKDlgSpinner* _CSAngleSpinner;
-  ORKDlgLabel* _ComboLabel;
-  ORKDlgCombo* _ComboMode;
-  int _Mode;
-  bool _ModeLoaded;  // _Mode was read from the row by LoadValues
+  // Null until Build makes them, and again once the panel goes (the dialog tree owns them).
+  ORKDlgLabel* _CSDiamLabel = nullptr;
+  ORKDlgSpinner* _CSDiamSpinner = nullptr;
+  ORKDlgLabel* _CSDepthLabel = nullptr;
+  ORKDlgSpinner* _CSDepthSpinner = nullptr;
+  ORKDlgLabel* _CSAngleLabel = nullptr;
+  ORKDlgSpinner* _CSAngleSpinner = nullptr;
+  ORKDlgLabel* _ComboLabel = nullptr;
+  ORKDlgCombo* _ComboMode = nullptr;
+  int _Mode = 0;             // the mode the screen follows: read from the row, or picked
+  bool _ModeLoaded = false;  // _Mode was read from the row by LoadValues
 };

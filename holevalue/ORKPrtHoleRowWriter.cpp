@@ -4,6 +4,7 @@
 
 #include "ORKParmDictionary.h"
 #include "ORKTolerance.h"
+#include "ORKTorvexGuard.h"
 
 ORKPrtHoleRowWriter::ORKPrtHoleRowWriter(ORKListValORKBaseUnknown_var* values,
                                          const ORKUnicodeString& lengthUnit,
@@ -56,7 +57,11 @@ ORKILvxUnit_var ORKPrtHoleRowWriter::FindUnit(const ORKILvxMagnitude_var& magnit
 HRESULT ORKPrtHoleRowWriter::ToStoredNumber(const ORKILvxMagnitude_var& magnitude,
                                             const ORKUnicodeString& symbol, double modelValue,
                                             double resolution, double& stored) {
-  const ORKILvxUnit_var unit = FindUnit(magnitude, symbol);
+  return ConvertToStored(FindUnit(magnitude, symbol), modelValue, resolution, stored);
+}
+
+HRESULT ORKPrtHoleRowWriter::ConvertToStored(const ORKILvxUnit_var& unit, double modelValue,
+                                             double resolution, double& stored) {
   if (!unit) return E_FAIL;
   const double value = RoundToResolution(unit->ConvertFromMKS(modelValue), resolution);
   if (!std::isfinite(value)) return E_FAIL;
@@ -64,10 +69,20 @@ HRESULT ORKPrtHoleRowWriter::ToStoredNumber(const ORKILvxMagnitude_var& magnitud
   return S_OK;
 }
 
-HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
+const ORKILvxUnit_var& ORKPrtHoleRowWriter::UnitOf(int numberKind, Units& units) const {
   // Each magnitude and its unit are looked up once per commit; every value of it converts alike.
-  ORKILvxUnit_var units[2];
-  bool lookedUp[2] = {false, false};
+  const int m = numberKind == ORKPrtLengthKind ? 0 : 1;
+  if (!units.LookedUp[m]) {
+    const ORKILvxMagnitude_var magnitude =
+        ORKParmDictionary::FindMagnitude(m == 0 ? "Length" : "Angle");
+    units.Unit[m] = FindUnit(magnitude, m == 0 ? _LengthUnit : _AngleUnit);
+    units.LookedUp[m] = true;
+  }
+  return units.Unit[m];
+}
+
+HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
+  Units units;
   const ORKTolerance tolerance;
   const double resolution = tolerance.GetResolution();
 
@@ -78,17 +93,8 @@ HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
     double stored = 0.0;
     if (w.Kind == WriteKind::Number) {
       if (w.NumberKind != ORKPrtLengthKind && w.NumberKind != ORKPrtAngleKind) return E_FAIL;
-      const int m = w.NumberKind == ORKPrtLengthKind ? 0 : 1;
-      if (!lookedUp[m]) {
-        const ORKILvxMagnitude_var magnitude =
-            ORKParmDictionary::FindMagnitude(m == 0 ? "Length" : "Angle");
-        units[m] = FindUnit(magnitude, m == 0 ? _LengthUnit : _AngleUnit);
-        lookedUp[m] = true;
-      }
-      if (!units[m]) return E_FAIL;
-      const double value = RoundToResolution(units[m]->ConvertFromMKS(w.Number), resolution);
-      if (!std::isfinite(value)) return E_FAIL;
-      stored = value;
+      if (FAILED(ConvertToStored(UnitOf(w.NumberKind, units), w.Number, resolution, stored)))
+        return E_FAIL;
     }
     const ORKILvxValue_var old = parameter->Value();
     const bool oldIsText = old && old->IsText() != 0;
@@ -115,35 +121,26 @@ void ORKPrtHoleRowWriter::PutBack(const std::vector<Ready>& ready, std::size_t w
   for (std::size_t i = written; i-- > 0;) {
     const Ready& r = ready[i];
     if (!r.HasOld) continue;
-    try {
+    // A cell that refuses its old value does not keep the others from being restored.
+    ORKTorvexBestEffort([&r] {
       if (r.OldIsText)
         r.Parameter->Valuate(r.OldText);
       else
         r.Parameter->Valuate(r.OldNumber);
-    } catch (...) {
-      // The store refuses to take the old value back: the others are still restored.
-    }
+    });
   }
 }
 
 HRESULT ORKPrtHoleRowWriter::Commit() {
-  try {
-    std::vector<Ready> ready;
-    if (FAILED(Prepare(ready))) return E_FAIL;
-    for (std::size_t i = 0; i < ready.size(); ++i) {
-      HRESULT hr = E_FAIL;
-      try {
-        hr = WriteOne(ready[i]);
-      } catch (...) {
-        hr = E_FAIL;
-      }
-      if (FAILED(hr)) {
-        PutBack(ready, i);
-        return E_FAIL;
-      }
+  std::vector<Ready> ready;
+  // Everything is checked before the first write: a check that fails or throws writes nothing.
+  if (FAILED(ORKTorvexGuard(E_FAIL, [&] { return Prepare(ready); }))) return E_FAIL;
+  for (std::size_t i = 0; i < ready.size(); ++i) {
+    // A write that fails or throws puts back what was written before it.
+    if (FAILED(ORKTorvexGuard(E_FAIL, [&] { return WriteOne(ready[i]); }))) {
+      PutBack(ready, i);
+      return E_FAIL;
     }
-    return S_OK;
-  } catch (...) {
-    return E_FAIL;
   }
+  return S_OK;
 }

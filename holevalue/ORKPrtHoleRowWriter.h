@@ -44,6 +44,9 @@ class ORKPrtHoleRowWriter {
   static HRESULT ToStoredNumber(const ORKILvxMagnitude_var& magnitude,
                                 const ORKUnicodeString& symbol, double modelValue,
                                 double resolution, double& stored);
+  // The same from the unit itself (null: E_FAIL); the commit's checks convert through it too.
+  static HRESULT ConvertToStored(const ORKILvxUnit_var& unit, double modelValue, double resolution,
+                                 double& stored);
   // The nearest multiple of resolution, halves going up: floor(y / s + 0.5) * s, in double. A
   // resolution that is not a positive finite number, or a quotient too large to round, leaves y
   // as it is; a y that is not finite stays not finite.
@@ -72,7 +75,14 @@ class ORKPrtHoleRowWriter {
     double OldNumber;
   };
 
+  // The standard's length and angle units, looked up on first use in a commit.
+  struct Units {
+    ORKILvxUnit_var Unit[2];
+    bool LookedUp[2] = {false, false};
+  };
+
   bool InRow(int column) const { return column >= 1 && column <= _Size; }
+  const ORKILvxUnit_var& UnitOf(int numberKind, Units& units) const;
   HRESULT Prepare(std::vector<Ready>& ready);
   static HRESULT WriteOne(const Ready& r);
   static void PutBack(const std::vector<Ready>& ready, std::size_t written);

@@ -7,8 +7,6 @@
 #include "ORKTolerance.h"
 
 namespace {
-constexpr long kPanelStyle = 0x80001;
-
 // The tolerance's upper limit, read the way the host asks: report an error state first.
 double ReadUpperLimit(const ORKTolerance& tolerance) {
   if (tolerance.GetErrorCount() > 0) ORKToleranceError(tolerance);
@@ -18,7 +16,7 @@ double ReadUpperLimit(const ORKTolerance& tolerance) {
 
 ORKPrtHoleValuePanelFormat::ORKPrtHoleValuePanelFormat(ORKIStandardUIObject* object,
                                                        ORKDlgFrame* parent, const ORKString& name)
-    : ORKDlgFrame(parent, name, kPanelStyle),
+    : ORKDlgFrame(parent, name, ORKDlgStylePanelFrame),
       _StandardUIObject(object),
       _ReadOnly(true),
       _DescLabel(nullptr),
@@ -67,23 +65,16 @@ ORKPrtHoleValuePanelFormat::ORKPrtHoleValuePanelFormat(ORKIStandardUIObject* obj
   _AngleDlgUnit = DefaultAngleDlgUnit;
   if (_StandardUIObject) {
     _StandardUIObject->AddRef();
-    try {
-      _ReadOnly = SUCCEEDED(_StandardUIObject->IsReadOnly());
-    } catch (...) {
-      _ReadOnly = true;  // an object that cannot say is not edited
-    }
+    // A constructor that threw after taking its reference would never give it back; an object
+    // that cannot say is not edited.
+    _ReadOnly = ORKTorvexGuard(true, [this] { return SUCCEEDED(_StandardUIObject->IsReadOnly()); });
   }
 }
 
 ORKPrtHoleValuePanelFormat::~ORKPrtHoleValuePanelFormat() {
-  try {
-    if (_StandardUIObject) {
-      ORKIStandardUIObject* object = _StandardUIObject;
-      _StandardUIObject = nullptr;
-      object->Release();
-    }
-  } catch (...) {
-    // Nothing may escape a destructor.
+  if (ORKIStandardUIObject* object = _StandardUIObject) {
+    _StandardUIObject = nullptr;
+    ORKTorvexBestEffort([object] { object->Release(); });  // nothing may escape a destructor
   }
   ResetMembers();
 }
@@ -140,32 +131,27 @@ void ORKPrtHoleValuePanelFormat::SubscribeToModifications() {
 
 void ORKPrtHoleValuePanelFormat::Subscribe(ORKDlgSpinner* spinner) {
   if (spinner)
-    AddAnalyseNotificationCB(spinner, spinner->GetSpinnerModifyNotification(),
-                             &ORKPrtHoleValuePanelFormat::OnValueModified, nullptr);
+    ORKTorvexAddGuardedCallback(this, spinner, spinner->GetSpinnerModifyNotification(),
+                                &ORKPrtHoleValuePanelFormat::OnValueModified, nullptr);
 }
 
 void ORKPrtHoleValuePanelFormat::Subscribe(ORKDlgEditor* editor) {
   if (editor)
-    AddAnalyseNotificationCB(editor, editor->GetEditModifyNotification(),
-                             &ORKPrtHoleValuePanelFormat::OnValueModified, nullptr);
+    ORKTorvexAddGuardedCallback(this, editor, editor->GetEditModifyNotification(),
+                                &ORKPrtHoleValuePanelFormat::OnValueModified, nullptr);
 }
 
 void ORKPrtHoleValuePanelFormat::Subscribe(ORKDlgCombo* combo) {
   if (combo)
-    AddAnalyseNotificationCB(combo, combo->GetComboSelectNotification(),
-                             &ORKPrtHoleValuePanelFormat::OnValueModified, nullptr);
+    ORKTorvexAddGuardedCallback(this, combo, combo->GetComboSelectNotification(),
+                                &ORKPrtHoleValuePanelFormat::OnValueModified, nullptr);
 }
 
 void ORKPrtHoleValuePanelFormat::OnValueModified(ORKCommand* sender, ORKNotification*,
                                                  ORKCommandClientData) {
   _Modified = true;
-  try {
-    if (const auto* control = dynamic_cast<const ORKDialog*>(sender))
-      _TouchedControls.insert(control);
-  } catch (...) {
-    // Out of memory for the note: the value then counts as untouched, which only keeps a failed
-    // load from being written back.
-  }
+  if (const auto* control = dynamic_cast<const ORKDialog*>(sender))
+    _TouchedControls.insert(control);
 }
 
 void ORKPrtHoleValuePanelFormat::ConfigureSpinner(ORKDlgSpinner* spinner, int kind) {
@@ -196,6 +182,17 @@ ORKPrtHoleColumns ORKPrtHoleValuePanelFormat::HoleColumns(int ownCount) const {
   flags.ThreadDepth = _HasThreadDepth;
   flags.ThreadDescription = _HasThreadDescription;
   return ORKPrtHoleColumns(flags, ownCount);
+}
+
+void ORKPrtHoleValuePanelFormat::CommonColumns(const ORKPrtHoleColumns& c, int& bottomAngle,
+                                               int& threadDiameter, int& pitch, int& threadDepth,
+                                               int& depth, int& threadDescription) {
+  bottomAngle = c.BottomAngle;
+  threadDiameter = c.ThreadDiameter;
+  pitch = c.Pitch;
+  threadDepth = c.ThreadDepth;
+  depth = c.Depth;
+  threadDescription = c.ThreadDescription;
 }
 
 HRESULT ORKPrtHoleValuePanelFormat::CheckRow(ORKListValORKBaseUnknown_var*& values, bool forLoad) {

@@ -5,30 +5,27 @@
 // carries values between the row and the controls, draws the hole picture and tracks
 // modifications.
 //
-// Writing a panel on it (the simple hole panel is the smallest example):
+// Writing a panel on it (the counterbored panel is the smallest example with values of its own):
 //   - Declare the meta-class (ORK_TORVEX_DECLARE_COMPONENT), GetResourceFilename, Build,
-//     LoadValues and CommitModification; add control pointers after the core's members, set them
-//     null in the constructor and again in the destructor.
-//   - Columns: HoleColumns(n) numbers the row by the shared rule, given the number n of the kind's
-//     own columns in this layout; Own(i) is the column of the i-th of them and Row(column) its
-//     grid row. Nothing else about numbering belongs in a panel.
-//   - Build: BuildCommonFrame(key) first (it makes the panel insensitive when read-only), then
-//     CreateLabelledSpinner / CreateValueControl for the kind's controls, PlaceCommonFrames,
-//     PlacePictureLabel, PlaceCommonValues(columns), PlaceLabelled for each own control,
-//     UpdatePicture, LoadValues, and SubscribeToModifications plus Subscribe(control) for each own
-//     control unless _ReadOnly.
-//   - LoadValues: CheckRow(values, true), LoadCommonValues(columns...), then LoadSpinner /
-//     LoadEditor for the kind's own values (they remember whether each value could be read).
-//     A control the panel loads by hand (a mode combo, radio buttons) reports with NoteLoaded.
-//   - CommitModification: return 0 unless IsCommitDue(); CheckRow(values, false);
-//     writer = MakeRowWriter(values); QueueCommonValues; QueueSpinner / QueueEditor for the kind's
-//     own controls, writer.AddNumber / AddInteger for values it works out itself (a zeroed value,
-//     a mode; check CanWriteBack first for a hand-loaded control); return writer.Commit(). The
-//     writer writes all or nothing; a value whose load failed and that the user did not touch is
-//     not queued, so it is never written back as the 0 it shows.
-//   - Register OnValueModified on every value control (Subscribe does); it records which control
-//     the user changed. A Build that catches a failure calls FreezeAfterFailedBuild.
+//     LoadValues and CommitModification, and befriend this class so that it can run the panel's
+//     steps. Add control pointers after the core's members, null from the start; the destructor
+//     forgets them again (ForgetControls).
+//   - List the kind's own values in creation order in a constexpr table of ORKPrtHoleOwnValue and
+//     answer it from OwnValues(). Build returns BuildPanel(*this, key, picture kind), LoadValues
+//     LoadPanel(*this), CommitModification CommitPanel(*this): the core then runs the skeleton
+//     from the table (create, place, picture, load, subscribe; queue on a commit), the read-only
+//     rule and the failure policy (see ORKTorvexGuard.h: a Build that throws freezes the panel,
+//     a load or commit that throws answers E_FAIL).
+//   - What is the kind's own goes into the steps the skeleton calls, each with a default here:
+//     PrepareOwnValues (before the table's controls are made), ShowStoredState (the picture, and
+//     what else follows the stored row before the load), RowIsKnown, OwnColumnCount (own columns
+//     no table entry places), LoadOwn (after the table's numbers were loaded), SubscribeOwn and
+//     QueueOwn (after the table's values were queued; a failure there writes nothing).
+//   - Columns: HoleColumns(n) numbers the row by the shared rule for n own columns; Own(i) is the
+//     column of the i-th of them. A value whose load failed and that the user did not touch is
+//     never queued, so it is never written back as the 0 it shows.
 #include <set>
+#include <span>
 
 #include "ORKDlgEditor.h"
 #include "ORKDlgFrame.h"
@@ -39,13 +36,15 @@
 #include "ORKIStandardUIObject.h"
 #include "ORKLists.h"
 #include "ORKPrtHoleColumns.h"
+#include "ORKPrtHoleOwnValue.h"
 #include "ORKPrtHoleRowWriter.h"
 #include "ORKString.h"
+#include "ORKTorvexGuard.h"
 #include "ORKUnicodeString.h"
 
-class ORKDlgCombo;
-
 class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
+  friend class ORKPrtHoleModeCombo;
+
  public:
   // Dialog unit codes before the standard's units are known.
   static constexpr int DefaultLengthDlgUnit = 45;  // mm
@@ -116,6 +115,46 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
                                   const int& depth, const int& threadDepth, ORKString& name);
 
  protected:
+  // The skeleton every panel runs, from its table of own values (see the top of this file).
+  template <class Panel>
+  int BuildPanel(Panel& panel, const char* key, int pictureKind);
+  template <class Panel>
+  HRESULT LoadPanel(Panel& panel);
+  template <class Panel>
+  HRESULT CommitPanel(Panel& panel);
+  // The panel's controls of values forgotten (the dialog tree owns them), as its destructor does.
+  template <class Panel>
+  static void ForgetControls(Panel& panel, std::span<const ORKPrtHoleOwnValue<Panel>> values) {
+    for (const auto& v : values) {
+      panel.*v.Label = nullptr;
+      if (v.Spinner) panel.*v.Spinner = nullptr;
+      if (v.Combo) panel.*v.Combo = nullptr;
+    }
+  }
+  // The six common column numbers of a numbering, in the order the column operations give them.
+  static void CommonColumns(const ORKPrtHoleColumns& c, int& bottomAngle, int& threadDiameter,
+                            int& pitch, int& threadDepth, int& depth, int& threadDescription);
+  template <class Panel>
+  ORKPrtHoleColumns PanelColumns(const Panel& panel) const {
+    int placed = 0;
+    for (const auto& v : panel.OwnValues()) placed = v.Own > placed ? v.Own : placed;
+    return HoleColumns(panel.OwnColumnCount(placed));
+  }
+
+  // The steps a panel may replace with its own (by declaring one of the same name).
+  void PrepareOwnValues() {}
+  void ShowStoredState(int pictureKind, const ORKPrtHoleColumns&) {
+    UpdatePicture(pictureKind, 0, 0);
+  }
+  bool RowIsKnown() const { return true; }
+  // How many columns of its own the kind has in this layout, given how many the table places.
+  int OwnColumnCount(int tableColumns) const { return tableColumns; }
+  void LoadOwn(const ORKListValORKBaseUnknown_var*, const ORKPrtHoleColumns&) {}
+  void SubscribeOwn() {}
+  HRESULT QueueOwn(ORKPrtHoleRowWriter&, ORKListValORKBaseUnknown_var*, const ORKPrtHoleColumns&) {
+    return S_OK;
+  }
+
   // Numbering of this layout's row for a kind with ownCount columns of its own.
   ORKPrtHoleColumns HoleColumns(int ownCount) const;
 
@@ -129,8 +168,8 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
   HRESULT CheckRow(ORKListValORKBaseUnknown_var*& values, bool forLoad);
   // A commit writes only for an editable, modified panel.
   bool IsCommitDue() const { return !_ReadOnly && _Modified; }
-  // For a Build that could not finish: the panel stays as far as it got, but read-only and
-  // insensitive, so that no edit is made that its callbacks would not see.
+  // The recovery of a Build that could not finish: the panel stays as far as it got, but read-only
+  // and insensitive, so that no edit is made that its callbacks would not see.
   void FreezeAfterFailedBuild();
 
   // A control in _FrameValues (null when the frame or the control could not be made).
@@ -142,6 +181,8 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
   void CreateLabelledSpinner(ORKDlgLabel*& label, ORKDlgSpinner*& spinner,
                              const ORKString& labelName, const ORKString& spinnerName, int kind);
 
+  // A frame or control at (row, column) of its parent's grid, filling its cell; null does nothing.
+  static void PlaceAt(ORKDialog* object, int row, int column);
   // The values frame at (0, 0) and the picture frame at (0, 1) of the panel.
   void PlaceCommonFrames();
   void PlacePictureLabel();
@@ -160,6 +201,9 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
   bool LoadEditor(const ORKListValORKBaseUnknown_var* values, ORKDlgEditor* editor, int column);
   // For a control a panel loads itself (a mode combo, radio buttons).
   void NoteLoaded(const ORKDialog* control, bool loaded);
+  bool WasLoaded(const ORKDialog* control) const {
+    return control && _LoadedControls.count(control) > 0;
+  }
   // The control's value may be written back: it was loaded, or the user changed it.
   bool CanWriteBack(const ORKDialog* control) const;
   // The user changed the control since the panel was built.
@@ -231,3 +275,84 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
   std::set<const ORKDialog*> _LoadedControls;
   std::set<const ORKDialog*> _TouchedControls;
 };
+
+template <class Panel>
+int ORKPrtHoleValuePanelFormat::BuildPanel(Panel& panel, const char* key, int pictureKind) {
+  return ORKTorvexGuard(
+      0,
+      [&] {
+        BuildCommonFrame(key);
+        panel.PrepareOwnValues();
+        const auto own = panel.OwnValues();
+        for (const auto& v : own) {
+          panel.*v.Label = CreateValueControl<ORKDlgLabel>(v.LabelName, ORKDlgStyleDefault);
+          if (v.Combo) {
+            panel.*v.Combo = CreateValueControl<ORKDlgCombo>(v.ControlName, ORKDlgStyleCombo);
+            ORKPrtHoleModeCombo::FillLines(*this, panel.*v.Combo, v.Lines, v.LineCount);
+          } else {
+            panel.*v.Spinner = CreateValueControl<ORKDlgSpinner>(v.ControlName, ORKDlgStyleSpinner);
+            ConfigureSpinner(panel.*v.Spinner, v.Kind);
+          }
+        }
+        const ORKPrtHoleColumns columns = PanelColumns(panel);
+        PlaceCommonFrames();
+        PlacePictureLabel();
+        PlaceCommonValues(columns);
+        for (const auto& v : own)
+          PlaceLabelled(panel.*v.Label,
+                        v.Combo ? static_cast<ORKDialog*>(panel.*v.Combo)
+                                : static_cast<ORKDialog*>(panel.*v.Spinner),
+                        columns.Own(v.Own), columns);
+        panel.ShowStoredState(pictureKind, columns);
+        panel.LoadValues();
+        if (_ReadOnly) return 0;
+        SubscribeToModifications();
+        for (const auto& v : own)
+          if (v.Spinner) Subscribe(panel.*v.Spinner);
+        panel.SubscribeOwn();
+        return 0;
+      },
+      [this] { FreezeAfterFailedBuild(); });
+}
+
+template <class Panel>
+HRESULT ORKPrtHoleValuePanelFormat::LoadPanel(Panel& panel) {
+  return ORKTorvexGuard(E_FAIL, [&]() -> HRESULT {
+    ORKListValORKBaseUnknown_var* values = nullptr;
+    if (!panel.RowIsKnown() || FAILED(CheckRow(values, true))) return E_FAIL;
+    const auto own = panel.OwnValues();
+    const ORKPrtHoleColumns c = PanelColumns(panel);
+    const HRESULT result = LoadCommonValues(c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth,
+                                            c.Depth, c.ThreadDescription);
+    ORKILvxMagnitude_var length, angle;
+    GetMagnitudes(length, angle);
+    for (const auto& v : own) {
+      if (!v.Spinner) continue;
+      const bool isAngle = v.Kind == ORKPrtAngleKind;
+      LoadSpinner(values, panel.*v.Spinner, c.Own(v.Own), isAngle ? angle : length,
+                  isAngle ? _AngleUnit : _LengthUnit);
+    }
+    panel.LoadOwn(values, c);
+    return result;
+  });
+}
+
+template <class Panel>
+HRESULT ORKPrtHoleValuePanelFormat::CommitPanel(Panel& panel) {
+  if (!IsCommitDue()) return S_OK;
+  return ORKTorvexGuard(E_FAIL, [&]() -> HRESULT {
+    // A row that cannot be had now would turn the user's edits into a silent no-op.
+    ORKListValORKBaseUnknown_var* values = nullptr;
+    if (!panel.RowIsKnown() || FAILED(CheckRow(values, false))) return E_FAIL;
+    const auto own = panel.OwnValues();
+    const ORKPrtHoleColumns c = PanelColumns(panel);
+    ORKPrtHoleRowWriter writer = MakeRowWriter(values);
+    QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth,
+                      c.ThreadDescription);
+    for (const auto& v : own)
+      if (v.Spinner && v.Writer == ORKPrtHoleOwnValue<Panel>::Commit::AsShown)
+        QueueSpinner(writer, panel.*v.Spinner, c.Own(v.Own), v.Kind);
+    if (FAILED(panel.QueueOwn(writer, values, c))) return E_FAIL;
+    return writer.Commit();
+  });
+}

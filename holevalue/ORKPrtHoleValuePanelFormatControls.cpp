@@ -4,12 +4,6 @@
 #include "ORKVastraServices.h"
 
 namespace {
-constexpr long kValuesFrameStyle = 1;
-constexpr long kPictureFrameStyle = 0xc0001;
-constexpr long kSpinnerStyle = 0x60000;
-constexpr int kValueJustification = 30;
-constexpr int kPictureJustification = 126;
-
 struct UnitCode {
   const char* Symbol;
   int Code;
@@ -70,23 +64,19 @@ int ORKPrtHoleValuePanelFormat::BuildCommonFrame(const ORKUnicodeString& key) {
   AnalyseStandardLayout(key, _StandardUIObject, &_ValueCount, &_LengthUnit, &_AngleUnit,
                         &_HasBottomAngle, &_HasThread, &_HasDepth, &_HasThreadDepth,
                         &_HasThreadDescription);
-  try {
-    const ORKILvxMagnitude_var length = ORKParmDictionary::FindMagnitude("Length");
-    const ORKILvxMagnitude_var angle = ORKParmDictionary::FindMagnitude("Angle");
-    GetUnitStep(length, _LengthUnit, &_LengthStep);
-    GetUnitStep(angle, _AngleUnit, &_AngleStep);
-  } catch (...) {
-    // The steps stay 0: the spinners still work, only their arrows do not move.
-  }
+  const ORKILvxMagnitude_var length = ORKParmDictionary::FindMagnitude("Length");
+  const ORKILvxMagnitude_var angle = ORKParmDictionary::FindMagnitude("Angle");
+  GetUnitStep(length, _LengthUnit, &_LengthStep);
+  GetUnitStep(angle, _AngleUnit, &_AngleStep);
   GetLengthDlgUnit(_LengthUnit, &_LengthDlgUnit);
   GetAngleDlgUnit(_AngleUnit, &_AngleDlgUnit);
 
   // A control whose parent could not be made is not made either: it would belong to no tree.
-  _FrameValues = CreateIn<ORKDlgFrame>(this, "Frame_Values", kValuesFrameStyle);
-  _FramePicture = CreateIn<ORKDlgFrame>(this, "Frame_Picture", kPictureFrameStyle);
-  _PictureLabel = CreateIn<ORKDlgLabel>(_FramePicture, "PictureLabel", 0);
-  _DescLabel = CreateIn<ORKDlgLabel>(_FrameValues, "DescLabel", 0);
-  _DescEditor = CreateIn<ORKDlgEditor>(_FrameValues, "DescEditor", 0);
+  _FrameValues = CreateIn<ORKDlgFrame>(this, "Frame_Values", ORKDlgStyleInnerFrame);
+  _FramePicture = CreateIn<ORKDlgFrame>(this, "Frame_Picture", ORKDlgStyleBoxedFrame);
+  _PictureLabel = CreateIn<ORKDlgLabel>(_FramePicture, "PictureLabel", ORKDlgStyleDefault);
+  _DescLabel = CreateIn<ORKDlgLabel>(_FrameValues, "DescLabel", ORKDlgStyleDefault);
+  _DescEditor = CreateIn<ORKDlgEditor>(_FrameValues, "DescEditor", ORKDlgStyleDefault);
   CreateLabelledSpinner(_DiamLabel, _DiamSpinner, "DiamLabel", "DiamSpinner", ORKPrtLengthKind);
   if (_HasDepth)
     CreateLabelledSpinner(_DepthLabel, _DepthSpinner, "DepthLabel", "DepthSpinner",
@@ -103,8 +93,8 @@ int ORKPrtHoleValuePanelFormat::BuildCommonFrame(const ORKUnicodeString& key) {
       CreateLabelledSpinner(_ThDepthLabel, _ThDepthSpinner, "ThDepthLabel", "ThDepthSpinner",
                             ORKPrtLengthKind);
     if (_HasThreadDescription) {
-      _ThDescLabel = CreateIn<ORKDlgLabel>(_FrameValues, "ThDescLabel", 0);
-      _ThDescEditor = CreateIn<ORKDlgEditor>(_FrameValues, "ThDescEditor", 0);
+      _ThDescLabel = CreateIn<ORKDlgLabel>(_FrameValues, "ThDescLabel", ORKDlgStyleDefault);
+      _ThDescEditor = CreateIn<ORKDlgEditor>(_FrameValues, "ThDescEditor", ORKDlgStyleDefault);
     }
   }
   return 0;
@@ -113,25 +103,29 @@ int ORKPrtHoleValuePanelFormat::BuildCommonFrame(const ORKUnicodeString& key) {
 void ORKPrtHoleValuePanelFormat::CreateLabelledSpinner(ORKDlgLabel*& label, ORKDlgSpinner*& spinner,
                                                        const ORKString& labelName,
                                                        const ORKString& spinnerName, int kind) {
-  label = CreateValueControl<ORKDlgLabel>(labelName, 0);
-  spinner = CreateValueControl<ORKDlgSpinner>(spinnerName, kSpinnerStyle);
+  label = CreateValueControl<ORKDlgLabel>(labelName, ORKDlgStyleDefault);
+  spinner = CreateValueControl<ORKDlgSpinner>(spinnerName, ORKDlgStyleSpinner);
   ConfigureSpinner(spinner, kind);
 }
 
+void ORKPrtHoleValuePanelFormat::PlaceAt(ORKDialog* object, int row, int column) {
+  Place(object, row, column, ORKDlgJustifyFill);
+}
+
 void ORKPrtHoleValuePanelFormat::PlaceCommonFrames() {
-  Place(_FrameValues, 0, 0, kValueJustification);
-  Place(_FramePicture, 0, 1, kValueJustification);
+  Place(_FrameValues, 0, 0, ORKDlgJustifyFill);
+  Place(_FramePicture, 0, 1, ORKDlgJustifyFill);
 }
 
 void ORKPrtHoleValuePanelFormat::PlacePictureLabel() {
-  Place(_PictureLabel, 0, 0, kPictureJustification);
+  Place(_PictureLabel, 0, 0, ORKDlgJustifyFillCentred);
 }
 
 void ORKPrtHoleValuePanelFormat::PlaceLabelled(ORKDialog* label, ORKDialog* control, int column,
                                                const ORKPrtHoleColumns& columns) {
   const int row = columns.Row(column);
-  Place(label, row, 0, kValueJustification);
-  Place(control, row, 1, kValueJustification);
+  Place(label, row, 0, ORKDlgJustifyFill);
+  Place(control, row, 1, ORKDlgJustifyFill);
 }
 
 void ORKPrtHoleValuePanelFormat::PlaceCommonValues(const ORKPrtHoleColumns& columns) {

@@ -120,7 +120,8 @@ HRESULT ORKPrtHoleValuePanelFormat::AnalyseStandardLayout(
   ORKUnicodeString length, angle;
   bool bottomAngle = false, thread = false, depth = false, threadDepth = false,
        threadDescription = false;
-  // The outputs are written on every path, from these locals, whatever the host calls did.
+  // The outputs are written on every path, from these locals, whatever the host calls did; a call
+  // that throws leaves them reset.
   auto publish = [&] {
     if (valueCount) *valueCount = count;
     if (lengthUnit) *lengthUnit = length;
@@ -134,7 +135,7 @@ HRESULT ORKPrtHoleValuePanelFormat::AnalyseStandardLayout(
   publish();
   if (!object) return E_FAIL;
 
-  try {
+  {
     LayoutNodes nodes;
     ORKVar<ORKIStandardValue> table;
     if (!ReachLayout(*object, key, nodes, table)) return S_OK;
@@ -154,12 +155,6 @@ HRESULT ORKPrtHoleValuePanelFormat::AnalyseStandardLayout(
       if (nodes.HasAngleEntry) ReadUnit(*table, nodes.AngleEntry, angle);
     }
     publish();
-  } catch (...) {
-    // A host call that threw: the layout counts as not read.
-    count = 0;
-    length = angle = ORKUnicodeString();
-    bottomAngle = thread = depth = threadDepth = threadDescription = false;
-    publish();
   }
   return S_OK;
 }
@@ -169,14 +164,9 @@ HRESULT ORKPrtHoleValuePanelFormat::ReadLayoutColumnNames(const ORKUnicodeString
                                                           ORKListValORKUnicodeString& columns) {
   columns.RemoveAll();
   if (!object) return E_FAIL;
-  try {
-    LayoutNodes nodes;
-    ORKVar<ORKIStandardValue> table;
-    if (!ReachLayout(*object, key, nodes, table)) return S_FALSE;
-    ReadColumnNames(*table, nodes, columns);
-    return S_OK;
-  } catch (...) {
-    columns.RemoveAll();
-    return S_FALSE;  // the layout counts as not reached
-  }
+  LayoutNodes nodes;
+  ORKVar<ORKIStandardValue> table;
+  if (!ReachLayout(*object, key, nodes, table)) return S_FALSE;
+  ReadColumnNames(*table, nodes, columns);
+  return S_OK;
 }

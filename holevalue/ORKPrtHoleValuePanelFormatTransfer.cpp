@@ -67,7 +67,7 @@ HRESULT ORKPrtHoleValuePanelFormat::LoadCommonValues(const int& bottomAngle,
                                                      const int& threadDepth, const int& depth,
                                                      const int& threadDescription) {
   if (!_StandardUIObject) return E_FAIL;
-  try {
+  {
     const ORKListValORKBaseUnknown_var* values = _StandardUIObject->GetValues();
     ORKILvxMagnitude_var length, angle;
     GetMagnitudes(length, angle);
@@ -81,8 +81,6 @@ HRESULT ORKPrtHoleValuePanelFormat::LoadCommonValues(const int& bottomAngle,
       if (threadDepth != 0) LoadSpinner(values, _ThDepthSpinner, threadDepth, length, _LengthUnit);
       if (threadDescription != 0) LoadEditor(values, _ThDescEditor, threadDescription);
     }
-  } catch (...) {
-    // What was not loaded stays empty and is not written back untouched.
   }
   return S_OK;
 }
@@ -122,17 +120,13 @@ HRESULT ORKPrtHoleValuePanelFormat::CommitCommonValues(const int& bottomAngle,
                                                        const int& threadDepth, const int& depth,
                                                        const int& threadDescription) {
   if (!IsCommitDue()) return S_OK;
-  try {
-    // A row that cannot be had now would turn the user's edits into a silent no-op.
-    ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, false))) return E_FAIL;
-    ORKPrtHoleRowWriter writer = MakeRowWriter(values);
-    QueueCommonValues(writer, bottomAngle, threadDiameter, pitch, threadDepth, depth,
-                      threadDescription);
-    return writer.Commit();
-  } catch (...) {
-    return E_FAIL;
-  }
+  // A row that cannot be had now would turn the user's edits into a silent no-op.
+  ORKListValORKBaseUnknown_var* values = nullptr;
+  if (FAILED(CheckRow(values, false))) return E_FAIL;
+  ORKPrtHoleRowWriter writer = MakeRowWriter(values);
+  QueueCommonValues(writer, bottomAngle, threadDiameter, pitch, threadDepth, depth,
+                    threadDescription);
+  return writer.Commit();
 }
 
 ORKILvxParm_var ORKPrtHoleValuePanelFormat::ParameterAt(const ORKListValORKBaseUnknown_var* values,

@@ -17,57 +17,29 @@ ORKString ORKPrtSimpleHoleValuePanelFormat::GetResourceFilename(int level) const
 void ORKPrtSimpleHoleValuePanelFormat::ComputeColumns(int& bottomAngle, int& threadDiameter,
                                                       int& pitch, int& threadDepth, int& depth,
                                                       int& threadDescription) {
-  bottomAngle = threadDiameter = pitch = threadDepth = depth = threadDescription = 0;
-  const ORKPrtHoleColumns columns = HoleColumns(0);
-  bottomAngle = columns.BottomAngle;
-  threadDiameter = columns.ThreadDiameter;
-  pitch = columns.Pitch;
-  threadDepth = columns.ThreadDepth;
-  depth = columns.Depth;
-  threadDescription = columns.ThreadDescription;
+  CommonColumns(HoleColumns(0), bottomAngle, threadDiameter, pitch, threadDepth, depth,
+                threadDescription);
 }
 
 int ORKPrtSimpleHoleValuePanelFormat::Build() {
-  try {
-    if (_ReadOnly) SetSensitivity(ORKDlgInsensitive);
-    BuildCommonFrame("SimpleHoleValues");
-    const ORKPrtHoleColumns columns = HoleColumns(0);
-    PlacePictureLabel();
-    UpdatePicture(SimpleHole, 0, 0);
-    PlaceCommonFrames();
-    PlaceCommonValues(columns);
-    LoadValues();
-    if (!_ReadOnly) SubscribeToModifications();
-  } catch (...) {
-    // Nothing escapes into the factory; the panel shows what was built and takes no edits.
-    FreezeAfterFailedBuild();
-  }
-  return 0;
+  return BuildPanel(*this, "SimpleHoleValues", SimpleHole);
 }
 
 HRESULT ORKPrtSimpleHoleValuePanelFormat::LoadValues() {
-  try {
-    ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, true))) return E_FAIL;
-    int bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription;
-    ComputeColumns(bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription);
-    return LoadCommonValues(bottomAngle, threadDiameter, pitch, threadDepth, depth,
-                            threadDescription);
-  } catch (...) {
-    return E_FAIL;
-  }
+  return OnRow(true, &ORKPrtHoleValuePanelFormat::LoadCommonValues);
 }
 
 HRESULT ORKPrtSimpleHoleValuePanelFormat::CommitModification() {
   if (!IsCommitDue()) return S_OK;
-  try {
+  return OnRow(false, &ORKPrtHoleValuePanelFormat::CommitCommonValues);
+}
+
+HRESULT ORKPrtSimpleHoleValuePanelFormat::OnRow(bool forLoad, CommonStep step) {
+  return ORKTorvexGuard(E_FAIL, [&]() -> HRESULT {
     ORKListValORKBaseUnknown_var* values = nullptr;
-    if (FAILED(CheckRow(values, false))) return E_FAIL;
+    if (FAILED(CheckRow(values, forLoad))) return E_FAIL;
     int bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription;
     ComputeColumns(bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription);
-    return CommitCommonValues(bottomAngle, threadDiameter, pitch, threadDepth, depth,
-                              threadDescription);
-  } catch (...) {
-    return E_FAIL;
-  }
+    return (this->*step)(bottomAngle, threadDiameter, pitch, threadDepth, depth, threadDescription);
+  });
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The value panel of a simple hole standard row: only the common values of the frame core, with no
 // column of the hole kind's own.
+#include <span>
+
 #include "ORKPrtHoleValuePanelFormat.h"
 #include "ORKTorvexComponent.h"
 
@@ -24,4 +26,15 @@ class ORKPrtSimpleHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat {
   // 0 when read-only or not modified; E_FAIL when the row does not match the layout or a value
   // cannot be written (then nothing is written).
   HRESULT CommitModification();
+
+ private:
+  friend class ORKPrtHoleValuePanelFormat;
+  // The row checked for a load or a commit, then the common step on this layout's columns.
+  using CommonStep = HRESULT (ORKPrtHoleValuePanelFormat::*)(const int&, const int&, const int&,
+                                                             const int&, const int&, const int&);
+  HRESULT OnRow(bool forLoad, CommonStep step);
+  // No value of its own.
+  std::span<const ORKPrtHoleOwnValue<ORKPrtSimpleHoleValuePanelFormat>> OwnValues() const {
+    return {};
+  }
 };

@@ -3,6 +3,8 @@
 // taper angle (an angle spinner among the values) and the anchor, the end of the hole at which
 // the taper is anchored (0 bottom, 1 top), shown as two radio buttons in a frame below the values.
 // The anchor also chooses the hole picture.
+#include <span>
+
 #include "ORKDlgRadioButton.h"
 #include "ORKPrtHoleValuePanelFormat.h"
 #include "ORKTorvexComponent.h"
@@ -36,22 +38,33 @@ class ORKPrtTaperedHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat {
                        ORKCommandClientData data);
 
  private:
-  // Own columns, in row order: taper angle, anchor.
+  friend class ORKPrtHoleValuePanelFormat;
+  struct Table;
+  // Own columns, in row order: taper angle, anchor (the anchor is the radio buttons' own).
   static constexpr int kOwnColumns = 2;
-  static constexpr int kTaperAngle = 1;
   static constexpr int kAnchor = 2;
+  std::span<const ORKPrtHoleOwnValue<ORKPrtTaperedHoleValuePanelFormat>> OwnValues() const;
+  static int OwnColumnCount(int) { return kOwnColumns; }
 
-  // The anchor stored in the row for the picture: 0 when it cannot be read.
-  int ReadStoredAnchor(int column) const;
+  // The steps of the frame core's skeleton that are this kind's own: the anchor's frame and
+  // buttons, the picture by the stored anchor, the anchor's load, callbacks and write.
+  void PrepareOwnValues();
+  void ShowStoredState(int pictureKind, const ORKPrtHoleColumns& columns);
+  void LoadOwn(const ORKListValORKBaseUnknown_var* values, const ORKPrtHoleColumns& columns);
+  void SubscribeOwn();
+  HRESULT QueueOwn(ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var* values,
+                   const ORKPrtHoleColumns& columns);
+
   void LoadAnchor(const ORKListValORKBaseUnknown_var* values, int column);
   // Both buttons exist and the row's entry at column is a parameter.
   bool HasAnchorParameter(const ORKListValORKBaseUnknown_var* values, int column) const;
   // 1 with the top button checked, 0 with the bottom one, -1 with neither.
   int CheckedAnchor() const;
 
-  ORKDlgLabel* _TAngleLabel;
-  ORKDlgSpinner* _TAngleSpinner;
-  ORKDlgFrame* _FrameAnchor;
-  ORKDlgRadioButton* _BottomRadioButton;
-  ORKDlgRadioButton* _TopRadioButton;
+  // Null until Build makes them, and again once the panel goes (the dialog tree owns them).
+  ORKDlgLabel* _TAngleLabel = nullptr;
+  ORKDlgSpinner* _TAngleSpinner = nullptr;
+  ORKDlgFrame* _FrameAnchor = nullptr;
+  ORKDlgRadioButton* _BottomRadioButton = nullptr;
+  ORKDlgRadioButton* _TopRadioButton = nullptr;
 };

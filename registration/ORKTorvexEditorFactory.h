@@ -13,6 +13,7 @@
 #include "ORKIStandardUserEditorFactory.h"
 #include "ORKString.h"
 #include "ORKTorvexComponent.h"
+#include "ORKTorvexGuard.h"
 
 // Derived supplies kClassName, kLateType and kDialogName (static constexpr const char*).
 template <class Derived, class Frame>
@@ -45,39 +46,31 @@ class ORKTorvexEditorFactory : public ORKIStandardUserEditorFactory {
                        ORKDlgFrame** out) override {
     if (!out) return E_FAIL;
     *out = nullptr;
-    Frame* frame = nullptr;
-    try {
-      frame = new Frame(object, parent, ORKString(Derived::kDialogName));
-    } catch (...) {
-      return E_FAIL;  // the frame never existed: a throwing constructor frees its storage
-    }
-    if (!frame) return E_OUTOFMEMORY;
-    try {
-      frame->Build();
-    } catch (...) {
-      // The frame shows what Build managed to create; it already belongs to the parent's tree.
-    }
+    // A constructor that throws frees its storage: the frame never existed.
+    bool threw = false;
+    Frame* const frame = ORKTorvexGuard(
+        static_cast<Frame*>(nullptr),
+        [&] { return new Frame(object, parent, ORKString(Derived::kDialogName)); },
+        [&threw] { threw = true; });
+    if (!frame) return threw ? E_FAIL : E_OUTOFMEMORY;
+    // A Build that throws recovers inside the panel; the frame shows what it managed to create
+    // and already belongs to the parent's tree.
+    ORKTorvexBestEffort([frame] { frame->Build(); });
     *out = frame;
     return S_OK;
   }
 
   // The construction function ToCreateBOA runs: null when the host's allocation gives null.
   static ORKBaseUnknown* Construct() noexcept {
-    try {
-      return new Derived();
-    } catch (...) {
-      return nullptr;
-    }
+    return ORKTorvexGuard(static_cast<ORKBaseUnknown*>(nullptr), [] { return new Derived(); });
   }
 
   // Body of the factory creation export.
   static IUnknown* CreateBOA(ORKBaseUnknown* first, ORKBaseUnknown* second) noexcept {
-    try {
-      ORKMetaClass* meta = MetaObject();
-      return ToCreateBOA(first, second, meta, IID_ORKIStandardUserEditorFactory, &Construct);
-    } catch (...) {
-      return nullptr;
-    }
+    return ORKTorvexGuard(static_cast<IUnknown*>(nullptr), [&] {
+      return ToCreateBOA(first, second, MetaObject(), IID_ORKIStandardUserEditorFactory,
+                         &Construct);
+    });
   }
 
  private:

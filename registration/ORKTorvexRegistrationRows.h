@@ -16,6 +16,7 @@
 #include "ORKIStandardUserFrame.h"
 #include "ORKTorvexEditorFactory.h"
 #include "ORKTorvexExport.h"
+#include "ORKTorvexGuard.h"
 #include "ORKTorvexUserFrameTie.h"
 
 // One dictionary line: the interface's meta-class first, then the class's (made on first use).
@@ -24,13 +25,10 @@ inline ORKFillDictionary ORKTorvexRegisterLine(ORKMetaClass* (*interfaceMeta)(),
                                                ORKMetaClass* (*classMeta)(),
                                                ORKCreationFunction create) {
   ORKMetaClass* itf = nullptr;
-  ORKMetaClass* cls = nullptr;
-  try {
+  ORKMetaClass* const cls = ORKTorvexGuard(static_cast<ORKMetaClass*>(nullptr), [&] {
     itf = interfaceMeta();
-    cls = classMeta();
-  } catch (...) {
-    cls = nullptr;
-  }
+    return classMeta();
+  });
   return ORKFillDictionary(cls, itf, create, nullptr, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "ORKIStandardUserFrame.h"
 #include "ORKMetaClass.h"
 #include "ORKTie.h"
+#include "ORKTorvexGuard.h"
 
 template <class Panel>
 class ORKTorvexUserFrameTie final : public ORKIStandardUserFrame {
@@ -20,12 +21,11 @@ class ORKTorvexUserFrameTie final : public ORKIStandardUserFrame {
 
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override {
-    try {
-      return Tie_Query(this, _Impl, _Outer, AdapterMeta(), 1, iid, out);
-    } catch (...) {
-      if (out) *out = nullptr;
-      return E_FAIL;
-    }
+    return ORKTorvexGuard(
+        E_FAIL, [&] { return Tie_Query(this, _Impl, _Outer, AdapterMeta(), 1, iid, out); },
+        [out] {
+          if (out) *out = nullptr;
+        });
   }
   ULONG AddRef() override { return Tie_AddRef(_Impl, Kind(), _Count); }
   // The count comes from Tie_Release before the adapter may delete itself; nothing of the adapter
@@ -53,25 +53,20 @@ class ORKTorvexUserFrameTie final : public ORKIStandardUserFrame {
   }
 
   ~ORKTorvexUserFrameTie() override {
-    try {
-      Tie_Destruct(this, _Impl, Kind(), _Count);
-    } catch (...) {
-      // Nothing may escape a destructor; the host's unlinking is best effort here.
-    }
+    // Nothing may escape a destructor; the host's unlinking is best effort here.
+    ORKTorvexBestEffort([this] { Tie_Destruct(this, _Impl, Kind(), _Count); });
   }
 
   // The panel's result, unchanged; E_FAIL when the panel is gone or its commit threw.
   HRESULT CommitModification() override {
-    try {
+    return ORKTorvexGuard(E_FAIL, [this]() -> HRESULT {
       Panel* panel = ImplementationPanel();
       if (!panel) return E_FAIL;
       if (!_CallContext) return panel->CommitModification();
       Tie_StackCtx context;  // restores the previous call context when it goes out of scope
       Panel* target = AsPanel(context.Run(_CallContext, panel));
       return target ? target->CommitModification() : E_FAIL;
-    } catch (...) {
-      return E_FAIL;
-    }
+    });
   }
 
   // The adapter meta-class, made on first use; null while it cannot be allocated.
@@ -90,25 +85,27 @@ class ORKTorvexUserFrameTie final : public ORKIStandardUserFrame {
   // reference added by Tie_Link), else a new one; null when it cannot be made.
   static IUnknown* Create(ORKBaseUnknown* panel, ORKBaseUnknown* other) noexcept {
     ORKTorvexUserFrameTie* adapter = nullptr;
-    try {
-      if (!panel) return nullptr;
-      if (ORKBaseUnknown* linked = Tie_Link(panel, other, IID_ORKIStandardUserFrame)) return linked;
-      adapter = new ORKTorvexUserFrameTie();
-      if (!adapter) return nullptr;
-      ORKMetaClass* adapterMeta = AdapterMeta();
-      ORKMetaClass* panelMeta = Panel::MetaObject();
-      if (!adapterMeta || !panelMeta) {
-        delete adapter;  // an adapter without its meta-class could not answer its queries
-        return nullptr;
-      }
-      _CallContext =
-          Tie_Construct(adapter, adapterMeta, &adapter->_Impl, 1, panel, panelMeta->GetName(),
-                        panelMeta->GetKind(), _CallContext, &NullFunction, other, &adapter->_Outer);
-      return adapter;
-    } catch (...) {
-      delete adapter;
-      return nullptr;
-    }
+    // An adapter half made is deleted: it could not answer its queries.
+    return ORKTorvexGuard(
+        static_cast<IUnknown*>(nullptr),
+        [&]() -> IUnknown* {
+          if (!panel) return nullptr;
+          if (ORKBaseUnknown* linked = Tie_Link(panel, other, IID_ORKIStandardUserFrame))
+            return linked;
+          adapter = new ORKTorvexUserFrameTie();
+          if (!adapter) return nullptr;
+          ORKMetaClass* adapterMeta = AdapterMeta();
+          ORKMetaClass* panelMeta = Panel::MetaObject();
+          if (!adapterMeta || !panelMeta) {
+            delete adapter;  // an adapter without its meta-class could not answer its queries
+            return nullptr;
+          }
+          _CallContext = Tie_Construct(adapter, adapterMeta, &adapter->_Impl, 1, panel,
+                                       panelMeta->GetName(), panelMeta->GetKind(), _CallContext,
+                                       &NullFunction, other, &adapter->_Outer);
+          return adapter;
+        },
+        [&adapter] { delete adapter; });
   }
 
  private:

@@ -431,9 +431,10 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, StoredModeOutsideTheLinesIsLeftAsItW
 TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeEntryThatCannotBeRead) {
   StandardFixture f(Basic(0));
   {
-    // A parameter without a value: line 0 is shown, but the row's mode is unknown. A countersink
-    // value typed then cannot be stored (which value the mode zeroes is unknown): the commit
-    // fails and writes nothing, until the user picks a line.
+    // A parameter without a value: the row's mode is unknown, so no line is shown (a line shown
+    // is a mode the commit would write). A countersink value typed then cannot be stored (which
+    // value the mode zeroes is unknown): the commit fails and writes nothing, until the user picks
+    // a line.
     ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);
     FakeParm* mode = FakeParm::Create();
     FakeParm* depth = FakeParm::CreateNumber(1.5);
@@ -442,7 +443,7 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeEntryThatCannotBeRead) {
         MakeRow({FakeParm::Create(ORKUnicodeString("C6")), FakeParm::CreateNumber(6.4), mode, depth,
                  FakeParm::CreateNumber(90.0), diameter}));
     HoleValueHarness h(ui.Get());
-    EXPECT_EQ(Combo(h)->GetSelect(), 0);
+    EXPECT_EQ(Combo(h)->GetSelect(), -1);
     EXPECT_EQ(h.Spinner("CSDiamSpinner")->GetValue(), 0.0);
     ASSERT_TRUE(ORKUserActions::Set(h.Spinner("CSDepthSpinner"), 2.0));
     EXPECT_EQ(h.Commit(), E_FAIL);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ORKLists.h"
+#include "ORKLiveCounter.h"
 #include "ORKString.h"
 #include "ORKUnicodeString.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EditorFactoryLookup.h"
 #include "ORKDictionary.h"
 #include "ORKDlgFrame.h"
 #include "ORKDlgSpinner.h"
@@ -64,14 +65,7 @@ const Row kTable[] = {
 };
 
 ORKVar<ORKIStandardUserEditorFactory> MakeFactory(const char* lateType) {
-  ORKMetaClass* cls = ORKDictionary::FindFactoryClass(lateType, IID_ORKIStandardUserEditorFactory);
-  ORKCreationFunction create =
-      ORKDictionary::FindCreationFunction(cls, IID_ORKIStandardUserEditorFactory);
-  if (!create) return nullptr;
-  ORKBaseUnknown* made = create(nullptr, nullptr);
-  ORKVar<ORKIStandardUserEditorFactory> factory(made);
-  if (made) made->Release();
-  return factory;
+  return EditorFactoryLookup::Find(lateType);
 }
 
 struct EditorFrame {
@@ -111,6 +105,31 @@ TEST(ORKTorvexRegistration, EveryLineIsATableRowInTableOrder) {
             registered.end());
   EXPECT_NE(std::find(registered.begin(), registered.end(), "ORKPrtSimpleHoleValuePanelFormat"),
             registered.end());
+}
+
+// The twenty-one lines of the module, exactly the table and in its order, each with its export.
+TEST(ORKTorvexRegistration, LinesAreTheWholeTableInTableOrder) {
+  std::vector<const ORKDictionaryEntry*> ours;
+  for (const ORKDictionaryEntry& e : ORKDictionary::Entries())
+    if (e.ClassMeta && std::string(e.ClassMeta->GetModule()) == "TorvexUI") ours.push_back(&e);
+  ASSERT_EQ(ours.size(), std::size(kTable));
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    const Row& row = kTable[i];
+    const ORKDictionaryEntry& e = *ours[i];
+    SCOPED_TRACE(testing::Message() << "row " << i + 1 << " " << row.Class);
+    EXPECT_STREQ(e.ClassMeta->GetName(), row.Class);
+    EXPECT_EQ(e.ClassMeta->GetKind(), row.Kind);
+    EXPECT_STREQ(e.ClassMeta->GetLateType(), row.LateType);
+    EXPECT_STREQ(e.InterfaceMeta->GetName(), row.Interface);
+    EXPECT_NE(e.Create, nullptr);
+    const std::string exported =
+        std::string(row.Kind == 4 ? "CreateBOAORKIStandardUserEditorFactory"
+                                  : "CreateTIEORKIStandardUserFrame") +
+        row.Class;
+    if (!e.CreateName.empty()) {
+      EXPECT_EQ(e.CreateName, exported);
+    }
+  }
 }
 
 TEST(ORKTorvexRegistration, FactoryBuildsItsPanelAndAnswersForItsClass) {

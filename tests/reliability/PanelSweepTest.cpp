@@ -10,6 +10,7 @@
 
 #include "AllOrNothingSweep.h"
 #include "HoleStandard.h"
+#include "SweepReport.h"
 
 namespace {
 using S = UserStep;
@@ -174,8 +175,9 @@ void Sweep(const SweepSubject& s) {
 
 class Totals : public testing::Environment {
   void TearDown() override {
-    std::cout << "[ sweep    ] panels: " << gScenarios << " scenario runs (failing and throwing), "
-              << gTotalPoints << " failure points\n";
+    SweepReport::Line("[ sweep    ] panels: " + std::to_string(gScenarios) +
+                      " scenario runs (failing and throwing), " + std::to_string(gTotalPoints) +
+                      " failure points");
   }
 };
 const testing::Environment* const kTotals = testing::AddGlobalTestEnvironment(new Totals);

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <string>
 
 #include "ORKDialog.h"
 #include "ORKFaultInjection.h"
 #include "ORKLiveCounter.h"
+#include "SweepReport.h"
 
 FaultSweepResult FaultSweep::Run(const std::string& name,
                                  const std::function<void(long k)>& scenario, Mode mode) {
@@ -32,7 +33,7 @@ FaultSweepResult FaultSweep::Run(const std::string& name,
         << ") left host objects alive";
     if (testing::Test::HasFatalFailure()) break;
   }
-  std::cout << "[ sweep    ] " << name << ": " << result.FailurePoints << " failure points swept"
-            << (mode == Mode::Throw ? " (throwing)" : "") << "\n";
+  SweepReport::Line("[ sweep    ] " + name + ": " + std::to_string(result.FailurePoints) +
+                    " failure points swept" + (mode == Mode::Throw ? " (throwing)" : ""));
   return result;
 }

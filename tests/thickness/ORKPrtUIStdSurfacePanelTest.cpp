@@ -2,10 +2,7 @@
 // shown in the standard's units, and committed through their adapters.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "../holemanagement/ScriptedStandard.h"
-#include "ORKDictionary.h"
+#include "EditorFactoryLookup.h"
 #include "ORKDlgCombo.h"
 #include "ORKDlgEditor.h"
 #include "ORKDlgFrame.h"
@@ -18,8 +15,8 @@
 #include "ORKPrtUIStdShellPanel.h"
 #include "ORKPrtUIStdThickPanel.h"
 #include "ORKPrtUIStdThickSurfacePanel.h"
-#include "ORKStdPanelResource.h"
 #include "ORKUserActions.h"
+#include "ScriptedStandard.h"
 #include "TempCatalogs.h"
 
 namespace {
@@ -76,13 +73,7 @@ class SurfaceStandard {
 // CreateEditor.
 HRESULT CreateEditor(const char* lateType, ORKIStandardUIObject* ui, ORKDlgFrame* parent,
                      ORKDlgFrame** out) {
-  ORKMetaClass* cls = ORKDictionary::FindFactoryClass(lateType, IID_ORKIStandardUserEditorFactory);
-  if (!cls) return E_NOINTERFACE;
-  ORKCreationFunction create =
-      ORKDictionary::FindCreationFunction(cls, IID_ORKIStandardUserEditorFactory);
-  if (!create) return E_NOINTERFACE;
-  auto made = ORKBaseUnknown_var::Adopt(create(nullptr, nullptr));
-  ORKVar<ORKIStandardUserEditorFactory> factory(made);
+  ORKVar<ORKIStandardUserEditorFactory> factory = EditorFactoryLookup::Find(lateType);
   if (!factory) return E_NOINTERFACE;
   return factory->CreateEditor(ui, parent, out);
 }
@@ -229,12 +220,7 @@ TEST(SurfacePanels, FactoryWithoutMemoryOrOutPlace) {
     SurfaceStandard s(*kind);
     auto ui = s.UI();
     ORKDlgFrame host(nullptr, "HostEditor", 1);
-    ORKMetaClass* cls =
-        ORKDictionary::FindFactoryClass(kind->LateType, IID_ORKIStandardUserEditorFactory);
-    ASSERT_NE(cls, nullptr);
-    auto made = ORKBaseUnknown_var::Adopt(ORKDictionary::FindCreationFunction(
-        cls, IID_ORKIStandardUserEditorFactory)(nullptr, nullptr));
-    ORKVar<ORKIStandardUserEditorFactory> factory(made);
+    ORKVar<ORKIStandardUserEditorFactory> factory = EditorFactoryLookup::Find(kind->LateType);
     ASSERT_TRUE(factory);
     EXPECT_EQ(factory->CreateEditor(ui.Get(), &host, nullptr), E_FAIL);
     ORKDlgFrame* panel = reinterpret_cast<ORKDlgFrame*>(&host);  // must be overwritten
@@ -285,36 +271,5 @@ TEST(SurfacePanels, MissingResourceIsReported) {
   EXPECT_NE(panel->Problems()[0].find("ORKPrtUIStdShellPanel.panel"), std::string::npos);
   EXPECT_TRUE(panel->GetChildren().empty());
   EXPECT_EQ(panel->CommitModification(), S_OK);
-}
-
-TEST(PanelResource, FaultyLinesAreReportedAndSkipped) {
-  std::istringstream in(
-      "# comment\n"
-      "Thickness = length 0 100 0.5\n"
-      "NoEquals length\n"
-      "Bad.Name = length\n"
-      "Thickness = angle\n"
-      "Kindless =\n"
-      "Odd = volume\n"
-      "Range = length 0 100\n"
-      "Reversed = angle 10 0 1\n"
-      "Step = integer 0 10 0\n"
-      "Words = length a b c\n"
-      "Note = text extra\n"
-      "Empty = choice\n"
-      "Side = choice Inside Outside\n");
-  ORKStdPanelResource r;
-  r.Parse(in, "x.panel");
-  ASSERT_EQ(r.Values().size(), 2u);
-  const ORKStdPanelValue* t = r.Find("Thickness");
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->Kind, ORKStdPanelValueKind::Length);
-  EXPECT_TRUE(t->HasRange);
-  EXPECT_EQ(t->Max, 100.0);
-  EXPECT_EQ(t->Step, 0.5);
-  EXPECT_EQ(r.Find("Side")->Choices, (std::vector<std::string>{"Inside", "Outside"}));
-  ASSERT_EQ(r.Problems().size(), 11u);
-  EXPECT_EQ(r.Problems().front().rfind("x.panel:3: ", 0), 0u) << r.Problems().front();
-  EXPECT_EQ(r.Problems().back().rfind("x.panel:13: ", 0), 0u) << r.Problems().back();
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // Saving when the system says no: no permission on the folder, the folder gone, the disk full
-// (a small tmpfs when one can be mounted, and a file size limit), and the program killed in the
-// middle of saving a large standard. The error is reported and the file on disk is always a
+// (a small tmpfs when one can be mounted, and a file size limit), and the program killed at chosen
+// writes while saving a large standard. The error is reported and the file on disk is always a
 // whole standard: the old one, or (only after a save that completed) the new one.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,13 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <thread>
+#include <string>
 
 #include "StandardText.h"
 #include "StdEditError.h"
 #include "StdOpenStandard.h"
+#include "SweepReport.h"
 
 namespace {
 // Opens the standard at path, and saves the one text given over it; true when it saved.
@@ -33,6 +34,7 @@ bool SaveOver(const std::string& path, const std::string& newText, std::string* 
 
 // Runs body in a child process and gives its exit code (-signal when killed).
 int InChild(const std::function<int()>& body) {
+  std::fflush(nullptr);  // or the child flushes the parent's pending output a second time
   const pid_t pid = fork();
   if (pid == 0) _exit(body());
   int status = 0;
@@ -117,10 +119,22 @@ TEST(SaveFailure, FullDiskReportsAndKeepsTheFile) {
 
 #ifdef STDEDIT_PROGRAM
 namespace {
-pid_t StartProgram(const std::string& file, const std::string& script) {
+// Runs the program on file with script, saving in place. With a limit, the kernel kills it
+// (SIGXFSZ) at the write that would take a file past limit bytes: loading writes nothing, so that
+// is the chosen write of the new standard's temporary file.
+pid_t StartProgram(const std::string& file, const std::string& script,
+                   rlim_t limit = RLIM_INFINITY) {
+  std::fflush(nullptr);  // or the child flushes the parent's pending output a second time
   const pid_t pid = fork();
   if (pid == 0) {
     freopen("/dev/null", "w", stdout);
+    if (limit != RLIM_INFINITY) {
+      freopen("/dev/null", "w", stderr);
+      signal(SIGXFSZ, SIG_DFL);
+      const rlimit noCore{0, 0};
+      const rlimit size{limit, limit};
+      if (setrlimit(RLIMIT_CORE, &noCore) != 0 || setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(126);
+    }
     execl(STDEDIT_PROGRAM, STDEDIT_PROGRAM, "run", file.c_str(), script.c_str(), "--in-place",
           static_cast<char*>(nullptr));
     _exit(127);
@@ -135,9 +149,9 @@ bool TemporaryFileIn(const std::string& folder) {
 }
 }  // namespace
 
-// The program saving a standard of 20 000 rows over its file, killed while it loads and at
-// moments from the instant its temporary file appears: the file is always the old standard or
-// the whole new one.
+// The program saving a standard of 20 000 rows over its file, killed at chosen writes of the new
+// file (its first byte, early, halfway, its last byte): the file is always the old standard, and
+// a save whose every byte fits replaces it by the whole new one.
 TEST(SaveFailure, KillDuringALargeSaveLeavesAWholeFile) {
   Folder f;
   const std::string path = f.Path + "/big.json";
@@ -153,30 +167,29 @@ TEST(SaveFailure, KillDuringALargeSaveLeavesAWholeFile) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   const std::string expected = StandardText::Read(copy);
   ASSERT_NE(expected, original);
+  ASSERT_GT(expected.size(), 8192u);
   std::filesystem::remove(copy);
 
+  const rlim_t size = expected.size();
   int midSave = 0;
-  for (int delayMs : {-1, 0, 0, 1, 2, 4, 8, 16}) {
-    const pid_t pid = StartProgram(path, script);
-    if (delayMs < 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));  // still loading
-    } else {
-      for (int waited = 0; waited < 60000 && !TemporaryFileIn(f.Path); ++waited)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
+  for (rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, size / 2, size - 1}) {
+    SCOPED_TRACE(testing::Message() << "killed at byte " << limit << " of " << size);
+    waitpid(StartProgram(path, script, limit), &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
     const std::string now = StandardText::Read(path);
-    EXPECT_TRUE(now == original || now == expected)
-        << "kill after " << delayMs << " ms left " << now.size() << " bytes";
+    EXPECT_TRUE(now == original) << "left " << now.size() << " bytes";
     if (TemporaryFileIn(f.Path)) ++midSave;
     for (const auto& e : std::filesystem::directory_iterator(f.Path))
       if (e.path().filename().string().find(".tmp-") != std::string::npos)
         std::filesystem::remove(e.path());
   }
-  EXPECT_GT(midSave, 0) << "no kill came while the new file was being written";
-  std::cout << "[ kill     ] 8 kills of a save of " << expected.size() << " bytes, " << midSave
-            << " in the middle of writing the new file\n";
+  EXPECT_EQ(midSave, 5) << "a kill came when no new file was being written";
+  // Every byte of the new file fits: the save completes.
+  waitpid(StartProgram(path, script, size), &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_TRUE(StandardText::Read(path) == expected);
+  EXPECT_FALSE(TemporaryFileIn(f.Path));
+  SweepReport::Line("[ kill     ] 5 kills of a save of " + std::to_string(size) + " bytes, " +
+                    std::to_string(midSave) + " in the middle of writing the new file");
 }
 #endif

@@ -1,6 +1,6 @@
 #pragma once
-// A message window (style 0x10000000). DisplayBlocked returns when the user has closed it; what
-// "the user" does is a pluggable responder (default: record the message and close it).
+// A message window (style ORKDlgStyleNotify). DisplayBlocked returns when the user has closed it;
+// what "the user" does is a pluggable responder (default: record the message and close it).
 #include <functional>
 #include <vector>
 
@@ -16,7 +16,7 @@ class ORKDlgNotify : public ORKDlgDialog {
   using Responder = std::function<void(ORKDlgNotify& window, const ORKUnicodeString& message,
                                        const ORKUnicodeString& title)>;
 
-  ORKDlgNotify(ORKDialog* parent, const ORKString& name, long style = 0x10000000);
+  ORKDlgNotify(ORKDialog* parent, const ORKString& name, long style = ORKDlgStyleNotify);
   ~ORKDlgNotify() override;
   ORKMetaClass* GetMetaObject() const override;
   static ORKMetaClass* MetaObject();

@@ -13,6 +13,31 @@ inline constexpr int ORKDlgInsensitive = 16;
 inline constexpr int ORKDlgHide = 1;
 inline constexpr int ORKDlgShow = 2;
 
+// Justification of a child in its parent's grid: the sides it sticks to, and centring.
+inline constexpr int ORKDlgStickLeft = 2;
+inline constexpr int ORKDlgStickRight = 4;
+inline constexpr int ORKDlgStickTop = 8;
+inline constexpr int ORKDlgStickBottom = 16;
+inline constexpr int ORKDlgCentreHorizontally = 32;
+inline constexpr int ORKDlgCentreVertically = 64;
+// Filling its cell (30), and filling it centred (126), as every panel places its children.
+inline constexpr int ORKDlgJustifyFill =
+    ORKDlgStickLeft | ORKDlgStickRight | ORKDlgStickTop | ORKDlgStickBottom;
+inline constexpr int ORKDlgJustifyFillCentred =
+    ORKDlgJustifyFill | ORKDlgCentreHorizontally | ORKDlgCentreVertically;
+
+// Creation styles, by what is created. Labels, editors, buttons and lists take style 0.
+inline constexpr long ORKDlgStyleDefault = 0;
+inline constexpr long ORKDlgStyleInnerFrame = 1;        // a frame of values inside a panel
+inline constexpr long ORKDlgStylePanelFrame = 0x80001;  // a panel, or a frame of a dialog box
+inline constexpr long ORKDlgStyleBoxedFrame = 0xc0001;  // the picture's frame, the editor's frame
+inline constexpr long ORKDlgStyleSpinner = 0x60000;
+inline constexpr long ORKDlgStyleCombo = 0x200000;
+inline constexpr long ORKDlgStyleOkCancelDialog = 0x3000201;
+inline constexpr long ORKDlgStyleNotify = 0x10000000;
+// The flags SetLine takes for the lines a combo or a selector list adds.
+inline constexpr int ORKDlgLineFlags = 0x40;
+
 struct ORKGridConstraints {
   int Row = 0, Column = 0, RowSpan = 1, ColumnSpan = 1, Justification = 0;
   bool operator==(const ORKGridConstraints&) const = default;

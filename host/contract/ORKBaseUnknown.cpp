@@ -5,6 +5,7 @@
 
 #include "ORKDictionary.h"
 #include "ORKFaultInjection.h"
+#include "ORKLiveCounter.h"
 #include "ORKMetaClass.h"
 #include "ORKTie.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// A drop-down list of lines, numbered from 0. Style 0x200000.
+// A drop-down list of lines, numbered from 0. Style ORKDlgStyleCombo.
 #include <vector>
 
 #include "ORKDlgControl.h"
@@ -12,7 +12,8 @@ class ORKDlgCombo : public ORKDlgControl {
   static ORKMetaClass* MetaObject();
 
   // Adds count lines at position (-1: at the end).
-  void SetLine(const ORKUnicodeString* lines, int count, int position = -1, int flag = 0x40);
+  void SetLine(const ORKUnicodeString* lines, int count, int position = -1,
+               int flag = ORKDlgLineFlags);
   int GetLineCount() const { return static_cast<int>(_Lines.size()); }
   ORKUnicodeString GetLine(int index) const;  // empty outside the lines
   void ClearLine();

@@ -55,7 +55,12 @@ bool ORKFaultInjection::ShouldFailAllocation(const char* site) noexcept {
   State& s = S();
   const Mode mode = s.mode;
   s.mode = Mode::Fail;
-  const bool fail = ShouldFail(site);
+  bool fail = true;
+  try {
+    fail = ShouldFail(site);
+  } catch (...) {
+    // Only recording the site can throw here, and only when memory is gone: the allocation fails.
+  }
   s.mode = mode;
   return fail;
 }

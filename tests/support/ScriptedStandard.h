@@ -5,7 +5,7 @@
 // cannot be navigated. Every call is recorded with the section or key it was given.
 //   auto ui = ScriptedUIObject::Make(fixture.UIForSection());
 //   ui->Table().FailWith("AddRow", E_ACCESSDENIED);
-// Header only, so the thickness tests use it too.
+// Header only; the management and the surface panel tests use it.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // A numeric spinner. It holds its value in model units (metre, radian) and shows it in the unit
-// of SetUnit. Style 0x60000.
+// of SetUnit. Style ORKDlgStyleSpinner.
 #include <string>
 
 #include "ORKDlgControl.h"

@@ -120,6 +120,55 @@ void ORKStandardValue::ReserveRows(int section, int rows) {
   s.Cells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(s.Columns));
 }
 
+bool ORKStandardValue::CheckBulkValues(const SectionType& t, std::size_t columns,
+                                       const ORKStandardCellView* values, std::size_t count,
+                                       std::size_t& textBytes) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const ORKStandardCellView& v = values[i];
+    const int type = t.Columns[i % columns].Type;
+    if (type == ORKStdValueType_Text) {
+      const std::string_view* text = std::get_if<std::string_view>(&v);
+      if (!text) return false;
+      textBytes += text->size();
+    } else if (std::holds_alternative<std::string_view>(v)) {
+      return false;
+    } else if (type == ORKStdValueType_Integer && std::holds_alternative<double>(v)) {
+      const double real = std::get<double>(v);
+      if (!(real > -2147483649.0 && real < 2147483648.0)) return false;
+    }
+  }
+  return true;
+}
+
+ORKStandardValue::Cell ORKStandardValue::BulkCell(int type, const ORKStandardCellView& v,
+                                                  std::string& arena) {
+  Cell cell{};
+  switch (type) {
+    case ORKStdValueType_Real:
+      cell.Real = std::holds_alternative<double>(v) ? std::get<double>(v) : std::get<int>(v);
+      break;
+    case ORKStdValueType_Integer:
+      cell.Integer =
+          std::holds_alternative<int>(v) ? std::get<int>(v) : static_cast<int>(std::get<double>(v));
+      break;
+    default: {
+      std::string_view text = std::get<std::string_view>(v);
+      // Texts beyond ASCII are rare: they go the string's own way, which respells them.
+      std::string respelt;
+      if (std::any_of(text.begin(), text.end(),
+                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        respelt = ORKUnicodeString::BuildFromUTF8(text).ConvertToUTF8();
+        text = respelt;
+      }
+      cell.Text = {text.empty() ? 0u : static_cast<unsigned>(arena.size()),
+                   static_cast<unsigned>(text.size())};
+      arena.append(text);
+      break;
+    }
+  }
+  return cell;
+}
+
 HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* values,
                                      std::size_t count) {
   if (section < 0 || section >= SectionCount() || (count && !values)) return E_FAIL;
@@ -131,20 +180,7 @@ HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* val
   if (rows > static_cast<std::size_t>(INT_MAX - s.Rows)) return E_FAIL;
   // Check every value first, so a refused call changes nothing.
   std::size_t textBytes = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const ORKStandardCellView& v = values[i];
-    const int type = t.Columns[i % columns].Type;
-    if (type == ORKStdValueType_Text) {
-      const std::string_view* text = std::get_if<std::string_view>(&v);
-      if (!text) return E_FAIL;
-      textBytes += text->size();
-    } else if (std::holds_alternative<std::string_view>(v)) {
-      return E_FAIL;
-    } else if (type == ORKStdValueType_Integer && std::holds_alternative<double>(v)) {
-      const double real = std::get<double>(v);
-      if (!(real > -2147483649.0 && real < 2147483648.0)) return E_FAIL;
-    }
-  }
+  if (!CheckBulkValues(t, columns, values, count, textBytes)) return E_FAIL;
   const std::size_t cellsBefore = s.Cells.size();
   const std::size_t arenaBefore = s.Arena.size();
   try {
@@ -153,34 +189,8 @@ HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* val
       s.Cells.reserve(std::max(cellsBefore + count, 2 * s.Cells.capacity()));
     if (s.Arena.capacity() < arenaBefore + textBytes)
       s.Arena.reserve(std::max(arenaBefore + textBytes, 2 * s.Arena.capacity()));
-    for (std::size_t i = 0; i < count; ++i) {
-      const ORKStandardCellView& v = values[i];
-      Cell cell{};
-      switch (t.Columns[i % columns].Type) {
-        case ORKStdValueType_Real:
-          cell.Real = std::holds_alternative<double>(v) ? std::get<double>(v) : std::get<int>(v);
-          break;
-        case ORKStdValueType_Integer:
-          cell.Integer = std::holds_alternative<int>(v) ? std::get<int>(v)
-                                                        : static_cast<int>(std::get<double>(v));
-          break;
-        default: {
-          std::string_view text = std::get<std::string_view>(v);
-          // Texts beyond ASCII are rare: they go the string's own way, which respells them.
-          std::string respelt;
-          if (std::any_of(text.begin(), text.end(),
-                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-            respelt = ORKUnicodeString::BuildFromUTF8(text).ConvertToUTF8();
-            text = respelt;
-          }
-          cell.Text = {text.empty() ? 0u : static_cast<unsigned>(s.Arena.size()),
-                       static_cast<unsigned>(text.size())};
-          s.Arena.append(text);
-          break;
-        }
-      }
-      s.Cells.push_back(cell);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+      s.Cells.push_back(BulkCell(t.Columns[i % columns].Type, values[i], s.Arena));
   } catch (...) {
     s.Cells.resize(cellsBefore);
     s.Arena.resize(arenaBefore);

@@ -9,6 +9,9 @@
 #include "ORKDlgFrame.h"
 
 class ORKIStandardUIObject;
+class ORKIStandardValue;
+class ORKStdPanelResource;
+struct ORKStdPanelValue;
 
 class ORKVRTUIStdPanelAdapter : public ORKDlgFrame {
  public:
@@ -31,6 +34,17 @@ class ORKVRTUIStdPanelAdapter : public ORKDlgFrame {
 
  private:
   struct Field;
+  struct Target;
+  static HRESULT OpenTarget(ORKIStandardUIObject& object, Target& t);
+  // Build's jobs: the resource, then for each value its controls and its load, then the callbacks.
+  bool LoadResource(ORKStdPanelResource& resource);
+  Field MakeField(const Target& target, const ORKStdPanelResource& resource,
+                  const ORKUnicodeString& name, int gridRow);
+  void MakeSpinner(const Target& target, const ORKStdPanelValue* described,
+                   const std::string& column, Field& f);
+  void MakeCombo(const ORKStdPanelValue& described, const std::string& column, Field& f);
+  static HRESULT LoadField(ORKIStandardValue& table, const Field& f);
+  void SubscribeFields();
   void OnValueModified(ORKCommand* sender, ORKNotification* notification,
                        ORKCommandClientData data);
 

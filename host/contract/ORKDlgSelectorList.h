@@ -13,7 +13,7 @@ class ORKDlgSelectorList : public ORKDlgControl {
 
   // Adds a line at position (-1: at the end). Adding selects nothing: a new list has no
   // selection until SetSelect (the add / remove dialog selects its first line itself).
-  void SetLine(const ORKUnicodeString& text, int position = -1, int flag = 64);
+  void SetLine(const ORKUnicodeString& text, int position = -1, int flag = ORKDlgLineFlags);
   int GetLineCount() const { return static_cast<int>(_Lines.size()); }
   ORKUnicodeString GetLine(int index) const;
   void ClearLine();

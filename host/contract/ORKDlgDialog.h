@@ -1,5 +1,5 @@
 #pragma once
-// A dialog box with OK and Cancel (style 0x3000201). Hidden until SetVisibility(2).
+// A dialog box with OK and Cancel (style ORKDlgStyleOkCancelDialog). Hidden until SetVisibility(2).
 #include "ORKDialog.h"
 
 class ORKDlgDialog : public ORKDialog {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ORKLiveCounter.h"
+#include "ORKLiveCounted.h"
 
 template <class T>
 class ORKListVal : public ORKLiveCounted {

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <cstdint>
 
 #include "ORKDlgCombo.h"
 #include "ORKDlgEditor.h"
@@ -17,19 +16,8 @@
 #include "ORKVar.h"
 
 namespace {
-constexpr long kSpinnerStyle = 0x60000;
-constexpr long kComboStyle = 0x200000;
-constexpr int kJustifyFill = 30;
 constexpr int kNoUnit = 0;      // a spinner of plain numbers: no unit code of the toolkit
 constexpr int kSurfaceRow = 1;  // a surface's values are the one row of its section
-
-// The value table and the section of the edited node, with the standard's units.
-struct Target {
-  ORKVar<ORKIStandardValue> Table;
-  ORKUnicodeString Section;
-  const ORKUnitDefinition* Length = nullptr;
-  const ORKUnitDefinition* Angle = nullptr;
-};
 
 // The standard's unit entry ("<root>/Units/Length"); millimetres and degrees when it has none.
 const ORKUnitDefinition* StandardUnit(ORKIStandardValue& table, const ORKUnicodeString& root,
@@ -40,22 +28,6 @@ const ORKUnitDefinition* StandardUnit(ORKIStandardValue& table, const ORKUnicode
             ORKUnitTable::FindBySymbol(magnitude, symbol.ConvertToUTF8()))
       return unit;
   return ORKUnitTable::FindBySymbol(magnitude, fallback);
-}
-
-HRESULT OpenTarget(ORKIStandardUIObject& object, Target& t) {
-  ORKIStandardObject* node = nullptr;
-  object.GetStandardObject(node);
-  if (!node || FAILED(node->GetName(t.Section)) || t.Section.IsNull()) return E_FAIL;
-  ORKIStandard* standard = nullptr;
-  object.GetStandard(standard);
-  if (!standard) return E_FAIL;
-  t.Table = ORKVar<ORKIStandardValue>(standard);
-  if (!t.Table) return E_FAIL;
-  ORKUnicodeString root;
-  standard->GetName(root);
-  t.Length = StandardUnit(*t.Table, root, "Length", "mm");
-  t.Angle = StandardUnit(*t.Table, root, "Angle", "deg");
-  return t.Length && t.Angle ? S_OK : E_FAIL;
 }
 
 // A value the resource does not describe is shown by its stored type.
@@ -86,6 +58,30 @@ int ToInt(double v) {
 }
 }  // namespace
 
+// The value table and the section of the edited node, with the standard's units.
+struct ORKVRTUIStdPanelAdapter::Target {
+  ORKVar<ORKIStandardValue> Table;
+  ORKUnicodeString Section;
+  const ORKUnitDefinition* Length = nullptr;
+  const ORKUnitDefinition* Angle = nullptr;
+};
+
+HRESULT ORKVRTUIStdPanelAdapter::OpenTarget(ORKIStandardUIObject& object, Target& t) {
+  ORKIStandardObject* node = nullptr;
+  object.GetStandardObject(node);
+  if (!node || FAILED(node->GetName(t.Section)) || t.Section.IsNull()) return E_FAIL;
+  ORKIStandard* standard = nullptr;
+  object.GetStandard(standard);
+  if (!standard) return E_FAIL;
+  t.Table = ORKVar<ORKIStandardValue>(standard);
+  if (!t.Table) return E_FAIL;
+  ORKUnicodeString root;
+  standard->GetName(root);
+  t.Length = StandardUnit(*t.Table, root, "Length", "mm");
+  t.Angle = StandardUnit(*t.Table, root, "Angle", "deg");
+  return t.Length && t.Angle ? S_OK : E_FAIL;
+}
+
 struct ORKVRTUIStdPanelAdapter::Field {
   ORKUnicodeString Key;  // "<section>.<value>"
   ORKStdPanelValueKind Kind = ORKStdPanelValueKind::Length;
@@ -96,6 +92,11 @@ struct ORKVRTUIStdPanelAdapter::Field {
   bool Touched = false;  // the user changed it: the commit writes it
 
   bool HasControl() const { return Spinner || Combo || Editor; }
+  ORKDialog* Control() const {
+    if (Spinner) return Spinner;
+    if (Combo) return Combo;
+    return Editor;
+  }
 
   HRESULT Read(ORKIStandardValue& table, Stored& v) const {
     switch (Kind) {
@@ -141,7 +142,7 @@ struct ORKVRTUIStdPanelAdapter::Field {
 
 ORKVRTUIStdPanelAdapter::ORKVRTUIStdPanelAdapter(ORKIStandardUIObject* object, ORKDlgFrame* parent,
                                                  const ORKString& name)
-    : ORKDlgFrame(parent, name, 0x80001), _Object(object) {
+    : ORKDlgFrame(parent, name, ORKDlgStylePanelFrame), _Object(object) {
   if (_Object) _Object->AddRef();
 }
 
@@ -158,14 +159,8 @@ HRESULT ORKVRTUIStdPanelAdapter::Build() {
     if (HRESULT hr = OpenTarget(*_Object, target); FAILED(hr)) return hr;
     ORKIStandardValue& table = *target.Table;
 
-    const std::string resourceName = GetResourceFilename(0).Str();
     ORKStdPanelResource resource;
-    if (!resource.Load(resourceName)) {
-      _Problems.push_back("no panel resource \"" + resourceName + "\" (panels/" + resourceName +
-                          ".panel) along the resource path");
-      return E_FAIL;
-    }
-    _Problems = resource.Problems();
+    if (!LoadResource(resource)) return E_FAIL;
     HRESULT result = _Problems.empty() ? S_OK : E_INVALIDARG;
 
     ORKUnicodeString type;
@@ -173,73 +168,13 @@ HRESULT ORKVRTUIStdPanelAdapter::Build() {
     if (HRESULT hr = table.GetSectionType(target.Section, type); FAILED(hr)) return hr;
     if (HRESULT hr = table.GetColumnNames(type, columns); FAILED(hr)) return hr;
 
-    const long double millimetre = ORKUnitTable::FindBySymbol("Length", "mm")->ExactFactor;
-    const long double degree = ORKUnitTable::FindBySymbol("Angle", "deg")->ExactFactor;
     // Column 1 is the node's name, which the tree edits; the values start at column 2.
     _Fields.reserve(static_cast<std::size_t>(columns.Size()));
     for (int i = 2; i <= columns.Size(); ++i) {
-      const std::string column = columns[i].ConvertToUTF8();
-      const int gridRow = i - 2;
-      Field f;
-      f.Key = target.Section + "." + columns[i];
-      const ORKStdPanelValue* described = resource.Find(column);
-      f.Kind = described ? described->Kind : KindOfStored(table, f.Key);
-      if (auto* label = new ORKDlgLabel(this, column + "Label", 0))
-        label->SetGridConstraints(gridRow, 0, 1, 1, kJustifyFill);
-
-      if (IsSpinner(f.Kind)) {
-        f.Spinner = new ORKDlgSpinner(this, column + "Spinner", kSpinnerStyle);
-        long double resourceUnit = 1;
-        int code = kNoUnit;
-        if (f.Kind == ORKStdPanelValueKind::Length) {
-          f.Factor = target.Length->ExactFactor;
-          resourceUnit = millimetre;
-          code = target.Length->DialogCode;
-        } else if (f.Kind == ORKStdPanelValueKind::Angle) {
-          f.Factor = target.Angle->ExactFactor;
-          resourceUnit = degree;
-          code = target.Angle->DialogCode;
-        }
-        if (f.Spinner) {
-          f.Spinner->SetUnit(code);
-          if (described && described->HasRange)
-            f.Spinner->SetMinMaxStep(static_cast<double>(described->Min * resourceUnit),
-                                     static_cast<double>(described->Max * resourceUnit),
-                                     static_cast<double>(described->Step * resourceUnit), 0);
-        }
-      } else if (f.Kind == ORKStdPanelValueKind::Choice) {
-        f.Combo = new ORKDlgCombo(this, column + "Combo", kComboStyle);
-        if (f.Combo)
-          for (const std::string& choice : described->Choices) {
-            ORKUnicodeString text;
-            if (!GetResourceValueFromKey(column + "." + choice, text)) text = choice;
-            f.Combo->SetLine(&text, 1, -1);
-          }
-      } else {
-        f.Editor = new ORKDlgEditor(this, column + "Editor", 0);
-      }
-
-      Stored stored;
-      HRESULT read = E_FAIL;
-      if (f.HasControl()) {
-        try {
-          read = f.Read(table, stored);
-        } catch (...) {
-          read = E_FAIL;  // a read that throws is a read that failed: the rest is still built
-        }
-      }
-      if (!f.HasControl()) {
-        result = E_INVALIDARG;
-      } else if (FAILED(read)) {
-        result =
-            E_INVALIDARG;  // the control stays empty; only the user's own value is ever written
-      } else {
-        f.Show(stored);
-      }
-      if (ORKDialog* control = f.Spinner ? static_cast<ORKDialog*>(f.Spinner)
-                               : f.Combo ? static_cast<ORKDialog*>(f.Combo)
-                                         : static_cast<ORKDialog*>(f.Editor))
-        control->SetGridConstraints(gridRow, 1, 1, 1, kJustifyFill);
+      Field f = MakeField(target, resource, columns[i], i - 2);
+      if (FAILED(LoadField(table, f))) result = E_INVALIDARG;
+      if (ORKDialog* control = f.Control())
+        control->SetGridConstraints(i - 2, 1, 1, 1, ORKDlgJustifyFill);
       _Fields.push_back(f);
     }
 
@@ -247,29 +182,114 @@ HRESULT ORKVRTUIStdPanelAdapter::Build() {
       SetSensitivity(ORKDlgInsensitive);
       return result;
     }
-    // Registered after loading, so only the user's changes mark a value for writing.
-    for (std::size_t i = 0; i < _Fields.size(); ++i) {
-      const Field& f = _Fields[i];
-      auto* data = reinterpret_cast<ORKCommandClientData>(static_cast<std::uintptr_t>(i));
-      auto handler = &ORKVRTUIStdPanelAdapter::OnValueModified;
-      if (f.Spinner)
-        AddAnalyseNotificationCB(f.Spinner, f.Spinner->GetSpinnerModifyNotification(), handler,
-                                 data);
-      if (f.Combo)
-        AddAnalyseNotificationCB(f.Combo, f.Combo->GetComboSelectNotification(), handler, data);
-      if (f.Editor)
-        AddAnalyseNotificationCB(f.Editor, f.Editor->GetEditModifyNotification(), handler, data);
-    }
+    SubscribeFields();
     return result;
   } catch (...) {
     return E_FAIL;  // the controls made so far stay in the panel
   }
 }
 
+bool ORKVRTUIStdPanelAdapter::LoadResource(ORKStdPanelResource& resource) {
+  const std::string resourceName = GetResourceFilename(0).Str();
+  if (!resource.Load(resourceName)) {
+    _Problems.push_back("no panel resource \"" + resourceName + "\" (panels/" + resourceName +
+                        ".panel) along the resource path");
+    return false;
+  }
+  _Problems = resource.Problems();
+  return true;
+}
+
+ORKVRTUIStdPanelAdapter::Field ORKVRTUIStdPanelAdapter::MakeField(
+    const Target& target, const ORKStdPanelResource& resource, const ORKUnicodeString& name,
+    int gridRow) {
+  const std::string column = name.ConvertToUTF8();
+  Field f;
+  f.Key = target.Section + "." + name;
+  const ORKStdPanelValue* described = resource.Find(column);
+  f.Kind = described ? described->Kind : KindOfStored(*target.Table, f.Key);
+  if (auto* label = new ORKDlgLabel(this, column + "Label", ORKDlgStyleDefault))
+    label->SetGridConstraints(gridRow, 0, 1, 1, ORKDlgJustifyFill);
+  if (IsSpinner(f.Kind))
+    MakeSpinner(target, described, column, f);
+  else if (f.Kind == ORKStdPanelValueKind::Choice)
+    MakeCombo(*described, column, f);
+  else
+    f.Editor = new ORKDlgEditor(this, column + "Editor", ORKDlgStyleDefault);
+  return f;
+}
+
+void ORKVRTUIStdPanelAdapter::MakeSpinner(const Target& target, const ORKStdPanelValue* described,
+                                          const std::string& column, Field& f) {
+  f.Spinner = new ORKDlgSpinner(this, column + "Spinner", ORKDlgStyleSpinner);
+  long double resourceUnit = 1;
+  int code = kNoUnit;
+  if (f.Kind == ORKStdPanelValueKind::Length) {
+    f.Factor = target.Length->ExactFactor;
+    resourceUnit = ORKUnitTable::FindBySymbol("Length", "mm")->ExactFactor;
+    code = target.Length->DialogCode;
+  } else if (f.Kind == ORKStdPanelValueKind::Angle) {
+    f.Factor = target.Angle->ExactFactor;
+    resourceUnit = ORKUnitTable::FindBySymbol("Angle", "deg")->ExactFactor;
+    code = target.Angle->DialogCode;
+  }
+  if (!f.Spinner) return;
+  f.Spinner->SetUnit(code);
+  if (described && described->HasRange)
+    f.Spinner->SetMinMaxStep(static_cast<double>(described->Min * resourceUnit),
+                             static_cast<double>(described->Max * resourceUnit),
+                             static_cast<double>(described->Step * resourceUnit), 0);
+}
+
+void ORKVRTUIStdPanelAdapter::MakeCombo(const ORKStdPanelValue& described,
+                                        const std::string& column, Field& f) {
+  f.Combo = new ORKDlgCombo(this, column + "Combo", ORKDlgStyleCombo);
+  if (!f.Combo) return;
+  for (const std::string& choice : described.Choices) {
+    ORKUnicodeString text;
+    std::string key = column;
+    key += '.';
+    key += choice;
+    if (!GetResourceValueFromKey(key, text)) text = choice;
+    f.Combo->SetLine(&text, 1, -1);
+  }
+}
+
+HRESULT ORKVRTUIStdPanelAdapter::LoadField(ORKIStandardValue& table, const Field& f) {
+  // A value without a control, or one that cannot be read, leaves the control empty: only the
+  // user's own value is ever written.
+  if (!f.HasControl()) return E_INVALIDARG;
+  Stored stored;
+  HRESULT read = E_FAIL;
+  try {
+    read = f.Read(table, stored);
+  } catch (...) {
+    read = E_FAIL;  // a read that throws is a read that failed: the rest is still built
+  }
+  if (FAILED(read)) return E_INVALIDARG;
+  f.Show(stored);
+  return S_OK;
+}
+
+void ORKVRTUIStdPanelAdapter::SubscribeFields() {
+  // Registered after loading, so only the user's changes mark a value for writing. Each callback
+  // carries its field, which stays where it is: the fields are complete once Build has run.
+  for (Field& f : _Fields) {
+    ORKCommandClientData data = &f;
+    auto handler = &ORKVRTUIStdPanelAdapter::OnValueModified;
+    if (f.Spinner)
+      AddAnalyseNotificationCB(f.Spinner, f.Spinner->GetSpinnerModifyNotification(), handler, data);
+    if (f.Combo)
+      AddAnalyseNotificationCB(f.Combo, f.Combo->GetComboSelectNotification(), handler, data);
+    if (f.Editor)
+      AddAnalyseNotificationCB(f.Editor, f.Editor->GetEditModifyNotification(), handler, data);
+  }
+}
+
 void ORKVRTUIStdPanelAdapter::OnValueModified(ORKCommand*, ORKNotification*,
                                               ORKCommandClientData data) {
-  const auto i = static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(data));
-  if (i < _Fields.size()) _Fields[i].Touched = true;
+  for (Field& f : _Fields)
+    if (&f == data) f.Touched = true;
 }
 
 HRESULT ORKVRTUIStdPanelAdapter::CommitModification() {

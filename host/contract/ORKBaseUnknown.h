@@ -2,7 +2,6 @@
 // The host's reference-counted base object. Its virtual operations come in the host's order.
 #include <cstddef>
 
-#include "ORKLiveCounter.h"
 #include "ORKTypes.h"
 
 class ORKMetaClass;

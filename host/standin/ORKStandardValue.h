@@ -149,6 +149,12 @@ class ORKStandardValue : public ORKIStandardValue {
   void RenameInIndex(Section& s, int row, const std::string& was, const std::string& now);
   void RemoveFromIndex(Section& s, int row, const std::string& name);
   HRESULT AppendEmptyRow(int section);
+  // AppendRows' two halves: every value checked against its column (and the text bytes counted)
+  // before anything is added, then each value made into its cell.
+  static bool CheckBulkValues(const SectionType& t, std::size_t columns,
+                              const ORKStandardCellView* values, std::size_t count,
+                              std::size_t& textBytes);
+  static Cell BulkCell(int type, const ORKStandardCellView& v, std::string& arena);
 
   std::vector<SectionType> _Types;
   std::unordered_map<ORKUnicodeString, int, ORKUnicodeStringHash> _TypeIndex;

@@ -1,6 +1,6 @@
 #pragma once
-// A frame: a grid of child objects (the grid itself is ORKDialog's). Styles used: 1, 0x80001,
-// 0xc0001.
+// A frame: a grid of child objects (the grid itself is ORKDialog's). Styles: ORKDlgStyleInnerFrame,
+// ORKDlgStylePanelFrame, ORKDlgStyleBoxedFrame.
 #include "ORKDialog.h"
 
 class ORKDlgFrame : public ORKDialog {

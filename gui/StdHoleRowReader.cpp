@@ -48,6 +48,31 @@ struct PanelValues {
       if (child) Take(*child);
   }
 
+  // The row's cells with what the panel holds in their place.
+  void PutInto(const std::string& lateType, const StdSectionType& type, StdRow& row) const {
+    for (std::size_t c = 0; c < type.Columns.size(); ++c) {
+      const std::string& column = type.Columns[c].Name;
+      const bool integer = type.Columns[c].Type == ORKStdValueType_Integer;
+      auto put = [&](double v) {
+        row[c] = integer ? StdCell(static_cast<long long>(v)) : StdCell(v);
+      };
+      if (c == 0 && Name) row[c] = *Name;
+      if (column == "Mode" && Mode) put(*Mode);
+      if (column == "Anchor" && Anchor) put(*Anchor);
+      const std::string key = StdHoleRowBuilder::KeyOf(lateType, type, static_cast<int>(c));
+      auto typed = Values.find(key);
+      if (key.empty() || typed == Values.end() || Unchanged(row[c], typed->second)) continue;
+      put(typed->second);
+    }
+  }
+
+  // A value shown as loaded keeps its stored cell, so the warnings read as check's do, to the
+  // last digit, and not the last bit of a unit conversion.
+  static bool Unchanged(const StdCell& stored, double shown) {
+    const double* v = std::get_if<double>(&stored);
+    return v && std::abs(*v - shown) <= 1e-12 * std::max(1.0, std::abs(*v));
+  }
+
   void TakeUnit(int code) {
     const ORKUnitDefinition* unit = ORKUnitTable::FindByDialogCode(code);
     if (!unit) return;
@@ -96,25 +121,7 @@ std::optional<StdHoleRow> StdHoleRowReader::Read(const StdEditorSession& session
 
   PanelValues panel;
   panel.Take(*session.Editor());
-  for (std::size_t c = 0; c < type.Columns.size(); ++c) {
-    const std::string& column = type.Columns[c].Name;
-    const bool integer = type.Columns[c].Type == ORKStdValueType_Integer;
-    auto put = [&](double v) {
-      row[c] = integer ? StdCell(static_cast<long long>(v)) : StdCell(v);
-    };
-    if (c == 0 && panel.Name) row[c] = *panel.Name;
-    if (column == "Mode" && panel.Mode) put(*panel.Mode);
-    if (column == "Anchor" && panel.Anchor) put(*panel.Anchor);
-    const std::string key = StdHoleRowBuilder::KeyOf(late->Name, type, static_cast<int>(c));
-    auto typed = panel.Values.find(key);
-    if (key.empty() || typed == panel.Values.end()) continue;
-    // A value shown as loaded keeps its stored cell, so the warnings read as check's do, to the
-    // last digit, and not the last bit of a unit conversion.
-    const double* stored = std::get_if<double>(&row[c]);
-    if (stored && std::abs(*stored - typed->second) <= 1e-12 * std::max(1.0, std::abs(*stored)))
-      continue;
-    put(typed->second);
-  }
+  panel.PutInto(late->Name, type, row);
   return StdHoleRowBuilder::Build(table->SectionName(section).ConvertToUTF8(), number, late->Name,
                                   type, row, panel.Units);
 }

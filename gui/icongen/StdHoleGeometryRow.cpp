@@ -16,6 +16,8 @@ double Rad(double deg) { return deg * kPi / 180; }
 double TanDeg(double deg) { return std::tan(Rad(deg)); }
 double Drawable(double half) { return std::clamp(half, kMinHalfAngle, kMaxHalfAngle); }
 double Finite(double v) { return std::isfinite(v) ? v : 0; }
+// A length below 0 is drawn as none: the checker says it is no size.
+double Length(const StdHoleRow& row, const char* key) { return std::max(0.0, row.Value(key)); }
 
 // The row's sizes in its own length unit, half angles in degrees.
 struct RowSizes {
@@ -27,30 +29,30 @@ struct RowSizes {
   explicit RowSizes(const StdHoleRow& row) {
     using K = StdIconName;
     const StdIconName& n = row.Name;
-    Hole = row.Value("DiamLabel") / 2;
-    Depth = n.Depth ? row.Value("DepthLabel") : 0;
+    Hole = Length(row, "DiamLabel") / 2;
+    Depth = n.Depth ? Length(row, "DepthLabel") : 0;
     if (n.BottomAngle) BottomHalf = Drawable(row.Degrees("BAngleLabel") / 2);
     if (n.Thread) {
-      Thread = row.Value("ThDiamLabel") / 2;
-      Pitch = row.Value("PitchLabel");
-      ThreadDepth = n.ThreadDepth ? row.Value("ThDepthLabel") : 0;
+      Thread = Length(row, "ThDiamLabel") / 2;
+      Pitch = Length(row, "PitchLabel");
+      ThreadDepth = n.ThreadDepth ? Length(row, "ThDepthLabel") : 0;
     }
     switch (n.HoleKind) {
       case K::Tapered:
         TaperAngle = row.Degrees("TAngleLabel");
         break;
       case K::CounterBored:
-        CounterBore = row.Value("CBDiamLabel") / 2;
-        CounterBoreDepth = row.Value("CBDepthLabel");
+        CounterBore = Length(row, "CBDiamLabel") / 2;
+        CounterBoreDepth = Length(row, "CBDepthLabel");
         break;
       case K::CounterSunk:
         CounterSinkFrom(row);
         break;
       case K::CounterDrilled:
-        CounterDrill = row.Value("CDDiamLabel") / 2;
-        CounterDrillDepth = row.Value("CDDepthLabel");
+        CounterDrill = Length(row, "CDDiamLabel") / 2;
+        CounterDrillDepth = Length(row, "CDDepthLabel");
         CounterDrillHalf = Drawable(row.Degrees("CDAngleLabel") / 2);
-        if (n.Mode == 1) CounterDrillSink = row.Value("CDSDiamLabel") / 2;
+        if (n.Mode == 1) CounterDrillSink = Length(row, "CDSDiamLabel") / 2;
         break;
       default:
         break;
@@ -59,9 +61,9 @@ struct RowSizes {
 
   // The mode names the two values given; the third follows from them.
   void CounterSinkFrom(const StdHoleRow& row) {
-    const double depth = row.Value("CSDepthLabel");
+    const double depth = Length(row, "CSDepthLabel");
     const double half = row.Degrees("CSAngleLabel") / 2;
-    const double radius = row.Value("CSDiamLabel") / 2;
+    const double radius = Length(row, "CSDiamLabel") / 2;
     switch (row.Name.Mode) {
       case 1:
         CounterSinkDepth = depth;
@@ -137,5 +139,8 @@ void StdHoleGeometry::FitRow(const StdHoleRow& row) {
     ThreadStart = HoleStart;
     ThreadDepthEnd = r.ThreadDepth > 0 ? HoleStart + r.ThreadDepth * s : HoleEnd;
     ThreadEnd = std::min(ThreadDepthEnd, HoleEnd);
+    // A pitch longer than the thread is drawn as long as the thread.
+    if (Size.Pitch > 0)
+      Size.Pitch = std::min(Size.Pitch, std::max(ThreadEnd - ThreadStart, kMinPitch));
   }
 }

@@ -5,6 +5,7 @@
 
 namespace {
 constexpr double kHatchStep = 11;  // along x between two 45 degree lines
+constexpr int kMaxTeeth = 1000;    // more than a picture's height holds
 const char* const kHatchStyle = "stroke=\"#8c939b\" stroke-width=\"0.8\"";
 const char* const kOutlineStyle =
     "stroke=\"#1d1d1d\" stroke-width=\"2.2\" stroke-linejoin=\"round\"";
@@ -82,7 +83,8 @@ void StdHoleSection::Thread(const StdHoleGeometry& g, StdSvgCanvas& svg) {
     svg.Polygon({{x(r0), ts}, {x(r0 + band), ts}, {x(r1 + band), te}, {x(r1), te}},
                 "fill=\"#e4ebf5\" stroke=\"none\"");
     // One slanted line per pitch: from the minor diameter up to the major one. No pitch, no teeth.
-    for (double y = ts; pitch > 0 && y + pitch <= te + 1e-6; y += pitch) {
+    int teeth = 0;
+    for (double y = ts; pitch > 0 && y + pitch <= te + 1e-6 && teeth++ < kMaxTeeth; y += pitch) {
       const double r = g.HoleRadiusAt(y + pitch);
       svg.Line({x(r), y + pitch}, {x(g.HoleRadiusAt(y) + band), y});
     }

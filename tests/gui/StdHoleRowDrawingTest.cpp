@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "ORKIStandardValue.h"
 #include "ORKMsgCatalog.h"
 #include "StdFileLoader.h"
 #include "StdHoleGeometry.h"
@@ -264,6 +266,59 @@ TEST_F(StdHoleRowDrawing, EveryBundledRowDrawsInsideThePicture) {
               << (*it)[0];
         }
       }
+    }
+  }
+}
+
+TEST_F(StdHoleRowDrawing, HostileValuesDrawAsFarAsTheyCanAndEnd) {
+  // A file may hold any number: negative, vast, tiny, angles past a half turn, modes and anchors
+  // outside their lines. A negative counterdrill depth once pushed the thread's start far above
+  // the part, and its teeth never ended.
+  const double picks[] = {0, -1, 1e-9, 0.5, 3.4, 90, 118, 179.9, 180, 360, 1e9, -1e9};
+  const struct {
+    const char* Late;
+    StdSectionType Type;
+  } kinds[] = {
+      {"ORKStd_SimpleHoleFormat", Type({"Name", "Diameter", "MainDepth", "BottomAngle",
+                                        "ThreadDiameter", "ThreadDepth", "Pitch"})},
+      {"ORKStd_TaperedHoleFormat",
+       Type({"Name", "Diameter", "MainDepth", "TaperAngle", "Anchor", "ThreadDiameter", "Pitch"})},
+      {"ORKStd_CounterBoredHoleFormat",
+       Type({"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth",
+             "BottomAngle", "ThreadDiameter", "ThreadDepth", "Pitch"})},
+      {"ORKStd_CounterSunkHoleFormat",
+       Type({"Name", "Diameter", "MainDepth", "Mode", "CounterSunkDepth", "CounterSunkAngle",
+             "CounterSunkDiameter", "BottomAngle"})},
+      {"ORKStd_CounterDrilledHoleFormat",
+       Type({"Name", "Diameter", "MainDepth", "Mode", "CounterDrillDiameter", "CounterDrillDepth",
+             "CounterDrillAngle", "CounterSunkDiameter", "BottomAngle", "ThreadDiameter",
+             "Pitch"})},
+  };
+  static const std::regex number(R"re( (?:x|y|x1|y1|x2|y2|cx|cy)="([^"]*)")re");
+  std::mt19937 random(7);
+  for (int i = 0; i < 1500; ++i) {
+    const auto& kind = kinds[random() % std::size(kinds)];
+    StdRow row{std::string("R")};
+    for (std::size_t c = 1; c < kind.Type.Columns.size(); ++c) {
+      const double v = random() % 3 == 0 ? picks[random() % std::size(picks)]
+                                         : std::uniform_real_distribution<double>(0, 30)(random);
+      if (kind.Type.Columns[c].Type == ORKStdValueType_Integer)
+        row.emplace_back(static_cast<long long>(random() % 4));
+      else
+        row.emplace_back(v);
+    }
+    const std::string svg = StdIconGenerator::RowSvg(Row(kind.Late, kind.Type, row));
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), number);
+         it != std::sregex_iterator(); ++it) {
+      const double v = std::stod((*it)[1]);
+      std::string cells;
+      for (const StdCell& cell : row)
+        if (const auto* d = std::get_if<double>(&cell))
+          cells += " " + std::to_string(*d);
+        else if (const auto* n = std::get_if<long long>(&cell))
+          cells += " " + std::to_string(*n);
+      ASSERT_TRUE(std::isfinite(v) && std::abs(v) < 1e4)
+          << cells << kind.Late << " row " << i << ": " << (*it)[0];
     }
   }
 }

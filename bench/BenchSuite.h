@@ -9,5 +9,7 @@
 void RegisterPanelBenchmarks();
 // Add and remove through the management panel, the names list, and their floors.
 void RegisterManagementBenchmarks();
+// The window's section table and the history: open, cell edit, undo and redo.
+void RegisterTableBenchmarks();
 // Load and save of the generated standards file, and nlohmann-json's parse and dump of its text.
 void RegisterFileBenchmarks(const std::string& text);

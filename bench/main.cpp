@@ -38,6 +38,7 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
     t.Ratio("Add/" + std::to_string(rows), "AddFloor/" + std::to_string(rows));
     t.Ratio("Remove/" + std::to_string(rows), "RemoveFloor/" + std::to_string(rows));
   }
+  t.Ratio("TableOpen/" + std::to_string(kBenchSizes.back()), "TableOpen/10");
   t.Ratio("Load", "Parse");
   t.Ratio("Save", "Dump");
 
@@ -51,6 +52,16 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
   const std::string large = std::to_string(kBenchSizes.back());
   t.CheckUnder("add at " + large + " rows", "Add/" + large, 20.0);
   t.CheckUnder("remove at " + large + " rows", "Remove/" + large, 20.0);
+  t.CheckUnder("table of " + large + " rows to its first screen", "TableOpenScreen/" + large,
+               100.0);
+  t.CheckRatio("table of " + large + " rows against 10 rows, same screen", "TableOpen/" + large,
+               "TableOpen/10", 2.0);
+  t.CheckRatio("cell edit at " + large + " rows against the panel's cycle", "TableEdit/" + large,
+               "EditCycle/CounterBored/" + large, 2.0);
+  t.CheckUnder("undo of a commit at " + large + " rows", "UndoCommit/" + large, 1.0);
+  t.CheckUnder("redo of a commit at " + large + " rows", "RedoCommit/" + large, 1.0);
+  t.CheckRatio("undo of a remove at " + large + " rows against the remove", "UndoRemove/" + large,
+               "TableRemove/" + large, 1.0);
   t.CheckRatio("load", "Load", "Parse", 2.0);
   t.CheckRatio("save", "Save", "Dump", 2.0);
   if (memory)
@@ -84,6 +95,7 @@ int main(int argc, char** argv) {
 
   RegisterPanelBenchmarks();
   RegisterManagementBenchmarks();
+  RegisterTableBenchmarks();
   if (withFile) RegisterFileBenchmarks(text);
   BenchRecorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);

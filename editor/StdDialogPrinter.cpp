@@ -13,6 +13,7 @@
 #include "ORKDlgRadioButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
+#include "StdSafeText.h"
 
 namespace {
 bool Disabled(const ORKDialog& o) { return o.GetSensitivity() == ORKDlgInsensitive; }
@@ -26,7 +27,9 @@ std::size_t Width(const std::string& s) {
 }
 }  // namespace
 
-std::string StdDialogPrinter::Title(const ORKDialog& o) { return o.GetTitle().ConvertToUTF8(); }
+std::string StdDialogPrinter::Title(const ORKDialog& o) {
+  return StdSafeText::Escape(o.GetTitle().ConvertToUTF8());
+}
 
 bool StdDialogPrinter::IsBlock(const ORKDialog& o) const {
   return dynamic_cast<const ORKDlgFrame*>(&o) || dynamic_cast<const ORKDlgDialog*>(&o) ||
@@ -38,14 +41,16 @@ std::string StdDialogPrinter::Cell(const ORKDialog& o) const {
   if (auto* s = dynamic_cast<const ORKDlgSpinner*>(&o)) {
     text = s->GetDisplayText() + Braced(o);
   } else if (auto* e = dynamic_cast<const ORKDlgEditor*>(&o)) {
-    text = "\"" + e->GetText().ConvertToUTF8() + "\"" + Braced(o);
+    text = StdSafeText::Quote(e->GetText().ConvertToUTF8(), std::string::npos) + Braced(o);
   } else if (auto* c = dynamic_cast<const ORKDlgCombo*>(&o)) {
     int sel = c->GetSelect();
-    text = "[" + (sel >= 0 ? c->GetLine(sel).ConvertToUTF8() : std::string("(none)")) + " v]" +
-           Braced(o) + " lines:";
+    text =
+        "[" +
+        (sel >= 0 ? StdSafeText::Escape(c->GetLine(sel).ConvertToUTF8()) : std::string("(none)")) +
+        " v]" + Braced(o) + " lines:";
     for (int i = 0; i < c->GetLineCount(); ++i)
       text += (i ? " |" : "") + std::string(" ") + std::to_string(i) + " " +
-              c->GetLine(i).ConvertToUTF8();
+              StdSafeText::Escape(c->GetLine(i).ConvertToUTF8());
   } else if (auto* r = dynamic_cast<const ORKDlgRadioButton*>(&o)) {
     text =
         std::string(r->GetState() == ORKDlgRadioChecked ? "(o) " : "( ) ") + Title(o) + Braced(o);
@@ -60,8 +65,17 @@ std::string StdDialogPrinter::Cell(const ORKDialog& o) const {
   return text;
 }
 
-void StdDialogPrinter::Children(const ORKDialog& o, int indent) {
-  std::vector<const ORKDialog*> placed, loose;
+namespace {
+// A line of plain controls lined up in columns (a label and its control side by side), or a
+// block (frame, dialog box, list) that takes lines of its own.
+struct Item {
+  std::vector<std::string> Cells;
+  const ORKDialog* Block = nullptr;
+};
+
+// The shown children, those placed on the grid in its order and the others after them.
+void Shown(const ORKDialog& o, std::vector<const ORKDialog*>& placed,
+           std::vector<const ORKDialog*>& loose) {
   for (const ORKDialog* c : o.GetChildren()) {
     if (!c || Hidden(*c) || dynamic_cast<const ORKDlgNotify*>(c)) continue;
     (c->HasGridConstraints() ? placed : loose).push_back(c);
@@ -70,46 +84,54 @@ void StdDialogPrinter::Children(const ORKDialog& o, int indent) {
     ORKGridConstraints ga = a->GetGridConstraints(), gb = b->GetGridConstraints();
     return ga.Row != gb.Row ? ga.Row < gb.Row : ga.Column < gb.Column;
   });
-  // Rows of plain controls line up in columns (a label and its control side by side); a block
-  // (frame, dialog box, list) takes lines of its own.
-  struct Item {
-    std::vector<std::string> Cells;
-    const ORKDialog* Block = nullptr;
-  };
-  std::vector<Item> items;
-  std::size_t i = 0;
-  while (i < placed.size()) {
-    int row = placed[i]->GetGridConstraints().Row;
-    Item line;
-    for (; i < placed.size() && placed[i]->GetGridConstraints().Row == row; ++i) {
-      if (IsBlock(*placed[i])) {
-        if (!line.Cells.empty()) items.push_back(line);
-        line.Cells.clear();
-        items.push_back({{}, placed[i]});
-      } else {
-        line.Cells.push_back(Cell(*placed[i]));
-      }
-    }
-    if (!line.Cells.empty()) items.push_back(line);
-  }
+}
+
+// The widest cell of each column but the last of its line.
+std::vector<std::size_t> Widths(const std::vector<Item>& items) {
   std::vector<std::size_t> widths;
   for (const Item& it : items)
     for (std::size_t c = 0; c + 1 < it.Cells.size(); ++c) {
       if (widths.size() <= c) widths.resize(c + 1, 0);
       widths[c] = std::max(widths[c], Width(it.Cells[c]));
     }
+  return widths;
+}
+
+std::string Line(const Item& it, const std::vector<std::size_t>& widths) {
+  std::string text;
+  for (std::size_t c = 0; c < it.Cells.size(); ++c) {
+    text += it.Cells[c];
+    if (c + 1 < it.Cells.size()) text += std::string(widths[c] - Width(it.Cells[c]) + 3, ' ');
+  }
+  return text;
+}
+}  // namespace
+
+void StdDialogPrinter::Children(const ORKDialog& o, int indent) {
+  std::vector<const ORKDialog*> placed, loose;
+  Shown(o, placed, loose);
+  std::vector<Item> items;
+  for (std::size_t i = 0; i < placed.size();) {
+    const int row = placed[i]->GetGridConstraints().Row;
+    Item line;
+    for (; i < placed.size() && placed[i]->GetGridConstraints().Row == row; ++i) {
+      if (!IsBlock(*placed[i])) {
+        line.Cells.push_back(Cell(*placed[i]));
+        continue;
+      }
+      if (!line.Cells.empty()) items.push_back(line);
+      line.Cells.clear();
+      items.push_back({{}, placed[i]});
+    }
+    if (!line.Cells.empty()) items.push_back(line);
+  }
+  const std::vector<std::size_t> widths = Widths(items);
   std::string pad(static_cast<std::size_t>(indent), ' ');
   for (const Item& it : items) {
-    if (it.Block) {
+    if (it.Block)
       Block(*it.Block, indent);
-      continue;
-    }
-    std::string text;
-    for (std::size_t c = 0; c < it.Cells.size(); ++c) {
-      text += it.Cells[c];
-      if (c + 1 < it.Cells.size()) text += std::string(widths[c] - Width(it.Cells[c]) + 3, ' ');
-    }
-    _Out << pad << text << '\n';
+    else
+      _Out << pad << Line(it, widths) << '\n';
   }
   for (const ORKDialog* c : loose) {
     if (IsBlock(*c))
@@ -129,7 +151,7 @@ void StdDialogPrinter::Block(const ORKDialog& o, int indent) {
          << '\n';
     for (int i = 0; i < list->GetLineCount(); ++i)
       _Out << pad << (i == selected ? "  > " : "    ") << i << " "
-           << list->GetLine(i).ConvertToUTF8() << '\n';
+           << StdSafeText::Escape(list->GetLine(i).ConvertToUTF8()) << '\n';
     return;
   }
   auto* box = dynamic_cast<const ORKDlgDialog*>(&o);

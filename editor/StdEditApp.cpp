@@ -1,5 +1,6 @@
 #include "StdEditApp.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -22,9 +23,11 @@
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
 #include "StdRegistryPrinter.h"
+#include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
 #include "StdStandardChecker.h"
+#include "StdTablePrinter.h"
 #include "StdTreePrinter.h"
 
 namespace {
@@ -34,7 +37,9 @@ struct Options {
   double UpperLimit = 0;
   std::vector<std::string> Args;  // the command's positionals
   std::string SaveOut;
+  bool SaveGiven = false;
   bool InPlace = false;
+  std::string TableFormat = "text";
   bool Version = false;
 };
 
@@ -48,41 +53,69 @@ void Split(const std::vector<std::string>& args, std::string& file, std::string&
   file = args.size() > 1 ? args.front() : std::string();
 }
 
-std::string ReadScript(const std::string& path, std::istream& in) {
-  std::ostringstream text;
-  if (path == "-") {
-    text << in.rdbuf();
-    return text.str();
+// A script in a regular file is read twice: checked whole first, so a mistake on its last line
+// still changes nothing, then run; from a pipe it is run as it comes. Either way only a line at
+// a time is held.
+std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstream& file) {
+  if (path == "-") return in;
+  file.open(path, std::ios::binary);
+  struct stat st {};
+  if (!file || stat(path.c_str(), &st) != 0)
+    throw StdEditError(StdEditError::BadInput, path + ": cannot read the script");
+  if (S_ISREG(st.st_mode)) {
+    StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
+    file.clear();
+    file.seekg(0);
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw StdEditError(StdEditError::BadInput, path + ": cannot read the script");
-  text << file.rdbuf();
-  return text.str();
+  return file;
 }
 
-int Run(const Options& o, std::istream& in, std::ostream& out) {
+// Another editor holding the file is no reason to stop: a save here that would overwrite its
+// save is refused anyway.
+void TellHolder(StdOpenStandard& open, std::ostream& err) {
+  const std::string holder = open.Lock();
+  if (!holder.empty())
+    err << "stdedit: " << StdSafeText::Escape(open.Path()) << " is also open in " << holder
+        << ": if it saves first, saving here is refused\n";
+}
+
+int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
   std::string file, scriptPath;
   Split(o.Args, file, scriptPath);
   if (o.InPlace && file.empty())
     throw StdEditError(StdEditError::BadInput,
                        "--in-place needs a FILE: the bundled standard is never written over");
-  std::vector<StdScriptCommand> commands =
-      StdScriptParser::ParseScript(ReadScript(scriptPath, in), scriptPath);
+  if (o.SaveGiven && o.SaveOut.empty())
+    throw StdEditError(StdEditError::BadInput, "--save needs a file name: it was given \"\"");
+  std::ifstream scriptFile;
+  std::istream& script = OpenScript(scriptPath, in, scriptFile);
   std::unique_ptr<StdOpenStandard> open = Open(file);
+  if (o.InPlace) TellHolder(*open, err);
   StdEditorSession session(*open);
   StdScriptRunner runner(session, out, scriptPath);
   std::string target = o.InPlace ? file : o.SaveOut;
   runner.SetSaveTarget(target);
-  runner.RunAll(commands);
+  runner.RunStream(script);
   session.Close();
   if (!target.empty()) open->SaveTo(target);
   return 0;
 }
+
+int PrintTable(const Options& o, std::ostream& out) {
+  std::string file, section;
+  Split(o.Args, file, section);
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  StdTablePrinter::Print(out, open->Standard(), section,
+                         StdTablePrinter::ParseFormat(o.TableFormat));
+  return 0;
+}
+
 int CheckStandard(const Options& o, std::ostream& out) {
   std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
   std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
-  for (const std::string& w : warnings) out << open->Label() << ": " << w << '\n';
-  out << open->Label() << ": "
+  const std::string label = StdSafeText::Escape(open->Label());
+  for (const std::string& w : warnings) out << label << ": " << StdSafeText::Escape(w) << '\n';
+  out << label << ": "
       << (warnings.empty() ? std::string("no warnings")
                            : std::to_string(warnings.size()) + " warning(s)")
       << '\n';
@@ -101,7 +134,7 @@ int ShowNode(const Options& o, bool asShown, std::ostream& out) {
   if (asShown)
     StdEditorView::Show(text, session);
   else
-    text << StdEditorView::Dump(session).dump(2) << '\n';
+    text << StdSafeText::Json(StdEditorView::Dump(session).dump(2)) << '\n';
   if (!ORKResourcePath::Missing().empty())
     throw StdEditError(StdEditError::BadInput, node + ": " + ORKResourcePath::DescribeMissing());
   out << text.str();
@@ -176,6 +209,11 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
   run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")
       ->excludes(save);
+  CLI::App* table = app.add_subcommand(
+      "table", "print a section's rows as a table, with the panels' titles and units");
+  table->add_option("ARGS", o.Args, "[FILE] SECTION")->expected(1, 2)->required();
+  table->add_option("--format", o.TableFormat, "text (aligned, the default), csv or json")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
   CLI::App* check =
       app.add_subcommand("check", "warn of what a designer should know before using a standard");
   fileArg(check, "the standards file (default: the bundled metric standard)");
@@ -202,8 +240,10 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     }
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
+    o.SaveGiven = save->count() > 0;
     if (check->parsed()) return CheckStandard(o, out);
     if (gui->parsed()) return StartWindow(o);
+    if (table->parsed()) return PrintTable(o, out);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
       StdRegistryPrinter::Print(out);
@@ -214,17 +254,16 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
       StdTreePrinter::Print(out, open->Standard());
       return 0;
     }
-    if (show->parsed() || dump->parsed()) {
-      return ShowNode(o, show->parsed(), out);
-    }
-    if (run->parsed()) return Run(o, in, out);
+    if (show->parsed() || dump->parsed()) return ShowNode(o, show->parsed(), out);
+    if (run->parsed()) return Run(o, in, out, err);
     std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
+    TellHolder(*open, err);
     StdEditorSession session(*open);
     return StdInteractiveSession::Run(session, in, out, err,
                                       &in == &std::cin && isatty(STDIN_FILENO));
   } catch (const StdEditError& e) {
     out.flush();
-    err << "stdedit: " << e.what() << '\n';
+    err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
     return e.ExitCode();
   }
 }

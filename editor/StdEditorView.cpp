@@ -4,6 +4,7 @@
 #include "StdDialogDumper.h"
 #include "StdDialogPrinter.h"
 #include "StdEditorSession.h"
+#include "StdSafeText.h"
 
 using json = nlohmann::ordered_json;
 
@@ -12,11 +13,12 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
     out << "(no editor open: select a node)\n";
     return;
   }
-  out << session.Node() << "  " << session.LateType() << "  editor from " << session.Factory()
-      << '\n';
+  out << StdSafeText::Escape(session.Node()) << "  " << session.LateType() << "  editor from "
+      << session.Factory() << '\n';
   StdDialogPrinter::Print(out, *session.Editor());
   for (const ORKNotifyRecord& m : session.Messages())
-    out << "message: " << m.Title.ConvertToUTF8() << ": " << m.Message.ConvertToUTF8() << '\n';
+    out << "message: " << StdSafeText::Escape(m.Title.ConvertToUTF8()) << ": "
+        << StdSafeText::Escape(m.Message.ConvertToUTF8()) << '\n';
 }
 
 json StdEditorView::Dump(const StdEditorSession& session) {

@@ -14,6 +14,7 @@
 #include "StdEditError.h"
 #include "StdJsonReader.h"
 #include "StdLateTypes.h"
+#include "StdSafeText.h"
 
 namespace {
 std::string TypeName(const StdJsonValue& v) {
@@ -33,7 +34,7 @@ std::string TypeName(const StdJsonValue& v) {
   }
 }
 
-std::string Quote(std::string_view s) { return nlohmann::json(std::string(s)).dump(); }
+std::string Quote(std::string_view s) { return StdSafeText::Quote(s); }
 
 std::string Child(const std::string& at, std::string_view key) {
   return at + "/" + std::string(key);
@@ -75,7 +76,7 @@ StdLoadedFile StdFileLoader::LoadText(std::string_view text, const std::string& 
 }
 
 void StdFileLoader::Fail(const std::string& at, const std::string& what) {
-  throw StdEditError::InFile(_Label, at.empty() ? "/" : at, what);
+  throw StdEditError::InFile(_Label, at.empty() ? "/" : StdSafeText::Cut(at), what);
 }
 
 StdFileLoader::json StdFileLoader::Member(const json& object, const char* key,

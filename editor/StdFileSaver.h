@@ -1,12 +1,20 @@
 #pragma once
 // Writes a file so that a failure or a crash never leaves it truncated: the bytes go to a
 // temporary file in the same folder, are flushed to disk, and the temporary file is renamed over
-// the target (then the folder is flushed too, so the rename itself survives a crash).
+// the target (then the folder is flushed too, so the rename itself survives a crash). The new
+// file keeps the old one's permissions and group (and owner, for root); a link is written
+// through to the file it names.
 #include <string>
 
 class StdFileSaver {
  public:
-  // Throws StdEditError (exit 2) naming the file and the system's reason; the target is then
-  // as it was and no temporary file is left behind.
+  // Temporary files of a target this old or older are left over from a save that was killed.
+  static constexpr long StaleSeconds = 900;  // a quarter of an hour
+
+  // Throws StdEditError naming the file and the reason (the target's refusals as
+  // StdSaveTarget::Resolve gives them; exit 2 for the system's): the target is then as it was
+  // and no temporary file is left behind.
   static void Save(const std::string& path, const std::string& bytes);
+  // The temporary file names of the target base name in folder: ".BASE.tmp-XXXXXX".
+  static bool IsTemporaryOf(const std::string& name, const std::string& base);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StdEditError.h"
+#include "StdSafeText.h"
 
 namespace {
 using json = nlohmann::json;
@@ -181,14 +182,17 @@ StdJsonTree StdJsonReader::Parse(std::string_view text, const std::string& file)
   TreeBuilder builder(tree);
   if (!json::sax_parse(text.begin(), text.end(), &builder)) {
     if (builder.Syntax())
-      throw StdEditError::InFile(file, LineColumn(text, builder.Byte()), Reason(builder.What()));
+      throw StdEditError::InFile(file, LineColumn(text, builder.Byte()),
+                                 StdSafeText::Cut(Reason(builder.What())));
     // A number beyond what a double holds, and the like: the parser knows no position then.
     const std::string& what = builder.What();
     std::size_t bracket = what.find("] ");
-    throw StdEditError::InFile(file, builder.Where().empty() ? "/" : builder.Where(),
-                               bracket == std::string::npos ? what : what.substr(bracket + 2));
+    throw StdEditError::InFile(
+        file, builder.Where().empty() ? "/" : StdSafeText::Cut(builder.Where()),
+        StdSafeText::Cut(bracket == std::string::npos ? what : what.substr(bracket + 2)));
   }
   if (!builder.Duplicate().empty())
-    throw StdEditError::InFile(file, builder.Duplicate(), "member given twice in the same object");
+    throw StdEditError::InFile(file, StdSafeText::Cut(builder.Duplicate()),
+                               "member given twice in the same object");
   return tree;
 }

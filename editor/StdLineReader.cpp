@@ -1,68 +1,118 @@
 #include "StdLineReader.h"
 
-#include <editline/readline.h>
+#include <histedit.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace {
-// libedit calls back through plain functions: the reader that owns the terminal.
-StdLineReader::Completer* g_Completer = nullptr;
-std::vector<std::string> g_Matches;
-
-char* NextMatch(const char*, int state) {
-  static std::size_t next = 0;
-  if (state == 0) next = 0;
-  if (next >= g_Matches.size()) return nullptr;
-  return strdup(g_Matches[next++].c_str());
-}
-
-char** Complete(const char* text, int start, int) {
-  rl_attempted_completion_over = 1;  // no fallback to file names
-  g_Matches.clear();
-  // Called from libedit's C code: nothing may escape it.
-  try {
-    if (g_Completer) {
-      std::string before(rl_line_buffer ? rl_line_buffer : "", static_cast<std::size_t>(start));
-      std::string word(text ? text : "");
-      for (std::string& c : (*g_Completer)(before, word))
-        if (c.compare(0, word.size(), word) == 0) g_Matches.push_back(std::move(c));
-    }
-  } catch (...) {
-    g_Matches.clear();
-  }
-  if (g_Matches.empty()) return nullptr;
-  return rl_completion_matches(text, NextMatch);
+StdLineReader* Owner(EditLine* el) {
+  void* data = nullptr;
+  el_get(el, EL_CLIENTDATA, &data);
+  return static_cast<StdLineReader*>(data);
 }
 }  // namespace
 
 StdLineReader::StdLineReader(std::istream& in, bool terminal, Completer completer)
-    : _In(in), _Terminal(terminal) {
+    : _In(in), _Terminal(terminal), _Completer(std::move(completer)) {
   if (!_Terminal) return;
-  g_Completer = new Completer(std::move(completer));
-  rl_readline_name = "stdedit";
-  rl_attempted_completion_function = Complete;
-  using_history();
+  _Editor = el_init("stdedit", stdin, stdout, stderr);
+  _History = history_init();
+  if (!_Editor || !_History) {
+    // No line editing then, but the session still reads its lines.
+    if (_Editor) el_end(_Editor);
+    if (_History) history_end(_History);
+    _Editor = nullptr;
+    _History = nullptr;
+    return;
+  }
+  HistEvent event;
+  history(_History, &event, H_SETSIZE, 1000);
+  history(_History, &event, H_SETUNIQUE, 1);
+  el_set(_Editor, EL_CLIENTDATA, this);
+  el_set(_Editor, EL_EDITOR, "emacs");
+  el_set(_Editor, EL_SIGNAL, 1);
+  el_set(_Editor, EL_PROMPT, &StdLineReader::PromptOf);
+  el_set(_Editor, EL_HIST, history, _History);
+  // The wide call keeps the names as given; the narrow one copies them and never frees them.
+  el_wset(_Editor, EL_ADDFN, L"stdedit-complete", L"complete a verb, node or control",
+          &StdLineReader::Complete);
+  el_set(_Editor, EL_BIND, "^I", "stdedit-complete", nullptr);
+  el_set(_Editor, EL_BIND, "^R", "em-inc-search-prev", nullptr);
+  el_source(_Editor, nullptr);  // the user's ~/.editrc
 }
 
 StdLineReader::~StdLineReader() {
-  if (!_Terminal) return;
-  rl_attempted_completion_function = nullptr;
-  delete g_Completer;
-  g_Completer = nullptr;
+  if (_Editor) el_end(_Editor);
+  if (_History) history_end(_History);
+}
+
+char* StdLineReader::PromptOf(EditLine* el) {
+  StdLineReader* reader = Owner(el);
+  return reader ? reader->_Prompt.data() : nullptr;
+}
+
+// The line comes from libedit's own buffer each time: any pointer kept into it may be moved by
+// the next key.
+unsigned char StdLineReader::Complete(EditLine* el, int) {
+  StdLineReader* reader = Owner(el);
+  const LineInfo* info = el_line(el);
+  if (!reader || !info) return CC_ERROR;
+  std::string insert;
+  std::vector<std::string> choices;
+  // Called from libedit's C code: nothing may escape it.
+  try {
+    reader->Completion(
+        std::string(info->buffer, static_cast<std::size_t>(info->cursor - info->buffer)), insert,
+        choices);
+  } catch (...) {
+    return CC_REFRESH_BEEP;
+  }
+  if (!insert.empty()) return el_insertstr(el, insert.c_str()) == 0 ? CC_REFRESH : CC_ERROR;
+  if (choices.empty()) return CC_REFRESH_BEEP;
+  std::fputc('\n', stdout);
+  for (const std::string& c : choices) std::fprintf(stdout, "%s  ", c.c_str());
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+  return CC_REDISPLAY;
+}
+
+void StdLineReader::Completion(const std::string& line, std::string& insert,
+                               std::vector<std::string>& choices) const {
+  const std::size_t blank = line.find_last_of(" \t");
+  const std::size_t start = blank == std::string::npos ? 0 : blank + 1;
+  const std::string before = line.substr(0, start), word = line.substr(start);
+  std::vector<std::string> matches;
+  for (std::string& c : _Completer(before, word))
+    if (c.compare(0, word.size(), word) == 0) matches.push_back(std::move(c));
+  if (matches.empty()) return;
+  std::string common = matches.front();
+  for (const std::string& m : matches) {
+    std::size_t n = 0;
+    while (n < common.size() && n < m.size() && common[n] == m[n]) ++n;
+    common.resize(n);
+  }
+  if (matches.size() == 1) common += ' ';
+  if (common.size() > word.size())
+    insert = common.substr(word.size());
+  else
+    choices = std::move(matches);
 }
 
 std::optional<std::string> StdLineReader::Next(const std::string& prompt) {
-  if (!_Terminal) {
+  if (!_Editor) {
     std::string line;
     if (!std::getline(_In, line)) return std::nullopt;
     return line;
   }
-  char* raw = readline(prompt.c_str());
-  if (!raw) return std::nullopt;
-  std::string line(raw);
-  std::free(raw);
-  if (line.find_first_not_of(" \t") != std::string::npos) add_history(line.c_str());
+  _Prompt = prompt;
+  int count = 0;
+  const char* raw = el_gets(_Editor, &count);
+  if (!raw || count <= 0) return std::nullopt;
+  std::string line(raw, static_cast<std::size_t>(count));
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  if (line.find_first_not_of(" \t") != std::string::npos) {
+    HistEvent event;
+    history(_History, &event, H_ENTER, line.c_str());
+  }
   return line;
 }

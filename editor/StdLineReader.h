@@ -1,12 +1,15 @@
 #pragma once
 // Reads the interactive session's lines: from a terminal through libedit, with line editing,
-// history and completion of verbs, node paths and the control names of the editor shown; from
-// anything else as plain lines.
+// history (Ctrl-R searches it) and completion of verbs, node paths and the control names of the
+// editor shown; from anything else as plain lines.
 #include <functional>
 #include <istream>
 #include <optional>
 #include <string>
 #include <vector>
+
+struct editline;
+struct history;
 
 class StdLineReader {
  public:
@@ -25,6 +28,17 @@ class StdLineReader {
   bool Terminal() const { return _Terminal; }
 
  private:
+  static char* PromptOf(editline* el);
+  static unsigned char Complete(editline* el, int key);
+  // What Tab does to the line up to the cursor: the text to insert, and the choices to list
+  // when the candidates have no longer common beginning.
+  void Completion(const std::string& line, std::string& insert,
+                  std::vector<std::string>& choices) const;
+
   std::istream& _In;
   bool _Terminal;
+  Completer _Completer;
+  std::string _Prompt;
+  editline* _Editor = nullptr;
+  history* _History = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "ORKStandard.h"
 #include "StdEditError.h"
+#include "StdSafeText.h"
 
 namespace {
 std::vector<std::string> Candidates(ORKStandard& standard, const std::string& text) {
@@ -65,6 +66,6 @@ StdNodeRef StdNodeResolver::Resolve(ORKStandard& standard, const std::string& te
         return {node, sectionPath + "#" + std::to_string(row)};
     }
   }
-  throw StdEditError(StdEditError::BadInput,
-                     "no node \"" + text + "\" in the standard (stdedit tree lists them)");
+  throw StdEditError(StdEditError::BadInput, "no node " + StdSafeText::Quote(text) +
+                                                 " in the standard (stdedit tree lists them)");
 }

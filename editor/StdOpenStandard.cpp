@@ -1,12 +1,33 @@
 #include "StdOpenStandard.h"
 
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+
 #include "ORKStandard.h"
 #include "StdBundledStandard.h"
+#include "StdEditError.h"
 #include "StdFileLoader.h"
+#include "StdFileLock.h"
 #include "StdFileSaver.h"
 #include "StdFileWriter.h"
+#include "StdHistory.h"
+#include "StdStepNamer.h"
 #include "StdStoreBuilder.h"
 #include "StdStoreReader.h"
+
+namespace {
+// The absolute name of a file, links followed; for a file that is gone, of its folder.
+std::string Real(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved)) return resolved;
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
+  if (!realpath(folder.c_str(), resolved)) return {};
+  return std::string(resolved) + "/" + path.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+}  // namespace
 
 std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& text,
                                                            const std::string& label) {
@@ -17,13 +38,23 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& te
   s->_Label = label;
   s->_Bytes = std::move(file.Bytes);
   s->_OpenedText = s->CurrentText();
+  // Recording starts once the standard is as read: opening is not a step.
+  s->_History = std::make_unique<StdHistory>(*s->_Standard->Values());
+  ORKStandard* standard = s->_Standard;
+  s->_History->SetNamer([standard](const std::vector<StdHistoryChange>& changes) {
+    return StdStepNamer::Name(*standard, changes);
+  });
   return s;
 }
 
 std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenFile(const std::string& path) {
-  // Read once, parsed once.
-  std::unique_ptr<StdOpenStandard> s = OpenText(StdFileLoader::ReadFile(path), path);
+  // Read once, parsed once; what was read is what a save compares the file with.
+  const std::string bytes = StdFileLoader::ReadFile(path);
+  const StdFileIdentity identity = StdFileIdentity::Of(path, bytes);
+  std::unique_ptr<StdOpenStandard> s = OpenText(bytes, path);
   s->_Path = path;
+  s->_Real = Real(path);
+  s->_Identity = identity;
   return s;
 }
 
@@ -32,6 +63,7 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenBundled() {
 }
 
 StdOpenStandard::~StdOpenStandard() {
+  _History.reset();
   if (_Standard) _Standard->Release();
 }
 
@@ -39,7 +71,65 @@ std::string StdOpenStandard::CurrentText() const {
   return StdFileWriter::Write(StdStoreReader::Read(_Document, *_Standard));
 }
 
-void StdOpenStandard::SaveTo(const std::string& path) const {
+bool StdOpenStandard::Changed() const {
+  return (_History && _History->ChangedSinceSave()) || CurrentText() != _OpenedText;
+}
+
+void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
   std::string text = CurrentText();
-  StdFileSaver::Save(path, text == _OpenedText ? _Bytes : text);
+  const std::string& bytes = text == _OpenedText ? _Bytes : text;
+  struct stat st {};
+  const std::string real = Real(path);
+  const bool over = _Identity.Known() &&
+                    ((stat(path.c_str(), &st) == 0 && _Identity.SameFile(st.st_dev, st.st_ino)) ||
+                     (!real.empty() && real == _Real));
+  if (over) {
+    const std::string why = _Identity.Changed(_Real);
+    if (!why.empty())
+      throw StdEditError(StdEditError::Refused,
+                         path + ": cannot save: the file changed on disk since it was opened (" +
+                             why + "); reload it, or save elsewhere");
+  }
+  StdFileSaver::Save(path, bytes);
+  if (_History) _History->MarkSaved();
+  if (!over && !adopt) return;
+  const bool locked = _Lock != nullptr;
+  _Lock.reset();
+  if (adopt) {
+    _Path = path;
+    _Label = path;
+  }
+  _Real = Real(_Path);
+  _Identity = StdFileIdentity::Of(_Real, bytes);
+  // The save put a new file in the old one's place: the lock goes with it.
+  if (locked || adopt) Lock();
+}
+
+void StdOpenStandard::Reload() {
+  if (_Path.empty()) return;
+  std::unique_ptr<StdOpenStandard> fresh = OpenFile(_Path);
+  std::swap(_Standard, fresh->_Standard);
+  // The fresh history watches the fresh table; the old one goes with the old standard.
+  std::swap(_History, fresh->_History);
+  _Document = std::move(fresh->_Document);
+  _Bytes = std::move(fresh->_Bytes);
+  _OpenedText = std::move(fresh->_OpenedText);
+  _Real = fresh->_Real;
+  _Identity = fresh->_Identity;
+  if (_Lock) {
+    _Lock.reset();
+    Lock();
+  }
+}
+
+std::string StdOpenStandard::ChangedOnDisk() const {
+  return _Identity.Known() ? _Identity.Changed(_Real) : std::string();
+}
+
+std::string StdOpenStandard::Lock() {
+  if (_Real.empty()) return {};
+  if (_Lock) return {};
+  std::string holder;
+  _Lock = StdFileLock::Take(_Real, holder);
+  return holder;
 }

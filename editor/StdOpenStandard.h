@@ -7,8 +7,11 @@
 #include <string>
 
 #include "StdDocument.h"
+#include "StdFileIdentity.h"
 
 class ORKStandard;
+class StdFileLock;
+class StdHistory;
 
 class StdOpenStandard {
  public:
@@ -29,9 +32,25 @@ class StdOpenStandard {
 
   // The standard as it is now, in the canonical text of a standards file.
   std::string CurrentText() const;
-  bool Changed() const { return CurrentText() != _OpenedText; }
-  // Saves atomically; an unchanged standard is written as the bytes it was read from.
-  void SaveTo(const std::string& path) const;
+  // Undo or redo past the last save counts as a change, even back to the text it was opened with.
+  bool Changed() const;
+  // Saves atomically; an unchanged standard is written as the bytes it was read from (the history
+  // is kept, and knows the standard as saved). Saving
+  // over the file it was read from is refused (exit 1) when someone else changed that file
+  // since; adopt makes path the standard's file from then on (a window's "save as").
+  void SaveTo(const std::string& path, bool adopt = false);
+  // Empty while the file it was read from is as it was read (or there is none); else what
+  // someone else did to it.
+  std::string ChangedOnDisk() const;
+  // Reads the file again, dropping every change made here; the caller closes its editor first.
+  // Throws StdEditError (exit 2) and keeps the standard as it was when the file is not valid.
+  void Reload();
+  // Takes the advisory lock of an editor on the file; when another editor holds it, says who
+  // (empty when it is taken or there is no file).
+  std::string Lock();
+  // Every change of the standard's values, whoever makes it; undo and redo. A reload starts a new
+  // one.
+  StdHistory& History() const { return *_History; }
 
  private:
   StdOpenStandard() = default;
@@ -42,4 +61,8 @@ class StdOpenStandard {
   std::string _Path;
   std::string _Bytes;
   std::string _OpenedText;
+  std::string _Real;  // the file's absolute name, links followed, when it was opened
+  StdFileIdentity _Identity;
+  std::unique_ptr<StdFileLock> _Lock;
+  std::unique_ptr<StdHistory> _History;  // the table's journal while the standard is open
 };

@@ -19,7 +19,12 @@ struct StdScriptCommand {
     Dump,
     Expect,
     Save,
+    Reload,
     Tree,
+    Undo,
+    Redo,
+    History,
+    Find,
     Help,
     Quit,  // the interactive session's own
   };
@@ -27,9 +32,10 @@ struct StdScriptCommand {
   Verb Action = Verb::Show;
   int Line = 0;         // from 1
   std::string Control;  // type, set, choose, click, pick, expect
-  std::string Text;     // select: the node; type: the text; choose, pick: the line; save: the file
-  std::string Field;    // expect
-  std::string Value;    // expect: the value as written
+  std::string Text;     // select: the node; type: the text; choose, pick: the line; save: the file;
+                        // find: the text looked for
+  std::string Field;    // expect; expect find: the text looked for
+  std::string Value;    // expect: the value as written; find, expect find: the section
   double Number = 0;    // set
   std::optional<std::string> Unit;  // set
 };

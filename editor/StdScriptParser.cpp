@@ -1,11 +1,13 @@
 #include "StdScriptParser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "StdEditError.h"
+#include "StdSafeText.h"
 
 namespace {
 using V = StdScriptCommand::Verb;
@@ -31,13 +33,47 @@ const std::vector<VerbInfo>& Table() {
       {"commit", V::Commit, "commit", false},
       {"show", V::Show, "show", false},
       {"dump", V::Dump, "dump", false},
-      {"expect", V::Expect, "expect CONTROL FIELD VALUE", false},
+      {"expect", V::Expect, "expect CONTROL FIELD VALUE | expect find TEXT [SECTION]", false},
       {"save", V::Save, "save [FILE]", false},
+      {"reload", V::Reload, "reload", false},
       {"tree", V::Tree, "tree", true},
+      {"undo", V::Undo, "undo", false},
+      {"redo", V::Redo, "redo", false},
+      {"history", V::History, "history", false},
+      {"find", V::Find, "find TEXT [SECTION]", false},
       {"help", V::Help, "help", true},
       {"quit", V::Quit, "quit", true},
   };
   return table;
+}
+
+// How deep the arrays and objects of a JSON text nest, strings skipped.
+int Depth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+std::string VerbList(bool interactive) {
+  std::string all;
+  for (const std::string& v : StdScriptParser::Verbs(interactive))
+    all += (all.empty() ? "" : ", ") + v;
+  return all;
 }
 
 std::string Trim(const std::string& s) {
@@ -58,6 +94,30 @@ std::string Word(std::string& rest) {
 
 class LineParser {
  public:
+  // The first argument: a word, or a JSON string when it starts with a quote (for spaces).
+  std::string FirstArgument(std::string& rest) const {
+    rest = Trim(rest);
+    if (rest.empty() || rest.front() != '"') return Word(rest);
+    std::size_t end = 1;
+    while (end < rest.size() && rest[end] != '"') end += rest[end] == '\\' ? 2 : 1;
+    if (end >= rest.size()) Fail("bad quoted text " + rest + " (write it as a JSON string)");
+    std::string quoted = rest.substr(0, end + 1);
+    rest = Trim(rest.substr(end + 1));
+    return RestText(quoted, "", false);
+  }
+  // After expect CONTROL: FIELD VALUE, or for expect find: TEXT [SECTION].
+  void Expect(StdScriptCommand& c, std::string& rest, const char* usage) const {
+    if (c.Control == "find") return Find(c.Field, c.Value, rest, usage);
+    c.Field = Word(rest);
+    if (c.Field.empty()) Fail(std::string("missing field; usage: ") + usage);
+    c.Value = Value(rest, usage);
+  }
+  // TEXT [SECTION] of find and expect find.
+  void Find(std::string& text, std::string& section, std::string& rest, const char* usage) const {
+    text = FirstArgument(rest);
+    if (text.empty()) Fail(std::string("missing text; usage: ") + usage);
+    section = RestText(rest, usage, true);
+  }
   LineParser(std::string source, int line) : _Source(std::move(source)), _Line(line) {}
   [[noreturn]] void Fail(const std::string& what) const {
     throw StdEditError(StdEditError::BadInput, _Source + ":" + std::to_string(_Line) + ": " + what);
@@ -70,9 +130,17 @@ class LineParser {
         if (j.is_string()) return j.get<std::string>();
       } catch (const nlohmann::json::exception&) {
       }
-      Fail("bad quoted text " + rest + " (write it as a JSON string)");
+      Fail("bad quoted text " + StdSafeText::Cut(rest) + " (write it as a JSON string)");
     }
     if (rest.empty() && !mayBeEmpty) Fail(std::string("missing argument; usage: ") + usage);
+    return rest;
+  }
+  // An expected value as written: JSON or a bare word, not nested past the bound.
+  std::string Value(const std::string& rest, const char* usage) const {
+    if (rest.empty()) Fail(std::string("missing value; usage: ") + usage);
+    if (Depth(rest) > StdScriptParser::MaxValueDepth)
+      Fail("the expected value is nested more than " +
+           std::to_string(StdScriptParser::MaxValueDepth) + " levels deep");
     return rest;
   }
 
@@ -121,11 +189,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
   for (const VerbInfo& i : Table())
     if (verb == i.Name && (interactive || !i.InteractiveOnly)) info = &i;
   if (!info)
-    p.Fail("unknown verb \"" + verb + "\" (verbs: " + [&] {
-      std::string all;
-      for (const std::string& v : Verbs(interactive)) all += (all.empty() ? "" : ", ") + v;
-      return all;
-    }() + ")");
+    p.Fail("unknown verb " + StdSafeText::Quote(verb) + " (verbs: " + VerbList(interactive) + ")");
 
   StdScriptCommand c;
   c.Action = info->Verb;
@@ -135,7 +199,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
     if (c.Control.empty()) p.Fail(std::string("missing control name; usage: ") + info->Usage);
   };
   auto noMore = [&] {
-    if (!rest.empty()) p.Fail("unexpected \"" + rest + "\"; usage: " + info->Usage);
+    if (!rest.empty()) p.Fail("unexpected " + StdSafeText::Quote(rest) + "; usage: " + info->Usage);
   };
   switch (c.Action) {
     case V::Select:
@@ -152,7 +216,8 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       errno = 0;
       char* end = nullptr;
       c.Number = std::strtod(number.c_str(), &end);
-      if (end == number.c_str() || *end != '\0') p.Fail("\"" + number + "\" is not a number");
+      if (end == number.c_str() || *end != '\0')
+        p.Fail(StdSafeText::Quote(number) + " is not a number");
       if (!rest.empty()) c.Unit = Word(rest);
       noMore();
       break;
@@ -166,12 +231,12 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       control();
       noMore();
       break;
+    case V::Find:
+      p.Find(c.Text, c.Value, rest, info->Usage);
+      break;
     case V::Expect:
       control();
-      c.Field = Word(rest);
-      if (c.Field.empty()) p.Fail(std::string("missing field; usage: ") + info->Usage);
-      c.Value = rest;
-      if (c.Value.empty()) p.Fail(std::string("missing value; usage: ") + info->Usage);
+      p.Expect(c, rest, info->Usage);
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);
@@ -187,11 +252,21 @@ std::vector<StdScriptCommand> StdScriptParser::ParseScript(const std::string& te
                                                            const std::string& source) {
   std::vector<StdScriptCommand> commands;
   std::istringstream in(text);
+  ParseStream(in, source, [&commands](const StdScriptCommand& c) {
+    commands.push_back(c);
+    return true;
+  });
+  return commands;
+}
+
+void StdScriptParser::ParseStream(std::istream& in, const std::string& source,
+                                  const std::function<bool(const StdScriptCommand&)>& each) {
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
-    if (auto c = ParseLine(line, number, source)) commands.push_back(*c);
+    if (auto c = ParseLine(line, number, source))
+      if (!each(*c)) return;
   }
-  return commands;
+  if (in.bad()) throw StdEditError(StdEditError::BadInput, source + ": cannot read the script");
 }

@@ -18,7 +18,12 @@
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
+#include "StdHistory.h"
+#include "StdJsonBrief.h"
 #include "StdOpenStandard.h"
+#include "StdRowFinder.h"
+#include "StdSafeText.h"
+#include "StdScriptParser.h"
 #include "StdTreePrinter.h"
 
 using json = nlohmann::ordered_json;
@@ -43,7 +48,8 @@ int LineOf(const List& list, const std::string& text) {
     return std::stoi(text);
   for (int i = 0; i < list.GetLineCount(); ++i)
     if (list.GetLine(i).ConvertToUTF8() == text) return i;
-  throw StdEditError(StdEditError::Refused, "no line \"" + text + "\" in " + list.GetName().Str());
+  throw StdEditError(StdEditError::Refused,
+                     "no line " + StdSafeText::Quote(text) + " in " + list.GetName().Str());
 }
 
 bool SameValue(const json& expected, const json& found) {
@@ -72,19 +78,32 @@ template <class T>
 T* StdScriptRunner::Control(const std::string& name, const char* what) const {
   if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
   ORKDialog* found = ORKUserActions::Find(_Session.Editor(), name);
-  if (!found) Refuse("no control \"" + name + "\" in the editor of " + _Session.Node());
+  if (!found)
+    Refuse("no control " + StdSafeText::Quote(name) + " in the editor of " + _Session.Node());
   T* typed = dynamic_cast<T*>(found);
-  if (!typed) Refuse("\"" + name + "\" is a " + found->IsA() + ", not " + what);
+  if (!typed) Refuse(StdSafeText::Quote(name) + " is a " + found->IsA() + ", not " + what);
   return typed;
 }
 
 bool StdScriptRunner::Run(const StdScriptCommand& c) {
   if (c.Action == V::Quit) return false;
+  // Whatever one command changes is one step of the history, named by what it changed.
+  StdHistory& history = _Session.Open().History();
+  // A reload starts a new history: the one here goes with the standard it replaces.
+  const bool step =
+      c.Action != V::Undo && c.Action != V::Redo && c.Action != V::History && c.Action != V::Reload;
   try {
-    Execute(c);
-    // A dialog box opened by the command may name a catalog the resource folder lacks.
-    if (!ORKResourcePath::Missing().empty())
-      throw StdEditError(StdEditError::BadInput, ORKResourcePath::DescribeMissing());
+    if (step) history.Begin();
+    try {
+      Execute(c);
+      // A dialog box opened by the command may name a catalog the resource folder lacks.
+      if (!ORKResourcePath::Missing().empty())
+        throw StdEditError(StdEditError::BadInput, ORKResourcePath::DescribeMissing());
+    } catch (...) {
+      if (step) history.Commit();
+      throw;
+    }
+    if (step) history.Commit();
   } catch (const StdEditError& e) {
     throw StdEditError(e.ExitCode(), _Source + ":" + std::to_string(c.Line) + ": " + e.what());
   }
@@ -95,6 +114,11 @@ bool StdScriptRunner::Run(const StdScriptCommand& c) {
 void StdScriptRunner::RunAll(const std::vector<StdScriptCommand>& commands) {
   for (const StdScriptCommand& c : commands)
     if (!Run(c)) return;
+}
+
+void StdScriptRunner::RunStream(std::istream& script) {
+  StdScriptParser::ParseStream(script, _Source,
+                               [this](const StdScriptCommand& c) { return Run(c); });
 }
 
 void StdScriptRunner::Execute(const StdScriptCommand& c) {
@@ -152,7 +176,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       StdEditorView::Show(_Out, _Session);
       break;
     case V::Dump:
-      _Out << StdEditorView::Dump(_Session).dump(2) << '\n';
+      _Out << StdSafeText::Json(StdEditorView::Dump(_Session).dump(2)) << '\n';
       break;
     case V::Expect:
       Expect(c);
@@ -166,8 +190,26 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       _Session.Open().SaveTo(target);
       break;
     }
+    case V::Reload:
+      // Drops this session's changes for what the file holds now (say, after a refused save).
+      if (_Session.Open().Path().empty()) Refuse("the bundled standard has no file to reload");
+      _Session.Close();
+      _Session.Open().Reload();
+      _Out << "reloaded " << _Session.Open().Path() << '\n';
+      break;
     case V::Tree:
       StdTreePrinter::Print(_Out, _Session.Open().Standard());
+      break;
+    case V::Undo:
+    case V::Redo:
+      UndoOrRedo(c.Action == V::Undo);
+      break;
+    case V::History:
+      PrintHistory();
+      break;
+    case V::Find:
+      StdRowFinder::Print(_Out, StdRowFinder::Find(_Session.Open().Standard(), c.Text, c.Value),
+                          c.Text);
       break;
     case V::Help:
     case V::Quit:
@@ -175,7 +217,47 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
   }
 }
 
+void StdScriptRunner::UndoOrRedo(bool undo) {
+  StdHistory& history = _Session.Open().History();
+  const std::string text = undo ? history.UndoText() : history.RedoText();
+  if (!(undo ? history.CanUndo() : history.CanRedo()))
+    Refuse(undo ? "nothing to undo" : "nothing to redo");
+  if (!(undo ? history.Undo() : history.Redo()))
+    Refuse(std::string(undo ? "the undo" : "the redo") +
+           " could not be finished: the standard ran out of memory; the history was cleared");
+  _Out << (undo ? "undone: " : "redone: ") << text << '\n';
+  // The open editor shows what the standard holds now; its row may be gone.
+  if (!_Session.HasEditor()) return;
+  const std::string node = _Session.Node();
+  try {
+    _Session.Select(node);
+  } catch (const StdEditError&) {
+    _Session.Close();
+    _Out << "closed the editor of " << node << ": it is no longer in the standard\n";
+  }
+}
+
+void StdScriptRunner::PrintHistory() {
+  const StdHistory& history = _Session.Open().History();
+  const std::vector<std::string> texts = history.Texts();
+  if (texts.empty() && !history.CanUndo()) {
+    _Out << "history: no changes\n";
+    return;
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    _Out << (i < history.Done() ? "  " : "  (undone) ") << i + 1 << ". " << texts[i] << '\n';
+  _Out << "history: " << history.Done() << " done, " << texts.size() - history.Done() << " to redo"
+       << (history.ChangedSinceSave() ? "" : "; as read or last saved") << '\n';
+}
+
 void StdScriptRunner::Expect(const StdScriptCommand& c) {
+  if (c.Control == "find") {
+    const auto rows = StdRowFinder::Find(_Session.Open().Standard(), c.Field, c.Value);
+    if (rows.empty())
+      Refuse("expect find " + c.Field + ": no row named with \"" + c.Field + "\"" +
+             (c.Value.empty() ? std::string() : " in " + c.Value));
+    return;
+  }
   json object;
   if (c.Control == ".") {
     object = StdEditorView::Dump(_Session);
@@ -183,11 +265,14 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     if (!_Session.HasEditor()) Refuse("no editor is open: select a node first");
     ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
     if (!found)
-      Refuse("expect " + c.Control + ": no such control in the editor of " + _Session.Node());
+      Refuse("expect " + StdSafeText::Quote(c.Control) + ": no such control in the editor of " +
+             _Session.Node());
     object = StdDialogDumper::Dump(*found);
   }
   auto it = object.find(c.Field);
-  if (it == object.end()) Refuse("expect " + c.Control + ": it has no field \"" + c.Field + "\"");
+  if (it == object.end())
+    Refuse("expect " + StdSafeText::Cut(c.Control) + ": it has no field " +
+           StdSafeText::Quote(c.Field));
   json expected;
   try {
     expected = json::parse(c.Value);
@@ -195,6 +280,6 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     expected = c.Value;  // a bare word or text
   }
   if (!SameValue(expected, *it))
-    Refuse("expect " + c.Control + " " + c.Field + ": expected " + expected.dump() + ", found " +
-           it->dump());
+    Refuse("expect " + StdSafeText::Cut(c.Control) + " " + StdSafeText::Cut(c.Field) +
+           ": expected " + StdJsonBrief::Text(expected) + ", found " + StdJsonBrief::Text(*it));
 }

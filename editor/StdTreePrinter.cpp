@@ -8,6 +8,7 @@
 #include "ORKIStandardUserEditorFactory.h"
 #include "ORKMetaClass.h"
 #include "ORKStandard.h"
+#include "StdSafeText.h"
 
 namespace {
 struct Line {
@@ -21,14 +22,14 @@ void Walk(ORKStandard& standard, ORKStandardObject& node, int depth, std::vector
   if (node.GetKind() == ORKStandardObject::Kind::Row) {
     std::string rowName = node.DisplayName().ConvertToUTF8();
     name += "#" + std::to_string(node.Row()) + " " +
-            (rowName.empty() ? "(no name)" : "\"" + rowName + "\"");
+            (rowName.empty() ? "(no name)" : StdSafeText::Quote(rowName, std::string::npos));
   } else {
-    name += node.DisplayName().ConvertToUTF8();
+    name += StdSafeText::Escape(node.DisplayName().ConvertToUTF8());
   }
   if (node.GetKind() == ORKStandardObject::Kind::Entry) {
     ORKUnicodeString text;
     if (SUCCEEDED(standard.Values()->GetStringValue(node.Path(), 1, text)))
-      name += " = " + text.ConvertToUTF8();
+      name += " = " + StdSafeText::Escape(text.ConvertToUTF8());
   }
   ORKMetaClass* factory = ORKDictionary::FindFactoryClass(lateType.CastToCharPtr(),
                                                           ORKIStandardUserEditorFactory::ClassId());

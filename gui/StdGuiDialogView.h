@@ -24,6 +24,10 @@ class StdGuiDialogView : public QWidget {
   ~StdGuiDialogView() override;
 
   void SetActionHook(ActionHook hook) { _Hook = std::move(hook); }
+  // Asked before a dialog box's OK reaches the toolkit; false leaves the box as it is.
+  using ConfirmHook = std::function<bool(ORKDlgDialog& box)>;
+  void SetConfirmHook(ConfirmHook hook) { _Confirm = std::move(hook); }
+  bool ConfirmOK(ORKDlgDialog& box) const { return !_Confirm || _Confirm(box); }
   // Runs a person's action on object through its widget; ignored when that widget no longer
   // shows that object (a late signal from a widget being replaced).
   void Act(ORKDialog* object, QWidget* widget, const std::function<ORKActionResult()>& action,
@@ -49,6 +53,7 @@ class StdGuiDialogView : public QWidget {
   ORKDialog& _Root;
   StdGuiIcons& _Icons;
   ActionHook _Hook;
+  ConfirmHook _Confirm;
   std::vector<Entry> _Entries;
   std::vector<const void*> _Shape;
   QWidget* _Content = nullptr;

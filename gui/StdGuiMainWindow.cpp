@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,7 +14,11 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "ORKDlgDialog.h"
+#include "ORKDlgEditor.h"
 #include "ORKDlgFrame.h"
+#include "ORKDlgPushButton.h"
+#include "ORKDlgSelectorList.h"
 #include "ORKIStandardUserFrame.h"
 #include "ORKVar.h"
 #include "StdEditError.h"
@@ -22,8 +27,14 @@
 #include "StdGuiMessages.h"
 #include "StdGuiRowDrawing.h"
 #include "StdGuiStandardTree.h"
+#include "StdGuiTableModel.h"
+#include "StdGuiTableView.h"
+#include "StdGuiTreeFilter.h"
+#include "StdHistory.h"
 #include "StdHoleRowReader.h"
 #include "StdOpenStandard.h"
+#include "StdSectionColumns.h"
+#include "StdSectionTable.h"
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -53,6 +64,7 @@ StdGuiMainWindow::StdGuiMainWindow(std::unique_ptr<StdOpenStandard> open, QWidge
 
 StdGuiMainWindow::~StdGuiMainWindow() {
   // The widgets go before the toolkit objects they show, the editor before its standard.
+  DropTable();
   CloseEditor();
   _Session.reset();
   _Open.reset();
@@ -60,7 +72,18 @@ StdGuiMainWindow::~StdGuiMainWindow() {
 
 void StdGuiMainWindow::BuildWindow() {
   auto* splitter = new QSplitter(this);
-  _Tree = new StdGuiStandardTree(splitter);
+  auto* left = new QWidget(splitter);
+  auto* leftColumn = new QVBoxLayout(left);
+  leftColumn->setContentsMargins(0, 0, 0, 0);
+  _TreeFilter = new QLineEdit(left);
+  _TreeFilter->setObjectName("TreeFilter");
+  _TreeFilter->setPlaceholderText(tr("Find a size (Ctrl+Shift+F)"));
+  _TreeFilter->setClearButtonEnabled(true);
+  leftColumn->addWidget(_TreeFilter);
+  _Tree = new StdGuiStandardTree(left);
+  leftColumn->addWidget(_Tree, 1);
+  connect(_TreeFilter, &QLineEdit::textChanged, this,
+          [this](const QString& text) { StdGuiTreeFilter::Apply(*_Tree, text); });
   connect(_Tree, &QTreeWidget::currentItemChanged, this, [this] { OnTreeSelection(); });
 
   auto* right = new QWidget(splitter);
@@ -83,6 +106,11 @@ void StdGuiMainWindow::BuildWindow() {
   _EditorColumn->addWidget(_RowDrawing, 0, Qt::AlignRight | Qt::AlignTop);
   _EditorColumn->addStretch(1);
   _EditorArea->setWidget(content);
+  _TableArea = new QWidget(right);
+  _TableArea->setObjectName("TableArea");
+  (new QVBoxLayout(_TableArea))->setContentsMargins(0, 0, 0, 0);
+  _TableArea->hide();
+  column->addWidget(_TableArea, 3);
   auto* buttons = new QHBoxLayout();
   buttons->addStretch(1);
   auto button = [&](const char* name, const QString& text, void (StdGuiMainWindow::*slot)()) {
@@ -125,20 +153,42 @@ void StdGuiMainWindow::BuildWindow() {
   });
   file->addSeparator();
   action("actionQuit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  auto editAction = [&](const char* name, const QKeySequence& keys, auto slot) {
+    QAction* a = edit->addAction(QString());
+    a->setObjectName(name);
+    a->setShortcut(keys);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  _Undo = editAction("actionUndo", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Undo(); });
+  _Redo =
+      editAction("actionRedo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Redo(); });
+  edit->addSeparator();
+  editAction("actionFindInTree", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [this] {
+    _TreeFilter->setFocus(Qt::ShortcutFocusReason);
+    _TreeFilter->selectAll();
+  })->setText(tr("&Find a size in the tree"));
   statusBar();
   resize(1280, 820);
 }
 
 void StdGuiMainWindow::Adopt(std::unique_ptr<StdOpenStandard> open, const QString& path) {
+  DropTable();
   CloseEditor();
   _Session.reset();
   _Open = std::move(open);
+  const std::string holder = _Open->Lock();
   _Session = std::make_unique<StdEditorSession>(*_Open);
   _SavedText = _Open->CurrentText();
   _FilePath = path;
   _Tree->clear();
   _Tree->Show(_Open->Standard());
   ShowEditor(tr("Select a node of the standard to edit it."));
+  if (!holder.empty())
+    statusBar()->showMessage(tr("%1 is also open in %2: if it saves first, saving here is refused.")
+                                 .arg(path, Q(holder)));
 }
 
 bool StdGuiMainWindow::ReadOnly() const { return _Open && _Open->Document().ReadOnly; }
@@ -169,11 +219,22 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
         statusBar()->showMessage(Q(result.Message), 8000);
       else if (edit)
         _Dirty = true;
-      // Buttons and dialog boxes may have changed the standard's rows.
-      if (!edit) _Tree->Show(_Open->Standard());
+      // Buttons and dialog boxes may have changed the standard's rows: one step each.
+      if (!edit) {
+        StdHistory& history = _Open->History();
+        const std::size_t done = history.Done();
+        history.Checkpoint();
+        // A remove through the panel's own dialog box is told like one from the table's menu.
+        const std::string step = history.Done() > done ? history.UndoText() : std::string();
+        if (step.rfind("removal of ", 0) == 0)
+          statusBar()->showMessage(tr("removed %1").arg(Q(step.substr(11))), 8000);
+        _Tree->Show(_Open->Standard());
+        if (_TablePane) _TablePane->Refresh();
+      }
       ShowRowDrawing();
       Refresh();
     });
+    _View->SetConfirmHook([this](ORKDlgDialog& box) { return ConfirmRemove(box); });
     // A read-only standard shows everything and takes nothing.
     _View->setEnabled(!ReadOnly());
     _EditorColumn->insertWidget(0, _View);
@@ -182,6 +243,7 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
   _Placeholder->setText(why);
   _Placeholder->setVisible(!_View);
   _EditorArea->setVisible(_View != nullptr);
+  ShowTable();
   ShowRowDrawing();
   Refresh();
 }
@@ -190,11 +252,145 @@ void StdGuiMainWindow::ShowRowDrawing() {
   _RowDrawing->Show(_View ? StdHoleRowReader::Read(*_Session) : std::nullopt);
 }
 
+void StdGuiMainWindow::DropTable() {
+  delete _TablePane;  // before the standard and sessions its table reads
+  _TablePane = nullptr;
+  if (_TableArea) _TableArea->hide();
+}
+
+void StdGuiMainWindow::ShowTable() {
+  const bool holeSection = _View && !StdSectionColumns::PanelOf(_Session->LateType()).empty();
+  if (!holeSection) return DropTable();
+  if (_TablePane && _TablePane->Table().Address() == _Session->Node()) {
+    _TablePane->Refresh();
+    return;
+  }
+  DropTable();
+  try {
+    _TablePane = new StdGuiTableView(*_Open, _Session->Node(), _TableArea);
+  } catch (const StdEditError& e) {
+    statusBar()->showMessage(Q(e.what()), 8000);
+    return;
+  }
+  _TableArea->layout()->addWidget(_TablePane);
+  _TablePane->SetActions({[this](int row) { NewSizeFrom(row); },
+                          [this](int row) { RemoveRow(row); }, [this](int row) { OpenRow(row); }});
+  _TablePane->Model().SetListener([this](const QString& refused) {
+    if (!refused.isEmpty()) Error(refused);
+    AfterChange(QString());
+  });
+  _TableArea->show();
+}
+
+void StdGuiMainWindow::AfterChange(const QString& said) {
+  // The open panel shows what the standard holds now (Reopen rebuilds it, and the table).
+  _Tree->Show(_Open->Standard());
+  if (_View && !_Dirty)
+    Reopen();
+  else if (_TablePane)
+    _TablePane->Refresh();
+  if (!said.isEmpty()) statusBar()->showMessage(said, 8000);
+  Refresh();
+}
+
+bool StdGuiMainWindow::Undo() {
+  StdHistory& history = _Open->History();
+  if (!ConfirmEditor() || !history.CanUndo()) return false;
+  const QString text = Q(history.UndoText());
+  if (!history.Undo()) {
+    Error(
+        tr("The undo could not be finished: the standard ran out of memory. The history was "
+           "cleared; check the standard before saving."));
+    AfterChange(QString());
+    return false;
+  }
+  AfterChange(tr("Undone: %1").arg(text));
+  return true;
+}
+
+bool StdGuiMainWindow::Redo() {
+  StdHistory& history = _Open->History();
+  if (!ConfirmEditor() || !history.CanRedo()) return false;
+  const QString text = Q(history.RedoText());
+  if (!history.Redo()) {
+    Error(
+        tr("The redo could not be finished: the standard ran out of memory. The history was "
+           "cleared; check the standard before saving."));
+    AfterChange(QString());
+    return false;
+  }
+  AfterChange(tr("Redone: %1").arg(text));
+  return true;
+}
+
+bool StdGuiMainWindow::ConfirmRemove(ORKDlgDialog& box) {
+  // The remove box of the management panel: a list of sizes and no name to type.
+  auto* list = dynamic_cast<ORKDlgSelectorList*>(ORKUserActions::Find(&box, "ListStd"));
+  if (!list || dynamic_cast<ORKDlgEditor*>(ORKUserActions::Find(&box, "Editor"))) return true;
+  int line = -1;
+  if (list->GetSelect(&line, 1) < 1 || line < 0) return true;
+  const QString size = Q(list->GetLine(line).ConvertToUTF8());
+  const auto answer =
+      QMessageBox::question(this, tr("Remove %1?").arg(size),
+                            tr("Remove the size %1 from %2? Edit \u2192 Undo brings it back.")
+                                .arg(size, Q(_Session->Node())),
+                            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+  return answer == QMessageBox::Yes;
+}
+
+bool StdGuiMainWindow::OpenRow(int row) {
+  if (!_TablePane) return false;
+  return SelectNode(_TablePane->Table().RowAddress(row));
+}
+
+bool StdGuiMainWindow::NewSizeFrom(int row) {
+  if (!_TablePane || !_View || ReadOnly()) return false;
+  // The management panel's own add, with the row chosen as the one to copy.
+  auto* create =
+      dynamic_cast<ORKDlgPushButton*>(ORKUserActions::Find(_Session->Editor(), "CreateButton"));
+  if (!create || !ORKUserActions::Click(create)) return false;
+  ORKDlgDialog* box = _Session->OpenDialogBox();
+  auto* list =
+      box ? dynamic_cast<ORKDlgSelectorList*>(ORKUserActions::Find(box, "ListStd")) : nullptr;
+  if (list && row < list->GetLineCount()) ORKUserActions::Pick(list, row);
+  _View->Sync();
+  return box != nullptr;
+}
+
+bool StdGuiMainWindow::RemoveRow(int row) {
+  if (!_TablePane || !_View || ReadOnly()) return false;
+  auto* remove =
+      dynamic_cast<ORKDlgPushButton*>(ORKUserActions::Find(_Session->Editor(), "DeleteButton"));
+  if (!remove || !ORKUserActions::Click(remove)) return false;
+  ORKDlgDialog* box = _Session->OpenDialogBox();
+  auto* list =
+      box ? dynamic_cast<ORKDlgSelectorList*>(ORKUserActions::Find(box, "ListStd")) : nullptr;
+  const std::string name = _TablePane->Table().RowName(row);
+  bool done = false;
+  if (list && row < list->GetLineCount() && ORKUserActions::Pick(list, row) &&
+      ConfirmRemove(*box)) {
+    _Open->History().Begin();
+    done = static_cast<bool>(ORKUserActions::PressOK(box));
+    _Open->History().Commit();
+  }
+  if (ORKDlgDialog* left = _Session->OpenDialogBox()) ORKUserActions::PressCancel(left);
+  _View->Sync();
+  if (done) AfterChange(tr("removed %1").arg(Q(name)));
+  return done;
+}
+
 void StdGuiMainWindow::Refresh() {
   const QString label = _FilePath.isEmpty() ? Q(_Open->Label()) : _FilePath;
   setWindowTitle(
       QString("%1%2[*] - stdedit").arg(label, ReadOnly() ? tr(" (read-only)") : QString()));
   setWindowModified(Unsaved() || _Dirty);
+  const StdHistory& history = _Open->History();
+  _Undo->setEnabled(history.CanUndo());
+  _Undo->setText(history.CanUndo() ? tr("&Undo: %1").arg(Q(history.UndoText())) : tr("&Undo"));
+  _Redo->setEnabled(history.CanRedo());
+  _Redo->setText(history.CanRedo() ? tr("&Redo: %1").arg(Q(history.RedoText())) : tr("&Redo"));
+  // The tree was filled anew since: the filter holds still.
+  if (!_TreeFilter->text().isEmpty()) StdGuiTreeFilter::Apply(*_Tree, _TreeFilter->text());
   const bool editable = _View && _Commits && !ReadOnly();
   _OK->setEnabled(editable);
   _Apply->setEnabled(editable);
@@ -203,18 +399,23 @@ void StdGuiMainWindow::Refresh() {
 
 bool StdGuiMainWindow::Commit() {
   const QString node = Q(_Session->Node());
+  StdHistory& history = _Open->History();
   try {
+    history.Begin();
     const HRESULT hr = _Session->Commit();
+    history.Commit();
     if (FAILED(hr)) {
       Error(tr("The editor of %1 did not write its values (result %2).").arg(node, Code(hr)));
       return false;
     }
   } catch (const StdEditError& e) {
+    history.Commit();
     Error(Q(e.what()));
     return false;
   }
   _Dirty = false;
   statusBar()->showMessage(tr("Committed %1").arg(node), 5000);
+  if (_TablePane) _TablePane->Refresh();
   _Tree->Show(_Open->Standard());
   Refresh();
   return true;
@@ -299,8 +500,9 @@ void StdGuiMainWindow::Revert() {
 bool StdGuiMainWindow::SaveAs(const QString& path) {
   if (!ConfirmEditor()) return false;
   try {
-    _Open->SaveTo(path.toStdString());
+    _Open->SaveTo(path.toStdString(), true);
   } catch (const StdEditError& e) {
+    if (path == _FilePath && !_Open->ChangedOnDisk().empty()) return ChangedOnDisk();
     Error(Q(e.what()));
     return false;
   }
@@ -319,6 +521,38 @@ bool StdGuiMainWindow::Save() {
                : QFileDialog::getSaveFileName(this, tr("Save the standard as"), QString(),
                                               tr("Standards (*.json);;All files (*)"));
   return !path.isEmpty() && SaveAs(path);
+}
+
+bool StdGuiMainWindow::ChangedOnDisk() {
+  QMessageBox box(QMessageBox::Warning, tr("The file changed on disk"),
+                  tr("%1 was changed by someone else since it was opened (%2). Reload it, "
+                     "dropping the changes made here, or save them elsewhere?")
+                      .arg(_FilePath, Q(_Open->ChangedOnDisk())),
+                  QMessageBox::Reset | QMessageBox::Save | QMessageBox::Cancel, this);
+  box.button(QMessageBox::Reset)->setText(tr("Reload"));
+  box.button(QMessageBox::Save)->setText(tr("Save Elsewhere..."));
+  box.setDefaultButton(QMessageBox::Cancel);
+  const int answer = box.exec();
+  if (answer == QMessageBox::Save) {
+    const QString other =
+        _Chooser ? _Chooser(true, _FilePath)
+                 : QFileDialog::getSaveFileName(this, tr("Save the standard as"), _FilePath,
+                                                tr("Standards (*.json);;All files (*)"));
+    return !other.isEmpty() && other != _FilePath && SaveAs(other);
+  }
+  if (answer != QMessageBox::Reset) return false;
+  DropTable();  // it reads the standard the reload replaces
+  CloseEditor();
+  try {
+    _Open->Reload();
+  } catch (const StdEditError& e) {
+    Error(Q(e.what()));
+  }
+  _SavedText = _Open->CurrentText();
+  _Tree->clear();
+  _Tree->Show(_Open->Standard());
+  ShowEditor(tr("Reloaded %1: select a node of the standard to edit it.").arg(_FilePath));
+  return false;
 }
 
 bool StdGuiMainWindow::OpenFile(const QString& path) {

@@ -10,7 +10,10 @@
 
 #include "StdGuiIcons.h"
 
+class ORKDlgDialog;
+class QAction;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -19,6 +22,7 @@ class StdGuiDialogView;
 class StdGuiMessages;
 class StdGuiRowDrawing;
 class StdGuiStandardTree;
+class StdGuiTableView;
 class StdOpenStandard;
 
 class StdGuiMainWindow : public QMainWindow {
@@ -39,12 +43,25 @@ class StdGuiMainWindow : public QMainWindow {
   void Apply();
   void Revert();
   void SetFileChooser(FileChooser chooser) { _Chooser = std::move(chooser); }
+  // Edit menu: each asks first about uncommitted values; false when there was nothing to do.
+  bool Undo();
+  bool Redo();
+  // The table's row menu (rows from 0 in stored order): the management panel's add with the
+  // row preselected as the source (its dialog box left open for the name), its remove after
+  // asking, and the row's own panel.
+  bool NewSizeFrom(int row);
+  bool RemoveRow(int row);
+  bool OpenRow(int row);
+  // Asks before a remove goes through, naming the size; true for any other dialog box.
+  bool ConfirmRemove(ORKDlgDialog& box);
 
   StdOpenStandard& Standard() const { return *_Open; }
   StdEditorSession& Session() const { return *_Session; }
   StdGuiDialogView* Editor() const { return _View; }
   StdGuiStandardTree* Tree() const { return _Tree; }
   StdGuiRowDrawing* RowDrawing() const { return _RowDrawing; }
+  StdGuiTableView* Table() const { return _TablePane; }  // null unless a hole section is open
+  QLineEdit* TreeFilter() const { return _TreeFilter; }
   bool EditorModified() const { return _Dirty; }
   bool Unsaved() const;
   QString FilePath() const { return _FilePath; }
@@ -62,10 +79,15 @@ class StdGuiMainWindow : public QMainWindow {
   bool Commit();
   bool ConfirmEditor();
   bool ConfirmStandard(const QString& before);
+  // The file changed on disk under a save: reload it or save elsewhere; true when saved.
+  bool ChangedOnDisk();
   void OnTreeSelection();
   void Refresh();
   void Error(const QString& what);
   bool ReadOnly() const;
+  void ShowTable();
+  void DropTable();
+  void AfterChange(const QString& said);
 
   std::unique_ptr<StdOpenStandard> _Open;
   std::unique_ptr<StdEditorSession> _Session;
@@ -77,6 +99,11 @@ class StdGuiMainWindow : public QMainWindow {
   StdGuiDialogView* _View = nullptr;
   QLabel* _Placeholder = nullptr;
   StdGuiRowDrawing* _RowDrawing = nullptr;
+  QWidget* _TableArea = nullptr;
+  StdGuiTableView* _TablePane = nullptr;
+  QLineEdit* _TreeFilter = nullptr;
+  QAction* _Undo = nullptr;
+  QAction* _Redo = nullptr;
   QPushButton* _OK = nullptr;
   QPushButton* _Apply = nullptr;
   QPushButton* _Revert = nullptr;

@@ -39,6 +39,7 @@ QGroupBox* MakeFrame(QWidget* parent) {
 
 QWidget* MakeDialogBox(ORKDlgDialog& dialog, QWidget* parent, StdGuiDialogView& view) {
   auto* box = new StdGuiDialogBox(parent, [&dialog, &view](StdGuiDialogBox::Press press) {
+    if (press == StdGuiDialogBox::Press::OK && !view.ConfirmOK(dialog)) return;
     view.Act(
         &dialog, view.WidgetOf(&dialog),
         [&dialog, press] {

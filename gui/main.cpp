@@ -3,6 +3,7 @@
 // Without FILE it opens the bundled metric standard.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -36,6 +37,8 @@ bool AsksForHelp(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file size limit a write then fails and the save says "File too large".
+  std::signal(SIGXFSZ, SIG_IGN);
   if (!HasDisplay()) {
     if (!AsksForHelp(argc, argv)) {
       std::cerr << "stdedit gui: no display (DISPLAY and WAYLAND_DISPLAY are not set); "

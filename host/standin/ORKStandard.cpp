@@ -282,6 +282,9 @@ void ORKStandard::OnRowAdded(int section, int row) {
   if (nodes.empty()) return;  // no row node made yet: nothing to keep in step
   try {
     nodes.insert(nodes.begin() + (row - 1), nullptr);
+    // A row put back in the middle moves the ones after it down.
+    for (std::size_t i = static_cast<std::size_t>(row); i < nodes.size(); ++i)
+      if (nodes[i]) nodes[i]->_Row = static_cast<int>(i) + 1;
   } catch (const std::exception&) {
     // Keeping the cache in step failed: its nodes could not be renumbered later, so they let go
     // of their rows rather than ever reach a wrong one.

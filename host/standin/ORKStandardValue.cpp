@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <new>
+#include <utility>
 
 #include "ORKFaultInjection.h"
+#include "ORKStandardValueJournal.h"
 #include "ORKStandardValueObserver.h"
 
 namespace {
@@ -60,6 +62,14 @@ HRESULT ORKStandardValue::AddSection(const ORKUnicodeString& section,
 
 HRESULT ORKStandardValue::SetEntry(const ORKUnicodeString& key, const ORKStandardCellValue& value) {
   if (key.IsNull() || _SectionIndex.count(key)) return E_FAIL;
+  if (_Journal) {
+    auto was = _Entries.find(key);
+    _Journal->OnEntryWrite(key,
+                           was == _Entries.end()
+                               ? std::nullopt
+                               : std::optional<ORKStandardCellValue>(was->second.Value),
+                           value);
+  }
   Entry& e = _Entries[key];
   e.Type = TypeOf(value);
   e.Value = value;
@@ -93,6 +103,7 @@ HRESULT ORKStandardValue::AppendEmptyRow(int section) {
     }
   }
   if (_Observer) _Observer->OnRowAdded(section, s.Rows);
+  if (_Journal) _Journal->OnRowInserted(section, s.Rows);
   return S_OK;
 }
 
@@ -202,6 +213,8 @@ HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* val
   _WriteCount += static_cast<long>(count);
   if (_Observer)
     for (int r = first; r <= s.Rows; ++r) _Observer->OnRowAdded(section, r);
+  if (_Journal)
+    for (int r = first; r <= s.Rows; ++r) _Journal->OnRowInserted(section, r);
   return S_OK;
 }
 
@@ -351,6 +364,11 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
     return E_FAIL;
   ORKStandardCellValue v;
   if (FAILED(Convert(value, ColumnType(section, column), v))) return E_FAIL;
+  if (_Journal) {
+    ORKStandardCellValue before;
+    ReadCell(section, column, row, before);
+    if (!(before == v)) _Journal->OnCellWrite(section, column, row, before, v);
+  }
   Section& s = _Sections[static_cast<std::size_t>(section)];
   Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
                     static_cast<std::size_t>(column - 1)];
@@ -492,6 +510,7 @@ HRESULT ORKStandardValue::Set(const ORKUnicodeString& key, int row,
     if (t.EntryPtr) {
       ORKStandardCellValue v;
       if (row != 1 || FAILED(Convert(value, t.EntryPtr->Type, v))) return E_FAIL;
+      if (_Journal && !(t.EntryPtr->Value == v)) _Journal->OnEntryWrite(key, t.EntryPtr->Value, v);
       t.EntryPtr->Value = std::move(v);
       ++_WriteCount;
       return S_OK;
@@ -609,8 +628,12 @@ HRESULT ORKStandardValue::AddRow(const ORKUnicodeString& section, int& row) {
 
 HRESULT ORKStandardValue::RemoveRow(const ORKUnicodeString& section, int row) {
   if (ORKFaultInjection::ShouldFail("RemoveRow")) return E_FAIL;
-  int index = FindSection(section);
-  if (index < 0 || row < 1 || row > RowCount(index)) return E_FAIL;
+  return EraseRow(FindSection(section), row);
+}
+
+HRESULT ORKStandardValue::EraseRow(int index, int row) {
+  if (index < 0 || index >= SectionCount() || row < 1 || row > RowCount(index)) return E_FAIL;
+  if (_Journal) _Journal->OnRowRemoving(index, row);
   Section& s = _Sections[static_cast<std::size_t>(index)];
   auto first = s.Cells.begin() + static_cast<long>(row - 1) * s.Columns;
   const SectionType& t = _Types[static_cast<std::size_t>(s.Type)];
@@ -628,4 +651,58 @@ HRESULT ORKStandardValue::RemoveRow(const ORKUnicodeString& section, int row) {
   --s.Rows;
   if (s.Garbage > kCompactAbove && s.Garbage * 2 > s.Arena.size()) CompactArena(s);
   return S_OK;
+}
+
+HRESULT ORKStandardValue::InsertRow(int section, int row,
+                                    const std::vector<ORKStandardCellValue>& values) {
+  if (section < 0 || section >= SectionCount() || row < 1 || row > RowCount(section) + 1 ||
+      static_cast<int>(values.size()) != ColumnCount(section))
+    return E_FAIL;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    ORKStandardCellValue converted;
+    if (FAILED(Convert(values[i], ColumnType(section, static_cast<int>(i) + 1), converted)))
+      return E_FAIL;
+  }
+  Section& s = _Sections[static_cast<std::size_t>(section)];
+  const auto at = static_cast<long>(row - 1) * s.Columns;
+  try {
+    s.Cells.insert(s.Cells.begin() + at, static_cast<std::size_t>(s.Columns), Cell{});
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  }
+  ++s.Rows;
+  s.NameIndex.reset();  // the rows after it are renumbered: rebuilt on the next look-up
+  if (_Observer) _Observer->OnRowAdded(section, row);
+  // The row is reported once, whole, not as cell writes.
+  ORKStandardValueJournal* journal = std::exchange(_Journal, nullptr);
+  HRESULT hr = S_OK;
+  try {
+    for (std::size_t i = 0; i < values.size(); ++i)
+      WriteCell(section, static_cast<int>(i) + 1, row, values[i]);
+  } catch (const std::bad_alloc&) {
+    hr = E_OUTOFMEMORY;
+  }
+  _Journal = journal;
+  if (FAILED(hr)) {
+    EraseRow(section, row);
+    return hr;
+  }
+  if (_Journal) _Journal->OnRowInserted(section, row);
+  return S_OK;
+}
+
+HRESULT ORKStandardValue::RemoveEntry(const ORKUnicodeString& key) {
+  auto it = _Entries.find(key);
+  if (it == _Entries.end()) return E_FAIL;
+  _Entries.erase(it);
+  return S_OK;
+}
+
+std::vector<ORKStandardCellValue> ORKStandardValue::ReadRow(int section, int row) const {
+  std::vector<ORKStandardCellValue> values;
+  if (row < 1 || row > RowCount(section)) return values;
+  values.resize(static_cast<std::size_t>(ColumnCount(section)));
+  for (int c = 1; c <= ColumnCount(section); ++c)
+    ReadCell(section, c, row, values[static_cast<std::size_t>(c - 1)]);
+  return values;
 }

@@ -15,6 +15,7 @@
 #include "ORKIStandardValue.h"
 
 class ORKStandardValueObserver;
+class ORKStandardValueJournal;
 
 struct ORKStandardColumn {
   ORKUnicodeString Name;
@@ -94,7 +95,20 @@ class ORKStandardValue : public ORKIStandardValue {
   // Bytes held by section cells and text arenas (memory benchmarks).
   std::size_t CellBytes() const;
 
+  // Puts a row holding `values` (every column, converted as WriteCell does) at `row`, from 1 to
+  // RowCount + 1; the rows from there on move down. E_FAIL and no change for a bad place or value.
+  HRESULT InsertRow(int section, int row, const std::vector<ORKStandardCellValue>& values);
+  // RemoveRow without fault injection, for the host's own use (undoing an add).
+  HRESULT EraseRow(int section, int row);
+  // Takes an entry away; E_FAIL when there is none.
+  HRESULT RemoveEntry(const ORKUnicodeString& key);
+  // The row's values, every column; empty outside the table.
+  std::vector<ORKStandardCellValue> ReadRow(int section, int row) const;
+
   void SetObserver(ORKStandardValueObserver* observer) { _Observer = observer; }
+  // At most one journal; null detaches it.
+  void SetJournal(ORKStandardValueJournal* journal) { _Journal = journal; }
+  ORKStandardValueJournal* Journal() const { return _Journal; }
 
  private:
   ORKStandardValue() = default;
@@ -162,5 +176,6 @@ class ORKStandardValue : public ORKIStandardValue {
   std::unordered_map<ORKUnicodeString, int, ORKUnicodeStringHash> _SectionIndex;
   std::unordered_map<ORKUnicodeString, Entry, ORKUnicodeStringHash> _Entries;
   ORKStandardValueObserver* _Observer = nullptr;
+  ORKStandardValueJournal* _Journal = nullptr;
   long _WriteCount = 0;
 };

@@ -59,10 +59,14 @@ TEST(StdScriptParser, CommentsAndBlankLinesAreSkipped) {
 
 TEST(StdScriptParser, ErrorsNameTheSourceAndLine) {
   const struct {
-    const char* Line;
+    std::string Line;
     const char* Expected;
   } cases[] = {
       {"frobnicate", "s.txt:4: unknown verb \"frobnicate\""},
+      {"expect CBDiamSpinner display " + std::string(100000, '['),
+       "s.txt:4: the expected value is nested more than 64 levels deep"},
+      {"expect A b {\"k\": " + std::string(64, '[') + "\"[{\\\"[\"" + std::string(64, ']') + "}",
+       "nested more than 64 levels deep"},
       {"set DiamSpinner three", "s.txt:4: \"three\" is not a number"},
       {"set DiamSpinner 3mm", "\"3mm\" is not a number"},
       {"set DiamSpinner 3 mm extra", "unexpected \"extra\""},
@@ -77,7 +81,7 @@ TEST(StdScriptParser, ErrorsNameTheSourceAndLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Line);
     try {
-      StdScriptParser::ParseScript(std::string("show\n\n# x\n") + c.Line + "\n", "s.txt");
+      StdScriptParser::ParseScript("show\n\n# x\n" + c.Line + "\n", "s.txt");
       ADD_FAILURE() << "parsed";
     } catch (const StdEditError& e) {
       EXPECT_EQ(e.ExitCode(), 2);
@@ -85,4 +89,7 @@ TEST(StdScriptParser, ErrorsNameTheSourceAndLine) {
     }
   }
   EXPECT_TRUE(StdScriptParser::ParseLine("quit", 1, "s", true));
+  // Brackets in strings do not count.
+  EXPECT_TRUE(StdScriptParser::ParseLine(
+      "expect A b " + std::string(64, '[') + "\"[[[\\\"[[\"" + std::string(64, ']'), 1, "s"));
 }

@@ -294,3 +294,40 @@ TEST(CommandLine, CheckWarnsWithExitOneAndIsQuietOnACleanStandard) {
           "TorvexMetric/TaperedHoleValues#1 \"1/8 NPT\", column Name: the name holds \"/\""))
       << bundled.Out;
 }
+
+// An expected value as deep as the parser allows, and one far too long, in the mismatch
+// message: the program answers, and the message stays short.
+TEST(CommandLine, ExpectMismatchMessagesStayShortForDeepAndLongValues) {
+  SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
+  std::string longArray = "[";
+  for (int i = 0; i < 20000; ++i) longArray += (i ? ", " : "") + std::to_string(i);
+  longArray += "]";
+  const struct {
+    std::string Value;
+    int Code;
+    const char* Err;
+  } cases[] = {
+      {std::string(100000, '['), 2, "-:2: the expected value is nested more than 64 levels deep"},
+      {std::string(64, '[') + std::string(64, ']'), 1,
+       "expected [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]"},
+      {longArray, 1, "expected [0, 1, 2, 3, 4, 5, 6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Value.substr(0, 20));
+    StdeditResult r = StdeditProcess::Run(
+        {"run", "-"}, "select SimpleHoleValues/M3\nexpect DiamSpinner display " + c.Value + "\n");
+    EXPECT_EQ(r.ExitCode, c.Code) << r.Err.substr(0, 300);
+    EXPECT_TRUE(Has(r.Err, c.Err)) << r.Err.substr(0, 300);
+    EXPECT_LT(r.Err.size(), 600u);
+  }
+}
+
+TEST(CommandLine, AnEmptySaveTargetIsRefused) {
+  TempFolder dir;
+  StdeditResult r = StdeditProcess::Run({"run", "-", "--save", ""}, "tree\n");
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_TRUE(Has(r.Err, "--save needs a file name")) << r.Err;
+  EXPECT_EQ(r.Out, "") << "nothing ran";
+  StdeditResult inScript = StdeditProcess::Run({"run", "-"}, "save \"\"\n");
+  EXPECT_EQ(inScript.ExitCode, 2);
+}

@@ -5,6 +5,7 @@
 #include "StdFileLoader.h"
 #include "StdeditProcess.h"
 #include "StdeditRegistry.h"
+#include "StdeditTalk.h"
 #include "TempFolder.h"
 
 TEST(Session, VerbsFromStandardInputEditAndSaveTheStandard) {
@@ -59,4 +60,31 @@ TEST(Session, EachEditorCommitsThroughItsOwnAdapter) {
   const StdDocument saved = StdFileLoader::LoadFile(out).Document;
   EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 3.5);
   EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[3][1]), 4.6);
+}
+
+// A script is run as it is read: the first commands are carried out while the rest is still
+// to come, and an error names its line. A script file with a mistake on its last line changes
+// nothing, as it is checked whole first.
+TEST(Session, ScriptsRunAsTheyAreRead) {
+  SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
+  TempFolder dir;
+  const std::string out = dir.File("out.json");
+  StdeditTalk run({"run", "-", "--save", out});
+  run.Say("select SimpleHoleValues/M3\nshow\n");
+  EXPECT_NE(run.Await("{DiamSpinner}").find("3.4 mm {DiamSpinner}"), std::string::npos);
+  run.Say("\n# still typing\nset DiamSpinner 3.5\ncommit\nfrobnicate\n");
+  const std::string said = run.Await("frobnicate");
+  EXPECT_EQ(run.End(), 2);
+  EXPECT_NE(said.find("commit: 0x00000000"), std::string::npos) << said;
+  EXPECT_NE(said.find("stdedit: -:7: unknown verb \"frobnicate\""), std::string::npos) << said;
+  EXPECT_FALSE(TempFolder::Exists(out)) << "a script that failed saves nothing";
+
+  const std::string script =
+      dir.Write("edit.txt", "select SimpleHoleValues/M3\nshow\nsave " + out + "\n" +
+                                std::string(100000, '#') + "\nfrobnicate\n");
+  StdeditResult r = StdeditProcess::Run({"run", script});
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_EQ(r.Out, "");
+  EXPECT_NE(r.Err.find(script + ":5: unknown verb"), std::string::npos) << r.Err;
+  EXPECT_FALSE(TempFolder::Exists(out));
 }

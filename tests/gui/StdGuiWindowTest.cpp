@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -99,7 +100,8 @@ TEST(StdGuiWindow, EditsARowOfEachKindAndFindsTheValuesAfterReloading) {
 }
 
 TEST(StdGuiWindow, ManagementDialogAddsRefusesADuplicateAndRemoves) {
-  GuiTest::MessageBoxes boxes({Button::Ok});
+  // The panel's refusal of a duplicate, then the window's question before the remove.
+  GuiTest::MessageBoxes boxes({Button::Ok, Button::Yes});
   WindowFixture f("metric.json");
   const std::string section = "TorvexMetric/SimpleHoleValues";
   StdGuiStandardTree& tree = *f.Window().Tree();
@@ -148,6 +150,9 @@ TEST(StdGuiWindow, ManagementDialogAddsRefusesADuplicateAndRemoves) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                     list->visualItemRect(m7[0]).center());
   GuiTest::Click(*dialog->findChild<QPushButton*>("DialogOK"));
+  ASSERT_EQ(boxes.Texts().size(), 2);
+  EXPECT_TRUE(boxes.Texts()[1].contains("Remove the size M7")) << boxes.Texts()[1].toStdString();
+  EXPECT_EQ(f.Window().statusBar()->currentMessage(), "removed M7");
   EXPECT_EQ(RowNames(tree, section), before);
   EXPECT_FALSE(f.Window().Unsaved()) << "the standard is as it was read";
   EXPECT_EQ(boxes.Unexpected(), 0);
@@ -339,5 +344,50 @@ TEST(StdGuiWindow, OpensAndSavesAsThroughTheMenu) {
   next.clear();  // a cancelled file dialog does nothing
   f.Trigger("actionOpen");
   EXPECT_EQ(f.Window().Tree()->topLevelItem(0)->text(0), "TorvexInch");
+  ExpectNoQtWarnings();
+}
+
+// Someone else saved the file: the window says so and offers to save elsewhere or reload; a
+// second window on a file is told who has it open.
+TEST(StdGuiWindow, OffersReloadOrSaveElsewhereWhenTheFileChangedOnDisk) {
+  WindowFixture f("metric.json");
+  {
+    StdGuiMainWindow second(StdOpenStandard::OpenFile(f.Path()));
+    EXPECT_TRUE(second.statusBar()->currentMessage().contains(" is also open in "))
+        << second.statusBar()->currentMessage().toStdString();
+  }
+  const std::string other = f.Folder() + "/other.json";
+  f.Window().SetFileChooser([&](bool, const QString&) { return QString::fromStdString(other); });
+  auto edit = [&f](const char* diameter) {
+    f.Select("TorvexMetric/SimpleHoleValues#2");
+    GuiTest::TypeInto(f.Control<StdGuiSpinBox>("DiamSpinner"), diameter);
+    GuiTest::Click(f.Button("OKButton"));
+  };
+  edit("2.95");
+  const std::string theirs = Bytes(f.Path()) + "\n";
+  std::ofstream(f.Path(), std::ios::binary) << theirs;
+  {
+    GuiTest::MessageBoxes boxes({Button::Save});
+    f.Trigger("actionSave");
+    ASSERT_EQ(boxes.Texts().size(), 1);
+    EXPECT_TRUE(boxes.Texts()[0].contains("changed by someone else"))
+        << boxes.Texts()[0].toStdString();
+    EXPECT_EQ(Bytes(f.Path()), theirs);
+    EXPECT_EQ(f.Window().FilePath().toStdString(), other);
+    EXPECT_NE(Bytes(other).find("2.95"), std::string::npos);
+    EXPECT_FALSE(f.Window().Unsaved());
+  }
+  edit("2.85");
+  std::ofstream(other, std::ios::binary) << theirs;
+  {
+    GuiTest::MessageBoxes boxes({Button::Reset});
+    f.Trigger("actionSave");
+    EXPECT_EQ(boxes.Texts().size(), 1);
+    EXPECT_EQ(Bytes(other), theirs);
+    EXPECT_FALSE(f.Window().Unsaved()) << "reloaded: the window holds what the file holds";
+  }
+  edit("2.75");
+  f.Trigger("actionSave");
+  EXPECT_NE(Bytes(other).find("2.75"), std::string::npos) << "after a reload the save goes through";
   ExpectNoQtWarnings();
 }

@@ -1,7 +1,7 @@
 // Saving when the system says no: no permission on the folder, the folder gone, the disk full
-// (a small tmpfs when one can be mounted, and a file size limit), and the program killed at chosen
-// writes while saving a large standard. The error is reported and the file on disk is always a
-// whole standard: the old one, or (only after a save that completed) the new one.
+// (a small tmpfs when one can be mounted, and a file size limit), and the program's writes refused
+// at chosen bytes while it saves a large standard. The error is reported and the file on disk is
+// always a whole standard: the old one, or (only after a save that completed) the new one.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -119,18 +119,19 @@ TEST(SaveFailure, FullDiskReportsAndKeepsTheFile) {
 
 #ifdef STDEDIT_PROGRAM
 namespace {
-// Runs the program on file with script, saving in place. With a limit, the kernel kills it
-// (SIGXFSZ) at the write that would take a file past limit bytes: loading writes nothing, so that
-// is the chosen write of the new standard's temporary file.
-pid_t StartProgram(const std::string& file, const std::string& script,
-                   rlim_t limit = RLIM_INFINITY) {
+// Runs the program on file with script, saving in place. With a limit, the system refuses the
+// write that would take a file past limit bytes (the program ignores SIGXFSZ, which would kill
+// it): loading writes nothing, so that is the chosen write of the new standard's temporary file.
+// Its standard error goes to err.
+pid_t StartProgram(const std::string& file, const std::string& script, rlim_t limit = RLIM_INFINITY,
+                   const std::string& err = "/dev/null") {
   std::fflush(nullptr);  // or the child flushes the parent's pending output a second time
   const pid_t pid = fork();
   if (pid == 0) {
     freopen("/dev/null", "w", stdout);
     if (limit != RLIM_INFINITY) {
-      freopen("/dev/null", "w", stderr);
-      signal(SIGXFSZ, SIG_DFL);
+      freopen(err.c_str(), "w", stderr);
+      signal(SIGXFSZ, SIG_DFL);  // as a shell starts it
       const rlimit noCore{0, 0};
       const rlimit size{limit, limit};
       if (setrlimit(RLIMIT_CORE, &noCore) != 0 || setrlimit(RLIMIT_FSIZE, &size) != 0) _exit(126);
@@ -149,10 +150,11 @@ bool TemporaryFileIn(const std::string& folder) {
 }
 }  // namespace
 
-// The program saving a standard of 20 000 rows over its file, killed at chosen writes of the new
-// file (its first byte, early, halfway, its last byte): the file is always the old standard, and
-// a save whose every byte fits replaces it by the whole new one.
-TEST(SaveFailure, KillDuringALargeSaveLeavesAWholeFile) {
+// The program saving a standard of 20 000 rows over its file, its write refused at chosen bytes
+// of the new file (its first byte, early, halfway, its last byte): it says why and exits 2
+// instead of dying of SIGXFSZ, the file is always the old standard, no partial temporary file is
+// left, and a save whose every byte fits replaces it by the whole new one.
+TEST(SaveFailure, RefusedWritesDuringALargeSaveLeaveAWholeFile) {
   Folder f;
   const std::string path = f.Path + "/big.json";
   const std::string script = f.Path + "/edit.txt";
@@ -171,25 +173,29 @@ TEST(SaveFailure, KillDuringALargeSaveLeavesAWholeFile) {
   std::filesystem::remove(copy);
 
   const rlim_t size = expected.size();
-  int midSave = 0;
+  const std::string err = f.Path + "/err.txt";
+  int refused = 0;
   for (rlim_t limit : {rlim_t{0}, rlim_t{1}, rlim_t{4096}, size / 2, size - 1}) {
-    SCOPED_TRACE(testing::Message() << "killed at byte " << limit << " of " << size);
-    waitpid(StartProgram(path, script, limit), &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+    SCOPED_TRACE(testing::Message() << "refused at byte " << limit << " of " << size);
+    waitpid(StartProgram(path, script, limit, err), &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        << "status " << status << (WIFSIGNALED(status) ? ": killed" : "");
+    const std::string said = StandardText::Read(err);
+    // The message is a file too: under a limit of a byte or none it cannot be written either.
+    if (limit < 4096 || said.find("cannot save: cannot write: File too large") != std::string::npos)
+      ++refused;
     const std::string now = StandardText::Read(path);
     EXPECT_TRUE(now == original) << "left " << now.size() << " bytes";
-    if (TemporaryFileIn(f.Path)) ++midSave;
-    for (const auto& e : std::filesystem::directory_iterator(f.Path))
-      if (e.path().filename().string().find(".tmp-") != std::string::npos)
-        std::filesystem::remove(e.path());
+    EXPECT_FALSE(TemporaryFileIn(f.Path));
+    std::filesystem::remove(err);
   }
-  EXPECT_EQ(midSave, 5) << "a kill came when no new file was being written";
+  EXPECT_EQ(refused, 5) << "a refused write was not reported as such";
   // Every byte of the new file fits: the save completes.
   waitpid(StartProgram(path, script, size), &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   EXPECT_TRUE(StandardText::Read(path) == expected);
   EXPECT_FALSE(TemporaryFileIn(f.Path));
-  SweepReport::Line("[ kill     ] 5 kills of a save of " + std::to_string(size) + " bytes, " +
-                    std::to_string(midSave) + " in the middle of writing the new file");
+  SweepReport::Line("[ refuse   ] 5 writes refused in a save of " + std::to_string(size) +
+                    " bytes, " + std::to_string(refused) + " reported as too large");
 }
 #endif

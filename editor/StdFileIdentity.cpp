@@ -1,0 +1,68 @@
+#include "StdFileIdentity.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "StdEditError.h"
+
+namespace {
+std::int64_t Nanoseconds(const struct stat& st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+}  // namespace
+
+// FNV-1a: not for adversaries (they could as well change the file's bytes and times), only to
+// see a change that leaves size and time as they were.
+std::uint64_t StdFileIdentity::Hash(std::string_view bytes, std::uint64_t seed) {
+  std::uint64_t h = seed;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+StdFileIdentity StdFileIdentity::Of(const std::string& path, std::string_view bytes) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0)
+    throw StdEditError(StdEditError::BadInput, path + ": cannot read: " + std::strerror(errno));
+  StdFileIdentity id;
+  id._Known = true;
+  id._Device = st.st_dev;
+  id._Inode = st.st_ino;
+  id._Size = st.st_size;
+  id._ModifiedNs = Nanoseconds(st);
+  id._Hash = Hash(bytes);
+  return id;
+}
+
+std::string StdFileIdentity::Changed(const std::string& path) const {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return "it was removed";
+  if (st.st_dev != _Device || st.st_ino != _Inode) return "another file took its place";
+  if (st.st_size != _Size) return "its size changed";
+  if (Nanoseconds(st) != _ModifiedNs) return "it was written to";
+  // Same size and time: only the bytes can tell (a write within the clock's resolution).
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::string("it cannot be read: ") + std::strerror(errno);
+  std::vector<char> buffer(1 << 16);
+  std::uint64_t h = Seed;
+  for (;;) {
+    ssize_t n = read(fd, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int error = errno;
+      close(fd);
+      return std::string("it cannot be read: ") + std::strerror(error);
+    }
+    if (n == 0) break;
+    h = Hash(std::string_view(buffer.data(), static_cast<std::size_t>(n)), h);
+  }
+  close(fd);
+  return h == _Hash ? std::string() : "its contents changed";
+}

@@ -1,0 +1,82 @@
+#include "StdStepNamer.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "ORKStandard.h"
+#include "StdSectionColumns.h"
+
+using K = StdHistoryChange::Kind;
+
+namespace {
+std::string NameOf(const std::vector<ORKStandardCellValue>& values) {
+  if (values.empty() || !std::holds_alternative<ORKUnicodeString>(values.front())) return "a row";
+  std::string name = std::get<ORKUnicodeString>(values.front()).ConvertToUTF8();
+  return name.empty() ? std::string("a row without a name") : name;
+}
+}  // namespace
+
+std::string StdStepNamer::Change(ORKStandard& standard, int section, const std::string& row,
+                                 const std::vector<int>& columns) {
+  const std::vector<StdSectionColumn> all = StdSectionColumns::Of(standard, section);
+  std::string titles;
+  for (int c : columns)
+    if (c >= 1 && c <= static_cast<int>(all.size()))
+      titles += (titles.empty() ? "" : ", ") + all[static_cast<std::size_t>(c - 1)].Title;
+  return "change of " + row + (titles.empty() ? "" : " \u2014 " + titles);
+}
+
+namespace {
+// What a step did, counted.
+struct Tally {
+  int Removed = 0, Inserted = 0;
+  const StdHistoryChange* FirstRemoved = nullptr;
+  const StdHistoryChange* FirstInserted = nullptr;
+  std::set<std::pair<int, int>> Rows;  // of changed cells
+  std::vector<int> Columns;
+  std::string Entry;
+
+  void Add(const StdHistoryChange& c) {
+    switch (c.What) {
+      case K::RowRemoved:
+        if (!Removed++) FirstRemoved = &c;
+        break;
+      case K::RowInserted:
+        if (!Inserted++) FirstInserted = &c;
+        break;
+      case K::Entry:
+        if (Entry.empty()) Entry = c.Key.ConvertToUTF8();
+        break;
+      case K::Cell:
+        Rows.emplace(c.Section, c.Row);
+        if (std::find(Columns.begin(), Columns.end(), c.Column) == Columns.end())
+          Columns.push_back(c.Column);
+        break;
+    }
+  }
+};
+}  // namespace
+
+std::string StdStepNamer::Name(ORKStandard& standard,
+                               const std::vector<StdHistoryChange>& changes) {
+  ORKStandardValue& values = *standard.Values();
+  Tally t;
+  for (const StdHistoryChange& c : changes) t.Add(c);
+  if (t.Removed > 1 || t.Inserted > 1)
+    return t.Removed ? "removal of " + std::to_string(t.Removed) + " rows"
+                     : "add of " + std::to_string(t.Inserted) + " rows";
+  if (t.FirstRemoved && !t.FirstInserted) return "removal of " + NameOf(t.FirstRemoved->Values);
+  if (t.FirstInserted && !t.FirstRemoved) {
+    // Its name is written after the row is made: the row as it is now says it.
+    return "add of " + NameOf(values.ReadRow(t.FirstInserted->Section, t.FirstInserted->Row));
+  }
+  if (t.Rows.size() == 1) {
+    std::sort(t.Columns.begin(), t.Columns.end());
+    const auto [section, row] = *t.Rows.begin();
+    return Change(standard, section, NameOf(values.ReadRow(section, row)), t.Columns);
+  }
+  if (t.Rows.size() > 1) return "change of " + std::to_string(t.Rows.size()) + " rows";
+  if (!t.Entry.empty()) return "change of " + t.Entry;
+  return "change";
+}

@@ -1,0 +1,100 @@
+#include "StdGuiTableModel.h"
+
+#include <QBrush>
+#include <QPalette>
+#include <exception>
+
+#include "StdSectionTable.h"
+
+using Kind = StdSectionColumn::Kind;
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+StdGuiTableModel::StdGuiTableModel(StdSectionTable& table, QObject* parent)
+    : QAbstractTableModel(parent), _Table(table), _Rows(table.RowCount()) {}
+
+void StdGuiTableModel::Refresh() {
+  _Table.Forget();
+  if (_Table.RowCount() != _Rows) {
+    beginResetModel();
+    _Rows = _Table.RowCount();
+    endResetModel();
+    return;
+  }
+  if (_Rows > 0 && columnCount() > 0)
+    emit dataChanged(index(0, 0), index(_Rows - 1, columnCount() - 1));
+}
+
+void StdGuiTableModel::Changed(const QString& refused) {
+  Refresh();
+  if (_Listener) _Listener(refused);
+}
+
+int StdGuiTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : _Rows;
+}
+
+int StdGuiTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(_Table.Columns().size());
+}
+
+QVariant StdGuiTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= _Rows) return {};
+  const StdSectionColumn& column = _Table.Columns()[static_cast<std::size_t>(index.column())];
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return Q(_Table.Text(index.row(), index.column()));
+    case SortRole:
+      if (column.What == Kind::Length || column.What == Kind::Angle || column.What == Kind::Other)
+        return _Table.Number(index.row(), index.column());
+      return Q(_Table.Text(index.row(), index.column())).toLower();
+    case Qt::TextAlignmentRole:
+      return column.What == Kind::Length || column.What == Kind::Angle
+                 ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                 : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::ToolTipRole: {
+      std::string why;
+      if (!_Table.Editable(index.row(), index.column(), &why)) return Q(why);
+      return {};
+    }
+    case Qt::ForegroundRole:
+      if (!_Table.Editable(index.row(), index.column()))
+        return QBrush(QPalette().color(QPalette::Disabled, QPalette::Text));
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant StdGuiTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation == Qt::Vertical) return section + 1;
+  if (section < 0 || section >= columnCount()) return {};
+  const StdSectionColumn& c = _Table.Columns()[static_cast<std::size_t>(section)];
+  return c.Unit.empty() ? Q(c.Title) : Q(c.Title + " (" + c.Unit + ")");
+}
+
+Qt::ItemFlags StdGuiTableModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  if (_Table.Editable(index.row(), index.column())) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool StdGuiTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole || !index.isValid()) return false;
+  // An edit that leaves the text as shown is no change: the panel is not asked to commit.
+  if (value.toString() == data(index, Qt::DisplayRole).toString()) return false;
+  StdTableResult r;
+  try {
+    r = _Table.Edit(index.row(), index.column(), value.toString().toStdString());
+  } catch (const std::exception& e) {
+    // Nothing may leave into Qt's event loop; what the edit wrote is its history step's to undo.
+    r = {false, e.what()};
+  }
+  Changed(r.Ok ? QString() : Q(r.Message));
+  return r.Ok;
+}

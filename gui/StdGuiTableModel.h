@@ -1,0 +1,38 @@
+#pragma once
+// A hole section's rows as a Qt table model over StdSectionTable: cells are read when the view
+// asks for them, so a section of any size opens at once; an edit goes through the row's panel
+// (StdSectionTable::Edit) and a refused one leaves the cell as stored.
+#include <QAbstractTableModel>
+#include <functional>
+
+class StdSectionTable;
+
+class StdGuiTableModel : public QAbstractTableModel {
+ public:
+  // The stored number of a number cell, the text of the others: what sorting compares.
+  static constexpr int SortRole = Qt::UserRole + 1;
+  // Told with the panel's message when an edit is refused, and with an empty one after a change.
+  using Listener = std::function<void(const QString& refused)>;
+
+  StdGuiTableModel(StdSectionTable& table, QObject* parent);
+
+  StdSectionTable& Table() const { return _Table; }
+  void SetListener(Listener listener) { _Listener = std::move(listener); }
+  // The standard changed elsewhere (a commit, undo, redo, an add or a remove).
+  void Refresh();
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  // After a paste or anything else that wrote through the table.
+  void Changed(const QString& refused);
+
+ private:
+  StdSectionTable& _Table;
+  Listener _Listener;
+  int _Rows = 0;
+};

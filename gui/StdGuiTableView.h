@@ -1,0 +1,53 @@
+#pragma once
+// The table of a hole section beside its management panel: a filter box over the names
+// (Ctrl+F), sorting by any column (the view only; the stored order stays), spreadsheet editing,
+// copy and paste of blocks as tab-separated text, and a context menu per row.
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QSortFilterProxyModel;
+class QTableView;
+class StdGuiTableModel;
+class StdOpenStandard;
+class StdSectionTable;
+
+class StdGuiTableView : public QWidget {
+ public:
+  // What the row's context menu asks of the window; rows from 0 in stored order.
+  struct Actions {
+    std::function<void(int row)> NewFrom;
+    std::function<void(int row)> Remove;
+    std::function<void(int row)> Open;
+  };
+
+  // Throws StdEditError when the section is not one.
+  StdGuiTableView(StdOpenStandard& open, const std::string& section, QWidget* parent);
+  ~StdGuiTableView() override;
+
+  void SetActions(Actions actions) { _Actions = std::move(actions); }
+  StdGuiTableModel& Model() const { return *_Model; }
+  StdSectionTable& Table() const { return *_Table; }
+  QTableView* View() const { return _View; }
+  QLineEdit* Filter() const { return _Filter; }
+  QSortFilterProxyModel* Proxy() const { return _Proxy; }
+  void Refresh();
+
+  // What Ctrl+C and Ctrl+V do, on the view's selection and current cell.
+  QString CopySelection() const;
+  // False (and nothing stays changed) when a row of the block was refused.
+  bool PasteText(const QString& text);
+  // The stored row of a row of the view; -1 for none.
+  int SourceRow(int viewRow) const;
+
+ private:
+  void ContextMenu(const QPoint& at);
+
+  std::unique_ptr<StdSectionTable> _Table;
+  StdGuiTableModel* _Model = nullptr;
+  QSortFilterProxyModel* _Proxy = nullptr;
+  QTableView* _View = nullptr;
+  QLineEdit* _Filter = nullptr;
+  Actions _Actions;
+};

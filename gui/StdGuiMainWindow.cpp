@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -249,7 +251,15 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
 }
 
 void StdGuiMainWindow::ShowRowDrawing() {
-  _RowDrawing->Show(_View ? StdHoleRowReader::Read(*_Session) : std::nullopt);
+  std::optional<StdHoleRow> row = _View ? StdHoleRowReader::Read(*_Session) : std::nullopt;
+  // A section's table: the row of its current cell, as stored.
+  if (!row && _View && _TablePane) {
+    const QModelIndex at = _TablePane->View()->currentIndex();
+    if (at.isValid())
+      row = StdHoleRowReader::ReadStored(_Open->Standard(), _TablePane->Table(),
+                                         _Session->LateType(), _TablePane->SourceRow(at.row()));
+  }
+  _RowDrawing->Show(row);
 }
 
 void StdGuiMainWindow::DropTable() {
@@ -273,6 +283,8 @@ void StdGuiMainWindow::ShowTable() {
     return;
   }
   _TableArea->layout()->addWidget(_TablePane);
+  connect(_TablePane->View()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this] { ShowRowDrawing(); });
   _TablePane->SetActions({[this](int row) { NewSizeFrom(row); },
                           [this](int row) { RemoveRow(row); }, [this](int row) { OpenRow(row); }});
   _TablePane->Model().SetListener([this](const QString& refused) {

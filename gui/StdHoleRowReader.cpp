@@ -19,6 +19,8 @@
 #include "StdLateTypes.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
+#include "StdSectionColumns.h"
+#include "StdSectionTable.h"
 
 namespace {
 // What the panel's controls hold now, by label key; the mode, anchor and name where it has them.
@@ -91,6 +93,18 @@ StdCell CellOf(const ORKStandardCellValue& value) {
   if (const auto* n = std::get_if<int>(&value)) return static_cast<long long>(*n);
   return std::get<ORKUnicodeString>(value).ConvertToUTF8();
 }
+
+// The columns of a section and the cells of one of its rows (from 1), as the table stores them.
+void StoredRow(const ORKStandardValue& table, int section, int number, StdSectionType& type,
+               StdRow& row) {
+  for (int c = 1; c <= table.ColumnCount(section); ++c) {
+    type.Columns.push_back(
+        {table.ColumnName(section, c).ConvertToUTF8(), table.ColumnType(section, c)});
+    ORKStandardCellValue value;
+    row.push_back(SUCCEEDED(table.ReadCell(section, c, number, value)) ? CellOf(value)
+                                                                       : StdCell(0.0));
+  }
+}
 }  // namespace
 
 std::optional<StdHoleRow> StdHoleRowReader::Read(const StdEditorSession& session) {
@@ -111,17 +125,31 @@ std::optional<StdHoleRow> StdHoleRowReader::Read(const StdEditorSession& session
 
   StdSectionType type;
   StdRow row;
-  for (int c = 1; c <= table->ColumnCount(section); ++c) {
-    type.Columns.push_back(
-        {table->ColumnName(section, c).ConvertToUTF8(), table->ColumnType(section, c)});
-    ORKStandardCellValue value;
-    row.push_back(SUCCEEDED(table->ReadCell(section, c, number, value)) ? CellOf(value)
-                                                                        : StdCell(0.0));
-  }
-
+  StoredRow(*table, section, number, type, row);
   PanelValues panel;
   panel.Take(*session.Editor());
   panel.PutInto(late->Name, type, row);
   return StdHoleRowBuilder::Build(table->SectionName(section).ConvertToUTF8(), number, late->Name,
                                   type, row, panel.Units);
+}
+
+std::optional<StdHoleRow> StdHoleRowReader::ReadStored(ORKStandard& standard,
+                                                       const StdSectionTable& table,
+                                                       const std::string& sectionLateType,
+                                                       int row) {
+  const ORKStandardValue* values = standard.Values();
+  if (StdHoleRowBuilder::KindOf(sectionLateType) < 0 || !values || row < 0 ||
+      row >= table.RowCount())
+    return std::nullopt;
+  PanelValues units;  // only the units: the columns show the panel's
+  for (const StdSectionColumn& c : table.Columns()) {
+    const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol(
+        c.What == StdSectionColumn::Kind::Angle ? "Angle" : "Length", c.Unit);
+    if (unit) units.TakeUnit(unit->DialogCode);
+  }
+  StdSectionType type;
+  StdRow cells;
+  StoredRow(*values, table.Section(), row + 1, type, cells);
+  return StdHoleRowBuilder::Build(values->SectionName(table.Section()).ConvertToUTF8(), row + 1,
+                                  sectionLateType, type, cells, units.Units);
 }

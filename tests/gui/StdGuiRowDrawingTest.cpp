@@ -2,14 +2,19 @@
 // edits the panel, before any commit; what it warns of is what check says of the stored row.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include "GuiTestSupport.h"
 #include "StdFileLoader.h"
 #include "StdGuiRowDrawing.h"
 #include "StdGuiSpinBox.h"
+#include "StdGuiTableView.h"
+#include "StdSectionTable.h"
 #include "StdStandardChecker.h"
 #include "WindowFixture.h"
 
@@ -89,5 +94,40 @@ TEST(StdGuiRowDrawing, LabelsInTheUnitThePanelShows) {
         w.find("column Name") == std::string::npos)
       expected << QString::fromStdString(w);
   EXPECT_EQ(drawing.Warnings(), expected.join('\n'));
+  EXPECT_EQ(boxes.Texts(), QStringList());
+}
+
+TEST(StdGuiRowDrawing, FollowsTheCurrentRowOfASectionsTable) {
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("metric.json");
+  StdGuiRowDrawing& drawing = *f.Window().RowDrawing();
+  f.Select("TorvexMetric/CounterBoredHoleValues");
+  StdGuiTableView* table = f.Window().Table();
+  ASSERT_TRUE(table);
+  EXPECT_FALSE(drawing.isVisible()) << "no cell is current yet";
+  QTableView& view = *table->View();
+  int diameter = -1;
+  for (std::size_t c = 0; c < table->Table().Columns().size(); ++c)
+    if (table->Table().Columns()[c].Name == "CounterBoreDiameter") diameter = static_cast<int>(c);
+  ASSERT_GE(diameter, 0);
+  const QModelIndex m5 = view.model()->index(4, diameter);
+  view.setFocus();
+  view.setCurrentIndex(m5);
+  GuiTest::Settle();
+  ASSERT_TRUE(drawing.isVisible());
+  EXPECT_TRUE(drawing.title().contains("M5"));
+  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 10 mm<"));
+
+  // An edit of the cell goes through the row's panel; the drawing shows what it stored.
+  QTest::keyClick(&view, Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(editor);
+  editor->selectAll();
+  QTest::keyClicks(editor, "5");
+  QTest::keyClick(editor, Qt::Key_Return);
+  GuiTest::Settle();
+  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm<"));
+  EXPECT_TRUE(Has(drawing, "<g id=\"dim-CBDiamLabel\" class=\"impossible\""));
+  EXPECT_TRUE(drawing.Warnings().contains("5 is not larger than the hole's diameter 5.5"));
   EXPECT_EQ(boxes.Texts(), QStringList());
 }

@@ -110,7 +110,8 @@ void StdGuiMainWindow::BuildWindow() {
   _EditorArea->setWidget(content);
   _TableArea = new QWidget(right);
   _TableArea->setObjectName("TableArea");
-  (new QVBoxLayout(_TableArea))->setContentsMargins(0, 0, 0, 0);
+  // The table, and at its right the drawing of its current row.
+  (new QHBoxLayout(_TableArea))->setContentsMargins(0, 0, 0, 0);
   _TableArea->hide();
   column->addWidget(_TableArea, 3);
   auto* buttons = new QHBoxLayout();
@@ -259,6 +260,14 @@ void StdGuiMainWindow::ShowRowDrawing() {
       row = StdHoleRowReader::ReadStored(_Open->Standard(), _TablePane->Table(),
                                          _Session->LateType(), _TablePane->SourceRow(at.row()));
   }
+  // Under the panel's picture, or beside the table.
+  QBoxLayout* home = _TablePane ? static_cast<QBoxLayout*>(_TableArea->layout()) : _EditorColumn;
+  if (home->indexOf(_RowDrawing) < 0) {
+    if (_TablePane)
+      home->addWidget(_RowDrawing, 0, Qt::AlignTop);
+    else
+      home->insertWidget(home->count() - 1, _RowDrawing, 0, Qt::AlignRight | Qt::AlignTop);
+  }
   _RowDrawing->Show(row);
 }
 
@@ -282,7 +291,7 @@ void StdGuiMainWindow::ShowTable() {
     statusBar()->showMessage(Q(e.what()), 8000);
     return;
   }
-  _TableArea->layout()->addWidget(_TablePane);
+  static_cast<QBoxLayout*>(_TableArea->layout())->insertWidget(0, _TablePane, 1);
   connect(_TablePane->View()->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { ShowRowDrawing(); });
   _TablePane->SetActions({[this](int row) { NewSizeFrom(row); },

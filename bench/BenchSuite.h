@@ -13,3 +13,5 @@ void RegisterManagementBenchmarks();
 void RegisterTableBenchmarks();
 // Load and save of the generated standards file, and nlohmann-json's parse and dump of its text.
 void RegisterFileBenchmarks(const std::string& text);
+// Export and import of one 100,000-row section as CSV, and the load of that standard.
+void RegisterDataBenchmarks();

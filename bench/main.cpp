@@ -64,6 +64,8 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory) {
                "TableRemove/" + large, 1.0);
   t.CheckRatio("load", "Load", "Parse", 2.0);
   t.CheckRatio("save", "Save", "Dump", 2.0);
+  t.CheckRatio("export of a section", "ExportSection", "LoadSection", 2.0);
+  t.CheckRatio("import of a section", "ImportSection", "LoadSection", 2.0);
   if (memory)
     t.CheckValue("memory within 3x the cells' raw size",
                  static_cast<double>(memory->HeapBytes) / static_cast<double>(memory->RawBytes),
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
   RegisterManagementBenchmarks();
   RegisterTableBenchmarks();
   if (withFile) RegisterFileBenchmarks(text);
+  if (withFile) RegisterDataBenchmarks();
   BenchRecorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
   Judge(recorder, withFile ? &memory : nullptr);

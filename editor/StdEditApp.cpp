@@ -15,6 +15,7 @@
 
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
+#include "StdDataCommands.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
@@ -225,6 +226,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   CLI::App* gui = app.add_subcommand(
       "gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
   fileArg(gui, "the standards file (default: the bundled metric standard)");
+  StdDataCommands data(app);
 
   try {
     app.parse(argc, argv);
@@ -241,6 +243,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     if (o.Resolution > 0) ORKTolerance::SetDefaultResolution(o.Resolution);
     if (o.UpperLimit > 0) ORKTolerance::SetDefaultUpperLimit(o.UpperLimit);
     o.SaveGiven = save->count() > 0;
+    if (data.Parsed()) return data.Run(out);
     if (check->parsed()) return CheckStandard(o, out);
     if (gui->parsed()) return StartWindow(o);
     if (table->parsed()) return PrintTable(o, out);

@@ -87,10 +87,10 @@ bool QuitsUnsaved(const StdScriptCommand& command, StdEditorSession& session) {
 
 void StdInteractiveSession::Help(std::ostream& out) {
   out << "verbs:\n";
-  for (V verb :
-       {V::Select, V::Type,   V::Set,     V::Choose, V::Click,  V::Pick, V::Ok,     V::Cancel,
-        V::Close,  V::Commit, V::Show,    V::Dump,   V::Expect, V::Save, V::Reload, V::Tree,
-        V::Undo,   V::Redo,   V::History, V::Find,   V::Help,   V::Quit})
+  for (V verb : {V::Select, V::Type,    V::Set,    V::Choose, V::Click,   V::Pick,   V::Ok,
+                 V::Cancel, V::Close,   V::Commit, V::Show,   V::Dump,    V::Expect, V::Save,
+                 V::Reload, V::Tree,    V::Undo,   V::Redo,   V::History, V::Find,   V::Import,
+                 V::Export, V::Convert, V::Help,   V::Quit})
     out << "  " << StdScriptParser::Usage(verb) << '\n';
   out << "NODE: a path as tree shows it, SECTION/NAME, or SECTION#N for row N; lines count from "
          "0.\n";

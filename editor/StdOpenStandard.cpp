@@ -67,7 +67,21 @@ StdOpenStandard::~StdOpenStandard() {
   if (_Standard) _Standard->Release();
 }
 
+namespace {
+// The entries' texts as the host's table holds them now.
+void SyncEntries(std::vector<StdNode>& nodes, const std::string& parent, ORKStandardValue& values) {
+  for (StdNode& n : nodes) {
+    const std::string path = parent + "/" + n.Name;
+    ORKUnicodeString text;
+    if (n.NodeKind == StdNode::Kind::Entry && SUCCEEDED(values.GetStringValue(path, 1, text)))
+      n.Text = text.ConvertToUTF8();
+    SyncEntries(n.Children, path, values);
+  }
+}
+}  // namespace
+
 std::string StdOpenStandard::CurrentText() const {
+  SyncEntries(_Document.Children, _Document.Name, *_Standard->Values());
   return StdFileWriter::Write(StdStoreReader::Read(_Document, *_Standard));
 }
 
@@ -132,4 +146,23 @@ std::string StdOpenStandard::Lock() {
   std::string holder;
   _Lock = StdFileLock::Take(_Real, holder);
   return holder;
+}
+
+namespace {
+StdNode* FindEntry(std::vector<StdNode>& nodes, const std::string& parent,
+                   const std::string& path) {
+  for (StdNode& n : nodes) {
+    const std::string here = parent + "/" + n.Name;
+    if (here == path) return n.NodeKind == StdNode::Kind::Entry ? &n : nullptr;
+    if (path.compare(0, here.size() + 1, here + "/") == 0) return FindEntry(n.Children, here, path);
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool StdOpenStandard::SetEntryText(const std::string& path, const std::string& text) {
+  StdNode* entry = FindEntry(_Document.Children, _Document.Name, path);
+  if (!entry || FAILED(_Standard->Values()->SetEntry(path, ORKUnicodeString(text)))) return false;
+  entry->Text = text;
+  return true;
 }

@@ -34,6 +34,9 @@ class StdOpenStandard {
   std::string CurrentText() const;
   // Undo or redo past the last save counts as a change, even back to the text it was opened with.
   bool Changed() const;
+  // Rewrites a single-valued entry (a unit entry) by its path, in the host's table and in the
+  // document the standard is saved from; false when no entry has that path.
+  bool SetEntryText(const std::string& path, const std::string& text);
   // Saves atomically; an unchanged standard is written as the bytes it was read from (the history
   // is kept, and knows the standard as saved). Saving
   // over the file it was read from is refused (exit 1) when someone else changed that file
@@ -56,7 +59,9 @@ class StdOpenStandard {
   StdOpenStandard() = default;
 
   ORKStandard* _Standard = nullptr;  // referenced
-  StdDocument _Document;
+  // The skeleton every save is written from; its unit entries follow the host's table, which
+  // conversions and their undoing change.
+  mutable StdDocument _Document;
   std::string _Label;
   std::string _Path;
   std::string _Bytes;

@@ -25,6 +25,9 @@ struct StdScriptCommand {
     Redo,
     History,
     Find,
+    Import,
+    Export,
+    Convert,
     Help,
     Quit,  // the interactive session's own
   };
@@ -33,9 +36,13 @@ struct StdScriptCommand {
   int Line = 0;         // from 1
   std::string Control;  // type, set, choose, click, pick, expect
   std::string Text;     // select: the node; type: the text; choose, pick: the line; save: the file;
-                        // find: the text looked for
-  std::string Field;    // expect; expect find: the text looked for
-  std::string Value;    // expect: the value as written; find, expect find: the section
+                        // find: the text looked for; import, export: the section; convert: the
+                        // length unit
+  std::string Field;    // expect; expect find: the text looked for; import, export: the CSV file;
+                        // convert: the angle unit
+  std::string Value;    // expect: the value as written; find, expect find: the section; import:
+                        // mode and map file
   double Number = 0;    // set
   std::optional<std::string> Unit;  // set
+  bool ThreadsPerInch = false;      // set: "20 tpi", Number the count
 };

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "StdEditError.h"
+#include "StdNumberEntry.h"
 #include "StdSafeText.h"
 
 namespace {
@@ -41,6 +42,9 @@ const std::vector<VerbInfo>& Table() {
       {"redo", V::Redo, "redo", false},
       {"history", V::History, "history", false},
       {"find", V::Find, "find TEXT [SECTION]", false},
+      {"import", V::Import, "import SECTION CSV [merge|replace|append] [MAPFILE]", false},
+      {"export", V::Export, "export SECTION [CSV]", false},
+      {"convert", V::Convert, "convert LENGTH|- [ANGLE]", false},
       {"help", V::Help, "help", true},
       {"quit", V::Quit, "quit", true},
   };
@@ -148,6 +152,30 @@ class LineParser {
   std::string _Source;
   int _Line;
 };
+
+// set's number as a person types it: "17/64 in", "1 1/4", "#7", "20 tpi".
+void ParseNumber(const LineParser& p, const std::string& rest, StdScriptCommand& c,
+                 const char* usage) {
+  if (rest.empty()) p.Fail(std::string("missing number; usage: ") + usage);
+  std::string why;
+  std::optional<StdTypedNumber> typed = StdNumberEntry::Read(rest, why);
+  if (!typed) p.Fail(why);
+  c.Number = typed->Value;
+  if (!typed->Unit.empty()) c.Unit = typed->Unit;
+  c.ThreadsPerInch = typed->ThreadsPerInch;
+}
+
+// import SECTION CSV [MODE] [MAPFILE], export SECTION [CSV], convert LENGTH|- [ANGLE].
+void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, const char* usage) {
+  c.Text = Word(rest);
+  if (c.Text.empty()) p.Fail(std::string("missing argument; usage: ") + usage);
+  c.Field = Word(rest);
+  if (c.Field.empty() && c.Action == V::Import)
+    p.Fail(std::string("missing CSV file; usage: ") + usage);
+  c.Value = rest;
+  if (c.Action != V::Import && !rest.empty())
+    p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
+}
 }  // namespace
 
 const std::vector<std::string>& StdScriptParser::Verbs(bool interactive) {
@@ -209,19 +237,10 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       control();
       c.Text = p.RestText(rest, info->Usage, true);
       break;
-    case V::Set: {
+    case V::Set:
       control();
-      std::string number = Word(rest);
-      if (number.empty()) p.Fail(std::string("missing number; usage: ") + info->Usage);
-      errno = 0;
-      char* end = nullptr;
-      c.Number = std::strtod(number.c_str(), &end);
-      if (end == number.c_str() || *end != '\0')
-        p.Fail(StdSafeText::Quote(number) + " is not a number");
-      if (!rest.empty()) c.Unit = Word(rest);
-      noMore();
+      ParseNumber(p, rest, c, info->Usage);
       break;
-    }
     case V::Choose:
     case V::Pick:
       control();
@@ -240,6 +259,11 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
       break;
     case V::Save:
       c.Text = p.RestText(rest, info->Usage, true);
+      break;
+    case V::Import:
+    case V::Export:
+    case V::Convert:
+      ParseData(p, rest, c, info->Usage);
       break;
     default:
       noMore();

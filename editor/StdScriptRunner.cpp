@@ -14,6 +14,7 @@
 #include "ORKDlgSpinner.h"
 #include "ORKResourcePath.h"
 #include "ORKUserActions.h"
+#include "StdDataVerbs.h"
 #include "StdDialogDumper.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
@@ -50,6 +51,18 @@ int LineOf(const List& list, const std::string& text) {
     if (list.GetLine(i).ConvertToUTF8() == text) return i;
   throw StdEditError(StdEditError::Refused,
                      "no line " + StdSafeText::Quote(text) + " in " + list.GetName().Str());
+}
+
+// A number as set typed it; n threads per inch is a pitch of 1/n inch.
+ORKActionResult SetTyped(ORKDlgSpinner* spinner, const StdScriptCommand& c) {
+  if (c.ThreadsPerInch) {
+    if (c.Control.find("Pitch") == std::string::npos)
+      throw StdEditError(StdEditError::Refused,
+                         "threads per inch are taken only for a pitch, not by " + c.Control);
+    return ORKUserActions::Set(spinner, 1.0 / c.Number, "in");
+  }
+  return c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit)
+                : ORKUserActions::Set(spinner, c.Number);
 }
 
 bool SameValue(const json& expected, const json& found) {
@@ -130,9 +143,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       Check(ORKUserActions::Type(Control<ORKDlgEditor>(c.Control, "an editor"), c.Text));
       break;
     case V::Set: {
-      auto* spinner = Control<ORKDlgSpinner>(c.Control, "a spinner");
-      Check(c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit)
-                   : ORKUserActions::Set(spinner, c.Number));
+      Check(SetTyped(Control<ORKDlgSpinner>(c.Control, "a spinner"), c));
       break;
     }
     case V::Choose: {
@@ -210,6 +221,11 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
     case V::Find:
       StdRowFinder::Print(_Out, StdRowFinder::Find(_Session.Open().Standard(), c.Text, c.Value),
                           c.Text);
+      break;
+    case V::Import:
+    case V::Export:
+    case V::Convert:
+      StdDataVerbs::Run(_Session, c, _Out);
       break;
     case V::Help:
     case V::Quit:

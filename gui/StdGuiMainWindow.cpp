@@ -155,6 +155,8 @@ void StdGuiMainWindow::BuildWindow() {
     if (!path.isEmpty()) SaveAs(path);
   });
   file->addSeparator();
+  AddDataActions(file);
+  file->addSeparator();
   action("actionQuit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -203,10 +205,11 @@ void StdGuiMainWindow::Error(const QString& what) {
 }
 
 void StdGuiMainWindow::CloseEditor() {
-  if (_View) {
-    delete _View;
-    _View = nullptr;
-  }
+  // The editor's view, or the Units node's editor; the row drawing stays.
+  delete _View;
+  _View = nullptr;
+  delete _UnitsEditor;
+  _UnitsEditor = nullptr;
   if (_Session) _Session->Close();
   _RowDrawing->Show(std::nullopt);
   _Dirty = false;
@@ -477,6 +480,7 @@ bool StdGuiMainWindow::SelectNode(const std::string& address) {
   if (_View && address == _Session->Node()) return true;
   if (!ConfirmEditor()) return false;
   CloseEditor();
+  if (ShowUnitsEditor(address)) return true;
   QString why;
   try {
     _Session->Select(address);

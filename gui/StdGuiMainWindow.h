@@ -14,6 +14,7 @@ class ORKDlgDialog;
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -55,6 +56,16 @@ class StdGuiMainWindow : public QMainWindow {
   // Asks before a remove goes through, naming the size; true for any other dialog box.
   bool ConfirmRemove(ORKDlgDialog& box);
 
+  // Data in and out (File menu, and the Units node's editor); each shows its failure in a
+  // message box and returns false. An import is checked whole before anything is written.
+  bool ExportSection(const std::string& section, const QString& path);
+  // mapFile: HEADER=COLUMN lines for another tool's headers, as stdedit's --map-file; optional.
+  bool ImportIntoSection(const std::string& section, const QString& csv, const QString& mode,
+                         const QString& mapFile = QString());
+  bool ConvertUnits(const std::string& length, const std::string& angle);
+  // The section of the node the tree shows as current (itself, or a row's section); empty.
+  std::string CurrentSection() const;
+
   StdOpenStandard& Standard() const { return *_Open; }
   StdEditorSession& Session() const { return *_Session; }
   StdGuiDialogView* Editor() const { return _View; }
@@ -88,6 +99,9 @@ class StdGuiMainWindow : public QMainWindow {
   void ShowTable();
   void DropTable();
   void AfterChange(const QString& said);
+  void AddDataActions(QMenu* file);
+  bool ShowUnitsEditor(const std::string& address);
+  void AfterDataChange(const QString& message);
 
   std::unique_ptr<StdOpenStandard> _Open;
   std::unique_ptr<StdEditorSession> _Session;
@@ -97,6 +111,7 @@ class StdGuiMainWindow : public QMainWindow {
   QScrollArea* _EditorArea = nullptr;
   QVBoxLayout* _EditorColumn = nullptr;  // in the editor area: the panel, then the row drawing
   StdGuiDialogView* _View = nullptr;
+  QWidget* _UnitsEditor = nullptr;  // the Units node's editor, in place of a view
   QLabel* _Placeholder = nullptr;
   StdGuiRowDrawing* _RowDrawing = nullptr;
   QWidget* _TableArea = nullptr;

@@ -1,13 +1,14 @@
 #include "StdGuiSpinBox.h"
 
+#include <QLineEdit>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
 #include "ORKDlgSpinner.h"
 #include "ORKUnitTable.h"
+#include "StdNumberEntry.h"
 
 namespace {
 // Without a range the user may type any number the toolkit takes.
@@ -15,6 +16,7 @@ constexpr double kUnbounded = 1e15;
 constexpr int kDecimals = 12;
 // The feet-and-inch forms hold a number of feet.
 bool FeetForm(int code) { return code >= 50 && code <= 52; }
+const char* const kRefusedStyle = "QDoubleSpinBox { background-color: #f6c4c4; }";
 }  // namespace
 
 StdGuiSpinBox::StdGuiSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
@@ -22,17 +24,27 @@ StdGuiSpinBox::StdGuiSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
   setKeyboardTracking(false);  // one value per Enter, step or focus change, not per keystroke
   setRange(-kUnbounded, kUnbounded);
   setAccelerated(true);
-  // Beyond the range the number is clamped, as the toolkit clamps what a person types.
-  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+  // Text that cannot be read leaves the value as it was; a number beyond the range is still
+  // clamped, as the toolkit clamps what a person types.
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { Recheck(t); });
 }
 
 void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
   const QSignalBlocker block(this);
   const ORKUnitDefinition* unit = ORKUnitTable::FindByDialogCode(spinner.GetUnit());
   const double factor = unit ? unit->Factor : 1.0;
-  setSuffix(!unit                        ? QString()
-            : FeetForm(unit->DialogCode) ? QString(" ft")
-                                         : QString(" ") + unit->Symbol);
+  _Magnitude = unit ? unit->Magnitude : "";
+  _Shown = unit ? unit->Symbol : "";
+  _Factor = unit ? unit->ExactFactor : 1.0L;
+  _Pitch = spinner.GetName().Str().find("Pitch") != std::string::npos;
+  QString suffix = !unit                        ? QString()
+                   : FeetForm(unit->DialogCode) ? QString(" ft")
+                                                : QString(" ") + unit->Symbol;
+  const double shown = spinner.GetDisplayValue();
+  if (_Pitch && _Shown == "in" && shown > 0)
+    suffix += QString(" (%1 TPI)").arg(QLocale::c().toString(1.0 / shown, 'g', 4));
+  setSuffix(suffix);
   if (spinner.HasRange()) {
     const double lo = std::min(spinner.GetMin(), spinner.GetMax()) / factor;
     const double hi = std::max(spinner.GetMin(), spinner.GetMax()) / factor;
@@ -43,11 +55,13 @@ void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
     setSingleStep(1.0);
   }
   // The toolkit's own number, even outside the range (a program's SetValue is not clamped).
-  const double shown = spinner.GetDisplayValue();
   if (shown < minimum()) setMinimum(shown);
   if (shown > maximum()) setMaximum(shown);
   if (value() != shown || text().isEmpty()) setValue(shown);
+  lineEdit()->setText(textFromValue(shown) + suffix);
   setToolTip(QString::fromStdString(spinner.GetDisplayText()));
+  _Refusal.clear();
+  setStyleSheet(QString());
 }
 
 QString StdGuiSpinBox::textFromValue(double value) const {
@@ -60,20 +74,75 @@ QString StdGuiSpinBox::Number(const QString& text) const {
   return t.trimmed();
 }
 
+StdGuiSpinBox::Reading StdGuiSpinBox::Read(const QString& text) const {
+  Reading r;
+  std::string why;
+  const QString decimal = QLocale().decimalPoint();
+  char separator = 0;
+  if (decimal.size() == 1 && decimal[0].unicode() < 0x80)
+    separator = static_cast<char>(decimal[0].toLatin1());
+  std::optional<StdTypedNumber> typed =
+      StdNumberEntry::Read(Number(text).toStdString(), why, separator);
+  if (typed && _Magnitude.empty() && (!typed->Unit.empty() || typed->ThreadsPerInch)) {
+    typed.reset();
+    why = "this field takes no unit";
+  }
+  if (typed && !_Magnitude.empty() &&
+      !StdNumberEntry::InFieldUnit(*typed, _Magnitude, _Pitch, r.Value, r.Unit, why))
+    typed.reset();
+  if (!typed) {
+    r.Why = QString::fromStdString(why);
+    return r;
+  }
+  if (_Magnitude.empty()) r.Value = typed->Value;
+  if (r.Unit == _Shown) r.Unit.clear();
+  r.Ok = std::isfinite(r.Value);
+  if (!r.Ok) r.Why = "the number is too large";
+  return r;
+}
+
 double StdGuiSpinBox::valueFromText(const QString& text) const {
-  return QLocale::c().toDouble(Number(text));
+  const Reading r = Read(text);
+  // Never a different number: what cannot be read leaves the value as it is.
+  if (!r.Ok) return value();
+  if (r.Unit.empty()) return r.Value;
+  const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol(_Magnitude, r.Unit);
+  return static_cast<double>(static_cast<long double>(r.Value) * unit->ExactFactor / _Factor);
+}
+
+bool StdGuiSpinBox::TypedFor(double shown, double& value, std::string& unit) const {
+  const Reading r = Read(text());
+  // The box keeps its value to its decimals: the typed number is the one it shows if it
+  // rounds to it.
+  const double scale = std::pow(10.0, decimals());
+  if (!r.Ok || r.Unit.empty() ||
+      std::round(valueFromText(text()) * scale) != std::round(shown * scale))
+    return false;
+  value = r.Value;
+  unit = r.Unit;
+  return true;
+}
+
+void StdGuiSpinBox::MarkRefused(const QString& why) const {
+  _Refusal = why;
+  auto* self = const_cast<StdGuiSpinBox*>(this);
+  self->setStyleSheet(why.isEmpty() ? QString() : QString(kRefusedStyle));
+  if (!why.isEmpty()) self->setToolTip(why);
+}
+
+void StdGuiSpinBox::Recheck(const QString& text) {
+  const QString t = Number(text);
+  MarkRefused(t.isEmpty() || Read(text).Ok ? QString() : Read(text).Why);
 }
 
 QValidator::State StdGuiSpinBox::validate(QString& text, int&) const {
   const QString t = Number(text);
-  if (t.isEmpty() || t == "-" || t == "+" || t == "." || t == "-.") return QValidator::Intermediate;
-  bool ok = false;
-  const double v = QLocale::c().toDouble(t, &ok);
-  if (!ok) {
-    // A number being typed: "1e", "2.5e-".
-    static const QRegularExpression partial("^[+-]?[0-9]*\\.?[0-9]*([eE][+-]?)?$");
-    return partial.match(t).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
+  if (t.isEmpty()) return QValidator::Intermediate;
+  const Reading r = Read(text);
+  // Unreadable text stays in the box, red, until it is mended; it is never taken.
+  if (!r.Ok) {
+    MarkRefused(r.Why);
+    return QValidator::Intermediate;
   }
-  // Beyond the range is still a number: the spin box clamps it, as the toolkit would.
-  return std::isfinite(v) ? QValidator::Acceptable : QValidator::Invalid;
+  return QValidator::Acceptable;
 }

@@ -68,7 +68,15 @@ QWidget* StdGuiWidgetMap::Make(ORKDialog& object, QWidget* parent, StdGuiDialogV
     auto* box = new StdGuiSpinBox(parent);
     QObject::connect(box, &QDoubleSpinBox::valueChanged, box, [&view, spinner, box](double shown) {
       view.Act(
-          spinner, box, [spinner, shown] { return ORKUserActions::Set(spinner, shown); }, kEdit);
+          spinner, box,
+          [spinner, box, shown] {
+            // A number typed with a unit of its own goes to the toolkit as typed.
+            double typed = 0;
+            std::string unit;
+            return box->TypedFor(shown, typed, unit) ? ORKUserActions::Set(spinner, typed, unit)
+                                                     : ORKUserActions::Set(spinner, shown);
+          },
+          kEdit);
     });
     made = box;
   } else if (auto* editor = dynamic_cast<ORKDlgEditor*>(&object)) {

@@ -73,6 +73,17 @@ const ORKUnitDefinition* TypedUnit(const ORKDlgSpinner* spinner, const std::stri
   return nullptr;
 }
 
+// "; it takes mm, in, ...": the symbols of the spinner's magnitude, so a refusal says what works.
+std::string AcceptedUnits(const ORKDlgSpinner* spinner) {
+  const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
+  std::string list;
+  for (const ORKUnitDefinition& u : ORKUnitTable::All()) {
+    if (shown && std::string(shown->Magnitude) != u.Magnitude) continue;
+    list += (list.empty() ? "; it takes " : ", ") + std::string(u.Symbol);
+  }
+  return list;
+}
+
 ORKActionResult SetSpinner(ORKDlgSpinner* spinner, double typed, const std::string* symbol) {
   if (ORKActionResult r = Reachable("Set", "spinner", spinner); !r) return r;
   if (!std::isfinite(typed))
@@ -81,7 +92,8 @@ ORKActionResult SetSpinner(ORKDlgSpinner* spinner, double typed, const std::stri
   const ORKUnitDefinition* unit = TypedUnit(spinner, symbol);
   if (symbol && !unit)
     return Refused(E_INVALIDARG, "Set refused: " + Describe("spinner", spinner) +
-                                     " knows no unit \"" + *symbol + "\" of its magnitude");
+                                     " knows no unit \"" + *symbol + "\" of its magnitude" +
+                                     AcceptedUnits(spinner));
   double model =
       unit ? static_cast<double>(static_cast<long double>(typed) * unit->ExactFactor) : typed;
   if (spinner->HasRange()) {

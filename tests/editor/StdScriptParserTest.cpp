@@ -68,8 +68,8 @@ TEST(StdScriptParser, ErrorsNameTheSourceAndLine) {
       {"expect A b {\"k\": " + std::string(64, '[') + "\"[{\\\"[\"" + std::string(64, ']') + "}",
        "nested more than 64 levels deep"},
       {"set DiamSpinner three", "s.txt:4: \"three\" is not a number"},
-      {"set DiamSpinner 3mm", "\"3mm\" is not a number"},
-      {"set DiamSpinner 3 mm extra", "unexpected \"extra\""},
+      {"set DiamSpinner 3,5", "\"3,5\" is not a number"},  // never 35
+      {"set DiamSpinner 3 mm extra", "\"3 mm extra\" is not a number"},
       {"set", "missing control name; usage: set CONTROL NUMBER [UNIT]"},
       {"select", "missing argument; usage: select NODE"},
       {"type DescEditor \"open", "bad quoted text"},

@@ -236,7 +236,7 @@ TEST(CommandLine, ScriptErrorsNameTheLineAndExit) {
       {"select SimpleHoleValues/M3\nset NoSuchSpinner 3\n", 1, "-:2: no control \"NoSuchSpinner\""},
       {"select SimpleHoleValues/M3\nset DescEditor 3\n", 1,
        "-:2: \"DescEditor\" is a ORKDlgEditor, not a spinner"},
-      {"select SimpleHoleValues/M3\nset DiamSpinner nan\n", 1, "-:2: refused"},
+      {"select SimpleHoleValues/M3\nset DiamSpinner nan\n", 2, "-:2: \"nan\" is not a number"},
       {"select SimpleHoleValues/M3\nset DiamSpinner 3 furlong\n", 1, "-:2: refused"},
       {"select SimpleHoleValues/M3\nexpect DiamSpinner display 3.5 mm\n", 1,
        "-:2: expect DiamSpinner display: expected \"3.5 mm\", found \"3.4 mm\""},

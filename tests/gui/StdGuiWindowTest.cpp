@@ -294,8 +294,8 @@ TEST(StdGuiWindow, PanelsFollowTheirModesAnchorsAndButtons) {
   EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("DiamSpinner").value(), 9.5);
   EXPECT_EQ(f.Window().Session().Node(), "TorvexMetric/TaperedHoleValues#1");
 
-  // A node without an editor says so instead.
-  f.Select("TorvexMetric/Units");
+  // A node without an editor says so instead (the Units node has the window's own).
+  f.Select("TorvexMetric/Units/Length");
   EXPECT_EQ(f.Window().Editor(), nullptr);
   EXPECT_TRUE(f.Window().findChild<QLabel*>("EditorPlaceholder")->text().contains("no editor"));
   EXPECT_FALSE(f.Button("OKButton").isEnabled());

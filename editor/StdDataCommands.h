@@ -1,0 +1,35 @@
+#pragma once
+// The commands that carry data in and out of a standard: export and import of a hole section as
+// CSV, diff of two standards and convert of a standard's units. Each is a subcommand of the
+// program's command line; Run does the one that was given.
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+class StdDataCommands {
+ public:
+  explicit StdDataCommands(CLI::App& app);
+  // True when one of these commands was on the command line.
+  bool Parsed() const;
+  // Its exit code; throws StdEditError as the other commands do.
+  int Run(std::ostream& out);
+
+ private:
+  int Export(std::ostream& out);
+  int Import(std::ostream& out);
+  int Diff(std::ostream& out);
+  int Convert(std::ostream& out);
+
+  CLI::App* _Export;
+  CLI::App* _Import;
+  CLI::App* _Diff;
+  CLI::App* _Convert;
+  std::vector<std::string> _Args;
+  std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile;
+  std::vector<std::string> _Map, _Ignore;
+  bool _InPlace = false;
+};

@@ -1,0 +1,59 @@
+#include "StdDataVerbs.h"
+
+#include "StdCsvExport.h"
+#include "StdCsvImport.h"
+#include "StdEditError.h"
+#include "StdEditorSession.h"
+#include "StdFileLoader.h"
+#include "StdFileSaver.h"
+#include "StdOpenStandard.h"
+#include "StdScriptCommand.h"
+#include "StdUnitConverter.h"
+
+namespace {
+using V = StdScriptCommand::Verb;
+
+void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out) {
+  StdImportOptions options;
+  std::string rest = c.Value;
+  std::string mode = rest.substr(0, rest.find(' '));
+  std::string mapFile = mode.size() < rest.size() ? rest.substr(mode.size() + 1) : std::string();
+  if (!mode.empty()) options.How = StdImportOptions::ModeOf(mode);
+  if (!mapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(mapFile), mapFile);
+  const StdImportPlan plan =
+      StdCsvImport::Plan(open, c.Text, StdFileLoader::ReadFile(c.Field), c.Field, options);
+  StdCsvImport::Apply(open, plan);
+  out << StdCsvImport::Summary(plan) << '\n';
+}
+}  // namespace
+
+void StdDataVerbs::Run(StdEditorSession& session, const StdScriptCommand& c, std::ostream& out) {
+  StdOpenStandard& open = session.Open();
+  if (c.Action == V::Export) {
+    const std::string text = StdCsvExport::Write(open, c.Text, ',');
+    if (c.Field.empty())
+      out << text;
+    else
+      StdFileSaver::Save(c.Field, text);
+    return;
+  }
+  const std::string node = session.Node();
+  session.Close();
+  try {
+    if (c.Action == V::Import)
+      Import(open, c, out);
+    else
+      out << StdUnitConverter::Convert(open, c.Text == "-" ? std::string() : c.Text, c.Field)
+          << '\n';
+  } catch (...) {
+    if (!node.empty()) session.Select(node);
+    throw;
+  }
+  // A row that the import removed has no editor to come back to.
+  if (!node.empty()) {
+    try {
+      session.Select(node);
+    } catch (const StdEditError&) {
+    }
+  }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The inch diameters of the number drills (#1 to #80) and the letter drills (A to Z), as the
+// twist drill standard ASME B94.11M publishes them (also in Machinery's Handbook, twist drill
+// sizes). Shops write hole sizes with these names, so number entry takes them.
+#include <optional>
+#include <string>
+
+class StdDrillSizes {
+ public:
+  // "#1" ... "#80", "A" ... "Z": the diameter in inches; nothing for any other text.
+  static std::optional<double> Inches(const std::string& name);
+  static constexpr int LargestNumber = 80;
+};

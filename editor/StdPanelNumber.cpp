@@ -1,0 +1,79 @@
+#include "StdPanelNumber.h"
+
+#include <cmath>
+
+#include "ORKParmDictionary.h"
+#include "ORKTolerance.h"
+#include "ORKUnitTable.h"
+#include "StdEditError.h"
+#include "StdNumberEntry.h"
+#include "StdSafeText.h"
+
+StdPanelNumber::StdPanelNumber(const std::string& magnitude, const std::string& standardUnit)
+    : _Magnitude(magnitude), _Unit(standardUnit) {
+  const ORKTolerance tolerance;
+  _Resolution = tolerance.GetResolution();
+  _UpperLimit = tolerance.GetUpperLimit();
+  const ORKILvxMagnitude_var host = ORKParmDictionary::FindMagnitude(magnitude.c_str());
+  ORKListValORKILvxUnit_var units;
+  if (host && SUCCEEDED(host->GetUnits(units)))
+    for (int i = 1; i <= units.Size() && !_HostUnit; ++i)
+      if (units[i] && units[i]->GetSymbol() == ORKUnicodeString(standardUnit)) _HostUnit = units[i];
+  if (!_HostUnit)
+    throw StdEditError(
+        StdEditError::BadInput,
+        "the host's " + magnitude + " magnitude knows no unit \"" + standardUnit + "\"");
+}
+
+double StdPanelNumber::Round(double y, double resolution) {
+  if (!std::isfinite(resolution) || !(resolution > 0.0)) return y;
+  const double perUnit = std::round(1.0 / resolution);
+  if (perUnit >= 1.0 && perUnit <= 9007199254740992.0 &&
+      std::fabs(perUnit * resolution - 1.0) <= 1e-12) {
+    const double rounded = std::floor(y * perUnit + 0.5) / perUnit;
+    return std::isfinite(rounded) ? rounded : y;
+  }
+  const double rounded = std::floor(y / resolution + 0.5) * resolution;
+  return std::isfinite(rounded) ? rounded : y;
+}
+
+bool StdPanelNumber::Convert(double typed, const std::string& typedUnit, double& converted,
+                             std::string& why, bool checkRange) const {
+  const std::string& symbol = typedUnit.empty() ? _Unit : typedUnit;
+  if (!_Typed || symbol != _Typed->Symbol) _Typed = ORKUnitTable::FindBySymbol(_Magnitude, symbol);
+  const ORKUnitDefinition* unit = _Typed;
+  if (!unit) {
+    why = "knows no unit " + StdSafeText::Quote(symbol) + " of its magnitude (" + _Magnitude +
+          "); it takes " + StdNumberEntry::AcceptedUnits(_Magnitude, false);
+    return false;
+  }
+  const double model = static_cast<double>(static_cast<long double>(typed) * unit->ExactFactor);
+  const char* what = _Magnitude == "Angle" ? "an angle" : "a length";
+  if (!std::isfinite(model)) {
+    why = "the value is too large";
+    return false;
+  }
+  if (checkRange && model < 0) {
+    why = std::string(what) + " cannot be negative";
+    return false;
+  }
+  if (checkRange && model > _UpperLimit) {
+    why = std::string(what) + " beyond the host's upper limit (" + std::to_string(_UpperLimit) +
+          " model units)";
+    return false;
+  }
+  converted = _HostUnit->ConvertFromMKS(model);
+  if (!std::isfinite(converted)) {
+    why = "the value does not convert into " + _Unit;
+    return false;
+  }
+  return true;
+}
+
+bool StdPanelNumber::Store(double typed, const std::string& typedUnit, double& stored,
+                           std::string& why) const {
+  double converted = 0;
+  if (!Convert(typed, typedUnit, converted, why)) return false;
+  stored = Round(converted, _Resolution);
+  return true;
+}

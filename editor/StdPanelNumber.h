@@ -1,0 +1,39 @@
+#pragma once
+// The number a commit of a hole row's panel stores for a value typed into one of its spinners:
+// the typed number in model units (as the toolkit takes it: typed × the unit's exact factor),
+// kept within the spinner's range (0 to the host's upper limit), converted into the standard's
+// unit by the host's own unit of that symbol, and rounded to the host's resolution to the nearest
+// multiple, halves going up, exactly as the panel's row writer does. Imports and conversions
+// store through this, so a value never differs from what the panel would have stored.
+#include <string>
+
+#include "ORKILvxUnit.h"
+
+class StdPanelNumber {
+ public:
+  // magnitude "Length" or "Angle"; the standard's unit symbol. Throws StdEditError (exit 2) when
+  // the host's magnitude does not know the symbol.
+  StdPanelNumber(const std::string& magnitude, const std::string& standardUnit);
+
+  // typedUnit empty: the standard's unit. False and a reason for a unit the magnitude does not
+  // know, a value below 0 or beyond the spinner's upper limit, or one that does not convert.
+  bool Store(double typed, const std::string& typedUnit, double& stored, std::string& why) const;
+  // The same without rounding: the nearest double to the exact conversion. checkRange false
+  // converts a stored number whatever its sign and size.
+  bool Convert(double typed, const std::string& typedUnit, double& converted, std::string& why,
+               bool checkRange = true) const;
+
+  // floor(y / s + 0.5) × s, computed as k / N when s is 1/N, as the row writer does.
+  static double Round(double y, double resolution);
+  double Resolution() const { return _Resolution; }
+  const std::string& Magnitude() const { return _Magnitude; }
+
+ private:
+  std::string _Magnitude;
+  std::string _Unit;
+  ORKILvxUnit_var _HostUnit;
+  double _Resolution;
+  double _UpperLimit;
+  // The last unit typed numbers came in: a column's numbers mostly share one.
+  mutable const struct ORKUnitDefinition* _Typed = nullptr;
+};

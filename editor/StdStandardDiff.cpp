@@ -1,0 +1,235 @@
+#include "StdStandardDiff.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include "ORKStandard.h"
+#include "StdDataColumns.h"
+#include "StdOpenStandard.h"
+#include "StdSafeText.h"
+
+namespace {
+const char* const kArrow = " \xE2\x86\x92 ";  // →
+
+std::string Shortest(double v) {
+  if (v == 0) v = 0;
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+std::string Show(const ORKStandardCellValue& v) {
+  if (const auto* d = std::get_if<double>(&v)) return Shortest(*d);
+  if (const auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+  return StdSafeText::Quote(std::get<ORKUnicodeString>(v).ConvertToUTF8());
+}
+
+struct Side {
+  const StdOpenStandard& Open;
+  std::map<std::string, const StdNode*> Nodes;  // by path without the standard's name
+  void Collect(const std::vector<StdNode>& nodes, const std::string& parent) {
+    for (const StdNode& n : nodes) {
+      const std::string path = parent.empty() ? n.Name : parent + "/" + n.Name;
+      Nodes[path] = &n;
+      Collect(n.Children, path);
+    }
+  }
+  std::string Full(const std::string& path) const { return Open.Document().Name + "/" + path; }
+  ORKStandardValue& Values() const { return *Open.Standard().Values(); }
+};
+
+struct SectionUnits {
+  std::string LengthA, AngleA, LengthB, AngleB;
+};
+
+class Comparer {
+ public:
+  Comparer(const StdOpenStandard& a, const StdOpenStandard& b) : _A{a, {}}, _B{b, {}} {
+    _A.Collect(a.Document().Children, "");
+    _B.Collect(b.Document().Children, "");
+  }
+  std::vector<StdDifference> Run();
+
+ private:
+  void Add(const std::string& node, const std::string& what, const std::string& detail) {
+    _Out.push_back({node, what, detail});
+  }
+  void Rows(const std::string& path, bool surface);
+  void Columns(const std::string& path, int sa, int sb);
+  void Node(const std::string& path, const StdNode& node);
+  std::string RowCells(int sa, int ra, int sb, int rb, const SectionUnits& units);
+  Side _A, _B;
+  std::vector<StdDifference> _Out;
+};
+
+std::string UnitEntry(const Side& s, const std::string& path, const char* which) {
+  const std::string parent =
+      path.substr(0, path.rfind('/') == std::string::npos ? 0 : path.rfind('/'));
+  const std::string key =
+      s.Open.Document().Name + (parent.empty() ? "" : "/" + parent) + "/Units/" + which;
+  ORKUnicodeString text;
+  s.Values().GetStringValue(key, 1, text);
+  return text.ConvertToUTF8();
+}
+
+std::string Comparer::RowCells(int sa, int ra, int sb, int rb, const SectionUnits& u) {
+  std::string changes;
+  ORKStandardValue& va = _A.Values();
+  ORKStandardValue& vb = _B.Values();
+  for (int ca = 1; ca <= va.ColumnCount(sa); ++ca) {
+    const ORKUnicodeString& name = va.ColumnName(sa, ca);
+    const int cb = vb.FindColumn(sb, name);
+    if (cb == 0) continue;  // reported once for the section
+    ORKStandardCellValue x, y;
+    va.ReadCell(sa, ca, ra, x);
+    vb.ReadCell(sb, cb, rb, y);
+    if (x == y) continue;
+    std::string unitA, unitB;
+    if (std::holds_alternative<double>(x)) {
+      const bool angle = name.ConvertToUTF8().find("Angle") != std::string::npos;
+      unitA = angle ? u.AngleA : u.LengthA;
+      unitB = angle ? u.AngleB : u.LengthB;
+    }
+    if (!changes.empty()) changes += "; ";
+    changes += name.ConvertToUTF8() + " " + Show(x) +
+               (unitA != unitB ? " " + unitA : std::string()) + kArrow + Show(y) +
+               (unitB.empty() ? std::string() : " " + unitB);
+  }
+  return changes;
+}
+
+void Comparer::Columns(const std::string& path, int sa, int sb) {
+  ORKStandardValue& va = _A.Values();
+  ORKStandardValue& vb = _B.Values();
+  for (int c = 1; c <= va.ColumnCount(sa); ++c)
+    if (vb.FindColumn(sb, va.ColumnName(sa, c)) == 0)
+      Add(path, "only in A", "column " + va.ColumnName(sa, c).ConvertToUTF8());
+  for (int c = 1; c <= vb.ColumnCount(sb); ++c)
+    if (va.FindColumn(sa, vb.ColumnName(sb, c)) == 0)
+      Add(path, "only in B", "column " + vb.ColumnName(sb, c).ConvertToUTF8());
+}
+
+// Each row's name, and how many rows before it bear the same one.
+std::vector<std::pair<std::string, std::size_t>> Occurrences(ORKStandardValue& v, int section,
+                                                             std::map<std::string, int>& counts) {
+  std::vector<std::pair<std::string, std::size_t>> rows;
+  for (int r = 1; r <= v.RowCount(section); ++r) {
+    std::string name = v.RowName(section, r).ConvertToUTF8();
+    const int k = counts[name]++;
+    rows.emplace_back(std::move(name), static_cast<std::size_t>(k));
+  }
+  return rows;
+}
+
+std::string RowLabel(const std::string& name, int row, int count) {
+  return count == 1 && !name.empty()
+             ? StdSafeText::Quote(name)
+             : StdSafeText::Quote(name) + " (row " + std::to_string(row) + ")";
+}
+
+void Comparer::Rows(const std::string& path, bool surface) {
+  const int sa = _A.Values().FindSection(_A.Full(path));
+  const int sb = _B.Values().FindSection(_B.Full(path));
+  if (sa < 0 || sb < 0) return;
+  Columns(path, sa, sb);
+  // A surface reads the root's units.
+  const std::string where = surface ? "x" : path;
+  const SectionUnits units{UnitEntry(_A, where, "Length"), UnitEntry(_A, where, "Angle"),
+                           UnitEntry(_B, where, "Length"), UnitEntry(_B, where, "Angle")};
+  if (surface) {
+    const std::string changes = RowCells(sa, 1, sb, 1, units);
+    if (!changes.empty()) Add(path, "changed", changes);
+    return;
+  }
+  // Rows of one name pair up in order: a unique name by name, repeated or empty ones by position.
+  std::map<std::string, int> countA, countB;
+  const auto rowsA = Occurrences(_A.Values(), sa, countA);
+  const auto rowsB = Occurrences(_B.Values(), sb, countB);
+  std::map<std::pair<std::string, std::size_t>, int> whereB;
+  for (std::size_t i = 0; i < rowsB.size(); ++i) whereB[rowsB[i]] = static_cast<int>(i) + 1;
+  std::map<std::pair<std::string, std::size_t>, bool> matched;
+  for (std::size_t i = 0; i < rowsA.size(); ++i) {
+    const int r = static_cast<int>(i) + 1;
+    const std::string& name = rowsA[i].first;
+    auto other = whereB.find(rowsA[i]);
+    if (other == whereB.end()) {
+      Add(path, "only in A", "row " + RowLabel(name, r, countA[name]));
+      continue;
+    }
+    matched[rowsA[i]] = true;
+    const std::string changes = RowCells(sa, r, sb, other->second, units);
+    const std::string row =
+        countA[name] == 1 && !name.empty() ? "/" + name : "#" + std::to_string(r);
+    if (!changes.empty()) Add(path + row, "changed", changes);
+  }
+  for (std::size_t i = 0; i < rowsB.size(); ++i)
+    if (!matched.count(rowsB[i]))
+      Add(path, "only in B",
+          "row " + RowLabel(rowsB[i].first, static_cast<int>(i) + 1, countB[rowsB[i].first]));
+}
+
+void Comparer::Node(const std::string& path, const StdNode& node) {
+  auto it = _B.Nodes.find(path);
+  if (it == _B.Nodes.end()) {
+    // Children of a node only in A go with it.
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || _B.Nodes.count(path.substr(0, slash)))
+      Add(path, "only in A", "node");
+    return;
+  }
+  const StdNode& other = *it->second;
+  if (node.NodeKind != other.NodeKind || node.LateType != other.LateType) {
+    Add(path, "changed", "late type " + node.LateType + kArrow + other.LateType);
+    return;
+  }
+  if (node.NodeKind == StdNode::Kind::Entry) {
+    ORKUnicodeString x, y;
+    _A.Values().GetStringValue(_A.Full(path), 1, x);
+    _B.Values().GetStringValue(_B.Full(path), 1, y);
+    if (x != y) Add(path, "changed", x.ConvertToUTF8() + kArrow + y.ConvertToUTF8());
+  }
+  if (node.NodeKind == StdNode::Kind::Section) Rows(path, false);
+  if (node.NodeKind == StdNode::Kind::Surface) Rows(path, true);
+}
+
+std::vector<StdDifference> Comparer::Run() {
+  const StdDocument& a = _A.Open.Document();
+  const StdDocument& b = _B.Open.Document();
+  if (a.Name != b.Name)
+    Add("", "changed", "name " + StdSafeText::Quote(a.Name) + kArrow + StdSafeText::Quote(b.Name));
+  if (a.ReadOnly != b.ReadOnly)
+    Add("", "changed",
+        std::string("readOnly ") + (a.ReadOnly ? "true" : "false") + kArrow +
+            (b.ReadOnly ? "true" : "false"));
+  if (a.Notes != b.Notes) Add("", "changed", "notes");
+  for (const auto& [path, node] : _A.Nodes) Node(path, *node);
+  for (const auto& [path, node] : _B.Nodes) {
+    const std::size_t slash = path.rfind('/');
+    if (!_A.Nodes.count(path) &&
+        (slash == std::string::npos || _A.Nodes.count(path.substr(0, slash))))
+      Add(path, "only in B", "node");
+  }
+  return _Out;
+}
+}  // namespace
+
+std::vector<StdDifference> StdStandardDiff::Compare(const StdOpenStandard& a,
+                                                    const StdOpenStandard& b) {
+  return Comparer(a, b).Run();
+}
+
+std::string StdStandardDiff::Text(const std::vector<StdDifference>& differences) {
+  std::string out;
+  for (const StdDifference& d : differences)
+    out += (d.Node.empty() ? std::string("(standard)") : StdSafeText::Escape(d.Node)) + ": " +
+           d.What + ": " + StdSafeText::Escape(d.Detail) + "\n";
+  return out;
+}
+
+nlohmann::ordered_json StdStandardDiff::Json(const std::vector<StdDifference>& differences) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const StdDifference& d : differences)
+    list.push_back({{"node", d.Node}, {"what", d.What}, {"detail", d.Detail}});
+  return {{"equal", differences.empty()}, {"differences", list}};
+}

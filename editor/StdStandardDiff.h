@@ -1,0 +1,25 @@
+#pragma once
+// What differs between two standards: per hole section the rows only in A, only in B and the
+// rows in both whose cells differ (rows matched by name, and by position among rows whose names
+// repeat or are empty), each changed cell as old -> new in the section's units; likewise the
+// surface nodes' values, the unit entries, nodes only in one of them and the standard's own name,
+// notes and read-only flag. Paths leave the standard's name out, so two standards of different
+// names compare node by node.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+class StdOpenStandard;
+
+struct StdDifference {
+  std::string Node;  // the section, surface, entry or row, without the standard's name
+  std::string What;  // "only in A", "only in B", "changed", "units"
+  std::string Detail;
+};
+
+class StdStandardDiff {
+ public:
+  static std::vector<StdDifference> Compare(const StdOpenStandard& a, const StdOpenStandard& b);
+  static std::string Text(const std::vector<StdDifference>& differences);
+  static nlohmann::ordered_json Json(const std::vector<StdDifference>& differences);
+};

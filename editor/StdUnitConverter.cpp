@@ -1,0 +1,162 @@
+#include "StdUnitConverter.h"
+
+#include <vector>
+
+#include "ORKStandard.h"
+#include "ORKUnitTable.h"
+#include "StdDataColumns.h"
+#include "StdEditError.h"
+#include "StdNumberEntry.h"
+#include "StdOpenStandard.h"
+#include "StdPanelNumber.h"
+#include "StdSafeText.h"
+
+namespace {
+struct Units {
+  std::string Length, Angle;
+};
+
+struct Write {
+  int Section, Column, Row;
+  double Value;
+};
+
+struct Entry {
+  std::string Path, Text;
+};
+
+class Converter {
+ public:
+  Converter(StdOpenStandard& open, Units to) : _Open(open), _To(std::move(to)) {}
+  void Walk(const std::vector<StdNode>& nodes, const std::string& parent, const Units& inherited,
+            const Units& root);
+  std::vector<Write> Writes;
+  std::vector<Entry> Entries;
+
+ private:
+  double Converted(const std::string& magnitude, double v, const std::string& from,
+                   const std::string& to) const;
+  void Rows(const std::string& path, const Units& from, bool surface);
+  std::vector<std::pair<int, const char*>> Numbers(const std::string& path, bool surface) const;
+  Units UnitsAmong(const std::vector<StdNode>& nodes, const std::string& parent,
+                   const Units& inherited);
+  std::string Text(const std::string& path) const {
+    ORKUnicodeString text;
+    _Open.Standard().Values()->GetStringValue(path, 1, text);
+    return text.ConvertToUTF8();
+  }
+  StdOpenStandard& _Open;
+  Units _To;
+};
+
+double Converter::Converted(const std::string& magnitude, double v, const std::string& from,
+                            const std::string& to) const {
+  if (from == to) return v;
+  std::string why;
+  const StdPanelNumber there(magnitude, to), back(magnitude, from);
+  double y = 0, again = 0;
+  if (!there.Convert(v, from, y, why, false))
+    throw StdEditError(StdEditError::BadInput, "cannot convert " + std::to_string(v) + " " + from +
+                                                   " into " + to + ": " + why);
+  const double rounded = StdPanelNumber::Round(y, there.Resolution());
+  // Rounding is kept when it loses nothing: the rounded number converts back to v as it is, or
+  // as a commit in the old unit would round it.
+  if (back.Convert(rounded, to, again, why, false) &&
+      (again == v || StdPanelNumber::Round(again, back.Resolution()) == v))
+    return rounded;
+  return y;
+}
+
+// The number columns of a section or surface and the magnitude of each.
+std::vector<std::pair<int, const char*>> Converter::Numbers(const std::string& path,
+                                                            bool surface) const {
+  ORKStandardValue& values = *_Open.Standard().Values();
+  const int section = values.FindSection(path);
+  std::vector<std::pair<int, const char*>> numbers;
+  if (surface) {
+    for (int c = 2; c <= values.ColumnCount(section); ++c)
+      if (values.ColumnType(section, c) == ORKStdValueType_Real) numbers.emplace_back(c, "Length");
+    return numbers;
+  }
+  const StdDataColumns columns = StdDataColumns::Of(_Open, path);
+  for (std::size_t c = 0; c < columns.Columns.size(); ++c) {
+    const StdDataKind kind = columns.Columns[c].Kind;
+    if (kind == StdDataKind::Length || kind == StdDataKind::Angle)
+      numbers.emplace_back(static_cast<int>(c) + 1, StdDataColumns::MagnitudeOf(kind));
+  }
+  return numbers;
+}
+
+void Converter::Rows(const std::string& path, const Units& from, bool surface) {
+  ORKStandardValue& values = *_Open.Standard().Values();
+  const int section = values.FindSection(path);
+  if (section < 0) return;
+  for (const auto& [column, magnitude] : Numbers(path, surface)) {
+    const bool angle = std::string(magnitude) == "Angle";
+    const std::string& to = angle ? _To.Angle : _To.Length;
+    const std::string& was = angle ? from.Angle : from.Length;
+    if (to.empty() || to == was) continue;
+    for (int r = 1; r <= values.RowCount(section); ++r) {
+      ORKStandardCellValue cell;
+      if (SUCCEEDED(values.ReadCell(section, column, r, cell)) &&
+          std::holds_alternative<double>(cell))
+        Writes.push_back(
+            {section, column, r, Converted(magnitude, std::get<double>(cell), was, to)});
+    }
+  }
+}
+
+// The units a Units node among the nodes gives, and its entries queued for the new symbols.
+Units Converter::UnitsAmong(const std::vector<StdNode>& nodes, const std::string& parent,
+                            const Units& inherited) {
+  for (const StdNode& n : nodes) {
+    if (n.Name != "Units" || n.NodeKind != StdNode::Kind::Plain) continue;
+    const std::string base = parent + "/Units/";
+    for (const StdNode& e : n.Children) {
+      if (e.NodeKind != StdNode::Kind::Entry) continue;
+      const std::string& to = e.Name.find("Length") != std::string::npos ? _To.Length : _To.Angle;
+      if (!to.empty()) Entries.push_back({base + e.Name, to});
+    }
+    return {Text(base + "Length"), Text(base + "Angle")};
+  }
+  return inherited;
+}
+
+void Converter::Walk(const std::vector<StdNode>& nodes, const std::string& parent,
+                     const Units& inherited, const Units& root) {
+  const Units units = UnitsAmong(nodes, parent, inherited);
+  // Surfaces read the root's units wherever they are.
+  const Units& top = root.Length.empty() ? units : root;
+  for (const StdNode& n : nodes) {
+    const std::string path = parent + "/" + n.Name;
+    if (n.NodeKind == StdNode::Kind::Plain && n.Name != "Units") Walk(n.Children, path, units, top);
+    if (n.NodeKind == StdNode::Kind::Section) Rows(path, units, false);
+    if (n.NodeKind == StdNode::Kind::Surface) Rows(path, top, true);
+  }
+}
+}  // namespace
+
+std::string StdUnitConverter::Convert(StdOpenStandard& open, const std::string& length,
+                                      const std::string& angle) {
+  if (open.Standard().ReadOnly())
+    throw StdEditError(StdEditError::Refused,
+                       open.Label() + " is read-only: its units cannot be converted");
+  for (const auto& [unit, magnitude] : {std::pair{length, "Length"}, std::pair{angle, "Angle"}})
+    if (!unit.empty() && !ORKUnitTable::FindBySymbol(magnitude, unit))
+      throw StdEditError(StdEditError::BadInput,
+                         "no " + std::string(magnitude) + " unit " + StdSafeText::Quote(unit) +
+                             "; there are " + StdNumberEntry::AcceptedUnits(magnitude, false));
+  // Everything is converted before anything is written.
+  Converter converter(open, {length, angle});
+  converter.Walk(open.Document().Children, open.Document().Name, {}, {});
+  ORKStandardValue& values = *open.Standard().Values();
+  for (const Write& w : converter.Writes)
+    if (FAILED(values.WriteCell(w.Section, w.Column, w.Row, w.Value)))
+      throw StdEditError(StdEditError::BadInput, "a converted value cannot be written");
+  for (const Entry& e : converter.Entries)
+    if (!open.SetEntryText(e.Path, e.Text))
+      throw StdEditError(StdEditError::BadInput, e.Path + ": the unit entry cannot be written");
+  return open.Label() + ": " + std::to_string(converter.Writes.size()) + " value(s) converted" +
+         (length.empty() ? "" : ", lengths in " + length) +
+         (angle.empty() ? "" : ", angles in " + angle);
+}

@@ -1,0 +1,230 @@
+// The window's data commands: a section exported and imported as CSV, and the Units node's
+// editor, which converts the standard into the units chosen. They run the same classes as
+// stdedit's export, import and convert.
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+
+#include "ORKStandard.h"
+#include "ORKUnitTable.h"
+#include "StdCsvExport.h"
+#include "StdCsvImport.h"
+#include "StdEditError.h"
+#include "StdEditorSession.h"
+#include "StdFileLoader.h"
+#include "StdFileSaver.h"
+#include "StdGuiMainWindow.h"
+#include "StdGuiStandardTree.h"
+#include "StdHistory.h"
+#include "StdNodeResolver.h"
+#include "StdOpenStandard.h"
+#include "StdSafeText.h"
+#include "StdUnitConverter.h"
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QComboBox* UnitCombo(QWidget* parent, const char* name, const char* magnitude,
+                     const std::string& current) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(name);
+  for (const ORKUnitDefinition& u : ORKUnitTable::All())
+    if (std::string(u.Magnitude) == magnitude) combo->addItem(u.Symbol);
+  combo->setCurrentText(Q(current));
+  return combo;
+}
+}  // namespace
+
+void StdGuiMainWindow::AddDataActions(QMenu* file) {
+  QAction* exportAction = file->addAction(tr("&Export section..."));
+  exportAction->setObjectName("actionExportSection");
+  connect(exportAction, &QAction::triggered, this, [this] {
+    const std::string section = CurrentSection();
+    if (section.empty()) return Error(tr("Select a hole section (or one of its rows) to export."));
+    const QString path = _Chooser ? _Chooser(true, QString())
+                                  : QFileDialog::getSaveFileName(
+                                        this, tr("Export the section as"), QString(),
+                                        tr("CSV (*.csv);;TSV (*.tsv *.txt);;All files (*)"));
+    if (!path.isEmpty()) ExportSection(section, path);
+  });
+  QAction* importAction = file->addAction(tr("&Import into section..."));
+  importAction->setObjectName("actionImportSection");
+  connect(importAction, &QAction::triggered, this, [this] {
+    const std::string section = CurrentSection();
+    if (section.empty())
+      return Error(tr("Select the hole section (or one of its rows) to import into."));
+    const QString path = _Chooser ? _Chooser(false, QString())
+                                  : QFileDialog::getOpenFileName(
+                                        this, tr("Import into %1").arg(Q(section)), QString(),
+                                        tr("CSV (*.csv *.tsv *.txt);;All files (*)"));
+    if (path.isEmpty()) return;
+    bool ok = false;
+    const QString mode = QInputDialog::getItem(
+        this, tr("Import"),
+        tr("Rows by name (merge), exactly the file's rows (replace), or added (append):"),
+        {"merge", "replace", "append"}, 0, false, &ok);
+    if (!ok) return;
+    // Another tool's headers: a map file, as stdedit's --map-file; cancelled, none.
+    const QString map =
+        _Chooser ? QString()
+                 : QFileDialog::getOpenFileName(
+                       this, tr("A map of the file's headers to the section's columns (optional)"),
+                       QString(), tr("Maps (*.map *.txt);;All files (*)"));
+    ImportIntoSection(section, path, mode, map);
+  });
+}
+
+std::string StdGuiMainWindow::CurrentSection() const {
+  const std::string address = _Tree->CurrentAddress();
+  if (address.empty()) return {};
+  try {
+    StdNodeRef ref = StdNodeResolver::Resolve(_Open->Standard(), address);
+    if (ref.Node->GetKind() == ORKStandardObject::Kind::Row) {
+      const std::string path = ref.Node->Path().ConvertToUTF8();
+      const int section = ref.Node->Section();
+      return section >= 0 ? _Open->Standard().Values()->SectionName(section).ConvertToUTF8() : path;
+    }
+    return ref.Node->GetKind() == ORKStandardObject::Kind::Section
+               ? ref.Node->Path().ConvertToUTF8()
+               : std::string();
+  } catch (const StdEditError&) {
+    return {};
+  }
+}
+
+bool StdGuiMainWindow::ExportSection(const std::string& section, const QString& path) {
+  try {
+    const char separator = path.endsWith(".tsv") || path.endsWith(".txt") ? '\t' : ',';
+    StdFileSaver::Save(path.toStdString(), StdCsvExport::Write(*_Open, section, separator));
+  } catch (const StdEditError& e) {
+    Error(Q(e.what()));
+    return false;
+  }
+  statusBar()->showMessage(tr("Exported %1 to %2").arg(Q(section), path), 5000);
+  return true;
+}
+
+void StdGuiMainWindow::AfterDataChange(const QString& message) {
+  const std::string node = _Session->Node().empty() ? _Tree->CurrentAddress() : _Session->Node();
+  _Tree->Show(_Open->Standard());
+  _Tree->SetCurrentAddress(node);
+  CloseEditor();
+  if (!ShowUnitsEditor(node)) {
+    QString why;
+    try {
+      if (!node.empty()) _Session->Select(node);
+    } catch (const StdEditError& e) {
+      why = Q(e.what());
+    }
+    ShowEditor(why);
+  }
+  statusBar()->showMessage(message, 8000);
+  Refresh();
+}
+
+bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QString& csv,
+                                         const QString& mode, const QString& mapFile) {
+  if (!ConfirmEditor()) return false;
+  try {
+    StdImportOptions options;
+    options.How = StdImportOptions::ModeOf(mode.toStdString());
+    if (!mapFile.isEmpty())
+      options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString()), mapFile.toStdString());
+    const StdImportPlan plan = StdCsvImport::Plan(
+        *_Open, section, StdFileLoader::ReadFile(csv.toStdString()), csv.toStdString(), options);
+    CloseEditor();
+    // One step of the history, which Edit → Undo takes back whole.
+    StdHistory& history = _Open->History();
+    history.Begin("import of " + StdSafeText::Cut(csv.toStdString()) + " into " +
+                  StdSafeText::Cut(section));
+    try {
+      StdCsvImport::Apply(*_Open, plan);
+    } catch (...) {
+      history.Abort();
+      throw;
+    }
+    history.Commit();
+    AfterDataChange(Q(StdCsvImport::Summary(plan)));
+  } catch (const StdEditError& e) {
+    Error(Q(e.what()));
+    return false;
+  }
+  return true;
+}
+
+bool StdGuiMainWindow::ConvertUnits(const std::string& length, const std::string& angle) {
+  if (!ConfirmEditor()) return false;
+  try {
+    CloseEditor();
+    StdHistory& history = _Open->History();
+    history.Begin("conversion into " + length + " and " + angle);
+    std::string summary;
+    try {
+      summary = StdUnitConverter::Convert(*_Open, length, angle);
+    } catch (...) {
+      history.Abort();
+      throw;
+    }
+    history.Commit();
+    AfterDataChange(Q(summary));
+  } catch (const StdEditError& e) {
+    AfterDataChange(QString());
+    Error(Q(e.what()));
+    return false;
+  }
+  return true;
+}
+
+bool StdGuiMainWindow::ShowUnitsEditor(const std::string& address) {
+  StdNodeRef ref;
+  try {
+    ref = StdNodeResolver::Resolve(_Open->Standard(), address);
+  } catch (const StdEditError&) {
+    return false;
+  }
+  ORKString lateType;
+  ref.Node->GetLateType(lateType);
+  if (lateType.Str() != "ORKStd_Units") return false;
+  const std::string path = ref.Node->Path().ConvertToUTF8();
+  auto entry = [this, &path](const char* name) {
+    ORKUnicodeString text;
+    _Open->Standard().Values()->GetStringValue(path + "/" + name, 1, text);
+    return text.ConvertToUTF8();
+  };
+  auto* editor = new QWidget();
+  editor->setObjectName("UnitsEditor");
+  auto* form = new QFormLayout(editor);
+  form->addRow(new QLabel(tr("The standard's units. OK converts every stored length and angle "
+                             "into the units chosen."),
+                          editor));
+  QComboBox* length = UnitCombo(editor, "LengthUnitCombo", "Length", entry("Length"));
+  QComboBox* angle = UnitCombo(editor, "AngleUnitCombo", "Angle", entry("Angle"));
+  form->addRow(tr("Length"), length);
+  form->addRow(tr("Angle"), angle);
+  auto* ok = new QPushButton(tr("Convert"), editor);
+  ok->setObjectName("ConvertButton");
+  ok->setEnabled(!ReadOnly());
+  length->setEnabled(!ReadOnly());
+  angle->setEnabled(!ReadOnly());
+  form->addRow(ok);
+  connect(ok, &QPushButton::clicked, this, [this, length, angle] {
+    // The conversion rebuilds this editor: it runs after the click has returned.
+    const std::string l = length->currentText().toStdString();
+    const std::string a = angle->currentText().toStdString();
+    QMetaObject::invokeMethod(
+        this, [this, l, a] { ConvertUnits(l, a); }, Qt::QueuedConnection);
+  });
+  _UnitsEditor = editor;
+  _EditorColumn->insertWidget(0, editor);
+  _Tree->SetCurrentAddress(address);
+  _Placeholder->setVisible(false);
+  _EditorArea->setVisible(true);
+  Refresh();
+  return true;
+}

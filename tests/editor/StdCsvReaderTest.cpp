@@ -1,0 +1,80 @@
+// CSV as spreadsheets and other tools write it: quoting, separators, line ends, a byte-order mark,
+// comment lines; and the errors, each with its line and field.
+#include <gtest/gtest.h>
+
+#include "StdCsvReader.h"
+#include "StdCsvWriter.h"
+#include "StdEditError.h"
+
+namespace {
+std::vector<std::vector<std::string>> Texts(const std::vector<StdCsvRecord>& records) {
+  std::vector<std::vector<std::string>> out;
+  for (const StdCsvRecord& r : records) {
+    out.emplace_back();
+    for (const StdCsvField& f : r.Fields) out.back().push_back(f.Text);
+  }
+  return out;
+}
+using Table = std::vector<std::vector<std::string>>;
+}  // namespace
+
+TEST(CsvReader, ReadsQuotingSeparatorsLineEndsAndMark) {
+  const struct {
+    const char* Text;
+    Table Expected;
+  } cases[] = {
+      {"a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
+      {"a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}},
+      {"\xEF\xBB\xBF"
+       "a;b\r\n1,5;2\r\n",
+       {{"a", "b"}, {"1,5", "2"}}},
+      {"a\tb\n1\t\"x\ty\"\n", {{"a", "b"}, {"1", "x\ty"}}},
+      {"a,b\n\"say \"\"hi\"\"\",\"two\nlines\"\n", {{"a", "b"}, {"say \"hi\"", "two\nlines"}}},
+      {"# a comment\n# another\na,b\n\n1,\n", {{"a", "b"}, {"1", ""}}},
+      {"a,b\n#10,x\n", {{"a", "b"}, {"#10", "x"}}},  // only lines before the header are comments
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(Texts(StdCsvReader::Read(c.Text, "t.csv")), c.Expected);
+  }
+}
+
+TEST(CsvReader, RecordsKeepTheLineTheyStartOn) {
+  auto records = StdCsvReader::Read("# c\na,b\n\"x\ny\",1\n\n2,3\n", "t.csv");
+  ASSERT_EQ(records.size(), 3U);
+  EXPECT_EQ(records[0].Line, 2);
+  EXPECT_EQ(records[1].Line, 3);
+  EXPECT_EQ(records[2].Line, 6);
+  EXPECT_EQ(records[2].Fields[1].Column, 2);
+}
+
+TEST(CsvReader, ErrorsNameLineAndField) {
+  const struct {
+    const char* Text;
+    const char* Message;
+  } cases[] = {
+      {"a,b\n1,\"open\n", "t.csv: 2:2: a quoted field is never closed"},
+      {"a,b\n1,\"x\"y\n", "t.csv: 2:2: text after the closing quote"},
+      {"a,b\n1,x\"y\n", "t.csv: 2:2: a quote inside a field"},
+      {"", "t.csv: no header line"},
+      {"# only a comment\n", "t.csv: no header line"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    try {
+      StdCsvReader::Read(c.Text, "t.csv");
+      ADD_FAILURE() << "read";
+    } catch (const StdEditError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+      EXPECT_EQ(e.ExitCode(), 2);
+    }
+  }
+}
+
+TEST(CsvWriter, QuotesWhatNeedsItAndReadsBack) {
+  const std::vector<std::string> fields = {"plain", "a,b", "say \"hi\"", "two\nlines", " pad", ""};
+  StdCsvWriter w(',');
+  w.Record(fields);
+  EXPECT_EQ(w.Text(), "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\" pad\",\n");
+  EXPECT_EQ(Texts(StdCsvReader::Read(w.Text(), "t.csv")), Table{fields});
+}

@@ -1,0 +1,648 @@
+// Data in and out through the program, on the bundled standards: export and import of every hole
+// kind in each mode, import errors with their place and nothing written, diff, convert, number
+// entry through set, other tools' tables through a map and the published tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "StdCsvReader.h"
+#include "StdeditProcess.h"
+#include "TempFolder.h"
+
+namespace {
+using json = nlohmann::ordered_json;
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+const char* const kMetricSections[] = {
+    "SimpleHoleValues",
+    "CounterBoredHoleValues",
+    "CounterSunkHoleValues",
+    "CounterDrilledHoleValues",
+    "TaperedHoleValues",
+    "ClearanceHoles/SimpleHoleValues",
+    "PlainCounterDrills/CounterDrilledHoleValues",
+    "TaperPins/TaperedHoleValues",
+};
+
+std::string Export(const std::string& file, const std::string& section) {
+  StdeditResult r = StdeditProcess::Run({"export", file, section});
+  EXPECT_EQ(r.ExitCode, 0) << r.Err;
+  return r.Out;
+}
+
+// The exported rows by name: header (without its unit) -> field.
+std::map<std::string, std::map<std::string, std::string>> RowsByName(const std::string& csv) {
+  std::vector<StdCsvRecord> records = StdCsvReader::Read(csv, "export");
+  std::vector<std::string> names;
+  for (const StdCsvField& f : records[0].Fields)
+    names.push_back(f.Text.substr(0, f.Text.find(" [")));
+  std::map<std::string, std::map<std::string, std::string>> rows;
+  for (std::size_t r = 1; r < records.size(); ++r)
+    for (std::size_t c = 0; c < names.size(); ++c)
+      rows[records[r].Fields[0].Text][names[c]] = records[r].Fields[c].Text;
+  return rows;
+}
+
+std::string Field(const std::string& csv, const std::string& row, const std::string& column) {
+  return RowsByName(csv)[row][column];
+}
+
+// Each row of a bundled section is among the imported ones with the same cells, but for the
+// columns the published table does not give; the count of the bundled rows.
+std::size_t ExpectPublishedRows(std::map<std::string, std::map<std::string, std::string>>& imported,
+                                const std::string& standard, const std::vector<std::string>& path,
+                                const std::vector<std::string>& notPublished) {
+  std::string section;
+  for (const std::string& s : path) section += (section.empty() ? "" : "/") + s;
+  const auto bundled = RowsByName(Export(StdeditProcess::Standards(standard), section));
+  for (const auto& [name, cells] : bundled) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(imported.count(name));
+    for (const auto& [column, value] : cells)
+      if (std::find(notPublished.begin(), notPublished.end(), column) == notPublished.end()) {
+        EXPECT_EQ(imported[name][column], value) << column;
+      }
+  }
+  return bundled.size();
+}
+
+// A copy of a bundled standard with the rows of one section (a path of child names) emptied.
+std::string WithEmptySection(const std::string& bundled, const std::vector<std::string>& path) {
+  json j = json::parse(TempFolder::Read(StdeditProcess::Standards(bundled)));
+  json* node = &j;
+  for (const std::string& name : path)
+    for (json& child : (*node)["children"])
+      if (child["name"] == name) node = &child;
+  (*node)["rows"] = json::array();
+  return j.dump(2);
+}
+}  // namespace
+
+TEST(DataCommands, ExportThenImportKeepsEveryBundledFileByteForByte) {
+  TempFolder dir;
+  const struct {
+    const char* File;
+    std::vector<const char*> Sections;
+  } standards[] = {
+      {"metric.json", {std::begin(kMetricSections), std::end(kMetricSections)}},
+      {"inch.json", {"CounterBoredHoleValues", "SimpleHoleValues"}},
+  };
+  for (const auto& s : standards) {
+    const std::string original = TempFolder::Read(StdeditProcess::Standards(s.File));
+    const std::string copy = dir.Write(s.File, original);
+    for (const char* section : s.Sections)
+      for (const char* format : {"csv", "tsv"})
+        for (const char* mode : {"replace", "merge"}) {
+          SCOPED_TRACE(std::string(s.File) + " " + section + " " + format + " " + mode);
+          StdeditResult e = StdeditProcess::Run(
+              {"export", copy, section, "--format", format, "-o", dir.File("rows.csv")});
+          ASSERT_EQ(e.ExitCode, 0) << e.Err;
+          StdeditResult i = StdeditProcess::Run(
+              {"import", copy, section, dir.File("rows.csv"), "--mode", mode, "--in-place"});
+          ASSERT_EQ(i.ExitCode, 0) << i.Err;
+          EXPECT_EQ(TempFolder::Read(copy), original);
+        }
+  }
+}
+
+TEST(DataCommands, ExportWritesUnitsInTheHeaderAndQuotesTexts) {
+  const std::string csv = Export(StdeditProcess::Standards("metric.json"), "TaperedHoleValues");
+  EXPECT_EQ(csv.substr(0, csv.find('\n')),
+            "Name,Diameter [mm],MainDepth [mm],TaperAngle [deg],Anchor,ThreadDiameter [mm],"
+            "Pitch [mm],ThreadDescription");
+  EXPECT_TRUE(Has(csv, "\n1/8 NPT,8.611,9.525,1.7899,1,10.287,0.941,1/8-27 NPT\n")) << csv;
+  TempFolder dir;
+  const std::string file =
+      dir.Write("m.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  dir.Write("q.csv", "Name,Diameter\n\"M3, \"\"fine\"\"\",3\n");
+  ASSERT_EQ(StdeditProcess::Run({"import", file, "CounterBoredHoleValues", dir.File("q.csv"),
+                                 "--mode", "append", "--in-place"})
+                .ExitCode,
+            0);
+  EXPECT_TRUE(Has(Export(file, "CounterBoredHoleValues"), "\n\"M3, \"\"fine\"\"\",3,0,0\n"));
+}
+
+TEST(DataCommands, ImportModesMatchByNameKeepMissingColumnsAndReplaceExactly) {
+  TempFolder dir;
+  const std::string original = TempFolder::Read(StdeditProcess::Standards("metric.json"));
+  const std::string file = dir.File("m.json");
+  const std::string section = "CounterBoredHoleValues";
+  auto import = [&](const std::string& csv, const char* mode) {
+    dir.Write("m.json", original);
+    dir.Write("in.csv", csv);
+    StdeditResult r = StdeditProcess::Run(
+        {"import", file, section, dir.File("in.csv"), "--mode", mode, "--in-place"});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err;
+    return Export(file, section);
+  };
+  // Merge: M3 gets a counterbore in inches and keeps its diameter; M99 is new, with defaults.
+  std::string out =
+      import("CounterBoreDiameter [in],Name,Diameter\n1/4,M3,\n0.25,M99,9\n", "merge");
+  auto rows = RowsByName(out);
+  EXPECT_EQ(rows.size(), 14U);
+  EXPECT_EQ(rows["M3"]["CounterBoreDiameter"], "6.35");
+  EXPECT_EQ(rows["M3"]["Diameter"], "3.4");
+  EXPECT_EQ(rows["M3"]["CounterBoreDepth"], "3.4");
+  EXPECT_EQ(rows["M99"]["Diameter"], "9");
+  EXPECT_EQ(rows["M99"]["CounterBoreDiameter"], "6.35");
+  EXPECT_EQ(rows["M99"]["CounterBoreDepth"], "0");
+  EXPECT_TRUE(out.substr(out.rfind('\n', out.size() - 2)).find("M99") != std::string::npos);
+  // Empty number cells keep the row's value too.
+  EXPECT_EQ(Field(import("Name,Diameter,CounterBoreDepth\nM3,,4\n", "merge"), "M3", "Diameter"),
+            "3.4");
+
+  // Replace: exactly the file's rows in its order; a known name keeps its other values.
+  out = import("Name,Diameter\nNew,5\nM3,3.5\n", "replace");
+  EXPECT_EQ(out,
+            "Name,Diameter [mm],CounterBoreDiameter [mm],CounterBoreDepth [mm]\n"
+            "New,5,0,0\nM3,3.5,6,3.4\n");
+
+  // Append: every row added, also under a name the section has.
+  out = import("Name,Diameter\nM3,9\n", "append");
+  EXPECT_EQ(RowsByName(out).size(), 13U);  // by name: M3 is there twice
+  EXPECT_TRUE(Has(out, "\nM3,9,0,0\n")) << out;
+  EXPECT_TRUE(Has(out, "\nM3,3.4,6,3.4\n")) << out;
+
+  // The countersunk panel stores the value its mode does not give as 0; so does an import.
+  dir.Write("m.json", original);
+  dir.Write("cs.csv",
+            "Name,Mode,CounterSunkDepth,CounterSunkAngle,CounterSunkDiameter\nM3,0,1.5,90,7\n");
+  ASSERT_EQ(StdeditProcess::Run(
+                {"import", file, "CounterSunkHoleValues", dir.File("cs.csv"), "--in-place"})
+                .ExitCode,
+            0);
+  rows = RowsByName(Export(file, "CounterSunkHoleValues"));
+  EXPECT_EQ(rows["M3"]["CounterSunkDepth"], "1.5");
+  EXPECT_EQ(rows["M3"]["CounterSunkDiameter"], "0");
+}
+
+TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
+  TempFolder dir;
+  const std::string original = TempFolder::Read(StdeditProcess::Standards("metric.json"));
+  const struct {
+    const char* Section;
+    const char* Csv;
+    std::vector<std::string> Options;
+    int Code;
+    const char* Message;
+  } cases[] = {
+      {"CounterBoredHoleValues",
+       "Name,Diameter,Colour\nM3,3,red\n",
+       {},
+       2,
+       "in.csv: 1:3: unknown column \"Colour\"; the section's columns are Name, Diameter, "
+       "CounterBoreDiameter, CounterBoreDepth"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM3,wide\n",
+       {},
+       2,
+       "in.csv: 2:2: Diameter: \"wide\" is not a number"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter,CounterBoreDiameter\nM3,3,6\nM4,4,-8\n",
+       {},
+       2,
+       "in.csv: 3:3: CounterBoreDiameter: a length cannot be negative"},
+      {"CounterSunkHoleValues",
+       "Name,Mode\nM3,3\n",
+       {},
+       2,
+       "in.csv: 2:2: Mode: 3 is not one of its lines (0 to 2)"},
+      {"TaperedHoleValues",
+       "Name,Anchor\n1/8 NPT,one\n",
+       {},
+       2,
+       "in.csv: 2:2: Anchor: \"one\" is not a whole number"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM3,3\nM4,4\nM3,5\n",
+       {"--mode", "append"},
+       2,
+       "in.csv: 4:1: the name \"M3\" is given twice in the file (first on line 2)"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\n,3\n",
+       {},
+       2,
+       "in.csv: 2:1: a row without a name cannot be merged"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM3\n",
+       {},
+       2,
+       "in.csv: 2:2: 1 fields where the header has 2"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter [furlong]\nM3,3\n",
+       {},
+       2,
+       "in.csv: 1:2: Diameter knows no unit \"furlong\" of its magnitude (Length); it takes mm, "
+       "in"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM3,3 yd\n",
+       {},
+       2,
+       "in.csv: 2:2: Diameter: knows no unit \"yd\""},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM3,20 tpi\n",
+       {},
+       2,
+       "in.csv: 2:2: Diameter: threads per inch are taken only for a pitch"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM3,\"3\n",
+       {},
+       2,
+       "in.csv: 2:2: a quoted field is never closed"},
+      {"CounterBoredHoleValues", "Diameter\n3\n", {}, 2, "in.csv: 1:1: no Name column"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter,D\nM3,3,3\n",
+       {"--map", "D=Diameter"},
+       2,
+       "in.csv: 1:3: column Diameter is given twice (also by field 2)"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM3,3\n",
+       {"--mode", "upsert"},
+       2,
+       "--mode upsert: the modes are merge, replace and append"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM3,3\n",
+       {"--length", "yd"},
+       2,
+       "no Length unit \"yd\""},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM3,3\n",
+       {"--map", "Diameter"},
+       2,
+       "--map: \"Diameter\" is not HEADER=COLUMN"},
+      {"CounterBoredHoleValues",
+       "Name,CounterBoreDepth\nM3,4\nM99,4\n",
+       {},
+       2,
+       "in.csv: 3:1: \"M99\" is a new row, and the file has no Diameter column"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM99,\n",
+       {},
+       2,
+       "in.csv: 2:2: Diameter: a new row needs one"},
+      // Echoed input is made safe for the terminal.
+      {"CounterBoredHoleValues",
+       "Name,Diameter\n\x1b[2J,3\n\x1b[2J,4\n",
+       {"--mode", "append"},
+       2,
+       "in.csv: 3:1: the name \"\\u001b[2J\" is given twice"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\n",
+       {"--mode", "replace"},
+       2,
+       "in.csv: 1:1: no rows to replace the section's with"},
+      {"Shell", "Name\nx\n", {}, 2, "is no hole section"},
+      {"NoSuchSection", "Name\nx\n", {}, 2, "NoSuchSection"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Csv);
+    const std::string file = dir.Write("m.json", original);
+    dir.Write("in.csv", c.Csv);
+    std::vector<std::string> args = {"import", file, c.Section, dir.File("in.csv"), "--in-place"};
+    args.insert(args.end(), c.Options.begin(), c.Options.end());
+    StdeditResult r = StdeditProcess::Run(args);
+    EXPECT_EQ(r.ExitCode, c.Code) << r.Err;
+    EXPECT_TRUE(Has(r.Err, c.Message)) << r.Err;
+    EXPECT_EQ(TempFolder::Read(file), original);
+    args = {"import", file, c.Section, dir.File("in.csv"), "--save", dir.File("out.json")};
+    args.insert(args.end(), c.Options.begin(), c.Options.end());
+    EXPECT_EQ(StdeditProcess::Run(args).ExitCode, c.Code);
+    EXPECT_FALSE(TempFolder::Exists(dir.File("out.json")));
+  }
+  // A released standard takes no import: a refused action.
+  dir.Write("in.csv", "Name,Diameter\nM3,3\n");
+  StdeditResult r = StdeditProcess::Run({"import", StdeditProcess::Standards("readonly.json"),
+                                         "CounterBoredHoleValues", dir.File("in.csv"), "--save",
+                                         dir.File("out.json")});
+  EXPECT_EQ(r.ExitCode, 1) << r.Err;
+  EXPECT_TRUE(Has(r.Err, "read-only")) << r.Err;
+  EXPECT_FALSE(TempFolder::Exists(dir.File("out.json")));
+  EXPECT_EQ(StdeditProcess::Run({"import", "CounterBoredHoleValues", dir.File("in.csv")}).ExitCode,
+            2);
+}
+
+TEST(DataCommands, DiffListsExactlyTheEditsWithDiffsExitCodes) {
+  TempFolder dir;
+  const std::string a = StdeditProcess::Standards("metric.json");
+  json j = json::parse(TempFolder::Read(a));
+  for (json& child : j["children"]) {
+    if (child["name"] == "CounterBoredHoleValues") {
+      child["rows"][2][2] = 6.5;                     // M3's counterbore
+      child["rows"].erase(child["rows"].begin());    // M2 gone
+      child["rows"].push_back({"M42", 45, 72, 42});  // a new size
+    }
+    if (child["name"] == "Shell") child["values"][1] = 2.5;
+    if (child["name"] == "TaperPins") child["children"][0]["children"][0]["text"] = "in";
+  }
+  const std::string b = dir.Write("b.json", j.dump(2));
+  StdeditResult r = StdeditProcess::Run({"diff", a, b});
+  EXPECT_EQ(r.ExitCode, 1) << r.Err;
+  EXPECT_EQ(r.Out,
+            "CounterBoredHoleValues: only in A: row \"M2\"\n"
+            "CounterBoredHoleValues/M3: changed: CounterBoreDiameter 6 \xE2\x86\x92 6.5 mm\n"
+            "CounterBoredHoleValues: only in B: row \"M42\"\n"
+            "Shell: changed: DefaultThickness 2 \xE2\x86\x92 2.5 mm\n"
+            "TaperPins/Units/Length: changed: mm \xE2\x86\x92 in\n");
+  r = StdeditProcess::Run({"diff", a, b, "--format", "json"});
+  EXPECT_EQ(r.ExitCode, 1);
+  json d = json::parse(r.Out);
+  EXPECT_FALSE(d["equal"].get<bool>());
+  EXPECT_EQ(d["differences"][1]["node"], "CounterBoredHoleValues/M3");
+
+  r = StdeditProcess::Run({"diff", a, a});
+  EXPECT_EQ(r.ExitCode, 0);
+  EXPECT_EQ(r.Out, "");
+  EXPECT_EQ(StdeditProcess::Run({"diff", a, dir.File("missing.json")}).ExitCode, 2);
+}
+
+TEST(DataCommands, DiffMatchesRepeatedAndEmptyNamesByPosition) {
+  TempFolder dir;
+  json j = json::parse(TempFolder::Read(StdeditProcess::Standards("inch.json")));
+  json& rows = j["children"][1]["rows"];
+  rows[1][0] = "";
+  rows[2][0] = "";
+  const std::string a = dir.Write("a.json", j.dump(2));
+  rows[2][1] = 0.5;
+  const std::string b = dir.Write("b.json", j.dump(2));
+  StdeditResult r = StdeditProcess::Run({"diff", a, b});
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_EQ(r.Out, "CounterBoredHoleValues#3: changed: Diameter 0.196 \xE2\x86\x92 0.5 in\n");
+}
+
+TEST(DataCommands, ConvertMmToInchAndBackGivesEveryPublishedValue) {
+  TempFolder dir;
+  for (const char* name : {"metric.json", "inch.json"}) {
+    SCOPED_TRACE(name);
+    const std::string original = StdeditProcess::Standards(name);
+    const bool metric = std::string(name) == "metric.json";
+    StdeditResult r = StdeditProcess::Run({"convert", original, "--length", metric ? "in" : "mm",
+                                           "--angle", "rad", "--save", dir.File("there.json")});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(StdeditProcess::Run({"diff", original, dir.File("there.json")}).ExitCode, 1);
+    r = StdeditProcess::Run({"convert", dir.File("there.json"), "--length", metric ? "mm" : "in",
+                             "--angle", "deg", "--in-place"});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_EQ(TempFolder::Read(dir.File("there.json")), TempFolder::Read(original));
+  }
+  // Inch sizes come out in millimetres as they are published, not as 3.2639000000000005.
+  ASSERT_EQ(StdeditProcess::Run({"convert", StdeditProcess::Standards("inch.json"), "--length",
+                                 "mm", "--save", dir.File("mm.json")})
+                .ExitCode,
+            0);
+  const std::string csv = Export(dir.File("mm.json"), "CounterBoredHoleValues");
+  EXPECT_EQ(Field(csv, "4-40", "Diameter"), "3.2639");
+  EXPECT_EQ(Field(csv, "1/4-20", "Pitch"), "1.27");
+  EXPECT_TRUE(Has(TempFolder::Read(dir.File("mm.json")), "\"text\": \"mm\"}"));
+
+  const struct {
+    std::vector<std::string> Args;
+    int Code;
+    const char* Message;
+  } refusals[] = {
+      {{"convert", StdeditProcess::Standards("readonly.json"), "--length", "in", "--save",
+        dir.File("ro.json")},
+       1,
+       "read-only"},
+      {{"convert", StdeditProcess::Standards("metric.json"), "--length", "yd", "--save",
+        dir.File("ro.json")},
+       2,
+       "no Length unit \"yd\"; there are mm, in"},
+      {{"convert", StdeditProcess::Standards("metric.json"), "--save", dir.File("ro.json")},
+       2,
+       "needs --length UNIT or --angle UNIT"},
+      {{"convert", "--length", "in", "--in-place"}, 2, "bundled standard is never written over"},
+      {{"convert", StdeditProcess::Standards("metric.json"), "--length", "in"},
+       2,
+       "needs --in-place or --save OUT"},
+  };
+  for (const auto& c : refusals) {
+    StdeditResult r = StdeditProcess::Run(c.Args);
+    EXPECT_EQ(r.ExitCode, c.Code) << r.Err;
+    EXPECT_TRUE(Has(r.Err, c.Message)) << r.Err;
+    EXPECT_FALSE(TempFolder::Exists(dir.File("ro.json")));
+  }
+}
+
+TEST(DataCommands, NumberFormsThroughSet) {
+  const std::string inch = StdeditProcess::Standards("inch.json");
+  const struct {
+    const char* Control;
+    const char* Typed;
+    const char* Display;
+  } accepted[] = {
+      {"DiamSpinner", "17/64", "0.265625 in"}, {"DiamSpinner", "17/64 in", "0.265625 in"},
+      {"DiamSpinner", "1 1/4", "1.25 in"},     {"DiamSpinner", "1-1/4 in", "1.25 in"},
+      {"DiamSpinner", "#7", "0.201 in"},       {"DiamSpinner", "F", "0.257 in"},
+      {"DiamSpinner", "6.35 mm", "0.25 in"},   {"DiamSpinner", "6.35mm", "0.25 in"},
+      {"PitchSpinner", "20 tpi", "0.05 in"},   {"PitchSpinner", "13 TPI", "0.076923076923077 in"},
+  };
+  for (const auto& c : accepted) {
+    SCOPED_TRACE(c.Typed);
+    StdeditResult r = StdeditProcess::Run(
+        {"run", inch, "-"}, std::string("select SimpleHoleValues/1/4-20\nset ") + c.Control + " " +
+                                c.Typed + "\nexpect " + c.Control + " display " + c.Display + "\n");
+    EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  }
+  const struct {
+    const char* Line;
+    int Code;
+    const char* Message;
+  } refused[] = {
+      {"set DiamSpinner 1,5", 2, "\"1,5\" is not a number"},
+      {"set DiamSpinner #81", 2, "no number drill"},
+      {"set DiamSpinner 3 furlong", 1,
+       "knows no unit \"furlong\" of its magnitude; it takes mm, in, m, micron, cm, km, ft"},
+      {"set DiamSpinner 20 tpi", 1, "threads per inch are taken only for a pitch"},
+      {"set DiamSpinner", 2, "missing number"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.Line);
+    StdeditResult r = StdeditProcess::Run(
+        {"run", inch, "-"}, std::string("select SimpleHoleValues/1/4-20\n") + c.Line + "\n");
+    EXPECT_EQ(r.ExitCode, c.Code) << r.Err;
+    EXPECT_TRUE(Has(r.Err, c.Message)) << r.Err;
+  }
+}
+
+// An import stores what the row's panel stores for the same typed value, also with a coarse
+// resolution: both go through the toolkit's conversion and the commit's rounding.
+TEST(DataCommands, ImportStoresWhatAPanelCommitStores) {
+  TempFolder dir;
+  const std::string inch = TempFolder::Read(StdeditProcess::Standards("inch.json"));
+  for (const char* resolution : {"", "0.001", "0.0003"})
+    for (const char* typed : {"3.4 mm", "17/64", "1 1/4 in", "#30", "0.1234567891 in", "2.5 cm"}) {
+      SCOPED_TRACE(std::string(typed) + " at " + resolution);
+      std::vector<std::string> head;
+      if (*resolution) head = {"--resolution", resolution};
+      const std::string panel = dir.Write("panel.json", inch);
+      std::vector<std::string> args = head;
+      args.insert(args.end(), {"run", panel, "-", "--in-place"});
+      StdeditResult r = StdeditProcess::Run(
+          args,
+          std::string("select SimpleHoleValues/1/4-20\nset DiamSpinner ") + typed + "\ncommit\n");
+      ASSERT_EQ(r.ExitCode, 0) << r.Err;
+      const std::string imported = dir.Write("import.json", inch);
+      dir.Write("in.csv", std::string("Name,Diameter\n1/4-20,") + typed + "\n");
+      args = head;
+      args.insert(args.end(),
+                  {"import", imported, "SimpleHoleValues", dir.File("in.csv"), "--in-place"});
+      r = StdeditProcess::Run(args);
+      ASSERT_EQ(r.ExitCode, 0) << r.Err;
+      EXPECT_EQ(Field(Export(imported, "SimpleHoleValues"), "1/4-20", "Diameter"),
+                Field(Export(panel, "SimpleHoleValues"), "1/4-20", "Diameter"));
+    }
+}
+
+TEST(DataCommands, ClearanceTableWithFractionsAndDrillsThroughAMap) {
+  TempFolder dir;
+  const std::string csv = dir.Write("clearance.csv",
+                                    "Size,Close,Normal,Loose\n"
+                                    "#10,#5,#2,B\n"
+                                    "1/4,17/64,9/32,19/64\n"
+                                    "5/16,21/64,\"11/32\",23/64\n"
+                                    "M5,5.3 mm,5.5 mm,5.8 mm\n");
+  const std::string inch =
+      dir.Write("inch.json", TempFolder::Read(StdeditProcess::Standards("inch.json")));
+  StdeditResult r = StdeditProcess::Run({"import", inch, "SimpleHoleValues", csv, "--mode",
+                                         "append", "--map", "Size=Name,Normal=Diameter", "--ignore",
+                                         "Close", "--ignore", "Loose", "--in-place"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  auto rows = RowsByName(Export(inch, "SimpleHoleValues"));
+  EXPECT_EQ(rows["#10"]["Diameter"], "0.221");
+  EXPECT_EQ(rows["1/4"]["Diameter"], "0.28125");
+  EXPECT_EQ(rows["5/16"]["Diameter"], "0.34375");
+  EXPECT_EQ(rows["M5"]["Diameter"], "0.216535433");  // rounded as a commit rounds it
+
+  // The same table into millimetres: headers without a unit taken as inches.
+  const std::string metric =
+      dir.Write("metric.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  r = StdeditProcess::Run({"import", metric, "ClearanceHoles/SimpleHoleValues", csv, "--map",
+                           "Size=Name,Loose=Diameter", "--ignore", "Close", "--ignore", "Normal",
+                           "--length", "in", "--in-place"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  rows = RowsByName(Export(metric, "ClearanceHoles/SimpleHoleValues"));
+  EXPECT_EQ(rows["#10"]["Diameter"], "6.0452");    // letter B, 0.238 in
+  EXPECT_EQ(rows["1/4"]["Diameter"], "7.540625");  // 19/64 in
+  EXPECT_EQ(rows["M5"]["Diameter"], "5.8");
+  EXPECT_EQ(rows["M5"].size(), 2U);
+
+  // Without a map the other tool's header is an error that lists our columns.
+  r = StdeditProcess::Run({"import", inch, "SimpleHoleValues", csv, "--save", dir.File("o.json")});
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_TRUE(Has(r.Err,
+                  "clearance.csv: 1:1: unknown column \"Size\"; the section's columns are "
+                  "Name, Diameter, ThreadDiameter, Pitch, ThreadDescription"))
+      << r.Err;
+}
+
+TEST(DataCommands, PublishedTablesThroughAMappingFileGiveTheBundledRows) {
+  TempFolder dir;
+  const std::string map = std::string(STDEDIT_TEST_DATA) + "/holes.map";
+  const std::string tables = STDEDIT_HOLE_TABLES;
+  const struct {
+    const char* Table;
+    const char* Standard;
+    std::vector<std::string> Section;                 // emptied, then imported into
+    std::vector<std::vector<std::string>> Published;  // the bundled sections its rows are in
+    std::vector<std::string> NotPublished;            // columns the table does not give
+  } cases[] = {
+      {"metric_simple.csv", "metric.json", {"SimpleHoleValues"}, {{"SimpleHoleValues"}}, {}},
+      {"metric_counterbored.csv",
+       "metric.json",
+       {"CounterBoredHoleValues"},
+       {{"CounterBoredHoleValues"}},
+       {}},
+      {"inch_counterbored.csv",
+       "inch.json",
+       {"CounterBoredHoleValues"},
+       {{"CounterBoredHoleValues"}},
+       {}},
+      {"metric_tapered.csv",
+       "metric.json",
+       {"TaperedHoleValues"},
+       {{"TaperedHoleValues"}, {"TaperPins", "TaperedHoleValues"}},
+       {"Anchor"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Table);
+    std::string section;
+    for (const std::string& s : c.Section) section += (section.empty() ? "" : "/") + s;
+    const std::string file = dir.Write("s.json", WithEmptySection(c.Standard, c.Section));
+    StdeditResult r = StdeditProcess::Run({"import", file, section, tables + "/" + c.Table,
+                                           "--map-file", map, "--mode", "append", "--in-place"});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    auto imported = RowsByName(Export(file, section));
+    std::size_t bundledRows = 0;
+    for (const auto& path : c.Published)
+      bundledRows += ExpectPublishedRows(imported, c.Standard, path, c.NotPublished);
+    EXPECT_EQ(imported.size(), bundledRows);
+  }
+  // The countersunk table gives depth, angle and diameter; the bundled rows are of mode 2 (angle
+  // and diameter), so merged into them the published depth is stored as 0, as the panel does.
+  const std::string file =
+      dir.Write("cs.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  StdeditResult r =
+      StdeditProcess::Run({"import", file, "CounterSunkHoleValues",
+                           tables + "/metric_countersunk.csv", "--map-file", map, "--in-place"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  r = StdeditProcess::Run({"diff", StdeditProcess::Standards("metric.json"), file});
+  EXPECT_EQ(r.ExitCode, 0) << r.Out;
+}
+
+TEST(DataCommands, ScriptsImportExportAndConvertTheOpenStandard) {
+  TempFolder dir;
+  const std::string file =
+      dir.Write("m.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  dir.Write("in.csv", "Name,Diameter [in]\nM3,1/8\n");
+  dir.Write("map.txt", "Size=Name\nNormal=Diameter\nClose=\n");
+  dir.Write("tool.csv", "Size,Close,Normal\nM3,3.2,3.3\n");
+  // The open editor follows: it is built again on the same row after each command.
+  StdeditResult r = StdeditProcess::Run({"run", file, "-", "--in-place"},
+                                        "select CounterBoredHoleValues/M3\n"
+                                        "import CounterBoredHoleValues " +
+                                            dir.File("in.csv") +
+                                            "\n"
+                                            "expect DiamSpinner display \"3.175 mm\"\n"
+                                            "import ClearanceHoles/SimpleHoleValues " +
+                                            dir.File("tool.csv") + " merge " + dir.File("map.txt") +
+                                            "\n"
+                                            "convert in deg\n"
+                                            "expect DiamSpinner display \"0.125 in\"\n"
+                                            "export CounterBoredHoleValues " +
+                                            dir.File("out.csv") + "\n");
+  ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
+  EXPECT_TRUE(Has(r.Out, "CounterBoredHoleValues: 1 row(s) updated, 0 added, 0 removed")) << r.Out;
+  EXPECT_EQ(Field(TempFolder::Read(dir.File("out.csv")), "M3", "Diameter"), "0.125");
+  EXPECT_EQ(Field(Export(file, "ClearanceHoles/SimpleHoleValues"), "M3", "Diameter"),
+            "0.12992125984251968");  // 3.3 mm
+  // A bad line stops the script with the CSV's place and saves nothing.
+  const std::string before = TempFolder::Read(file);
+  dir.Write("bad.csv", "Name,Diameter\nM3,wide\n");
+  r = StdeditProcess::Run({"run", file, "-", "--in-place"},
+                          "import CounterBoredHoleValues " + dir.File("bad.csv") + " replace\n");
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_TRUE(Has(r.Err, "-:1: " + dir.File("bad.csv") + ": 2:2: Diameter")) << r.Err;
+  EXPECT_EQ(TempFolder::Read(file), before);
+}
+
+// An import and a conversion are one step each of the open standard's history; undone, the file
+// is saved as it was, unit entries and all.
+TEST(DataCommands, ImportAndConvertAreOneStepEachThatUndoes) {
+  TempFolder dir;
+  const std::string original = TempFolder::Read(StdeditProcess::Standards("metric.json"));
+  const std::string file = dir.Write("m.json", original);
+  dir.Write("in.csv", "Name,Diameter [in]\nM3,1/8\nM99,1\n");
+  StdeditResult r = StdeditProcess::Run(
+      {"run", file, "-", "--in-place"},
+      "import CounterBoredHoleValues " + dir.File("in.csv") + "\nconvert in deg\nundo\nundo\n");
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(TempFolder::Read(file), original);
+  r = StdeditProcess::Run({"run", file, "-", "--in-place"}, "convert in\nundo\nredo\n");
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_TRUE(Has(TempFolder::Read(file), "\"text\": \"in\"}"));
+  EXPECT_EQ(Field(Export(file, "CounterBoredHoleValues"), "M3", "Diameter"), "0.13385826771653542");
+}

@@ -3,6 +3,10 @@
 #include <cstdio>
 
 #include "BenchPanels.h"
+#include "ORKStandard.h"
+#include "StdFileWriter.h"
+#include "StdStoreBuilder.h"
+#include "StdStoreReader.h"
 
 namespace {
 StdSectionType Type(const std::string& name, std::initializer_list<const char*> columns) {
@@ -163,4 +167,39 @@ long long BenchDocument::RawBytes(const StdDocument& document) {
       }
   }
   return bytes;
+}
+
+std::string BenchDocument::Text(int rows, long long& cells, long long& rawBytes) {
+  cells = rawBytes = 0;
+  const StdDocument doc = Make(0);
+  ORKStandard* standard = StdStoreBuilder::Build(doc, "bench.json");
+  ORKStandardValue* values = standard->Values();
+  std::vector<ORKStandardCellView> views;
+  for (const StdNode& n : doc.Children) {
+    if (n.NodeKind != StdNode::Kind::Section) continue;
+    const StdSectionType& type = *doc.FindSectionType(n.SectionType);
+    const int section = values->FindSection(SectionPath(n.Name));
+    values->ReserveRows(section, rows);
+    for (int r = 1; r <= rows; ++r) {
+      const StdRow row = Row(type, r);
+      views.clear();
+      for (const StdCell& c : row) {
+        ++cells;
+        if (const auto* t = std::get_if<std::string>(&c)) {
+          views.emplace_back(std::string_view(*t));
+          rawBytes += static_cast<long long>(t->size());
+        } else if (const auto* i = std::get_if<long long>(&c)) {
+          views.emplace_back(static_cast<int>(*i));
+          rawBytes += 4;
+        } else {
+          views.emplace_back(std::get<double>(c));
+          rawBytes += 8;
+        }
+      }
+      values->AppendRows(section, views.data(), views.size());
+    }
+  }
+  std::string text = StdFileWriter::Write(StdStoreReader::Read(doc, *standard));
+  standard->Release();
+  return text;
 }

@@ -11,6 +11,10 @@ class BenchDocument {
   static constexpr const char* Root = "BenchStandard";
 
   static StdDocument Make(int rows);
+  // The text of Make(rows) as the editor writes it, made through the host's table so that a
+  // million rows a section need no document of them; counts the hole sections' cells and their
+  // raw bytes on the way.
+  static std::string Text(int rows, long long& cells, long long& rawBytes);
   // "BenchStandard/<key>" and "BenchStandard/<key>/<name of row>".
   static std::string SectionPath(const std::string& key);
   static std::string RowName(int row);

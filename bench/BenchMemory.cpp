@@ -1,16 +1,17 @@
 #include "BenchMemory.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "BenchDocument.h"
 #include "ORKStandard.h"
-#include "StdFileLoader.h"
-#include "StdFileWriter.h"
-#include "StdStoreBuilder.h"
+#include "StdOpenStandard.h"
 
 long long BenchMemory::HeapInUse() {
   struct mallinfo2 m = mallinfo2();
@@ -30,28 +31,31 @@ long long BenchMemory::StatusField(const char* field) {
 BenchMemory::Figures BenchMemory::Measure(int rows, std::string& text) {
   Figures f;
   f.Rows = rows;
-  {
-    StdDocument doc = BenchDocument::Make(rows);
-    f.Cells = BenchDocument::CellCount(doc);
-    f.RawBytes = BenchDocument::RawBytes(doc);
-    text = StdFileWriter::Write(doc);
-  }
+  text = BenchDocument::Text(rows, f.Cells, f.RawBytes);
   f.FileBytes = static_cast<long long>(text.size());
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("torvex-bench-memory-" + std::to_string(getpid()) + ".json"))
+                               .string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
   malloc_trim(0);
   f.RssBefore = StatusField("VmRSS");
-  ORKStandard* standard = nullptr;
-  long long heapBefore = 0;
   {
-    StdLoadedFile file = StdFileLoader::LoadText(text, "bench.json");
-    heapBefore = HeapInUse();
-    standard = StdStoreBuilder::Build(file.Document, file.Label);
-    f.HeapBytes = HeapInUse() - heapBefore;
+    // The peak from here on (the kernel resets the high-water mark on "5").
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
   }
+  const long long heapBefore = HeapInUse();
+  // Opened from a file, as a session opens one (the file's pages are the kernel's, not ours).
+  std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenFile(path);
+  f.HeapBytes = HeapInUse() - heapBefore;
+  f.PeakRss = StatusField("VmHWM");
   malloc_trim(0);
   f.RssAfter = StatusField("VmRSS");
-  f.PeakRss = StatusField("VmHWM");
-  f.TableBytes = static_cast<long long>(standard->Values()->CellBytes());
-  standard->Release();
+  f.TableBytes = static_cast<long long>(open->Standard().Values()->CellBytes());
+  std::filesystem::remove(path);
   return f;
 }
 
@@ -62,10 +66,12 @@ void BenchMemory::Print(const Figures& f) {
               f.FileBytes / mb, f.RawBytes / mb,
               static_cast<double>(f.RawBytes) / static_cast<double>(f.Cells));
   std::printf(
-      "  heap held by the standard %.1f MB (%.2f bytes per cell), of which cells and texts %.1f "
-      "MB\n",
+      "  heap held by the open standard %.1f MB (%.2f bytes per cell), of which cells and texts "
+      "%.1f MB\n",
       f.HeapBytes / mb, static_cast<double>(f.HeapBytes) / static_cast<double>(f.Cells),
       f.TableBytes / mb);
-  std::printf("  resident %.1f MB before loading, %.1f MB loaded; peak resident size %.1f MB\n",
-              f.RssBefore / mb, f.RssAfter / mb, f.PeakRss / mb);
+  std::printf(
+      "  resident %.1f MB before loading, %.1f MB open (+%.2f x the file); peak %.1f MB (+%.2f x "
+      "the file)\n",
+      f.RssBefore / mb, f.RssAfter / mb, Resident(f), f.PeakRss / mb, Peak(f));
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Prints every run as the console reporter does and keeps each benchmark's time per iteration,
-// so the targets can be judged once all have run.
+// so the targets can be judged once all have run. A benchmark run in repetitions (interleaved
+// with the others) counts by the median of its repetitions.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 class BenchRecorder : public benchmark::ConsoleReporter {
  public:
@@ -14,5 +16,5 @@ class BenchRecorder : public benchmark::ConsoleReporter {
   double Nanoseconds(const std::string& name) const;
 
  private:
-  std::map<std::string, double> _Times;
+  std::map<std::string, std::vector<double>> _Times;
 };

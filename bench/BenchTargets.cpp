@@ -90,6 +90,15 @@ void BenchTargets::CheckValue(const std::string& label, double value, double bou
        Cat({Fixed(value, 2), " ", unit, " (at most ", Fixed(bound, 2), ")"}));
 }
 
+void BenchTargets::CheckPerRow(const std::string& label, const std::string& figure, int rows,
+                               double ns) {
+  const double t = Ns(figure);
+  if (t < 0) return NotMeasured(label);
+  const double perRow = t / rows;
+  Line(perRow < ns, Cat({label, " under ", Fixed(ns, 0), " ns a row"}),
+       Cat({Fixed(perRow, 1), " ns a row (", Time(t), ")"}));
+}
+
 void BenchTargets::Summary() const {
   std::printf("targets: %d passed, %d failed, %d not measured\n", _Passes, _Failures, _Skipped);
 }

@@ -18,6 +18,8 @@ class BenchTargets {
   void CheckRatio(const std::string& label, const std::string& figure, const std::string& reference,
                   double factor);
   void CheckValue(const std::string& label, double value, double bound, const std::string& unit);
+  // Time per row (figure's time over rows) under a bound in nanoseconds.
+  void CheckPerRow(const std::string& label, const std::string& figure, int rows, double ns);
 
   // Informational ratio line for a figure and its floor.
   void Ratio(const std::string& figure, const std::string& floor) const;

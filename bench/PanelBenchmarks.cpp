@@ -151,11 +151,16 @@ void Add(const std::string& name, void (*fn)(benchmark::State&, ORKUnicodeString
       ->MinTime(0.1);
 }
 void Add(const std::string& name, void (*fn)(benchmark::State&, BenchHoleKind, int),
-         BenchHoleKind kind, int rows) {
+         BenchHoleKind kind, int rows, int repetitions = 1) {
   benchmark::RegisterBenchmark(name.c_str(), fn, kind, rows)
       ->Unit(benchmark::kMicrosecond)
-      ->MinTime(0.1);
+      ->MinTime(0.1)
+      ->Repetitions(repetitions);
 }
+
+// A commit and its floor are a few microseconds: judged by the median of repetitions that the
+// suite interleaves with the other benchmarks, so a moment of a busy machine does not decide.
+constexpr int kCommitRepetitions = 5;
 
 std::string RowLateType(const BenchHoleKind& k) {
   std::string s = k.LateType;
@@ -174,8 +179,8 @@ void RegisterPanelBenchmarks() {
       Add(Name("Open", k.Name, rows), Open, BenchStandard::LastRowPath(k.Key, rows), rows);
       Add(Name("OpenFloor", k.Name, rows), OpenFloor, BenchStandard::LastRowPath(k.Key, rows),
           rows);
-      Add(Name("Commit", k.Name, rows), Commit, k, rows);
-      Add(Name("CommitFloor", k.Name, rows), CommitFloor, k, rows);
+      Add(Name("Commit", k.Name, rows), Commit, k, rows, kCommitRepetitions);
+      Add(Name("CommitFloor", k.Name, rows), CommitFloor, k, rows, kCommitRepetitions);
       Add(Name("EditCycle", k.Name, rows), EditCycle, k, rows);
     }
   }

@@ -113,7 +113,7 @@ int PrintTable(const Options& o, std::ostream& out) {
 
 int CheckStandard(const Options& o, std::ostream& out) {
   std::unique_ptr<StdOpenStandard> open = Open(o.Args.empty() ? std::string() : o.Args.front());
-  std::vector<std::string> warnings = StdStandardChecker::Check(open->Document());
+  std::vector<std::string> warnings = StdStandardChecker::Check(open->Document(), open->Standard());
   const std::string label = StdSafeText::Escape(open->Label());
   for (const std::string& w : warnings) out << label << ": " << StdSafeText::Escape(w) << '\n';
   out << label << ": "

@@ -16,14 +16,20 @@ std::int64_t Nanoseconds(const struct stat& st) {
 }
 }  // namespace
 
-// FNV-1a: not for adversaries (they could as well change the file's bytes and times), only to
-// see a change that leaves size and time as they were.
+// FNV-1a over 8-byte words (bytes for a tail shorter than a word): not for adversaries (they
+// could as well change the file's bytes and times), only to see a change that leaves size and
+// time as they were, at the speed of reading memory. Pieces of a text hashed one after another
+// give the hash of the whole when every piece but the last is a multiple of 8 bytes long.
 std::uint64_t StdFileIdentity::Hash(std::string_view bytes, std::uint64_t seed) {
+  constexpr std::uint64_t Prime = 1099511628211ULL;
   std::uint64_t h = seed;
-  for (unsigned char c : bytes) {
-    h ^= c;
-    h *= 1099511628211ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + i, 8);
+    h = (h ^ word) * Prime;
   }
+  for (; i < bytes.size(); ++i) h = (h ^ static_cast<unsigned char>(bytes[i])) * Prime;
   return h;
 }
 
@@ -52,16 +58,21 @@ std::string StdFileIdentity::Changed(const std::string& path) const {
   if (fd < 0) return std::string("it cannot be read: ") + std::strerror(errno);
   std::vector<char> buffer(1 << 16);
   std::uint64_t h = Seed;
+  // Each piece but the last fills the buffer, so the pieces hash as the whole did.
+  std::size_t filled = 0;
   for (;;) {
-    ssize_t n = read(fd, buffer.data(), buffer.size());
+    ssize_t n = read(fd, buffer.data() + filled, buffer.size() - filled);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int error = errno;
       close(fd);
       return std::string("it cannot be read: ") + std::strerror(error);
     }
+    filled += static_cast<std::size_t>(n);
+    if (n > 0 && filled < buffer.size()) continue;
+    h = Hash(std::string_view(buffer.data(), filled), h);
+    filled = 0;
     if (n == 0) break;
-    h = Hash(std::string_view(buffer.data(), static_cast<std::size_t>(n)), h);
   }
   close(fd);
   return h == _Hash ? std::string() : "its contents changed";

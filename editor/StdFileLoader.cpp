@@ -1,13 +1,17 @@
 #include "StdFileLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+#include <unordered_set>
 
 #include "ORKIStandardValue.h"
 #include "ORKUnitTable.h"
@@ -55,17 +59,67 @@ StdLoadedFile StdFileLoader::LoadFile(const std::string& path) {
 }
 
 std::string StdFileLoader::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw StdEditError(StdEditError::BadInput, path + ": cannot read: " + std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad())
-    throw StdEditError(StdEditError::BadInput, path + ": cannot read: " + std::strerror(errno));
-  return std::move(bytes).str();
+  auto fail = [&](const std::string& what) {
+    throw StdEditError(StdEditError::BadInput, path + ": " + what);
+  };
+  // Opened without waiting (a FIFO would block until a writer came) and looked at before a byte
+  // is read: only a regular file of a sensible size is read.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) fail(std::string("cannot read: ") + std::strerror(errno));
+  struct Closer {
+    int Fd;
+    ~Closer() { close(Fd); }
+  } closer{fd};
+  struct stat st {};
+  if (fstat(fd, &st) != 0) fail(std::string("cannot read: ") + std::strerror(errno));
+  if (!S_ISREG(st.st_mode))
+    fail(std::string("is ") +
+         (S_ISDIR(st.st_mode)                          ? "a folder"
+          : S_ISFIFO(st.st_mode)                       ? "a FIFO"
+          : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                       : "not a regular file") +
+         ", not a standards file");
+  if (st.st_size > MaxFileBytes)
+    fail("is " + std::to_string(st.st_size) + " bytes, more than the " +
+         std::to_string(MaxFileBytes) + " a standards file may have");
+  std::string bytes;
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      // The file may have grown since: read on, within the limit.
+      if (bytes.size() >= static_cast<std::size_t>(MaxFileBytes))
+        fail("grew beyond the " + std::to_string(MaxFileBytes) +
+             " bytes a standards file may have while it was read");
+      bytes.resize(std::min<std::size_t>(bytes.size() + 65536, MaxFileBytes + 1));
+    }
+    const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(std::string("cannot read: ") + std::strerror(errno));
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+void StdFileLoader::CheckText(std::string_view text, const std::string& label) {
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos)
+    throw StdEditError::InFile(label, StdJsonReader::LineColumn(text, nul),
+                               "a NUL byte: a standards file is text and holds none");
+}
+
+const char* StdFileLoader::UnitMagnitude(const std::string& entryName) {
+  if (entryName.find("Length") != std::string::npos) return "Length";
+  if (entryName.find("Angle") != std::string::npos) return "Angle";
+  return nullptr;
 }
 
 StdLoadedFile StdFileLoader::LoadText(std::string_view text, const std::string& label) {
+  CheckText(text, label);
   StdJsonTree tree = StdJsonReader::Parse(text, label);
   StdFileLoader loader(label);
   StdLoadedFile file;
@@ -94,6 +148,9 @@ std::string StdFileLoader::Text(const json& value, const std::string& at) {
 std::string StdFileLoader::Name(const json& value, const std::string& at) {
   std::string name = Text(value, at);
   if (name.empty()) Fail(at, "a node's name must not be empty");
+  if (name.size() > MaxNameBytes)
+    Fail(at, "the name is " + std::to_string(name.size()) + " bytes long, more than the " +
+                 std::to_string(MaxNameBytes) + " a name may have");
   if (name.find('/') != std::string::npos)
     Fail(at, "a node's name must not hold \"/\" (it separates the levels of a path)");
   return name;
@@ -145,7 +202,7 @@ StdDocument StdFileLoader::ReadDocument(const json& root) {
   const json children = Member(root, "children", "");
   if (!children.IsArray())
     Fail("/children", "expected an array of nodes, found " + TypeName(children));
-  std::set<std::string> names;
+  std::unordered_set<std::string> names;
   doc.Children.reserve(children.Size());
   for (std::size_t i = 0; i < children.Size(); ++i) {
     StdNode node = ReadNode(children[i], Child("/children", i), doc, 1);
@@ -153,6 +210,7 @@ StdDocument StdFileLoader::ReadDocument(const json& root) {
       Fail(Child("/children", i) + "/name", "a sibling already has the name " + Quote(node.Name));
     doc.Children.push_back(std::move(node));
   }
+  CheckUnits(doc.Children);
   return doc;
 }
 
@@ -169,40 +227,47 @@ void StdFileLoader::ReadSectionTypes(const json& types, const std::string& at, S
     type.Name = std::string(key);
     std::set<std::string> seen;
     for (std::size_t i = 0; i < columns.Size(); ++i) {
-      const json c = columns[i];
       std::string cat = Child(tat, i);
-      StdColumn column;
-      if (c.IsString()) {
-        column.Name = std::string(c.String());
-        column.Type = StdSectionType::DefaultType(column.Name, i == 0);
-      } else if (c.IsObject()) {
-        OnlyMembers(c, cat, {"name", "type"});
-        column.Name = Text(Member(c, "name", cat), cat + "/name");
-        std::string word = Text(Member(c, "type", cat), cat + "/type");
-        if (word == "text")
-          column.Type = ORKStdValueType_Text;
-        else if (word == "real")
-          column.Type = ORKStdValueType_Real;
-        else if (word == "integer")
-          column.Type = ORKStdValueType_Integer;
-        else
-          Fail(cat + "/type", "unknown column type " + Quote(word) + " (text, real or integer)");
-      } else {
-        Fail(cat, "expected a column name or {\"name\", \"type\"}, found " + TypeName(c));
-      }
-      if (column.Name.empty()) Fail(cat, "a column needs a name");
-      if (column.Name.find('.') != std::string::npos)
-        Fail(cat, "a column name must not hold \".\" (it separates a cell key)");
+      StdColumn column = ReadColumn(columns[i], cat, i == 0);
       if (!seen.insert(column.Name).second)
         Fail(cat, "column " + Quote(column.Name) + " is given twice");
-      if (i == 0 && column.Name != "Name")
-        Fail(cat, "the first column must be the name column \"Name\"");
-      if (i == 0 && column.Type != ORKStdValueType_Text)
-        Fail(cat, "the name column must be a text");
       type.Columns.push_back(column);
     }
     doc.SectionTypes.push_back(std::move(type));
   }
+}
+
+StdColumn StdFileLoader::ReadColumn(const json& c, const std::string& cat, bool first) {
+  StdColumn column;
+  if (c.IsString()) {
+    column.Name = std::string(c.String());
+    column.Type = StdSectionType::DefaultType(column.Name, first);
+    return Checked(column, cat, first);
+  }
+  if (!c.IsObject())
+    Fail(cat, "expected a column name or {\"name\", \"type\"}, found " + TypeName(c));
+  OnlyMembers(c, cat, {"name", "type"});
+  column.Name = Text(Member(c, "name", cat), cat + "/name");
+  std::string word = Text(Member(c, "type", cat), cat + "/type");
+  if (word == "text")
+    column.Type = ORKStdValueType_Text;
+  else if (word == "real")
+    column.Type = ORKStdValueType_Real;
+  else if (word == "integer")
+    column.Type = ORKStdValueType_Integer;
+  else
+    Fail(cat + "/type", "unknown column type " + Quote(word) + " (text, real or integer)");
+  return Checked(column, cat, first);
+}
+
+StdColumn StdFileLoader::Checked(const StdColumn& column, const std::string& cat, bool first) {
+  if (column.Name.empty()) Fail(cat, "a column needs a name");
+  if (column.Name.find('.') != std::string::npos)
+    Fail(cat, "a column name must not hold \".\" (it separates a cell key)");
+  if (first && column.Name != "Name")
+    Fail(cat, "the first column must be the name column \"Name\"");
+  if (first && column.Type != ORKStdValueType_Text) Fail(cat, "the name column must be a text");
+  return column;
 }
 
 StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const StdDocument& doc,
@@ -218,59 +283,69 @@ StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const
   if (!late) Fail(at + "/lateType", "unknown late type " + Quote(node.LateType));
   node.NodeKind = late->NodeKind;
   switch (node.NodeKind) {
-    case StdNode::Kind::Plain: {
+    case StdNode::Kind::Plain:
       OnlyMembers(object, at, {"name", "lateType", "children"});
-      const json children = Member(object, "children", at);
-      if (!children.IsArray())
-        Fail(at + "/children", "expected an array of nodes, found " + TypeName(children));
-      std::set<std::string> names;
-      node.Children.reserve(children.Size());
-      for (std::size_t i = 0; i < children.Size(); ++i) {
-        StdNode child = ReadNode(children[i], Child(at + "/children", i), doc, depth + 1);
-        if (!names.insert(child.Name).second)
-          Fail(Child(at + "/children", i) + "/name",
-               "a sibling already has the name " + Quote(child.Name));
-        node.Children.push_back(std::move(child));
-      }
+      ReadChildren(Member(object, "children", at), at, doc, depth, node);
       break;
-    }
     case StdNode::Kind::Entry:
       OnlyMembers(object, at, {"name", "lateType", "text"});
       node.Text = Text(Member(object, "text", at), at + "/text");
       CheckUnitEntry(node, at);
       break;
     case StdNode::Kind::Section:
-    case StdNode::Kind::Surface: {
-      bool section = node.NodeKind == StdNode::Kind::Section;
-      if (section)
-        OnlyMembers(object, at, {"name", "lateType", "sectionType", "rowLateType", "rows"});
-      else
-        OnlyMembers(object, at, {"name", "lateType", "sectionType", "values"});
-      node.SectionType = Text(Member(object, "sectionType", at), at + "/sectionType");
-      const StdSectionType* type = doc.FindSectionType(node.SectionType);
-      if (!type)
-        Fail(at + "/sectionType",
-             "no section type " + Quote(node.SectionType) + " is declared in \"sectionTypes\"");
-      if (section) {
-        if (json rowLateType = object.Find("rowLateType")) {
-          node.RowLateType = Text(rowLateType, at + "/rowLateType");
-          if (!StdLateTypes::FindByRowLateType(node.RowLateType))
-            Fail(at + "/rowLateType", "unknown row late type " + Quote(node.RowLateType));
-        }
-        const json rows = Member(object, "rows", at);
-        const std::string rowsAt = at + "/rows";
-        if (!rows.IsArray()) Fail(rowsAt, "expected an array of rows, found " + TypeName(rows));
-        node.Rows.reserve(rows.Size());
-        for (std::size_t i = 0; i < rows.Size(); ++i)
-          node.Rows.push_back(ReadRow(rows[i], rowsAt, i, *type));
-      } else {
-        node.Rows.push_back(
-            ReadRow(Member(object, "values", at), at + "/values", std::string::npos, *type));
-      }
+    case StdNode::Kind::Surface:
+      ReadRows(object, at, doc, node);
       break;
-    }
   }
   return node;
+}
+
+void StdFileLoader::ReadChildren(const json& children, const std::string& at,
+                                 const StdDocument& doc, int depth, StdNode& node) {
+  if (!children.IsArray())
+    Fail(at + "/children", "expected an array of nodes, found " + TypeName(children));
+  std::unordered_set<std::string> names;
+  node.Children.reserve(children.Size());
+  for (std::size_t i = 0; i < children.Size(); ++i) {
+    StdNode child = ReadNode(children[i], Child(at + "/children", i), doc, depth + 1);
+    if (!names.insert(child.Name).second)
+      Fail(Child(at + "/children", i) + "/name",
+           "a sibling already has the name " + Quote(child.Name));
+    node.Children.push_back(std::move(child));
+  }
+  CheckUnitsNode(node);
+  CheckUnits(node.Children);
+}
+
+// A section's rows or a surface's values.
+void StdFileLoader::ReadRows(const json& object, const std::string& at, const StdDocument& doc,
+                             StdNode& node) {
+  const bool section = node.NodeKind == StdNode::Kind::Section;
+  if (section)
+    OnlyMembers(object, at, {"name", "lateType", "sectionType", "rowLateType", "rows"});
+  else
+    OnlyMembers(object, at, {"name", "lateType", "sectionType", "values"});
+  node.SectionType = Text(Member(object, "sectionType", at), at + "/sectionType");
+  const StdSectionType* type = doc.FindSectionType(node.SectionType);
+  if (!type)
+    Fail(at + "/sectionType",
+         "no section type " + Quote(node.SectionType) + " is declared in \"sectionTypes\"");
+  if (!section) {
+    node.Rows.push_back(
+        ReadRow(Member(object, "values", at), at + "/values", std::string::npos, *type));
+    return;
+  }
+  if (json rowLateType = object.Find("rowLateType")) {
+    node.RowLateType = Text(rowLateType, at + "/rowLateType");
+    if (!StdLateTypes::FindByRowLateType(node.RowLateType))
+      Fail(at + "/rowLateType", "unknown row late type " + Quote(node.RowLateType));
+  }
+  const json rows = Member(object, "rows", at);
+  const std::string rowsAt = at + "/rows";
+  if (!rows.IsArray()) Fail(rowsAt, "expected an array of rows, found " + TypeName(rows));
+  node.Rows.reserve(rows.Size());
+  for (std::size_t i = 0; i < rows.Size(); ++i)
+    node.Rows.push_back(ReadRow(rows[i], rowsAt, i, *type));
 }
 
 void StdFileLoader::FailCell(const std::string& rowAt, std::size_t column,
@@ -281,49 +356,49 @@ void StdFileLoader::FailCell(const std::string& rowAt, std::size_t column,
 StdRow StdFileLoader::ReadRow(const json& row, const std::string& rowsAt, std::size_t index,
                               const StdSectionType& type) {
   // index npos: the row is the member rowsAt itself (a surface's values).
-  auto at = [&] { return index == std::string::npos ? rowsAt : Child(rowsAt, index); };
-  if (!row.IsArray()) Fail(at(), "expected an array of values, found " + TypeName(row));
+  const std::string at = index == std::string::npos ? rowsAt : Child(rowsAt, index);
+  if (!row.IsArray()) Fail(at, "expected an array of values, found " + TypeName(row));
   if (row.Size() != type.Columns.size())
-    Fail(at(), "the row has " + std::to_string(row.Size()) + " values but its section type " +
-                   Quote(type.Name) + " has " + std::to_string(type.Columns.size()) + " columns");
+    Fail(at, "the row has " + std::to_string(row.Size()) + " values but its section type " +
+                 Quote(type.Name) + " has " + std::to_string(type.Columns.size()) + " columns");
   StdRow cells;
   cells.reserve(row.Size());
-  for (std::size_t i = 0; i < row.Size(); ++i) {
-    const json v = row[i];
-    const StdColumn& column = type.Columns[i];
-    auto expected = [&] {
-      return std::string("column ") + Quote(column.Name) + " holds " + TypeWord(column.Type) +
-             ", found ";
-    };
-    if (column.Type == ORKStdValueType_Text) {
-      if (!v.IsString()) FailCell(at(), i, expected() + TypeName(v));
-      cells.emplace_back(std::in_place_type<std::string>, v.String());
-    } else if (column.Type == ORKStdValueType_Integer) {
-      if (!v.IsInteger())
-        FailCell(at(), i, expected() + (v.IsNumber() ? "a number with a fraction" : TypeName(v)));
-      bool fits = v.IsUnsigned() ? v.Unsigned() <= static_cast<unsigned long long>(INT_MAX)
-                                 : v.Integer() >= INT_MIN && v.Integer() <= INT_MAX;
-      if (!fits)
-        FailCell(at(), i,
-                 "column " + Quote(column.Name) + ": " + v.IntegerText() +
-                     " does not fit an integer cell");
-      cells.emplace_back(v.Integer());
-    } else {
-      if (!v.IsNumber()) FailCell(at(), i, expected() + TypeName(v));
-      double d = v.Real();
-      if (!std::isfinite(d))
-        FailCell(at(), i, "column " + Quote(column.Name) + ": the number is too large");
-      cells.emplace_back(d);
-    }
-  }
+  for (std::size_t i = 0; i < row.Size(); ++i)
+    cells.push_back(ReadCell(row[i], type.Columns[i], at, i));
   return cells;
 }
 
+StdCell StdFileLoader::ReadCell(const json& v, const StdColumn& column, const std::string& rowAt,
+                                std::size_t i) {
+  auto expected = [&] {
+    return std::string("column ") + Quote(column.Name) + " holds " + TypeWord(column.Type) +
+           ", found ";
+  };
+  if (column.Type == ORKStdValueType_Text) {
+    if (!v.IsString()) FailCell(rowAt, i, expected() + TypeName(v));
+    return StdCell(std::in_place_type<std::string>, v.String());
+  }
+  if (column.Type == ORKStdValueType_Integer) {
+    if (!v.IsInteger())
+      FailCell(rowAt, i, expected() + (v.IsNumber() ? "a number with a fraction" : TypeName(v)));
+    const bool fits = v.IsUnsigned() ? v.Unsigned() <= static_cast<unsigned long long>(INT_MAX)
+                                     : v.Integer() >= INT_MIN && v.Integer() <= INT_MAX;
+    if (!fits)
+      FailCell(rowAt, i,
+               "column " + Quote(column.Name) + ": " + v.IntegerText() +
+                   " does not fit an integer cell");
+    return StdCell(v.Integer());
+  }
+  if (!v.IsNumber()) FailCell(rowAt, i, expected() + TypeName(v));
+  const double d = v.Real();
+  if (!std::isfinite(d))
+    FailCell(rowAt, i, "column " + Quote(column.Name) + ": the number is too large");
+  return StdCell(d == 0 ? 0.0 : d);  // -0 is kept as 0, as it is written
+}
+
 void StdFileLoader::CheckUnitEntry(const StdNode& node, const std::string& at) {
-  if (node.LateType != "ORKStd_UnitEntry") return;
-  const char* magnitude = node.Name.find("Length") != std::string::npos  ? "Length"
-                          : node.Name.find("Angle") != std::string::npos ? "Angle"
-                                                                         : nullptr;
+  if (node.LateType != UnitEntryLateType) return;
+  const char* magnitude = UnitMagnitude(node.Name);
   if (!magnitude) Fail(at + "/name", "a unit entry's name must contain \"Length\" or \"Angle\"");
   if (ORKUnitTable::FindBySymbol(magnitude, node.Text)) return;
   std::string known;
@@ -334,4 +409,35 @@ void StdFileLoader::CheckUnitEntry(const StdNode& node, const std::string& at) {
   }
   Fail(at + "/text", "unknown " + std::string(magnitude) + " unit symbol " + Quote(node.Text) +
                          " (known: " + known + ")");
+}
+
+// A hole panel reads its units from a "Units" node beside its section; without one every value
+// shows as 0 and every commit fails.
+void StdFileLoader::CheckUnits(const std::vector<StdNode>& children) {
+  const StdNode* units = nullptr;
+  for (const StdNode& c : children)
+    if (c.Name == "Units") units = &c;
+  if (units && units->LateType == UnitsLateType) return;
+  for (const StdNode& c : children)
+    if (c.NodeKind == StdNode::Kind::Section)
+      Fail(c.Pointer, "a hole section needs a node \"Units\" of late type " +
+                          std::string(UnitsLateType) + " beside it, and " +
+                          (units ? "the one there is of late type " + units->LateType
+                                 : std::string("there is none")));
+}
+
+// Panels that look for the length unit by another rule than their neighbours' would read
+// another entry: a units node holds exactly one of each.
+void StdFileLoader::CheckUnitsNode(const StdNode& node) {
+  if (node.LateType != UnitsLateType) return;
+  for (const char* magnitude : {"Length", "Angle"}) {
+    int count = 0;
+    for (const StdNode& c : node.Children) {
+      const char* m = c.LateType == UnitEntryLateType ? UnitMagnitude(c.Name) : nullptr;
+      if (m && std::string_view(m) == magnitude) ++count;
+    }
+    if (count != 1)
+      Fail(node.Pointer + "/children", "a units node needs exactly one " + std::string(magnitude) +
+                                           " entry, and this one has " + std::to_string(count));
+  }
 }

@@ -12,6 +12,16 @@ class StdFileLoader {
  public:
   // Deeper trees are refused: no standard needs them, and every later walk is recursive.
   static constexpr int MaxDepth = 64;
+  // A name longer than this is no hole size's or folder's: it is refused with its place.
+  static constexpr std::size_t MaxNameBytes = 4096;
+  // Larger files are refused before they are read (docs/standard-format.md says so).
+  static constexpr long long MaxFileBytes = 2LL * 1024 * 1024 * 1024;
+  static constexpr const char* UnitsLateType = "ORKStd_Units";
+  static constexpr const char* UnitEntryLateType = "ORKStd_UnitEntry";
+  // "Length" or "Angle", whichever a unit entry's name holds (Length first); null for neither.
+  static const char* UnitMagnitude(const std::string& entryName);
+  // Refuses a text that holds a NUL byte, naming its line and column. Throws StdEditError.
+  static void CheckText(std::string_view text, const std::string& label);
   // Throws StdEditError (exit 2).
   static StdLoadedFile LoadFile(const std::string& path);
   // The file's bytes as they are; throws StdEditError (exit 2) as LoadFile does.
@@ -24,12 +34,22 @@ class StdFileLoader {
 
   StdDocument ReadDocument(const json& root);
   void ReadSectionTypes(const json& types, const std::string& at, StdDocument& doc);
+  StdColumn ReadColumn(const json& column, const std::string& at, bool first);
+  // The column, when its name and type may stand where it is.
+  StdColumn Checked(const StdColumn& column, const std::string& at, bool first);
   StdNode ReadNode(const json& node, const std::string& at, const StdDocument& doc, int depth);
+  void ReadChildren(const json& children, const std::string& at, const StdDocument& doc, int depth,
+                    StdNode& node);
+  void ReadRows(const json& object, const std::string& at, const StdDocument& doc, StdNode& node);
   // A row is named by its place only when it is refused: a file holds a great many of them.
   StdRow ReadRow(const json& row, const std::string& rowsAt, std::size_t index,
                  const StdSectionType& type);
+  StdCell ReadCell(const json& value, const StdColumn& column, const std::string& rowAt,
+                   std::size_t index);
   [[noreturn]] void FailCell(const std::string& rowAt, std::size_t column, const std::string& what);
   void CheckUnitEntry(const StdNode& node, const std::string& at);
+  void CheckUnits(const std::vector<StdNode>& children);
+  void CheckUnitsNode(const StdNode& node);
 
   json Member(const json& object, const char* key, const std::string& at);
   std::string Text(const json& value, const std::string& at);

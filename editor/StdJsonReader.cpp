@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 #include <vector>
 
 #include "StdEditError.h"
@@ -25,7 +26,13 @@ class TreeBuilder {
     return Add(Scalar(Type::Integer, static_cast<std::uint64_t>(n)));
   }
   bool number_unsigned(json::number_unsigned_t n) { return Add(Scalar(Type::Unsigned, n)); }
-  bool number_float(json::number_float_t d, const json::string_t&) {
+  bool number_float(json::number_float_t d, const json::string_t& text) {
+    // A number too small for a double would silently read as 0; it is refused like one too large.
+    if (d == 0 && text.find_first_of("123456789") < text.find_first_of("eE")) {
+      _What = "number underflow parsing '" + text + "'";
+      _Where = Path();
+      return false;
+    }
     return Add(Scalar(Type::Real, std::bit_cast<std::uint64_t>(d)));
   }
   bool string(json::string_t& s) {
@@ -40,16 +47,10 @@ class TreeBuilder {
   bool end_array() { return Close(); }
   bool key(json::string_t& k) {
     Frame& f = _Frames.back();
-    const std::vector<Node>& items = _Items[_Frames.size() - 1];
     f.KeyOffset = _Tree.Store(k);
     f.KeyLength = static_cast<std::uint32_t>(k.size());
     f.Key = k;
-    if (_Duplicate.empty())
-      for (const Node& n : items)
-        if (_Tree.Text(n.KeyOffset, n.KeyLength) == k) {
-          _Duplicate = Path();
-          break;
-        }
+    if (_Duplicate.empty() && !f.Keys.insert(k).second) _Duplicate = Path();
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const json::exception& e) {
@@ -74,6 +75,7 @@ class TreeBuilder {
     std::uint32_t KeyOffset = 0;  // the last member key seen in an object
     std::uint32_t KeyLength = 0;
     std::string Key;
+    std::unordered_set<std::string> Keys;  // of an object, to find a repeated one at once
   };
 
   static Node Scalar(Type kind, std::uint64_t bits) {

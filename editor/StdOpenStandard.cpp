@@ -8,6 +8,7 @@
 #include "ORKStandard.h"
 #include "StdBundledStandard.h"
 #include "StdEditError.h"
+#include "StdFastLoader.h"
 #include "StdFileLoader.h"
 #include "StdFileLock.h"
 #include "StdFileSaver.h"
@@ -18,6 +19,14 @@
 #include "StdStoreReader.h"
 
 namespace {
+// Once the host's standard holds the rows, the document keeps only what the rows hang on.
+void DropRows(std::vector<StdNode>& nodes) {
+  for (StdNode& n : nodes) {
+    std::vector<StdRow>().swap(n.Rows);
+    DropRows(n.Children);
+  }
+}
+
 // The absolute name of a file, links followed; for a file that is gone, of its folder.
 std::string Real(const std::string& path) {
   char resolved[PATH_MAX];
@@ -29,15 +38,21 @@ std::string Real(const std::string& path) {
 }
 }  // namespace
 
-std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& text,
+std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(std::string text,
                                                            const std::string& label) {
-  StdLoadedFile file = StdFileLoader::LoadText(text, label);
+  StdFileLoader::CheckText(text, label);
   std::unique_ptr<StdOpenStandard> s(new StdOpenStandard());
-  s->_Standard = StdStoreBuilder::Build(file.Document, label);
-  s->_Document = std::move(file.Document);
+  // The one pass takes files in the editor's own member order; any other file, and any fault,
+  // goes through the full loader, which says what is wrong.
+  if (!StdFastLoader::Load(text, s->_Standard, s->_Document)) {
+    StdLoadedFile file = StdFileLoader::LoadText(text, label);
+    s->_Standard = StdStoreBuilder::Build(file.Document, label);
+    s->_Document = std::move(file.Document);
+    DropRows(s->_Document.Children);
+  }
   s->_Label = label;
-  s->_Bytes = std::move(file.Bytes);
-  s->_OpenedText = s->CurrentText();
+  s->_Bytes = std::move(text);
+  s->_Revision = s->_Standard->Values()->Revision();
   // Recording starts once the standard is as read: opening is not a step.
   s->_History = std::make_unique<StdHistory>(*s->_Standard->Values());
   ORKStandard* standard = s->_Standard;
@@ -48,10 +63,12 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenText(const std::string& te
 }
 
 std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenFile(const std::string& path) {
-  // Read once, parsed once; what was read is what a save compares the file with.
-  const std::string bytes = StdFileLoader::ReadFile(path);
+  // Read once, parsed once; what was read is what a save compares the file with. The bytes are
+  // not kept beside the standard built from them.
+  std::string bytes = StdFileLoader::ReadFile(path);
   const StdFileIdentity identity = StdFileIdentity::Of(path, bytes);
-  std::unique_ptr<StdOpenStandard> s = OpenText(bytes, path);
+  std::unique_ptr<StdOpenStandard> s = OpenText(std::move(bytes), path);
+  std::string().swap(s->_Bytes);
   s->_Path = path;
   s->_Real = Real(path);
   s->_Identity = identity;
@@ -86,12 +103,26 @@ std::string StdOpenStandard::CurrentText() const {
 }
 
 bool StdOpenStandard::Changed() const {
-  return (_History && _History->ChangedSinceSave()) || CurrentText() != _OpenedText;
+  if (_History) return _History->ChangedSinceSave() || _FileBehind;
+  return _Standard->Values()->Revision() != _Revision;
+}
+
+std::string StdOpenStandard::UnchangedBytes() const {
+  if (_Path.empty()) return _Bytes;
+  // The file's bytes again while it is as it was read; else the same standard, canonical.
+  if (ChangedOnDisk().empty()) {
+    try {
+      return StdFileLoader::ReadFile(_Path);
+    } catch (const StdEditError&) {
+      // gone meanwhile: written from the table below
+    }
+  }
+  return CurrentText();
 }
 
 void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
-  std::string text = CurrentText();
-  const std::string& bytes = text == _OpenedText ? _Bytes : text;
+  const bool changed = Changed();
+  const std::string bytes = changed ? CurrentText() : UnchangedBytes();
   struct stat st {};
   const std::string real = Real(path);
   const bool over = _Identity.Known() &&
@@ -106,7 +137,13 @@ void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
   }
   StdFileSaver::Save(path, bytes);
   if (_History) _History->MarkSaved();
-  if (!over && !adopt) return;
+  if (!over && !adopt) {
+    // Saved as it stands, but elsewhere: its own file is behind it.
+    _FileBehind = _FileBehind || changed;
+    return;
+  }
+  _Revision = _Standard->Values()->Revision();
+  _FileBehind = false;
   const bool locked = _Lock != nullptr;
   _Lock.reset();
   if (adopt) {
@@ -127,7 +164,8 @@ void StdOpenStandard::Reload() {
   std::swap(_History, fresh->_History);
   _Document = std::move(fresh->_Document);
   _Bytes = std::move(fresh->_Bytes);
-  _OpenedText = std::move(fresh->_OpenedText);
+  _Revision = fresh->_Revision;
+  _FileBehind = false;
   _Real = fresh->_Real;
   _Identity = fresh->_Identity;
   if (_Lock) {

@@ -1,8 +1,9 @@
 #pragma once
-// A standard opened for editing: the document as read (the skeleton of every save), the host's
-// standard built from it, and what is needed to write it back: the file's bytes and the
-// canonical text of the standard as it was opened, so an unchanged standard is saved as the
-// very bytes it was read from.
+// A standard opened for editing: the document as read without its rows (the skeleton of every
+// save: the rows live in the host's standard only), the host's standard, and what is needed to
+// write it back: the bytes it was read from (for a file, what the file was when read: its bytes
+// are read again when they are needed) and the table's revision when it was opened or last saved
+// over its file, so an unchanged standard is saved as the very bytes it was read from.
 #include <memory>
 #include <string>
 
@@ -18,8 +19,7 @@ class StdOpenStandard {
   // Throws StdEditError (exit 2); nothing is opened then.
   static std::unique_ptr<StdOpenStandard> OpenFile(const std::string& path);
   static std::unique_ptr<StdOpenStandard> OpenBundled();
-  static std::unique_ptr<StdOpenStandard> OpenText(const std::string& text,
-                                                   const std::string& label);
+  static std::unique_ptr<StdOpenStandard> OpenText(std::string text, const std::string& label);
   ~StdOpenStandard();
   StdOpenStandard(const StdOpenStandard&) = delete;
   StdOpenStandard& operator=(const StdOpenStandard&) = delete;
@@ -32,7 +32,9 @@ class StdOpenStandard {
 
   // The standard as it is now, in the canonical text of a standards file.
   std::string CurrentText() const;
-  // Undo or redo past the last save counts as a change, even back to the text it was opened with.
+  // Whether the standard differs from the file it was read from or last saved over: a step done
+  // or undone since the last save, or changes saved elsewhere only. Undo or redo past the last
+  // save counts as a change, even back to the text it was opened with.
   bool Changed() const;
   // Rewrites a single-valued entry (a unit entry) by its path, in the host's table and in the
   // document the standard is saved from; false when no entry has that path.
@@ -57,6 +59,8 @@ class StdOpenStandard {
 
  private:
   StdOpenStandard() = default;
+  // What an unchanged standard is saved as: the bytes it was read from, when they can be had.
+  std::string UnchangedBytes() const;
 
   ORKStandard* _Standard = nullptr;  // referenced
   // The skeleton every save is written from; its unit entries follow the host's table, which
@@ -64,9 +68,10 @@ class StdOpenStandard {
   mutable StdDocument _Document;
   std::string _Label;
   std::string _Path;
-  std::string _Bytes;
-  std::string _OpenedText;
-  std::string _Real;  // the file's absolute name, links followed, when it was opened
+  std::string _Bytes;  // empty for a file: its bytes are read again for an unchanged save
+  unsigned long long _Revision = 0;  // of the host's table when opened or saved over its file
+  bool _FileBehind = false;          // changes saved elsewhere only
+  std::string _Real;                 // the file's absolute name, links followed, when it was opened
   StdFileIdentity _Identity;
   std::unique_ptr<StdFileLock> _Lock;
   std::unique_ptr<StdHistory> _History;  // the table's journal while the standard is open

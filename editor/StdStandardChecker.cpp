@@ -1,7 +1,10 @@
 #include "StdStandardChecker.h"
 
-#include <map>
+#include <algorithm>
+#include <functional>
+#include <string_view>
 
+#include "ORKStandard.h"
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
 
@@ -29,15 +32,73 @@ bool Number(const StdRow& row, int column, double& value) {
 
 std::string Show(double v) { return StdFileWriter::Number(v); }
 
-std::string NameOf(const StdRow& row) {
-  const std::string* name = row.empty() ? nullptr : std::get_if<std::string>(&row[0]);
-  return name ? *name : std::string();
+// The row has numbers and every one of them is 0.
+bool AllZero(const StdRow& row) {
+  bool anyNumber = false;
+  for (std::size_t c = 1; c < row.size(); ++c) {
+    double v = 0;
+    if (!Number(row, static_cast<int>(c), v)) continue;
+    if (v != 0) return false;
+    anyNumber = true;
+  }
+  return anyNumber;
+}
+
+// The first row (from 0) of each row's name. The rows are sorted by the hash of their names and
+// each run of one hash split by name, so memory is read in order however many rows a section has.
+std::vector<int> FirstRowsOf(const std::vector<std::string_view>& names) {
+  std::vector<std::pair<std::size_t, int>> keyed(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i)
+    keyed[i] = {std::hash<std::string_view>()(names[i]), static_cast<int>(i)};
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> first(names.size());
+  std::vector<int> leaders;  // the first row of each name within one run of a hash
+  for (std::size_t a = 0; a < keyed.size();) {
+    std::size_t b = a;
+    leaders.clear();
+    for (; b < keyed.size() && keyed[b].first == keyed[a].first; ++b) {
+      const int row = keyed[b].second;
+      auto same = std::find_if(leaders.begin(), leaders.end(), [&](int leader) {
+        return names[static_cast<std::size_t>(leader)] == names[static_cast<std::size_t>(row)];
+      });
+      const bool fresh = same == leaders.end();
+      first[static_cast<std::size_t>(row)] = fresh ? row : *same;
+      if (fresh) leaders.push_back(row);
+    }
+    a = b;
+  }
+  return first;
+}
+
+// Row r (from 0) of a section as the table holds it, in the document's form.
+void ReadRow(const ORKStandardValue& values, int section, int r, StdRow& row) {
+  const int columns = values.ColumnCount(section);
+  row.resize(static_cast<std::size_t>(columns));
+  for (int c = 0; c < columns; ++c) {
+    ORKStandardCellView cell;
+    StdCell& out = row[static_cast<std::size_t>(c)];
+    if (FAILED(values.ViewCell(section, c + 1, r + 1, cell)))
+      out = std::string();
+    else if (auto* s = std::get_if<std::string_view>(&cell))
+      out = std::string(*s);
+    else if (auto* n = std::get_if<int>(&cell))
+      out = static_cast<long long>(*n);
+    else
+      out = std::get<double>(cell);
+  }
 }
 }  // namespace
 
 std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) {
-  StdStandardChecker checker(document);
+  StdStandardChecker checker(document, nullptr);
   for (const StdNode& n : document.Children) checker.Node(document.Name, n);
+  return checker._Warnings;
+}
+
+std::vector<std::string> StdStandardChecker::Check(const StdDocument& skeleton,
+                                                   const ORKStandard& standard) {
+  StdStandardChecker checker(skeleton, &standard);
+  for (const StdNode& n : skeleton.Children) checker.Node(skeleton.Name, n);
   return checker._Warnings;
 }
 
@@ -47,12 +108,87 @@ void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node
   for (const StdNode& c : node.Children) Node(path, c);
 }
 
+// What the checks of a section's rows need to know of its type, found once.
+struct StdStandardChecker::Plan {
+  const StdSectionType* Type = nullptr;
+  std::string Path;
+  int Diameter = -1, Depth = -1, ThreadDepth = -1, Mode = -1, Anchor = -1;
+  int CounterBore = -1, CounterDrill = -1, CounterSunk = -1;
+  // The sizes that must be above 0.
+  int CounterBoreDepth = -1, CounterSunkDepth = -1, CounterSunkAngle = -1;
+  int CounterDrillDepth = -1, CounterDrillAngle = -1, Pitch = -1, ThreadDiameter = -1;
+  int LastMode = -1;
+  bool Bored = false, Drilled = false, Sunk = false, Tapered = false;
+};
+
+StdStandardChecker::Plan StdStandardChecker::PlanOf(const std::string& path,
+                                                    const std::string& kind,
+                                                    const StdSectionType& type) {
+  Columns col{type};
+  Plan plan;
+  plan.Type = &type;
+  plan.Path = path;
+  plan.Diameter = type.Columns.size() > 1 ? 1 : -1;
+  plan.Depth = col("MainDepth");
+  plan.ThreadDepth = col("ThreadDepth");
+  plan.Mode = col("Mode");
+  plan.Anchor = col("Anchor");
+  plan.CounterBore = col("CounterBoreDiameter");
+  plan.CounterDrill = col("CounterDrillDiameter");
+  plan.CounterSunk = col("CounterSunkDiameter");
+  plan.CounterBoreDepth = col("CounterBoreDepth");
+  plan.CounterSunkDepth = col("CounterSunkDepth");
+  plan.CounterSunkAngle = col("CounterSunkAngle");
+  plan.CounterDrillDepth = col("CounterDrillDepth");
+  plan.CounterDrillAngle = col("CounterDrillAngle");
+  plan.Pitch = col("Pitch");
+  plan.ThreadDiameter = col("ThreadDiameter");
+  plan.Bored = kind == "ORKStd_CounterBoredHoleFormat";
+  plan.Drilled = kind == "ORKStd_CounterDrilledHoleFormat";
+  plan.Sunk = kind == "ORKStd_CounterSunkHoleFormat";
+  plan.Tapered = kind == "ORKStd_TaperedHoleFormat";
+  plan.LastMode = plan.Sunk ? 2 : plan.Drilled ? 1 : -1;
+  return plan;
+}
+
 void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
   const StdLateType* late = StdLateTypes::Find(node.LateType);
   const StdSectionType* type = _Doc.FindSectionType(node.SectionType);
   if (!late || !type) return;
-  std::string key = late->LayoutKey;
-  std::size_t at = path.find(key);
+  SectionWarnings(path, node, *late);
+  const Plan plan = PlanOf(path, node.LateType, *type);
+
+  const ORKStandardValue* values = _Standard ? _Standard->Values() : nullptr;
+  const int section = values ? values->FindSection(path) : -1;
+  const std::size_t rows =
+      values ? static_cast<std::size_t>(values->RowCount(section)) : node.Rows.size();
+  // Names in place (in the table's arena or the document's rows), which stay put while checked.
+  std::vector<std::string_view> names(rows);
+  for (std::size_t r = 0; r < rows; ++r) {
+    ORKStandardCellView view;
+    if (values && SUCCEEDED(values->ViewCell(section, 1, static_cast<int>(r) + 1, view)) &&
+        std::holds_alternative<std::string_view>(view))
+      names[r] = std::get<std::string_view>(view);
+    else if (!values && !node.Rows[r].empty() &&
+             std::holds_alternative<std::string>(node.Rows[r][0]))
+      names[r] = std::get<std::string>(node.Rows[r][0]);
+  }
+  const std::vector<int> firstRows = FirstRowsOf(names);
+  StdRow scratch;
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (values) ReadRow(*values, section, static_cast<int>(r), scratch);
+    const StdRow& row = values ? scratch : node.Rows[r];
+    if (row.empty()) continue;
+    const int number = static_cast<int>(r + 1);
+    NameWarnings(plan, number, names[r], firstRows[r] + 1);
+    ValueWarnings(plan, number, names[r], row);
+  }
+}
+
+void StdStandardChecker::SectionWarnings(const std::string& path, const StdNode& node,
+                                         const StdLateType& late) {
+  const std::string key = late.LayoutKey;
+  const std::size_t at = path.find(key);
   if (node.Name.find(key) == std::string::npos)
     Warn(path, "the section's name does not hold \"" + key +
                    "\": its rows' panels find no layout and show no values");
@@ -60,143 +196,100 @@ void StdStandardChecker::Section(const std::string& path, const StdNode& node) {
     Warn(path, "\"" + key +
                    "\" occurs in the path before the section's own name: its rows' panels look in "
                    "the wrong place");
-  if (!node.RowLateType.empty() && node.RowLateType != late->RowLateType)
-    Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late->RowLateType +
+  if (!node.RowLateType.empty() && node.RowLateType != late.RowLateType)
+    Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late.RowLateType +
                    ": they open another kind's panel");
-
-  std::map<std::string, int> firstRow;
-  for (std::size_t r = 0; r < node.Rows.size(); ++r) {
-    const StdRow& row = node.Rows[r];
-    const int number = static_cast<int>(r + 1);
-    std::string name = NameOf(row);
-    std::string where = RowWhere(path, number, row);
-
-    if (name.empty())
-      Warn(where + ", column Name", "the name is empty");
-    else if (auto [it, fresh] = firstRow.emplace(name, number); !fresh)
-      Warn(where + ", column Name", "the name repeats row #" + std::to_string(it->second) +
-                                        "; only the first is found by name");
-    if (name.find('/') != std::string::npos)
-      Warn(where + ", column Name",
-           "the name holds \"/\"; reach the row as " + path + "#" + std::to_string(number));
-    for (RowWarning& w : CheckRow(path, number, node.LateType, *type, row))
-      _Warnings.push_back(std::move(w.Text));
-  }
 }
 
-std::string StdStandardChecker::RowWhere(const std::string& sectionPath, int rowNumber,
-                                         const StdRow& row) {
-  const std::string name = NameOf(row);
-  return sectionPath + "#" + std::to_string(rowNumber) + (name.empty() ? "" : " \"" + name + "\"");
+// Made only for a warning: a standard holds a great many rows.
+std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_view name) {
+  return plan.Path + "#" + std::to_string(row) +
+         (name.empty() ? "" : " \"" + std::string(name) + "\"");
 }
 
-namespace {
-// The rules about one row's own values, each warning naming its column.
-class RowRules {
- public:
-  RowRules(const std::string& where, const std::string& kind, const StdSectionType& type,
-           const StdRow& row)
-      : _Where(where), _Kind(kind), _Type(type), _Row(row), _Col{type} {
-    _HasDiameter = Number(row, type.Columns.size() > 1 ? 1 : -1, _Diameter);
-    _HasMode = Number(row, _Col("Mode"), _Mode);
-    bool anyNumber = false;
-    _AllZero = true;
-    for (std::size_t c = 1; c < row.size(); ++c) {
-      double v = 0;
-      if (!Number(row, static_cast<int>(c), v)) continue;
-      anyNumber = true;
-      _AllZero = _AllZero && v == 0;
-    }
-    _AllZero = _AllZero && anyNumber;
-  }
+void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_view name,
+                                      int firstOfName) {
+  if (name.empty())
+    Warn(Where(plan, row, name) + ", column Name", "the name is empty");
+  else if (firstOfName != row)
+    Warn(Where(plan, row, name) + ", column Name", "the name repeats row #" +
+                                                       std::to_string(firstOfName) +
+                                                       "; only the first is found by name");
+  if (name.find('/') != std::string::npos)
+    Warn(Where(plan, row, name) + ", column Name",
+         "the name holds \"/\"; reach the row as " + plan.Path + "#" + std::to_string(row));
+}
 
-  std::vector<StdStandardChecker::RowWarning> Run() {
-    if (_AllZero) Warn(-1, "all its values are zero");
-    Sizes();
-    Larger();
-    Lines();
-    return std::move(_Warnings);
-  }
+template <class Emit>
+void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& emit) {
+  const bool allZero = AllZero(row);
+  if (allZero) emit(-1, "all its values are zero");
 
- private:
-  bool Is(const char* kind) const { return _Kind == kind; }
-  bool ModeIs(double a, double b) const { return !_HasMode || _Mode == a || _Mode == b; }
-
-  void Warn(int c, const std::string& what) {
-    _Warnings.push_back({c, c < 0 ? _Where + ": " + what
-                                  : _Where + ", column " +
-                                        _Type.Columns[static_cast<std::size_t>(c)].Name + ": " +
-                                        what});
-  }
-
+  double d = 0, m = 0;
+  const bool hasDiameter = Number(row, plan.Diameter, d);
+  const bool hasMode = Number(row, plan.Mode, m);
+  auto modeIs = [&](double a, double b) { return !hasMode || m == a || m == b; };
   // The sizes the hole's shape is made of. A zero diameter of a counterbore, counterdrill or
-  // countersink is told as not larger than the hole's.
-  void Sizes() {
-    auto positive = [this](int c, bool applies) {
-      double v = 0;
-      if (applies && !_AllZero && Number(_Row, c, v) && !(v > 0))
-        Warn(c, Show(v) + " is not a size: it must be above 0");
-    };
-    positive(_Type.Columns.size() > 1 ? 1 : -1, true);
-    positive(_Col("CounterBoreDepth"), Is("ORKStd_CounterBoredHoleFormat"));
-    // The countersunk mode names the two values a row gives: 0 depth and angle, 1 depth and
-    // diameter, 2 angle and diameter.
-    const bool sunk = Is("ORKStd_CounterSunkHoleFormat");
-    positive(_Col("CounterSunkDepth"), sunk && ModeIs(0, 1));
-    positive(_Col("CounterSunkAngle"), sunk && ModeIs(0, 2));
-    const bool drilled = Is("ORKStd_CounterDrilledHoleFormat");
-    positive(_Col("CounterDrillDepth"), drilled);
-    positive(_Col("CounterDrillAngle"), drilled);
-    double thread = 0;
-    positive(_Col("Pitch"), Number(_Row, _Col("ThreadDiameter"), thread) && thread > 0);
-  }
+  // countersink is told below as not larger than the hole's.
+  auto positive = [&](int c, bool applies) {
+    double v = 0;
+    if (applies && !allZero && Number(row, c, v) && !(v > 0))
+      emit(c, Show(v) + " is not a size: it must be above 0");
+  };
+  positive(plan.Diameter, true);
+  positive(plan.CounterBoreDepth, plan.Bored);
+  // The countersunk mode names the two values a row gives: 0 depth and angle, 1 depth and
+  // diameter, 2 angle and diameter.
+  positive(plan.CounterSunkDepth, plan.Sunk && modeIs(0, 1));
+  positive(plan.CounterSunkAngle, plan.Sunk && modeIs(0, 2));
+  positive(plan.CounterDrillDepth, plan.Drilled);
+  positive(plan.CounterDrillAngle, plan.Drilled);
+  double thread = 0;
+  positive(plan.Pitch, Number(row, plan.ThreadDiameter, thread) && thread > 0);
 
-  void Larger() {
-    auto larger = [this](const char* column, bool applies) {
-      double v = 0;
-      const int c = _Col(column);
-      if (applies && _HasDiameter && Number(_Row, c, v) && v <= _Diameter)
-        Warn(c, Show(v) + " is not larger than the hole's diameter " + Show(_Diameter));
-    };
-    const bool drilled = Is("ORKStd_CounterDrilledHoleFormat");
-    larger("CounterBoreDiameter", Is("ORKStd_CounterBoredHoleFormat"));
-    larger("CounterDrillDiameter", drilled);
-    // The countersunk diameter counts only where the mode says it is given.
-    larger("CounterSunkDiameter",
-           (Is("ORKStd_CounterSunkHoleFormat") && ModeIs(1, 2)) || (drilled && ModeIs(1, 1)));
-  }
+  auto larger = [&](int c, bool applies) {
+    double v = 0;
+    if (applies && hasDiameter && Number(row, c, v) && v <= d)
+      emit(c, Show(v) + " is not larger than the hole's diameter " + Show(d));
+  };
+  larger(plan.CounterBore, plan.Bored);
+  larger(plan.CounterDrill, plan.Drilled);
+  // The countersunk diameter counts only where the mode says it is given.
+  larger(plan.CounterSunk, (plan.Sunk && modeIs(1, 2)) || (plan.Drilled && modeIs(1, 1)));
 
-  void Lines() {
-    const int threadDepth = _Col("ThreadDepth");
-    double td = 0, md = 0;
-    if (Number(_Row, threadDepth, td) && Number(_Row, _Col("MainDepth"), md) && td > md)
-      Warn(threadDepth, Show(td) + " is deeper than the hole's depth " + Show(md));
-    const int lastMode = Is("ORKStd_CounterSunkHoleFormat")      ? 2
-                         : Is("ORKStd_CounterDrilledHoleFormat") ? 1
-                                                                 : -1;
-    if (lastMode >= 0 && _HasMode && (_Mode < 0 || _Mode > lastMode))
-      Warn(_Col("Mode"),
-           Show(_Mode) + " is outside the mode lines 0 to " + std::to_string(lastMode));
-    double a = 0;
-    const int anchor = _Col("Anchor");
-    if (Is("ORKStd_TaperedHoleFormat") && Number(_Row, anchor, a) && a != 0 && a != 1)
-      Warn(anchor, Show(a) + " is neither 0 (bottom) nor 1 (top)");
-  }
+  double td = 0, md = 0;
+  if (Number(row, plan.ThreadDepth, td) && Number(row, plan.Depth, md) && td > md)
+    emit(plan.ThreadDepth, Show(td) + " is deeper than the hole's depth " + Show(md));
+  if (plan.LastMode >= 0 && hasMode && (m < 0 || m > plan.LastMode))
+    emit(plan.Mode, Show(m) + " is outside the mode lines 0 to " + std::to_string(plan.LastMode));
+  double a = 0;
+  if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
+    emit(plan.Anchor, Show(a) + " is neither 0 (bottom) nor 1 (top)");
+}
 
-  const std::string& _Where;
-  const std::string& _Kind;
-  const StdSectionType& _Type;
-  const StdRow& _Row;
-  Columns _Col;
-  double _Diameter = 0, _Mode = 0;
-  bool _HasDiameter = false, _HasMode = false, _AllZero = false;
-  std::vector<StdStandardChecker::RowWarning> _Warnings;
-};
-}  // namespace
+void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string_view name,
+                                       const StdRow& row) {
+  RowRules(plan, row, [&](int c, const std::string& what) {
+    Warn(c < 0 ? Where(plan, number, name)
+               : Where(plan, number, name) + ", column " +
+                     plan.Type->Columns[static_cast<std::size_t>(c)].Name,
+         what);
+  });
+}
 
 std::vector<StdStandardChecker::RowWarning> StdStandardChecker::CheckRow(
     const std::string& sectionPath, int rowNumber, const std::string& sectionLateType,
     const StdSectionType& type, const StdRow& row) {
-  const std::string where = RowWhere(sectionPath, rowNumber, row);
-  return RowRules(where, sectionLateType, type, row).Run();
+  const Plan plan = PlanOf(sectionPath, sectionLateType, type);
+  const std::string_view name = !row.empty() && std::holds_alternative<std::string>(row[0])
+                                    ? std::string_view(std::get<std::string>(row[0]))
+                                    : std::string_view();
+  std::vector<RowWarning> warnings;
+  RowRules(plan, row, [&](int c, const std::string& what) {
+    warnings.push_back({c, (c < 0 ? Where(plan, rowNumber, name)
+                                  : Where(plan, rowNumber, name) + ", column " +
+                                        type.Columns[static_cast<std::size_t>(c)].Name) +
+                               ": " + what});
+  });
+  return warnings;
 }

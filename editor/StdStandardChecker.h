@@ -5,9 +5,13 @@
 // the hole's, a thread deeper than the hole, a mode or anchor outside its lines, and sections the
 // hole panels would not find.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "StdDocument.h"
+#include "StdLateType.h"
+
+class ORKStandard;
 
 class StdStandardChecker {
  public:
@@ -24,17 +28,29 @@ class StdStandardChecker {
   static std::vector<RowWarning> CheckRow(const std::string& sectionPath, int rowNumber,
                                           const std::string& sectionLateType,
                                           const StdSectionType& type, const StdRow& row);
-  // How a warning names a row: its section's path, its number and its name when it has one.
-  static std::string RowWhere(const std::string& sectionPath, int rowNumber, const StdRow& row);
+  // The rows as the host's standard holds them; the document gives the rest (its rows unused).
+  static std::vector<std::string> Check(const StdDocument& skeleton, const ORKStandard& standard);
 
  private:
-  StdStandardChecker(const StdDocument& doc) : _Doc(doc) {}
+  StdStandardChecker(const StdDocument& doc, const ORKStandard* standard)
+      : _Doc(doc), _Standard(standard) {}
   void Node(const std::string& parentPath, const StdNode& node);
+  struct Plan;
+  static Plan PlanOf(const std::string& path, const std::string& lateType,
+                     const StdSectionType& type);
+  // The row rules; emit(column, what) for each warning, column -1 for the row as a whole.
+  template <class Emit>
+  static void RowRules(const Plan& plan, const StdRow& row, Emit&& emit);
   void Section(const std::string& path, const StdNode& node);
+  void SectionWarnings(const std::string& path, const StdNode& node, const StdLateType& late);
+  static std::string Where(const Plan& plan, int row, std::string_view name);
+  void NameWarnings(const Plan& plan, int row, std::string_view name, int firstOfName);
+  void ValueWarnings(const Plan& plan, int number, std::string_view name, const StdRow& row);
   void Warn(const std::string& where, const std::string& what) {
     _Warnings.push_back(where + ": " + what);
   }
 
   const StdDocument& _Doc;
+  const ORKStandard* _Standard;  // null: the document's own rows
   std::vector<std::string> _Warnings;
 };

@@ -42,7 +42,10 @@ double ShownNumber(double model, const ORKUnitDefinition* unit) {
 std::string ShortestDecimal(double v) {
   if (v == 0) v = 0;
   char buf[512];
-  std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  // Plain digits up to the fifteen a spin box shows; beyond, the exponent form it shows too.
+  const bool plain = std::fabs(v) < 1e15;
+  std::to_chars_result r = plain ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
+                                 : std::to_chars(buf, buf + sizeof buf, v);
   if (r.ec != std::errc()) r = std::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }

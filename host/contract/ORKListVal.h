@@ -1,17 +1,48 @@
 #pragma once
 // The host's value lists, numbered from 1. Lists count as live host objects, so a list handed
 // out by the host (GetNames, GetChildren) that a caller forgets to delete fails a leak check.
+// Lists and their items take small blocks from the host's pool.
 #include <cassert>
+#include <new>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "ORKLiveCounted.h"
+#include "ORKSmallPool.h"
+
+template <class T>
+struct ORKListAllocator {
+  using value_type = T;
+  ORKListAllocator() noexcept = default;
+  template <class U>
+  ORKListAllocator(const ORKListAllocator<U>&) noexcept {}  // NOLINT: rebinding
+  T* allocate(std::size_t n) {
+    void* p = ORKSmallPool::Take(n * sizeof(T));
+    if (!p) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t n) noexcept { ORKSmallPool::Give(p, n * sizeof(T)); }
+  friend bool operator==(const ORKListAllocator&, const ORKListAllocator&) { return true; }
+};
 
 template <class T>
 class ORKListVal : public ORKLiveCounted {
  public:
   ORKListVal() = default;
+
+  static void* operator new(std::size_t size) {
+    void* p = ORKSmallPool::Take(size);
+    if (!p) throw std::bad_alloc();
+    return p;
+  }
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return ORKSmallPool::Take(size);
+  }
+  static void operator delete(void* p, std::size_t size) noexcept { ORKSmallPool::Give(p, size); }
+  static void operator delete(void* p, const std::nothrow_t&) noexcept {
+    ORKSmallPool::Give(p, sizeof(ORKListVal));
+  }
 
   int Size() const { return static_cast<int>(_Items.size()); }
   // 1-based; an index outside 1..Size() throws std::out_of_range (the host's index error).
@@ -41,5 +72,5 @@ class ORKListVal : public ORKLiveCounted {
     if (i < 1 || i > Size()) throw std::out_of_range("ORKListVal index out of range");
     return static_cast<size_t>(i - 1);
   }
-  std::vector<T> _Items;
+  std::vector<T, ORKListAllocator<T>> _Items;
 };

@@ -35,6 +35,8 @@ class ORKStandardObject : public ORKIStandardObject {
   ORKUnicodeString Path() const;
   // What a tree shows: the row's name for a row node, the name under its parent for the others.
   ORKUnicodeString DisplayName() const;
+  // Of a section: the late type its row nodes get (empty for the others).
+  const ORKString& RowLateType() const { return _RowLateType; }
 
  private:
   friend class ORKStandard;

@@ -1,7 +1,9 @@
 #include "ORKStandardValue.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -71,6 +73,7 @@ HRESULT ORKStandardValue::SetEntry(const ORKUnicodeString& key, const ORKStandar
                            value);
   }
   Entry& e = _Entries[key];
+  if (e.Type != TypeOf(value) || e.Value != value) ++_Revision;
   e.Type = TypeOf(value);
   e.Value = value;
   ++_WriteCount;
@@ -94,6 +97,7 @@ HRESULT ORKStandardValue::AppendEmptyRow(int section) {
     s.Cells.push_back(cell);
   }
   ++s.Rows;
+  ++_Revision;
   // A new row's name is empty: it becomes the first row of that name only if there was none.
   if (s.NameIndex) {
     try {
@@ -134,18 +138,21 @@ void ORKStandardValue::ReserveRows(int section, int rows) {
 bool ORKStandardValue::CheckBulkValues(const SectionType& t, std::size_t columns,
                                        const ORKStandardCellView* values, std::size_t count,
                                        std::size_t& textBytes) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const ORKStandardCellView& v = values[i];
-    const int type = t.Columns[i % columns].Type;
-    if (type == ORKStdValueType_Text) {
-      const std::string_view* text = std::get_if<std::string_view>(&v);
-      if (!text) return false;
-      textBytes += text->size();
-    } else if (std::holds_alternative<std::string_view>(v)) {
-      return false;
-    } else if (type == ORKStdValueType_Integer && std::holds_alternative<double>(v)) {
-      const double real = std::get<double>(v);
-      if (!(real > -2147483649.0 && real < 2147483648.0)) return false;
+  // Row by row, column by column: no division per cell.
+  for (std::size_t row = 0; row < count; row += columns) {
+    for (std::size_t c = 0; c < columns; ++c) {
+      const ORKStandardCellView& v = values[row + c];
+      const int type = t.Columns[c].Type;
+      if (type == ORKStdValueType_Text) {
+        const std::string_view* text = std::get_if<std::string_view>(&v);
+        if (!text) return false;
+        textBytes += text->size();
+      } else if (std::holds_alternative<std::string_view>(v)) {
+        return false;
+      } else if (type == ORKStdValueType_Integer && std::holds_alternative<double>(v)) {
+        const double real = std::get<double>(v);
+        if (!(real > -2147483649.0 && real < 2147483648.0)) return false;
+      }
     }
   }
   return true;
@@ -200,8 +207,9 @@ HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* val
       s.Cells.reserve(std::max(cellsBefore + count, 2 * s.Cells.capacity()));
     if (s.Arena.capacity() < arenaBefore + textBytes)
       s.Arena.reserve(std::max(arenaBefore + textBytes, 2 * s.Arena.capacity()));
-    for (std::size_t i = 0; i < count; ++i)
-      s.Cells.push_back(BulkCell(t.Columns[i % columns].Type, values[i], s.Arena));
+    for (std::size_t row = 0; row < count; row += columns)
+      for (std::size_t c = 0; c < columns; ++c)
+        s.Cells.push_back(BulkCell(t.Columns[c].Type, values[row + c], s.Arena));
   } catch (...) {
     s.Cells.resize(cellsBefore);
     s.Arena.resize(arenaBefore);
@@ -211,6 +219,7 @@ HRESULT ORKStandardValue::AppendRows(int section, const ORKStandardCellView* val
   s.Rows += static_cast<int>(rows);
   s.NameIndex.reset();  // rebuilt on the next look-up by name
   _WriteCount += static_cast<long>(count);
+  if (rows) ++_Revision;
   if (_Observer)
     for (int r = first; r <= s.Rows; ++r) _Observer->OnRowAdded(section, r);
   if (_Journal)
@@ -312,12 +321,14 @@ HRESULT ORKStandardValue::ReadCell(int section, int column, int row,
 
 HRESULT ORKStandardValue::ViewCell(int section, int column, int row,
                                    ORKStandardCellView& value) const {
-  if (column < 1 || column > ColumnCount(section) || row < 1 || row > RowCount(section))
-    return E_FAIL;
+  // Every cell of a saved or checked standard comes this way: the section is looked at once.
+  if (section < 0 || section >= SectionCount()) return E_FAIL;
   const Section& s = _Sections[static_cast<std::size_t>(section)];
+  if (column < 1 || column > s.Columns || row < 1 || row > s.Rows) return E_FAIL;
   const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
                           static_cast<std::size_t>(column - 1)];
-  switch (ColumnType(section, column)) {
+  switch (
+      _Types[static_cast<std::size_t>(s.Type)].Columns[static_cast<std::size_t>(column - 1)].Type) {
     case ORKStdValueType_Real:
       value = c.Real;
       break;
@@ -372,12 +383,20 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
   Section& s = _Sections[static_cast<std::size_t>(section)];
   Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
                     static_cast<std::size_t>(column - 1)];
-  if (std::holds_alternative<double>(v))
-    c.Real = std::get<double>(v);
-  else if (std::holds_alternative<int>(v))
+  if (std::holds_alternative<double>(v)) {
+    const double real = std::get<double>(v);
+    if (std::bit_cast<std::uint64_t>(c.Real) != std::bit_cast<std::uint64_t>(real)) ++_Revision;
+    c.Real = real;
+  } else if (std::holds_alternative<int>(v)) {
+    if (c.Integer != std::get<int>(v)) ++_Revision;
     c.Integer = std::get<int>(v);
-  else {
-    const std::string utf8 = std::get<ORKUnicodeString>(v).ConvertToUTF8();
+  } else {
+    const std::string& utf8 = std::get<ORKUnicodeString>(v).UTF8();
+    if (TextOf(s, c) == utf8) {
+      ++_WriteCount;  // written back as it was: nothing to store
+      return S_OK;
+    }
+    ++_Revision;
     const bool named = column == 1 && s.NameIndex;
     const std::string was = named ? std::string(TextOf(s, c)) : std::string();
     StoreText(s, c, utf8);
@@ -390,9 +409,9 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
 
 ORKUnicodeString ORKStandardValue::RowName(int section, int row) const {
   // Straight from the arena: lists of names ask for every row.
-  if (row < 1 || row > RowCount(section) || ColumnType(section, 1) != ORKStdValueType_Text)
-    return {};
+  if (section < 0 || section >= SectionCount()) return {};
   const Section& s = _Sections[static_cast<std::size_t>(section)];
+  if (row < 1 || row > s.Rows) return {};  // the name column is a text in every type
   return ORKUnicodeString::BuildFromUTF8(
       TextOf(s, s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns)]));
 }
@@ -432,6 +451,7 @@ void ORKStandardValue::RemoveFromIndex(Section& s, int row, const std::string& n
   auto& index = *s.NameIndex;
   auto it = index.find(name);
   if (it != index.end() && it->second == row) index.erase(it);
+  if (row == s.Rows) return;  // the last row: no row moves up
   for (auto& entry : index)
     if (entry.second > row) --entry.second;
 }
@@ -511,6 +531,7 @@ HRESULT ORKStandardValue::Set(const ORKUnicodeString& key, int row,
       ORKStandardCellValue v;
       if (row != 1 || FAILED(Convert(value, t.EntryPtr->Type, v))) return E_FAIL;
       if (_Journal && !(t.EntryPtr->Value == v)) _Journal->OnEntryWrite(key, t.EntryPtr->Value, v);
+      if (t.EntryPtr->Value != v) ++_Revision;
       t.EntryPtr->Value = std::move(v);
       ++_WriteCount;
       return S_OK;
@@ -649,6 +670,7 @@ HRESULT ORKStandardValue::EraseRow(int index, int row) {
   }
   s.Cells.erase(first, first + s.Columns);
   --s.Rows;
+  ++_Revision;
   if (s.Garbage > kCompactAbove && s.Garbage * 2 > s.Arena.size()) CompactArena(s);
   return S_OK;
 }

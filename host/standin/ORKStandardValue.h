@@ -92,6 +92,9 @@ class ORKStandardValue : public ORKIStandardValue {
 
   // Cell and entry writes that succeeded since creation (tests count a commit's writes).
   long WriteCount() const { return _WriteCount; }
+  // Grows with every change of the table's contents (a value that differs from the one stored,
+  // a row added or removed), so "changed since" is one comparison.
+  unsigned long long Revision() const { return _Revision; }
   // Bytes held by section cells and text arenas (memory benchmarks).
   std::size_t CellBytes() const;
 
@@ -178,4 +181,5 @@ class ORKStandardValue : public ORKIStandardValue {
   ORKStandardValueObserver* _Observer = nullptr;
   ORKStandardValueJournal* _Journal = nullptr;
   long _WriteCount = 0;
+  unsigned long long _Revision = 0;
 };

@@ -1,14 +1,30 @@
 // The loader refuses every kind of bad input with the file, the place and what is wrong.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "MiniStandard.h"
+#include "ORKStandard.h"
 #include "StdEditError.h"
+#include "StdFastLoader.h"
 #include "StdFileLoader.h"
+#include "StdOpenStandard.h"
+#include "TempFolder.h"
 
 namespace {
 using json = nlohmann::ordered_json;
 
 std::string LoadError(const std::string& text) {
+  // The one-pass loader must refuse whatever the full loader refuses.
+  ORKStandard* fast = nullptr;
+  StdDocument skeleton;
+  if (StdFastLoader::Load(text, fast, skeleton)) {
+    fast->Release();
+    ADD_FAILURE() << "the one-pass loader took it";
+  }
   try {
     StdFileLoader::LoadText(text, "mini.json");
   } catch (const StdEditError& e) {
@@ -32,6 +48,18 @@ std::string Deep(int n) {
   json j = MiniStandard::Json();
   j["children"].push_back(node);
   return j.dump();
+}
+
+// The mini standard with its text's first `number` in a real cell spelt as given.
+std::string WithNumber(const char* spelling) {
+  std::string text = With("/children/1/rows/0/1", 0.5);
+  return text.replace(text.find("0.5"), 3, spelling);
+}
+
+std::string WithUnitEntries(const std::function<void(json&)>& change) {
+  json j = MiniStandard::Json();
+  change(j["children"][0]["children"]);
+  return j.dump(2);
 }
 
 std::string Without(const char* parent, const char* key) {
@@ -125,6 +153,34 @@ TEST(StdFileLoader, RefusesBadInputNamingFilePlaceAndWhat) {
        "{\"format\": \"torvex-standard\", \"children\": [{\"rows\": [[\"M3\", 1e999]]}]}",
        "mini.json: /children/0/rows/0/1: number overflow"},
       {"nested too deeply", Deep(70), "levels deep"},
+      {"number below a double", WithNumber("2e-400"),
+       "mini.json: /children/1/rows/0/1: number underflow parsing '2e-400'"},
+      {"NUL byte in a string", "{\n  \"format\": \"torvex" + std::string(1, '\0') + "\"}",
+       "mini.json: 2:20: a NUL byte"},
+      {"NUL byte after the document", MiniStandard::Text() + std::string(1, '\0') + "{}",
+       ": a NUL byte"},
+      {"node name over 4 KB", With("/children/1/name", std::string(4097, 'n')),
+       "/children/1/name: the name is 4097 bytes long, more than the 4096"},
+      {"standard name over 4 KB", With("/name", std::string(5000, 'n')),
+       "mini.json: /name: the name is 5000 bytes long"},
+      {"second length entry", WithUnitEntries([](json& e) {
+         e.push_back({{"name", "Length2"}, {"lateType", "ORKStd_UnitEntry"}, {"text", "in"}});
+       }),
+       "mini.json: /children/0/children: a units node needs exactly one Length entry, and this "
+       "one has 2"},
+      {"no angle entry", WithUnitEntries([](json& e) { e.erase(1); }),
+       "exactly one Angle entry, and this one has 0"},
+      {"no units node beside a hole section",
+       [] {
+         json j = MiniStandard::Json();
+         j["children"].erase(0);
+         return j.dump();
+       }(),
+       "mini.json: /children/0: a hole section needs a node \"Units\" of late type "
+       "ORKStd_Units beside it, and there is none"},
+      {"units node of another late type", With("/children/0/lateType", "ORKStd_Folder"),
+       "/children/1: a hole section needs a node \"Units\" of late type ORKStd_Units beside it, "
+       "and the one there is of late type ORKStd_Folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
@@ -141,4 +197,54 @@ TEST(StdFileLoader, MissingFileNamesThePathAndReason) {
               "/nonexistent/holes.json: cannot read: No such file or directory");
     EXPECT_EQ(e.ExitCode(), 2);
   }
+}
+
+TEST(StdFileLoader, ReadsOnlyRegularFilesOfASensibleSize) {
+  TempFolder dir;
+  const std::string fifo = dir.File("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Sparse: nothing of it is read.
+  const std::string huge = dir.File("huge.json");
+  {
+    const int fd = open(huge.c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, StdFileLoader::MaxFileBytes + 1), 0);
+    close(fd);
+  }
+  const struct {
+    std::string Path;
+    const char* Expected;
+  } cases[] = {
+      {dir.Path(), ": is a folder, not a standards file"},
+      {fifo, ": is a FIFO, not a standards file"},
+      {"/dev/zero", ": is a device, not a standards file"},
+      {huge, ": is 2147483649 bytes, more than the 2147483648 a standards file may have"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    try {
+      StdFileLoader::ReadFile(c.Path);
+      ADD_FAILURE() << "read";
+    } catch (const StdEditError& e) {
+      EXPECT_EQ(std::string(e.what()), c.Path + c.Expected);
+      EXPECT_EQ(e.ExitCode(), StdEditError::BadInput);
+    }
+  }
+}
+
+// A repeated member is found at once however many members an object has: 100,000 of them (a
+// check against every earlier key took seconds).
+TEST(StdFileLoader, ManyMembersAreCheckedEachOnce) {
+  // Spelt out: an ordered JSON object finds its keys one by one too.
+  std::string types;
+  for (int i = 0; i < 100000; ++i) types += "\"T" + std::to_string(i) + "\": [\"Name\"], ";
+  std::string valid = MiniStandard::Json().dump();
+  valid.insert(valid.find("\"sectionTypes\":{") + 16, types);
+  EXPECT_EQ(StdOpenStandard::OpenText(valid, "many.json")->Document().SectionTypes.size(),
+            100002u);
+  std::string repeated = valid;
+  repeated.insert(repeated.find("\"T99999\""), "\"T5\": [\"Name\"], ");
+  EXPECT_NE(LoadError(repeated).find("mini.json: /sectionTypes/T5: member given twice"),
+            std::string::npos)
+      << LoadError(repeated);
 }

@@ -41,7 +41,18 @@ TEST(StdFileWriter, EveryStandardThePanelsCanProduceRoundTrips) {
   empty.NodeKind = StdNode::Kind::Plain;
   empty.Name = "Empty";
   empty.LateType = "ORKStd_Folder";
-  doc.Children = {section, empty};
+  StdNode units;
+  units.Name = "Units";
+  units.LateType = "ORKStd_Units";
+  for (const auto& [name, symbol] : {std::pair{"Length", "mm"}, std::pair{"Angle", "deg"}}) {
+    StdNode entry;
+    entry.NodeKind = StdNode::Kind::Entry;
+    entry.Name = name;
+    entry.LateType = "ORKStd_UnitEntry";
+    entry.Text = symbol;
+    units.Children.push_back(entry);
+  }
+  doc.Children = {units, section, empty};
 
   std::string text = StdFileWriter::Write(doc);
   StdDocument back = StdFileLoader::LoadText(text, "odd.json").Document;

@@ -67,6 +67,9 @@ TEST(Management, DeleteIsRefusedWhenOneHoleSizeIsLeft) {
   std::string file =
       dir.Write("one.json", R"({"format": "torvex-standard", "version": 1, "name": "One",
     "lateType": "ORKStd_Standard", "sectionTypes": {"S": ["Name", "Diameter"]}, "children": [
+    {"name": "Units", "lateType": "ORKStd_Units", "children": [
+      {"name": "Length", "lateType": "ORKStd_UnitEntry", "text": "mm"},
+      {"name": "Angle", "lateType": "ORKStd_UnitEntry", "text": "deg"}]},
     {"name": "SimpleHoleValues", "lateType": "ORKStd_SimpleHoleFormat", "sectionType": "S", "rows": [["M3", 3.4]]}]})");
   StdeditResult run = StdeditProcess::Run(
       {"run", file, "-"},

@@ -47,6 +47,10 @@ TEST_F(SpinnerFixture, DisplayTextInEveryUnit) {
       {0.5, 11, "0.5 rad"},
       {kPi / 2, 15, "100 grad"},
       {0.25, 999, "0.25"},  // a code the table does not know shows the model value
+      // Beyond the spin box's 15 digits, its own exponent form, not 309 digits.
+      {1e305, 45, "1e+308 mm"},
+      {1e11, 45, "100000000000000 mm"},
+      {-2.5e15, 999, "-2.5e+15"},
   };
   for (const auto& c : cases) {
     spinner->SetUnit(c.code);

@@ -137,6 +137,22 @@ void StdFileWriter::Row(const StdRow& row) {
   _Out += ']';
 }
 
+// A cell as its column's type in the file says, whatever the table holds it as.
+void StdFileWriter::StoredCell(int kind, const ORKStandardCellView& cell) {
+  if (kind == ORKStdValueType_Text) {
+    const auto* s = std::get_if<std::string_view>(&cell);
+    Text(s ? *s : std::string_view());
+  } else if (kind == ORKStdValueType_Integer) {
+    Integer(std::holds_alternative<int>(cell)      ? std::get<int>(cell)
+            : std::holds_alternative<double>(cell) ? static_cast<long long>(std::get<double>(cell))
+                                                   : 0);
+  } else {
+    Real(std::holds_alternative<double>(cell) ? std::get<double>(cell)
+         : std::holds_alternative<int>(cell)  ? std::get<int>(cell)
+                                              : 0.0);
+  }
+}
+
 // A row as the value table holds it now, each cell as its column's type in the file says.
 void StdFileWriter::StoredRow(const StdNode& node, int section, int row, const std::string& path) {
   const StdSectionType* type = _Stored->Skeleton().FindSectionType(node.SectionType);
@@ -148,20 +164,7 @@ void StdFileWriter::StoredRow(const StdNode& node, int section, int row, const s
     if (FAILED(values.ViewCell(section, static_cast<int>(c) + 1, row, cell)))
       throw StdEditError(StdEditError::BadInput,
                          "cannot read row " + std::to_string(row) + " of " + path);
-    const int kind = type->Columns[c].Type;
-    if (kind == ORKStdValueType_Text) {
-      auto* s = std::get_if<std::string_view>(&cell);
-      Text(s ? *s : std::string_view());
-    } else if (kind == ORKStdValueType_Integer) {
-      Integer(std::holds_alternative<int>(cell) ? std::get<int>(cell)
-              : std::holds_alternative<double>(cell)
-                  ? static_cast<long long>(std::get<double>(cell))
-                  : 0);
-    } else {
-      Real(std::holds_alternative<double>(cell) ? std::get<double>(cell)
-           : std::holds_alternative<int>(cell)  ? std::get<int>(cell)
-                                                : 0.0);
-    }
+    StoredCell(type->Columns[c].Type, cell);
   }
   _Out += ']';
 }
@@ -255,6 +258,66 @@ void StdFileWriter::Node(const StdNode& node, const std::string& parentPath, int
   _Out += "}\n";
 }
 
+void StdFileWriter::Notes(const std::vector<std::string>& notes) {
+  if (notes.empty()) return;
+  _Out += "  \"notes\": [\n";
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    Indent(4);
+    Text(notes[i]);
+    _Out += i + 1 < notes.size() ? ",\n" : "\n";
+  }
+  _Out += "  ],\n";
+}
+
+// A column whose type is the one its name implies is written as the bare name.
+void StdFileWriter::ColumnDeclaration(const StdColumn& col, bool first) {
+  if (col.Type == StdSectionType::DefaultType(col.Name, first)) {
+    Text(col.Name);
+    return;
+  }
+  const char* word = col.Type == ORKStdValueType_Text      ? "text"
+                     : col.Type == ORKStdValueType_Integer ? "integer"
+                                                           : "real";
+  _Out += "{\"name\": ";
+  Text(col.Name);
+  _Out += ", \"type\": \"";
+  _Out += word;
+  _Out += "\"}";
+}
+
+void StdFileWriter::SectionTypes(const std::vector<StdSectionType>& types) {
+  if (types.empty()) {
+    _Out += "  \"sectionTypes\": {},\n";
+    return;
+  }
+  _Out += "  \"sectionTypes\": {\n";
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    const StdSectionType& t = types[i];
+    Indent(4);
+    Text(t.Name);
+    _Out += ": [";
+    for (std::size_t c = 0; c < t.Columns.size(); ++c) {
+      if (c) _Out += ", ";
+      ColumnDeclaration(t.Columns[c], c == 0);
+    }
+    _Out += i + 1 < types.size() ? "],\n" : "]\n";
+  }
+  _Out += "  },\n";
+}
+
+void StdFileWriter::Children(const StdDocument& doc) {
+  if (doc.Children.empty()) {
+    _Out += "  \"children\": []\n";
+    return;
+  }
+  _Out += "  \"children\": [\n";
+  for (std::size_t i = 0; i < doc.Children.size(); ++i) {
+    Node(doc.Children[i], doc.Name, 4);
+    if (i + 1 < doc.Children.size()) _Out.insert(_Out.size() - 1, ",");
+  }
+  _Out += "  ]\n";
+}
+
 std::string StdFileWriter::Document(const StdDocument& doc) {
   _Out += "{\n";
   Member(2, "format", StdDocument::FormatName);
@@ -264,52 +327,9 @@ std::string StdFileWriter::Document(const StdDocument& doc) {
   Member(2, "name", doc.Name);
   Member(2, "lateType", doc.LateType);
   _Out += std::string("  \"readOnly\": ") + (doc.ReadOnly ? "true" : "false") + ",\n";
-  if (!doc.Notes.empty()) {
-    _Out += "  \"notes\": [\n";
-    for (std::size_t i = 0; i < doc.Notes.size(); ++i) {
-      Indent(4);
-      Text(doc.Notes[i]);
-      _Out += i + 1 < doc.Notes.size() ? ",\n" : "\n";
-    }
-    _Out += "  ],\n";
-  }
-  if (doc.SectionTypes.empty()) {
-    _Out += "  \"sectionTypes\": {},\n";
-  } else {
-    _Out += "  \"sectionTypes\": {\n";
-    for (std::size_t i = 0; i < doc.SectionTypes.size(); ++i) {
-      const StdSectionType& t = doc.SectionTypes[i];
-      Indent(4);
-      Text(t.Name);
-      _Out += ": [";
-      for (std::size_t c = 0; c < t.Columns.size(); ++c) {
-        const StdColumn& col = t.Columns[c];
-        if (c) _Out += ", ";
-        if (col.Type == StdSectionType::DefaultType(col.Name, c == 0)) {
-          Text(col.Name);
-        } else {
-          const char* word = col.Type == ORKStdValueType_Text      ? "text"
-                             : col.Type == ORKStdValueType_Integer ? "integer"
-                                                                   : "real";
-          _Out += "{\"name\": ";
-          Text(col.Name);
-          _Out += std::string(", \"type\": \"") + word + "\"}";
-        }
-      }
-      _Out += i + 1 < doc.SectionTypes.size() ? "],\n" : "]\n";
-    }
-    _Out += "  },\n";
-  }
-  if (doc.Children.empty()) {
-    _Out += "  \"children\": []\n";
-  } else {
-    _Out += "  \"children\": [\n";
-    for (std::size_t i = 0; i < doc.Children.size(); ++i) {
-      Node(doc.Children[i], doc.Name, 4);
-      if (i + 1 < doc.Children.size()) _Out.insert(_Out.size() - 1, ",");
-    }
-    _Out += "  ]\n";
-  }
+  Notes(doc.Notes);
+  SectionTypes(doc.SectionTypes);
+  Children(doc);
   _Out += "}\n";
   return std::move(_Out);
 }

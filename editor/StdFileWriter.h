@@ -5,7 +5,9 @@
 // standard straight from the host's value table.
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "ORKStandardValue.h"
 #include "StdDocument.h"
 #include "StdStoredStandard.h"
 
@@ -23,6 +25,11 @@ class StdFileWriter {
   void Rows(const StdNode& node, const std::string& path, int indent);
   void Row(const StdRow& row);
   void StoredRow(const StdNode& node, int section, int row, const std::string& path);
+  void StoredCell(int kind, const ORKStandardCellView& cell);
+  void Notes(const std::vector<std::string>& notes);
+  void SectionTypes(const std::vector<StdSectionType>& types);
+  void ColumnDeclaration(const StdColumn& col, bool first);
+  void Children(const StdDocument& doc);
   void Indent(int indent) { _Out.append(static_cast<std::size_t>(indent), ' '); }
   // `"key": "text"` and a comma when asked, on a line of its own.
   void Member(int indent, const char* key, std::string_view text, bool comma = true);

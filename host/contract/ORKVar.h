@@ -38,6 +38,7 @@ class ORKVar {
   }
 
   ORKVar& operator=(const ORKVar& o) {
+    if (this == &o) return *this;
     ORKVar tmp(o);
     Swap(tmp);
     return *this;

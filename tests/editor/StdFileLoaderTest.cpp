@@ -240,8 +240,7 @@ TEST(StdFileLoader, ManyMembersAreCheckedEachOnce) {
   for (int i = 0; i < 100000; ++i) types += "\"T" + std::to_string(i) + "\": [\"Name\"], ";
   std::string valid = MiniStandard::Json().dump();
   valid.insert(valid.find("\"sectionTypes\":{") + 16, types);
-  EXPECT_EQ(StdOpenStandard::OpenText(valid, "many.json")->Document().SectionTypes.size(),
-            100002u);
+  EXPECT_EQ(StdOpenStandard::OpenText(valid, "many.json")->Document().SectionTypes.size(), 100002u);
   std::string repeated = valid;
   repeated.insert(repeated.find("\"T99999\""), "\"T5\": [\"Name\"], ");
   EXPECT_NE(LoadError(repeated).find("mini.json: /sectionTypes/T5: member given twice"),

@@ -13,6 +13,7 @@
 #include "ORKUnitTable.h"
 #include "StdFileLoader.h"
 #include "StdLateTypes.h"
+#include "StdUtf8.h"
 
 namespace {
 // Anything the one pass does not take; StdFileLoader then reads the text.
@@ -20,23 +21,6 @@ struct Refused {};
 [[noreturn]] void Refuse() { throw Refused{}; }
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
-
-// Bytes of the well-formed UTF-8 sequence at p (not ASCII); 0 when malformed.
-std::size_t SequenceLength(const char* p, const char* end) {
-  auto at = [&](std::ptrdiff_t k) { return p + k < end ? static_cast<unsigned char>(p[k]) : 0u; };
-  auto tail = [&](std::ptrdiff_t k) { return at(k) >= 0x80 && at(k) <= 0xBF; };
-  const unsigned lead = at(0);
-  if (lead >= 0xC2 && lead <= 0xDF) return tail(1) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    const unsigned low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    return at(1) >= low && at(1) <= high && tail(2) ? 3 : 0;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    const unsigned low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-    return at(1) >= low && at(1) <= high && tail(2) && tail(3) ? 4 : 0;
-  }
-  return 0;
-}
 
 constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -163,7 +147,8 @@ std::string_view StdFastLoader::String() {
     const unsigned char c = static_cast<unsigned char>(*_P);
     if (c == '"') break;
     if (c < 0x80) Refuse();
-    const std::size_t n = SequenceLength(_P, _End);
+    const std::size_t n =
+        StdUtf8::SequenceLength(std::string_view(_P, static_cast<std::size_t>(_End - _P)), 0);
     if (n == 0) Refuse();
     _P += n;
   }

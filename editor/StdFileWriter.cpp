@@ -6,30 +6,13 @@
 #include "ORKIStandardValue.h"
 #include "ORKStandardValue.h"
 #include "StdEditError.h"
+#include "StdUtf8.h"
 
 namespace {
 [[noreturn]] void BadText() {
   throw StdEditError(StdEditError::BadInput, "a text is not valid UTF-8 and cannot be saved");
 }
 
-// Bytes of the well-formed UTF-8 sequence that starts at text[i] (not ASCII); 0 when malformed.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-  auto at = [&](std::size_t k) {
-    return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0u;
-  };
-  auto tail = [&](std::size_t k) { return at(k) >= 0x80 && at(k) <= 0xBF; };
-  const unsigned lead = at(0);
-  if (lead >= 0xC2 && lead <= 0xDF) return tail(1) ? 2 : 0;
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    const unsigned low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    return at(1) >= low && at(1) <= high && tail(2) ? 3 : 0;
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    const unsigned low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-    return at(1) >= low && at(1) <= high && tail(2) && tail(3) ? 4 : 0;
-  }
-  return 0;
-}
 }  // namespace
 
 std::string StdFileWriter::Number(double value) {
@@ -73,7 +56,7 @@ void StdFileWriter::Text(std::string_view text) {
     if (i == text.size()) break;
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
-      const std::size_t n = SequenceLength(text, i);
+      const std::size_t n = StdUtf8::SequenceLength(text, i);
       if (n == 0) BadText();
       _Out.append(text.substr(i, n));
       i += n;

@@ -10,20 +10,9 @@ StdHistory::~StdHistory() {
   if (_Values.Journal() == this) _Values.SetJournal(nullptr);
 }
 
-void StdHistory::Record(StdHistoryChange change) noexcept {
-  if (_Applying || _Lost) return;
-  try {
-    _Current.push_back(std::move(change));
-  } catch (...) {
-    // Without this change no earlier step can be undone soundly.
-    _Lost = true;
-  }
-}
-
 void StdHistory::OnCellWrite(int section, int column, int row, const ORKStandardCellValue& before,
                              const ORKStandardCellValue& after) noexcept {
-  if (_Applying || _Lost) return;
-  try {
+  Record([&] {
     StdHistoryChange c;
     c.What = K::Cell;
     c.Section = section;
@@ -31,54 +20,38 @@ void StdHistory::OnCellWrite(int section, int column, int row, const ORKStandard
     c.Row = row;
     c.Before = before;
     c.After = after;
-    Record(std::move(c));
-  } catch (...) {
-    _Lost = true;
-  }
+    return c;
+  });
 }
 
 void StdHistory::OnEntryWrite(const ORKUnicodeString& key,
                               const std::optional<ORKStandardCellValue>& before,
                               const ORKStandardCellValue& after) noexcept {
-  if (_Applying || _Lost) return;
-  try {
+  Record([&] {
     StdHistoryChange c;
     c.What = K::Entry;
     c.Key = key;
     c.Before = before;
     c.After = after;
-    Record(std::move(c));
-  } catch (...) {
-    _Lost = true;
-  }
+    return c;
+  });
 }
 
 void StdHistory::OnRowInserted(int section, int row) noexcept {
-  if (_Applying || _Lost) return;
-  try {
-    StdHistoryChange c;
-    c.What = K::RowInserted;
-    c.Section = section;
-    c.Row = row;
-    c.Values = _Values.ReadRow(section, row);
-    Record(std::move(c));
-  } catch (...) {
-    _Lost = true;
-  }
+  Record([&] { return RowChange(K::RowInserted, section, row); });
 }
 
 void StdHistory::OnRowRemoving(int section, int row) noexcept {
-  if (_Applying || _Lost) return;
-  try {
-    StdHistoryChange c;
-    c.What = K::RowRemoved;
-    c.Section = section;
-    c.Row = row;
-    c.Values = _Values.ReadRow(section, row);
-    Record(std::move(c));
-  } catch (...) {
-    _Lost = true;
-  }
+  Record([&] { return RowChange(K::RowRemoved, section, row); });
+}
+
+StdHistoryChange StdHistory::RowChange(StdHistoryChange::Kind what, int section, int row) const {
+  StdHistoryChange c;
+  c.What = what;
+  c.Section = section;
+  c.Row = row;
+  c.Values = _Values.ReadRow(section, row);
+  return c;
 }
 
 void StdHistory::Seal(std::string text, bool name) {

@@ -90,7 +90,18 @@ class StdHistory final : private ORKStandardValueJournal {
                     const ORKStandardCellValue& after) noexcept override;
   void OnRowInserted(int section, int row) noexcept override;
   void OnRowRemoving(int section, int row) noexcept override;
-  void Record(StdHistoryChange change) noexcept;
+  // Keeps the change that make() describes; without it no earlier step could be undone soundly,
+  // so a failure to keep it gives up the history instead.
+  template <class Make>
+  void Record(Make make) noexcept {
+    if (_Applying || _Lost) return;
+    try {
+      _Current.push_back(make());
+    } catch (...) {
+      _Lost = true;
+    }
+  }
+  StdHistoryChange RowChange(StdHistoryChange::Kind what, int section, int row) const;
 
   void SealLoose();
   void Seal(std::string text, bool name = true);

@@ -2,33 +2,9 @@
 
 #include <cstdio>
 
+#include "StdUtf8.h"
+
 namespace {
-// How long a UTF-8 sequence its first byte announces; 0 for a byte no sequence starts with.
-std::size_t Announced(unsigned char b) {
-  if (b < 0x80) return 1;
-  if ((b >> 5) == 0x6) return 2;
-  if ((b >> 4) == 0xE) return 3;
-  return (b >> 3) == 0x1E ? 4 : 0;
-}
-
-// Overlong forms, surrogates and values past U+10FFFF are not UTF-8 either.
-bool Allowed(std::size_t n, unsigned char b, unsigned char second) {
-  if (n == 2) return b >= 0xC2;
-  if (n == 3) return !(b == 0xE0 && second < 0xA0) && !(b == 0xED && second >= 0xA0);
-  if (n == 4) return !(b == 0xF0 && second < 0x90) && b <= 0xF4 && !(b == 0xF4 && second >= 0x90);
-  return true;
-}
-
-// The length of the UTF-8 sequence at text[i], or 0 when it is not one.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const std::size_t n = Announced(byte(i));
-  if (n == 0 || i + n > text.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k)
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  return Allowed(n, byte(i), n > 1 ? byte(i + 1) : 0) ? n : 0;
-}
-
 void Code(std::string& out, const char* format, unsigned value) {
   char text[8];
   std::snprintf(text, sizeof text, format, value);
@@ -46,7 +22,7 @@ std::string StdSafeText::Write(std::string_view text, std::size_t limit, bool qu
       break;
     }
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    const std::size_t n = SequenceLength(text, i);
+    const std::size_t n = StdUtf8::SequenceLength(text, i);
     if (n == 0) {
       Code(out, "\\x%02x", c);
       ++i;

@@ -33,6 +33,26 @@ bool Number(const StdRow& row, int column, double& value) {
 
 std::string Show(double v) { return StdFileWriter::Number(v); }
 
+// A right angle in the angle unit of that symbol; in degrees for a symbol the table lacks.
+double RightAngleIn(const std::string& symbol) {
+  const ORKUnitDefinition* deg = ORKUnitTable::FindBySymbol("Angle", "deg");
+  const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol("Angle", symbol);
+  if (!deg || !unit) return 90;
+  return static_cast<double>(90 * deg->ExactFactor / unit->ExactFactor);
+}
+
+// The row has numbers and every one of them is 0.
+bool AllZero(const StdRow& row) {
+  bool anyNumber = false;
+  for (std::size_t c = 1; c < row.size(); ++c) {
+    double v = 0;
+    if (!Number(row, static_cast<int>(c), v)) continue;
+    if (v != 0) return false;
+    anyNumber = true;
+  }
+  return anyNumber;
+}
+
 // The first row (from 0) of each row's name. The rows are sorted by the hash of their names and
 // each run of one hash split by name, so memory is read in order however many rows a section has.
 std::vector<int> FirstRowsOf(const std::vector<std::string_view>& names) {
@@ -116,13 +136,6 @@ void StdStandardChecker::TakeUnits(const std::vector<StdNode>& children) {
           _Angle = e.Text;
 }
 
-double StdStandardChecker::AngleOf(double degrees) const {
-  const ORKUnitDefinition* deg = ORKUnitTable::FindBySymbol("Angle", "deg");
-  const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol("Angle", _Angle);
-  if (!deg || !unit) return degrees;
-  return static_cast<double>(degrees * deg->ExactFactor / unit->ExactFactor);
-}
-
 void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node) {
   std::string path = parentPath + "/" + node.Name;
   if (node.NodeKind == StdNode::Kind::Section) Section(path, node);
@@ -138,19 +151,24 @@ struct StdStandardChecker::Plan {
   std::string Path;
   int Diameter = -1, Depth = -1, ThreadDepth = -1, Mode = -1, Anchor = -1;
   int CounterBore = -1, CounterDrill = -1, CounterSunk = -1;
+  // The sizes that must be above 0.
+  int CounterBoreDepth = -1, CounterSunkDepth = -1, CounterSunkAngle = -1;
+  int CounterDrillDepth = -1, CounterDrillAngle = -1, Pitch = -1, ThreadDiameter = -1;
+  int TaperAngle = -1;
   int LastMode = -1;
-  int ThreadDiameter = -1, CounterBoreDepth = -1, CounterDrillDepth = -1, TaperAngle = -1;
+  double RightAngle = 90;  // in the angle unit of the section's rows
   bool Bored = false, Drilled = false, Sunk = false, Tapered = false;
 };
 
-bool StdStandardChecker::MakePlan(const std::string& path, const StdNode& node, Plan& plan) const {
-  const StdSectionType* type = _Doc.FindSectionType(node.SectionType);
-  if (!StdLateTypes::Find(node.LateType) || !type) return false;
-  Columns col{*type};
-  const std::string& kind = node.LateType;
-  plan.Type = type;
+StdStandardChecker::Plan StdStandardChecker::PlanOf(const std::string& path,
+                                                    const std::string& kind,
+                                                    const StdSectionType& type,
+                                                    const std::string& angleUnit) {
+  Columns col{type};
+  Plan plan;
+  plan.Type = &type;
   plan.Path = path;
-  plan.Diameter = type->Columns.size() > 1 ? 1 : -1;
+  plan.Diameter = type.Columns.size() > 1 ? 1 : -1;
   plan.Depth = col("MainDepth");
   plan.ThreadDepth = col("ThreadDepth");
   plan.Mode = col("Mode");
@@ -158,15 +176,27 @@ bool StdStandardChecker::MakePlan(const std::string& path, const StdNode& node, 
   plan.CounterBore = col("CounterBoreDiameter");
   plan.CounterDrill = col("CounterDrillDiameter");
   plan.CounterSunk = col("CounterSunkDiameter");
-  plan.ThreadDiameter = col("ThreadDiameter");
   plan.CounterBoreDepth = col("CounterBoreDepth");
+  plan.CounterSunkDepth = col("CounterSunkDepth");
+  plan.CounterSunkAngle = col("CounterSunkAngle");
   plan.CounterDrillDepth = col("CounterDrillDepth");
+  plan.CounterDrillAngle = col("CounterDrillAngle");
+  plan.Pitch = col("Pitch");
+  plan.ThreadDiameter = col("ThreadDiameter");
   plan.TaperAngle = col("TaperAngle");
+  plan.RightAngle = RightAngleIn(angleUnit);
   plan.Bored = kind == "ORKStd_CounterBoredHoleFormat";
   plan.Drilled = kind == "ORKStd_CounterDrilledHoleFormat";
   plan.Sunk = kind == "ORKStd_CounterSunkHoleFormat";
   plan.Tapered = kind == "ORKStd_TaperedHoleFormat";
   plan.LastMode = plan.Sunk ? 2 : plan.Drilled ? 1 : -1;
+  return plan;
+}
+
+bool StdStandardChecker::MakePlan(const std::string& path, const StdNode& node, Plan& plan) const {
+  const StdSectionType* type = _Doc.FindSectionType(node.SectionType);
+  if (!StdLateTypes::Find(node.LateType) || !type) return false;
+  plan = PlanOf(path, node.LateType, *type, _Angle);
   return true;
 }
 
@@ -238,72 +268,103 @@ void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_vie
          "the name holds \"/\"; reach the row as " + plan.Path + "#" + std::to_string(row));
 }
 
-void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string_view name,
-                                       const StdRow& row) {
-  auto cell = [&](int c) {
-    return Where(plan, number, name) + ", column " +
-           plan.Type->Columns[static_cast<std::size_t>(c)].Name;
-  };
-  bool anyNumber = false, allZero = true;
-  for (std::size_t c = 1; c < row.size(); ++c) {
-    double v = 0;
-    if (!Number(row, static_cast<int>(c), v)) continue;
-    anyNumber = true;
-    allZero = allZero && v == 0;
-  }
-  if (anyNumber && allZero) Warn(Where(plan, number, name), "all its values are zero");
+template <class Emit>
+void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& emit) {
+  const bool allZero = AllZero(row);
+  if (allZero) emit(-1, "all its values are zero");
 
   double d = 0, m = 0;
   const bool hasDiameter = Number(row, plan.Diameter, d);
   const bool hasMode = Number(row, plan.Mode, m);
+  auto modeIs = [&](double a, double b) { return !hasMode || m == a || m == b; };
+  // The sizes the hole's shape is made of. A zero diameter of a counterbore, counterdrill or
+  // countersink is told below as not larger than the hole's.
+  auto positive = [&](int c, bool applies) {
+    double v = 0;
+    if (applies && !allZero && Number(row, c, v) && !(v > 0))
+      emit(c, Show(v) + " is not a size: it must be above 0");
+  };
+  positive(plan.Diameter, true);
+  positive(plan.CounterBoreDepth, plan.Bored);
+  // The countersunk mode names the two values a row gives: 0 depth and angle, 1 depth and
+  // diameter, 2 angle and diameter.
+  positive(plan.CounterSunkDepth, plan.Sunk && modeIs(0, 1));
+  positive(plan.CounterSunkAngle, plan.Sunk && modeIs(0, 2));
+  positive(plan.CounterDrillDepth, plan.Drilled);
+  positive(plan.CounterDrillAngle, plan.Drilled);
+  double thread = 0;
+  positive(plan.Pitch, Number(row, plan.ThreadDiameter, thread) && thread > 0);
+
   auto larger = [&](int c, bool applies) {
     double v = 0;
     if (applies && hasDiameter && Number(row, c, v) && v <= d)
-      Warn(cell(c), Show(v) + " is not larger than the hole's diameter " + Show(d));
+      emit(c, Show(v) + " is not larger than the hole's diameter " + Show(d));
   };
   larger(plan.CounterBore, plan.Bored);
   larger(plan.CounterDrill, plan.Drilled);
   // The countersunk diameter counts only where the mode says it is given.
-  larger(plan.CounterSunk,
-         (plan.Sunk && (!hasMode || m == 1 || m == 2)) || (plan.Drilled && (!hasMode || m == 1)));
+  larger(plan.CounterSunk, (plan.Sunk && modeIs(1, 2)) || (plan.Drilled && modeIs(1, 1)));
 
   double td = 0, md = 0;
   if (Number(row, plan.ThreadDepth, td) && Number(row, plan.Depth, md) && td > md)
-    Warn(cell(plan.ThreadDepth), Show(td) + " is deeper than the hole's depth " + Show(md));
+    emit(plan.ThreadDepth, Show(td) + " is deeper than the hole's depth " + Show(md));
   if (plan.LastMode >= 0 && hasMode && (m < 0 || m > plan.LastMode))
-    Warn(cell(plan.Mode),
-         Show(m) + " is outside the mode lines 0 to " + std::to_string(plan.LastMode));
+    emit(plan.Mode, Show(m) + " is outside the mode lines 0 to " + std::to_string(plan.LastMode));
   double a = 0;
   if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
-    Warn(cell(plan.Anchor), Show(a) + " is neither 0 (bottom) nor 1 (top)");
-  ExtentWarnings(plan, number, name, row);
+    emit(plan.Anchor, Show(a) + " is neither 0 (bottom) nor 1 (top)");
+  ExtentRules(plan, row, emit);
 }
 
-void StdStandardChecker::ExtentWarnings(const Plan& plan, int number, std::string_view name,
-                                        const StdRow& row) {
-  auto cell = [&](int c) {
-    return Where(plan, number, name) + ", column " +
-           plan.Type->Columns[static_cast<std::size_t>(c)].Name;
-  };
+template <class Emit>
+void StdStandardChecker::ExtentRules(const Plan& plan, const StdRow& row, Emit& emit) {
   double d = 0, thread = 0;
   // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
   if (Number(row, plan.Diameter, d) && Number(row, plan.ThreadDiameter, thread) && thread > 0 &&
       d >= thread)
-    Warn(cell(plan.Diameter), Show(d) + " is not smaller than the thread diameter " + Show(thread) +
-                                  ": a threaded hole takes the tap-drill diameter");
+    emit(plan.Diameter, Show(d) + " is not smaller than the thread diameter " + Show(thread) +
+                            ": a threaded hole takes the tap-drill diameter");
   double depth = 0;
   const bool hasDepth = Number(row, plan.Depth, depth) && depth > 0;
   auto shallower = [&](int c, bool applies) {
     double v = 0;
     if (applies && hasDepth && Number(row, c, v) && v > depth)
-      Warn(cell(c), Show(v) + " is deeper than the hole's depth " + Show(depth));
+      emit(c, Show(v) + " is deeper than the hole's depth " + Show(depth));
   };
   shallower(plan.CounterBoreDepth, plan.Bored);
   shallower(plan.CounterDrillDepth, plan.Drilled);
   double taper = 0;
-  if (plan.Tapered && Number(row, plan.TaperAngle, taper) && !(taper > 0 && taper < AngleOf(90)))
-    Warn(cell(plan.TaperAngle),
-         Show(taper) + " is outside the taper angles above 0 and below " + Show(AngleOf(90)));
+  if (plan.Tapered && Number(row, plan.TaperAngle, taper) &&
+      !(taper > 0 && taper < plan.RightAngle))
+    emit(plan.TaperAngle,
+         Show(taper) + " is outside the taper angles above 0 and below " + Show(plan.RightAngle));
+}
+
+void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string_view name,
+                                       const StdRow& row) {
+  RowRules(plan, row, [&](int c, const std::string& what) {
+    Warn(c < 0 ? Where(plan, number, name)
+               : Where(plan, number, name) + ", column " +
+                     plan.Type->Columns[static_cast<std::size_t>(c)].Name,
+         what);
+  });
+}
+
+std::vector<StdStandardChecker::RowWarning> StdStandardChecker::CheckRow(
+    const std::string& sectionPath, int rowNumber, const std::string& sectionLateType,
+    const StdSectionType& type, const StdRow& row, const std::string& angleUnit) {
+  const Plan plan = PlanOf(sectionPath, sectionLateType, type, angleUnit);
+  const std::string_view name = !row.empty() && std::holds_alternative<std::string>(row[0])
+                                    ? std::string_view(std::get<std::string>(row[0]))
+                                    : std::string_view();
+  std::vector<RowWarning> warnings;
+  RowRules(plan, row, [&](int c, const std::string& what) {
+    warnings.push_back({c, (c < 0 ? Where(plan, rowNumber, name)
+                                  : Where(plan, rowNumber, name) + ", column " +
+                                        type.Columns[static_cast<std::size_t>(c)].Name) +
+                               ": " + what});
+  });
+  return warnings;
 }
 
 std::vector<std::string> StdStandardChecker::CheckRow(const StdDocument& document,

@@ -1,11 +1,11 @@
 #pragma once
 // What a designer would want to know before using a standard, as warnings with the row and
-// column: empty or repeated names, rows whose values are all zero, a counterbore, counterdrill
-// or countersink diameter not larger than the hole's, a counterbore or counterdrill deeper than
-// the hole, a threaded hole not narrower than its thread, a thread deeper than the hole, a taper
-// angle outside (0°, 90°) in the standard's angle unit, a mode or anchor outside its lines, and
-// sections the hole panels would not find. Notes say what is harmless but worth knowing: a name
-// holding "/".
+// column: empty or repeated names, rows whose values are all zero, a size the hole needs that is
+// not above 0, a counterbore, counterdrill or countersink diameter not larger than the hole's, a
+// counterbore or counterdrill deeper than the hole, a threaded hole not narrower than its thread,
+// a thread deeper than the hole, a taper angle outside (0°, 90°) in the standard's angle unit, a
+// mode or anchor outside its lines, and sections the hole panels would not find. Notes say what is
+// harmless but worth knowing: a name holding "/".
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +17,29 @@ class ORKStandard;
 
 class StdStandardChecker {
  public:
+  // A warning about one row's values: the line check prints for it and the column it names
+  // (from 0; -1 when it is about the row as a whole).
+  struct RowWarning {
+    int Column = -1;
+    std::string Text;
+  };
+
   static std::vector<std::string> Check(const StdDocument& document);
+  // The rules about a row's own values, for a row of the hole section at sectionPath (rowNumber
+  // from 1) whose late type is sectionLateType, its angles in angleUnit (a unit's symbol). Check
+  // gives the same lines for the same row.
+  static std::vector<RowWarning> CheckRow(const std::string& sectionPath, int rowNumber,
+                                          const std::string& sectionLateType,
+                                          const StdSectionType& type, const StdRow& row,
+                                          const std::string& angleUnit);
   // The rows as the host's standard holds them; the document gives the rest (its rows unused).
   static std::vector<std::string> Check(const StdDocument& skeleton, const ORKStandard& standard);
   static std::vector<std::string> Notes(const StdDocument& document);
   static std::vector<std::string> Notes(const StdDocument& skeleton, const ORKStandard& standard);
   // The warnings for one row of the section at sectionPath (as the tree writes it), given its
-  // values as they are now and its number from 1; what needs the other rows (a repeated name)
-  // is not judged.
+  // values as they are now and its number from 1, judged with the units of the section's folder:
+  // an empty name and the rules of the CheckRow above. What needs the other rows (a repeated
+  // name) is not judged.
   static std::vector<std::string> CheckRow(const StdDocument& document,
                                            const std::string& sectionPath, const StdRow& row,
                                            int number);
@@ -34,16 +49,20 @@ class StdStandardChecker {
       : _Doc(doc), _Standard(standard) {}
   void Node(const std::string& parentPath, const StdNode& node);
   struct Plan;
+  static Plan PlanOf(const std::string& path, const std::string& lateType,
+                     const StdSectionType& type, const std::string& angleUnit);
+  // The row rules; emit(column, what) for each warning, column -1 for the row as a whole.
+  template <class Emit>
+  static void RowRules(const Plan& plan, const StdRow& row, Emit&& emit);
+  // Of the row rules, a threaded hole wider than its drill, a counterbore or counterdrill deeper
+  // than the hole, a taper angle outside (0°, 90°).
+  template <class Emit>
+  static void ExtentRules(const Plan& plan, const StdRow& row, Emit& emit);
   void Section(const std::string& path, const StdNode& node);
   // What the checks of the section's rows need, or false when its kind or type is unknown.
   bool MakePlan(const std::string& path, const StdNode& node, Plan& plan) const;
   // The nearest Units node's angle unit, from the children of a node about to be visited.
   void TakeUnits(const std::vector<StdNode>& children);
-  // An angle given in degrees, in the unit of the rows being checked.
-  double AngleOf(double degrees) const;
-  // A thread wider than the drilled hole, a counterbore or counterdrill deeper than the hole, a
-  // taper angle outside (0°, 90°).
-  void ExtentWarnings(const Plan& plan, int number, std::string_view name, const StdRow& row);
   void SectionWarnings(const std::string& path, const StdNode& node, const StdLateType& late);
   static std::string Where(const Plan& plan, int row, std::string_view name);
   void NameWarnings(const Plan& plan, int row, std::string_view name, int firstOfName);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <sstream>
@@ -27,11 +29,13 @@
 #include "StdEditorSession.h"
 #include "StdGuiDialogView.h"
 #include "StdGuiMessages.h"
+#include "StdGuiRowDrawing.h"
 #include "StdGuiStandardTree.h"
 #include "StdGuiTableModel.h"
 #include "StdGuiTableView.h"
 #include "StdGuiTreeFilter.h"
 #include "StdHistory.h"
+#include "StdHoleRowReader.h"
 #include "StdNodeInfo.h"
 #include "StdOpenStandard.h"
 #include "StdSectionColumns.h"
@@ -116,9 +120,19 @@ void StdGuiMainWindow::BuildWindow() {
   _EditorArea->setObjectName("EditorArea");
   _EditorArea->setWidgetResizable(true);
   column->addWidget(_EditorArea, 1);
+  // The panel at its natural height and, under its picture of the kind, the row itself: they
+  // scroll together, so neither squeezes the other.
+  auto* content = new QWidget(_EditorArea);
+  _EditorColumn = new QVBoxLayout(content);
+  _EditorColumn->setContentsMargins(0, 0, 0, 0);
+  _RowDrawing = new StdGuiRowDrawing(content);
+  _EditorColumn->addWidget(_RowDrawing, 0, Qt::AlignRight | Qt::AlignTop);
+  _EditorColumn->addStretch(1);
+  _EditorArea->setWidget(content);
   _TableArea = new QWidget(right);
   _TableArea->setObjectName("TableArea");
-  (new QVBoxLayout(_TableArea))->setContentsMargins(0, 0, 0, 0);
+  // The table, and at its right the drawing of its current row.
+  (new QHBoxLayout(_TableArea))->setContentsMargins(0, 0, 0, 0);
   _TableArea->hide();
   column->addWidget(_TableArea, 3);
   auto* buttons = new QHBoxLayout();
@@ -216,10 +230,13 @@ void StdGuiMainWindow::Error(const QString& what) {
 }
 
 void StdGuiMainWindow::CloseEditor() {
-  // The editor's view, or the Units node's editor.
-  delete _EditorArea->takeWidget();
+  // The editor's view, or the Units node's editor; the row drawing stays.
+  delete _View;
   _View = nullptr;
+  delete _UnitsEditor;
+  _UnitsEditor = nullptr;
   if (_Session) _Session->Close();
+  _RowDrawing->Show(std::nullopt);
   _Dirty = false;
   _Commits = false;
   if (_Warnings) _Warnings->clear();
@@ -248,13 +265,14 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
         _Tree->Show(_Open->Standard());
         if (_TablePane) _TablePane->Refresh();
       }
+      ShowRowDrawing();
       Refresh();
     });
     _View->SetConfirmHook([this](ORKDlgDialog& box) { return ConfirmRemove(box); });
     // A read-only standard shows everything and takes nothing, at the contrast of normal text.
     _View->setEnabled(!ReadOnly());
     if (ReadOnly()) KeepContrast(*_View);
-    _EditorArea->setWidget(_View);
+    _EditorColumn->insertWidget(0, _View);
     _Commits = HasUserFrame(_Session->Editor());
   }
   // A node with no editor of its own shows what it holds.
@@ -264,7 +282,28 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
   _Placeholder->setVisible(!_View);
   _EditorArea->setVisible(_View != nullptr);
   ShowTable();
+  ShowRowDrawing();
   Refresh();
+}
+
+void StdGuiMainWindow::ShowRowDrawing() {
+  std::optional<StdHoleRow> row = _View ? StdHoleRowReader::Read(*_Session) : std::nullopt;
+  // A section's table: the row of its current cell, as stored.
+  if (!row && _View && _TablePane) {
+    const QModelIndex at = _TablePane->View()->currentIndex();
+    if (at.isValid())
+      row = StdHoleRowReader::ReadStored(_Open->Standard(), _TablePane->Table(),
+                                         _Session->LateType(), _TablePane->SourceRow(at.row()));
+  }
+  // Under the panel's picture, or beside the table.
+  QBoxLayout* home = _TablePane ? static_cast<QBoxLayout*>(_TableArea->layout()) : _EditorColumn;
+  if (home->indexOf(_RowDrawing) < 0) {
+    if (_TablePane)
+      home->addWidget(_RowDrawing, 0, Qt::AlignTop);
+    else
+      home->insertWidget(home->count() - 1, _RowDrawing, 0, Qt::AlignRight | Qt::AlignTop);
+  }
+  _RowDrawing->Show(row);
 }
 
 void StdGuiMainWindow::DropTable() {
@@ -287,7 +326,9 @@ void StdGuiMainWindow::ShowTable() {
     statusBar()->showMessage(Q(e.what()), 8000);
     return;
   }
-  _TableArea->layout()->addWidget(_TablePane);
+  static_cast<QBoxLayout*>(_TableArea->layout())->insertWidget(0, _TablePane, 1);
+  connect(_TablePane->View()->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this] { ShowRowDrawing(); });
   _TablePane->SetActions({[this](int row) { NewSizeFrom(row); },
                           [this](int row) { RemoveRow(row); }, [this](int row) { OpenRow(row); }});
   _TablePane->Model().SetListener([this](const QString& refused) {
@@ -416,7 +457,6 @@ void StdGuiMainWindow::Refresh() {
 bool StdGuiMainWindow::Commit() {
   // The session builds the panel again after a commit; the widgets of the old one go first.
   if (_View) {
-    _EditorArea->takeWidget();
     delete _View;
     _View = nullptr;
   }

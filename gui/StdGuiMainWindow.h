@@ -17,9 +17,11 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 class StdEditorSession;
 class StdGuiDialogView;
 class StdGuiMessages;
+class StdGuiRowDrawing;
 class StdGuiStandardTree;
 class StdGuiTableView;
 class StdOpenStandard;
@@ -68,6 +70,7 @@ class StdGuiMainWindow : public QMainWindow {
   StdEditorSession& Session() const { return *_Session; }
   StdGuiDialogView* Editor() const { return _View; }
   StdGuiStandardTree* Tree() const { return _Tree; }
+  StdGuiRowDrawing* RowDrawing() const { return _RowDrawing; }
   StdGuiTableView* Table() const { return _TablePane; }  // null unless a hole section is open
   QLineEdit* TreeFilter() const { return _TreeFilter; }
   bool EditorModified() const { return _Dirty; }
@@ -82,6 +85,7 @@ class StdGuiMainWindow : public QMainWindow {
   void Adopt(std::unique_ptr<StdOpenStandard> open, const QString& path);
   void ShowEditor(const QString& why);
   void CloseEditor();
+  void ShowRowDrawing();
   void Reopen();
   bool Commit();
   bool ConfirmEditor();
@@ -105,9 +109,12 @@ class StdGuiMainWindow : public QMainWindow {
   StdGuiIcons _Icons;
   StdGuiStandardTree* _Tree = nullptr;
   QScrollArea* _EditorArea = nullptr;
+  QVBoxLayout* _EditorColumn = nullptr;  // in the editor area: the panel, then the row drawing
   StdGuiDialogView* _View = nullptr;
+  QWidget* _UnitsEditor = nullptr;  // the Units node's editor, in place of a view
   QLabel* _Placeholder = nullptr;
   QLabel* _Warnings = nullptr;  // what check says of the row just committed
+  StdGuiRowDrawing* _RowDrawing = nullptr;
   QWidget* _TableArea = nullptr;
   StdGuiTableView* _TablePane = nullptr;
   QLineEdit* _TreeFilter = nullptr;

@@ -220,7 +220,8 @@ bool StdGuiMainWindow::ShowUnitsEditor(const std::string& address) {
     QMetaObject::invokeMethod(
         this, [this, l, a] { ConvertUnits(l, a); }, Qt::QueuedConnection);
   });
-  _EditorArea->setWidget(editor);
+  _UnitsEditor = editor;
+  _EditorColumn->insertWidget(0, editor);
   _Tree->SetCurrentAddress(address);
   _Placeholder->setVisible(false);
   _EditorArea->setVisible(true);

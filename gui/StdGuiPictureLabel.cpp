@@ -2,12 +2,8 @@
 
 #include <QResizeEvent>
 
-namespace {
-// Small enough for the panel to fit an 800 × 560 window without a scroll bar.
-constexpr int kSmallest = 96;
-}  // namespace
-
-StdGuiPictureLabel::StdGuiPictureLabel(QWidget* parent) : QLabel(parent) {}
+StdGuiPictureLabel::StdGuiPictureLabel(QWidget* parent, int smallest)
+    : QLabel(parent), _Smallest(smallest) {}
 
 void StdGuiPictureLabel::SetPicture(const QPixmap& picture) {
   if (!_Picture.isNull() && picture.cacheKey() == _Picture.cacheKey()) return;
@@ -20,7 +16,7 @@ void StdGuiPictureLabel::SetPicture(const QPixmap& picture) {
 }
 
 QSize StdGuiPictureLabel::minimumSizeHint() const {
-  return _Picture.isNull() ? QLabel::minimumSizeHint() : QSize(kSmallest, kSmallest);
+  return _Picture.isNull() ? QLabel::minimumSizeHint() : QSize(_Smallest, _Smallest);
 }
 
 QSize StdGuiPictureLabel::sizeHint() const {

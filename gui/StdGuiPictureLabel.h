@@ -6,7 +6,11 @@
 
 class StdGuiPictureLabel : public QLabel {
  public:
-  explicit StdGuiPictureLabel(QWidget* parent);
+  // Small enough for a panel to fit an 800 × 560 window without a scroll bar.
+  static constexpr int kSmallest = 96;
+
+  // smallest: the side of the square it may shrink to.
+  explicit StdGuiPictureLabel(QWidget* parent, int smallest = kSmallest);
 
   void SetPicture(const QPixmap& picture);
   const QPixmap& Picture() const { return _Picture; }
@@ -20,4 +24,5 @@ class StdGuiPictureLabel : public QLabel {
   void Fit();
 
   QPixmap _Picture;
+  int _Smallest;
 };

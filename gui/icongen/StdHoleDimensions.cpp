@@ -17,6 +17,12 @@ const char* const kDimStyle = "stroke=\"#1f5fbf\" stroke-width=\"1\"";
 const char* const kArrowStyle = "fill=\"#1f5fbf\" stroke=\"none\"";
 const char* const kTextStyle =
     "font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\" fill=\"#142a52\"";
+// A value that cannot be made as given: red, and a class a reader of the file can find.
+const char* const kMarkedDimStyle = "class=\"impossible\" stroke=\"#c62828\" stroke-width=\"1.6\"";
+const char* const kMarkedArrowStyle = "fill=\"#c62828\" stroke=\"none\"";
+const char* const kMarkedTextStyle =
+    "font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\" font-weight=\"bold\" "
+    "fill=\"#c62828\"";
 
 double Rad(double deg) { return deg * kPi / 180; }
 
@@ -47,9 +53,10 @@ std::size_t CodePoints(const std::string& s) {
 std::vector<std::string> Wrap(const std::string& text, double width) {
   if (StdHoleDimensions::TextWidth(text) <= width) return {text};
   std::size_t best = std::string::npos;
+  const double middle = static_cast<double>(text.size()) / 2.0;
   for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
-    if (best == std::string::npos || std::abs(static_cast<double>(i) - text.size() / 2.0) <
-                                         std::abs(static_cast<double>(best) - text.size() / 2.0))
+    if (best == std::string::npos ||
+        std::abs(static_cast<double>(i) - middle) < std::abs(static_cast<double>(best) - middle))
       best = i;
   if (best == std::string::npos) return {text};
   return {text.substr(0, best), text.substr(best + 1)};
@@ -60,9 +67,20 @@ double StdHoleDimensions::TextWidth(const std::string& text) {
   return 0.62 * kFontSize * static_cast<double>(CodePoints(text));
 }
 
-StdHoleDimensions::StdHoleDimensions(const StdHoleGeometry& g, Titles titles)
-    : _G(g), _Titles(std::move(titles)), _Keys(g.Name.DimensionKeys()) {
+StdHoleDimensions::StdHoleDimensions(const StdHoleGeometry& g, Titles titles,
+                                     std::set<std::string> marked)
+    : _G(g), _Titles(std::move(titles)), _Keys(g.Name.DimensionKeys()), _Marked(std::move(marked)) {
   Plan();
+}
+
+const char* StdHoleDimensions::DimStyle(const std::string& key) const {
+  return _Marked.count(key) ? kMarkedDimStyle : kDimStyle;
+}
+const char* StdHoleDimensions::ArrowStyle(const std::string& key) const {
+  return _Marked.count(key) ? kMarkedArrowStyle : kArrowStyle;
+}
+const char* StdHoleDimensions::TextStyle(const std::string& key) const {
+  return _Marked.count(key) ? kMarkedTextStyle : kTextStyle;
 }
 
 bool StdHoleDimensions::Declared(const std::string& key) const {
@@ -73,7 +91,7 @@ void StdHoleDimensions::Plan() {
   using G = StdHoleGeometry;
   using K = StdIconName;
   const StdIconName& n = _G.Name;
-  const double band = G::ThreadBand;
+  const double band = _G.Size.ThreadBand;
   const double top = _G.Wall.front().X;
   const double threadEnd = _G.ThreadEnd;
   // The main hole's diameters go to its open end: the top for a simple hole or a taper anchored
@@ -93,31 +111,33 @@ void StdHoleDimensions::Plan() {
   }
   switch (n.HoleKind) {
     case K::CounterBored:
-      _Diameters.push_back({"CBDiamLabel", Band::Above, G::CounterBoreRadius, G::Top});
-      _Lengths.push_back({"CBDepthLabel", G::Top, _G.FeatureEnd, 0, G::CounterBoreRadius});
+      _Diameters.push_back({"CBDiamLabel", Band::Above, _G.Size.CounterBore, G::Top});
+      _Lengths.push_back({"CBDepthLabel", G::Top, _G.FeatureDepthEnd, 0, _G.Size.CounterBore});
       break;
-    case K::CounterSunk:
-      _Diameters.push_back({"CSDiamLabel", Band::Above, G::CounterSinkRadius, G::Top});
-      _Lengths.push_back({"CSDepthLabel", G::Top, _G.FeatureEnd, 0, G::HoleRadius});
+    case K::CounterSunk: {
+      const double h = _G.Size.CounterSinkHalfAngle;
+      _Diameters.push_back({"CSDiamLabel", Band::Above, _G.Size.CounterSink, G::Top});
+      _Lengths.push_back({"CSDepthLabel", G::Top, _G.FeatureDepthEnd, 0, _G.Size.Hole});
       _Angles.push_back(
           {"CSAngleLabel",
            {G::Axis, _G.Apex},
            // Nearer the hole than the top, so the arc and its label clear the surface.
-           (0.75 * G::HoleRadius + 0.25 * G::CounterSinkRadius) / std::sin(Rad(45)),
-           -45,
-           45,
+           (0.75 * _G.Size.Hole + 0.25 * _G.Size.CounterSink) / std::sin(Rad(h)),
+           -h,
+           h,
            true,
            false});
       break;
+    }
     case K::CounterDrilled: {
       const double cylinderTop = _G.Wall[n.Mode == 1 ? 1 : 0].Y;
-      _Diameters.push_back({"CDDiamLabel", Band::Above, G::CounterDrillRadius, cylinderTop});
-      _Diameters.push_back({"CDSDiamLabel", Band::Above, G::CounterDrillSinkRadius, G::Top});
-      _Lengths.push_back({"CDDepthLabel", G::Top, _G.FeatureEnd, 0, G::CounterDrillRadius});
-      const double h = G::DrillHalfAngle;
+      _Diameters.push_back({"CDDiamLabel", Band::Above, _G.Size.CounterDrill, cylinderTop});
+      _Diameters.push_back({"CDSDiamLabel", Band::Above, _G.Size.CounterDrillSink, G::Top});
+      _Lengths.push_back({"CDDepthLabel", G::Top, _G.FeatureDepthEnd, 0, _G.Size.CounterDrill});
+      const double h = _G.Size.CounterDrillHalfAngle;
       _Angles.push_back({"CDAngleLabel",
                          {G::Axis, _G.Apex},
-                         (G::HoleRadius + G::CounterDrillRadius) / 2 / std::sin(Rad(h)),
+                         (_G.Size.Hole + _G.Size.CounterDrill) / 2 / std::sin(Rad(h)),
                          -h,
                          h,
                          true,
@@ -127,8 +147,8 @@ void StdHoleDimensions::Plan() {
     case K::Tapered: {
       // Measured at the anchored end, from the straight line along the axis to the wall.
       const bool atTop = n.Option == 1;
-      const StdPoint corner{G::Axis - G::TaperWide, atTop ? G::Top : _G.HoleEnd};
-      const StdPoint other{G::Axis - G::TaperNarrow, atTop ? _G.HoleEnd : G::Top};
+      const StdPoint corner{G::Axis - _G.Size.TaperWide, atTop ? G::Top : _G.HoleEnd};
+      const StdPoint other{G::Axis - _G.Size.TaperNarrow, atTop ? _G.HoleEnd : G::Top};
       const double wall =
           std::atan2(other.X - corner.X, -(other.Y - corner.Y)) * 180 / kPi;  // from up
       // The arc keeps clear of the thread, which starts at the top.
@@ -139,11 +159,11 @@ void StdHoleDimensions::Plan() {
     default:
       break;
   }
-  _Lengths.push_back({"ThDepthLabel", _G.ThreadStart, threadEnd,
+  _Lengths.push_back({"ThDepthLabel", _G.ThreadStart, _G.ThreadDepthEnd,
                       _G.HoleRadiusAt(_G.ThreadStart) + band, _G.HoleRadiusAt(threadEnd) + band});
-  _Lengths.push_back({"DepthLabel", G::Top, _G.HoleEnd, 0, _G.HoleRadiusAt(_G.HoleEnd)});
+  _Lengths.push_back({"DepthLabel", G::Top, _G.DepthEnd, 0, _G.HoleRadiusAt(_G.HoleEnd)});
   if (n.BottomAngle) {
-    const double h = G::DrillHalfAngle;
+    const double h = _G.Size.BottomHalfAngle;
     const double flank = _G.HoleRadiusAt(_G.HoleEnd) / std::sin(Rad(h));
     _Angles.push_back({"BAngleLabel", {G::Axis, _G.Tip}, 0.95 * flank, -h, h, true, false});
   }
@@ -202,11 +222,12 @@ void StdHoleDimensions::Draw(StdSvgCanvas& svg) {
   }
 }
 
-void StdHoleDimensions::Label(StdSvgCanvas& svg, StdPoint at, const std::string& text) const {
+void StdHoleDimensions::Label(StdSvgCanvas& svg, StdPoint at, const std::string& key) const {
+  const std::string text = _Titles(key);
   const double w = TextWidth(text) + 6;
   svg.Rect(at.X - w / 2, at.Y - kFontSize, w, kFontSize + 4,
            "fill=\"#ffffff\" fill-opacity=\"0.9\" stroke=\"none\"");
-  svg.Text(at, text, "middle", kTextStyle);
+  svg.Text(at, text, "middle", TextStyle(key));
 }
 
 void StdHoleDimensions::DrawDiameter(StdSvgCanvas& svg, const Diameter& d, int level) const {
@@ -215,39 +236,43 @@ void StdHoleDimensions::DrawDiameter(StdSvgCanvas& svg, const Diameter& d, int l
   const double y =
       above ? G::Top - kBandGap - kLevelStep * level : G::Bottom + kBandGap + kLevelStep * level;
   const double beyond = above ? y - 5 : y + 5;
-  svg.BeginGroup("dim-" + d.Key, kDimStyle);
+  svg.BeginGroup("dim-" + d.Key, DimStyle(d.Key));
   for (double side : {-1.0, 1.0}) {
     const double x = G::Axis + side * d.Radius;
     svg.Line({x, d.From}, {x, beyond});
-    svg.Polygon(Arrowhead({x, y}, side, 0), kArrowStyle);
+    svg.Polygon(Arrowhead({x, y}, side, 0), ArrowStyle(d.Key));
   }
   svg.Line({G::Axis - d.Radius, y}, {G::Axis + d.Radius, y});
   // On the side away from the part, clear of the line's own extension lines.
-  Label(svg, {G::Axis, above ? y - 5 : y + 15}, _Titles(d.Key));
+  Label(svg, {G::Axis, above ? y - 5 : y + 15}, d.Key);
   svg.EndGroup();
 }
 
 void StdHoleDimensions::DrawLength(StdSvgCanvas& svg, const Length& l, int lane) const {
   using G = StdHoleGeometry;
   const double x = G::Right + kLaneGap + kLaneStep * lane;
-  svg.BeginGroup("dim-" + l.Key, kDimStyle);
+  svg.BeginGroup("dim-" + l.Key, DimStyle(l.Key));
   // Extension lines leave the feature; on the top surface they start at the part's edge.
   auto start = [](double y, double r) { return y == G::Top ? G::Right + 3 : G::Axis + r + 2; };
   svg.Line({start(l.From, l.FromRadius), l.From}, {x + 5, l.From});
   svg.Line({start(l.To, l.ToRadius), l.To}, {x + 5, l.To});
   svg.Line({x, l.From}, {x, l.To});
-  svg.Polygon(Arrowhead({x, l.From}, 0, -1), kArrowStyle);
-  svg.Polygon(Arrowhead({x, l.To}, 0, 1), kArrowStyle);
-  const StdPoint at{x + 14, (l.From + l.To) / 2};
+  svg.Polygon(Arrowhead({x, l.From}, 0, -1), ArrowStyle(l.Key));
+  svg.Polygon(Arrowhead({x, l.To}, 0, 1), ArrowStyle(l.Key));
+  // Turned upright, a long label stays inside the picture.
+  const double half = TextWidth(_Titles(l.Key)) / 2;
+  const double middle = (l.From + l.To) / 2;
+  const StdPoint at{x + 14,
+                    half * 2 < G::Height ? std::clamp(middle, half, G::Height - half) : middle};
   svg.BeginGroup("", "transform=\"rotate(-90 " + StdSvgCanvas::Number(at.X) + " " +
                          StdSvgCanvas::Number(at.Y) + ")\"");
-  Label(svg, at, _Titles(l.Key));
+  Label(svg, at, l.Key);
   svg.EndGroup();
   svg.EndGroup();
 }
 
 void StdHoleDimensions::DrawAngle(StdSvgCanvas& svg, const Angle& a, double labelY) const {
-  svg.BeginGroup("dim-" + a.Key, kDimStyle);
+  svg.BeginGroup("dim-" + a.Key, DimStyle(a.Key));
   if (a.Reference)
     svg.Line(a.Centre, OnCircle(a.Centre, a.Radius * 1.15, a.Start == 0 ? 0 : 180),
              "stroke-dasharray=\"8 2\"");
@@ -263,8 +288,8 @@ void StdHoleDimensions::DrawAngle(StdSvgCanvas& svg, const Angle& a, double labe
   } else {
     // Tangents at the ends, pointing away from the arc's middle.
     const double s = Rad(a.Start), e = Rad(a.End);
-    svg.Polygon(Arrowhead(arc.front(), -std::cos(s), -std::sin(s)), kArrowStyle);
-    svg.Polygon(Arrowhead(arc.back(), std::cos(e), std::sin(e)), kArrowStyle);
+    svg.Polygon(Arrowhead(arc.front(), -std::cos(s), -std::sin(s)), ArrowStyle(a.Key));
+    svg.Polygon(Arrowhead(arc.back(), std::cos(e), std::sin(e)), ArrowStyle(a.Key));
   }
   MarginLabel(svg, a.Key, OnCircle(a.Centre, a.Radius, (a.Start + a.End) / 2), labelY);
   svg.EndGroup();
@@ -272,21 +297,23 @@ void StdHoleDimensions::DrawAngle(StdSvgCanvas& svg, const Angle& a, double labe
 
 StdPoint StdHoleDimensions::PitchTarget() const {
   using G = StdHoleGeometry;
-  const int pitches = static_cast<int>(std::lround((_G.ThreadEnd - _G.ThreadStart) / G::Pitch));
-  const double y = _G.ThreadStart + G::Pitch * std::max(0, pitches / 2 - 1);
-  return {G::Axis - _G.HoleRadiusAt(y) - G::ThreadBand - 12, y - 12};
+  const double pitch = _G.Size.Pitch;
+  const int pitches =
+      pitch > 0 ? static_cast<int>(std::lround((_G.ThreadEnd - _G.ThreadStart) / pitch)) : 0;
+  const double y = _G.ThreadStart + pitch * std::max(0, pitches / 2 - 1);
+  return {G::Axis - _G.HoleRadiusAt(y) - _G.Size.ThreadBand - 12, y - 12};
 }
 
 void StdHoleDimensions::DrawPitch(StdSvgCanvas& svg, double labelY) const {
   using G = StdHoleGeometry;
   const StdPoint t = PitchTarget();
-  const double y0 = t.Y + 12, y1 = y0 + G::Pitch;
-  svg.BeginGroup("dim-PitchLabel", kDimStyle);
+  const double y0 = t.Y + 12, y1 = y0 + _G.Size.Pitch;
+  svg.BeginGroup("dim-PitchLabel", DimStyle("PitchLabel"));
   for (double y : {y0, y1})
-    svg.Line({G::Axis - _G.HoleRadiusAt(y) - G::ThreadBand - 1, y}, {t.X - 5, y});
+    svg.Line({G::Axis - _G.HoleRadiusAt(y) - _G.Size.ThreadBand - 1, y}, {t.X - 5, y});
   svg.Line({t.X, y0 - 12}, {t.X, y1 + 12});
-  svg.Polygon(Arrowhead({t.X, y0}, 0, 1), kArrowStyle);
-  svg.Polygon(Arrowhead({t.X, y1}, 0, -1), kArrowStyle);
+  svg.Polygon(Arrowhead({t.X, y0}, 0, 1), ArrowStyle("PitchLabel"));
+  svg.Polygon(Arrowhead({t.X, y1}, 0, -1), ArrowStyle("PitchLabel"));
   MarginLabel(svg, "PitchLabel", t, labelY);
   svg.EndGroup();
 }
@@ -298,7 +325,7 @@ void StdHoleDimensions::MarginLabel(StdSvgCanvas& svg, const std::string& key, S
   const std::vector<std::string> lines = Wrap(_Titles(key), right - 6);
   const double mid = y + kLineHeight * (static_cast<double>(lines.size()) - 1) / 2;
   svg.Line({right + 4, mid - 4}, target);
-  svg.Circle(target, 1.8, kArrowStyle);
+  svg.Circle(target, 1.8, ArrowStyle(key));
   for (std::size_t i = 0; i < lines.size(); ++i)
-    svg.Text({right, y + kLineHeight * static_cast<double>(i)}, lines[i], "end", kTextStyle);
+    svg.Text({right, y + kLineHeight * static_cast<double>(i)}, lines[i], "end", TextStyle(key));
 }

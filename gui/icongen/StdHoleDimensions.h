@@ -4,6 +4,7 @@
 // lines above or below the part, depths in lanes on its right, angles and the pitch with their
 // labels in the left margin.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ class StdHoleDimensions {
  public:
   using Titles = std::function<std::string(const std::string& key)>;
 
-  StdHoleDimensions(const StdHoleGeometry& g, Titles titles);
+  // Dimensions of the keys in marked are drawn in red, with the class "impossible".
+  StdHoleDimensions(const StdHoleGeometry& g, Titles titles, std::set<std::string> marked = {});
   void Draw(StdSvgCanvas& svg);
 
   // The width a label takes at the drawing's font size (an estimate, generous).
@@ -46,13 +48,17 @@ class StdHoleDimensions {
   void DrawAngle(StdSvgCanvas& svg, const Angle& a, double labelY) const;
   void DrawPitch(StdSvgCanvas& svg, double labelY) const;
   void MarginLabel(StdSvgCanvas& svg, const std::string& key, StdPoint target, double y) const;
-  void Label(StdSvgCanvas& svg, StdPoint at, const std::string& text) const;
+  void Label(StdSvgCanvas& svg, StdPoint at, const std::string& key) const;
+  const char* DimStyle(const std::string& key) const;
+  const char* ArrowStyle(const std::string& key) const;
+  const char* TextStyle(const std::string& key) const;
   StdPoint PitchTarget() const;
   bool Declared(const std::string& key) const;
 
   const StdHoleGeometry& _G;
   Titles _Titles;
   std::vector<std::string> _Keys;
+  std::set<std::string> _Marked;
   std::vector<Diameter> _Diameters;
   std::vector<Length> _Lengths;
   std::vector<Angle> _Angles;

@@ -13,60 +13,70 @@ constexpr double kThreadShare = 0.6;
 }  // namespace
 
 StdHoleGeometry::StdHoleGeometry(const StdIconName& name) : Name(name) {
-  using K = StdIconName;
   // Without a depth and a bottom angle nothing says where the hole ends: it goes through.
   Blind = name.Depth || name.BottomAngle;
-  HoleEnd = Blind ? Top + kBlindLength : Bottom;
-
-  double top = HoleRadius, end = HoleRadius;
-  switch (name.HoleKind) {
-    case K::Tapered:
-      // Wider at the anchored end: option 1 anchors the top, 0 the bottom.
-      top = name.Option == 1 ? TaperWide : TaperNarrow;
-      end = name.Option == 1 ? TaperNarrow : TaperWide;
-      Wall.push_back({top, Top});
-      break;
-    case K::CounterBored:
-      FeatureEnd = Top + CounterBoreDepth;
-      Wall = {{CounterBoreRadius, Top}, {CounterBoreRadius, FeatureEnd}, {HoleRadius, FeatureEnd}};
-      break;
-    case K::CounterSunk:
-      FeatureEnd = Top + (CounterSinkRadius - HoleRadius) / TanDeg(45);
-      Apex = Top + CounterSinkRadius / TanDeg(45);
-      Wall = {{CounterSinkRadius, Top}, {HoleRadius, FeatureEnd}};
-      break;
-    case K::CounterDrilled: {
-      FeatureEnd = Top + CounterDrillDepth;
-      if (name.Mode == 1) {
-        Wall = {
-            {CounterDrillSinkRadius, Top},
-            {CounterDrillRadius, Top + (CounterDrillSinkRadius - CounterDrillRadius) / TanDeg(45)}};
-      } else {
-        Wall = {{CounterDrillRadius, Top}};
-      }
-      Wall.push_back({CounterDrillRadius, FeatureEnd});
-      const double cone = (CounterDrillRadius - HoleRadius) / TanDeg(DrillHalfAngle);
-      Apex = FeatureEnd + CounterDrillRadius / TanDeg(DrillHalfAngle);
-      Wall.push_back({HoleRadius, FeatureEnd + cone});
-      break;
-    }
-    default:
-      Wall.push_back({HoleRadius, Top});
-      break;
-  }
-  HoleStart = Wall.back().Y;
-  Wall.push_back({end, HoleEnd});
-  Tip = HoleEnd;
-  if (Blind) {
-    if (name.BottomAngle) Tip = HoleEnd + end / TanDeg(DrillHalfAngle);
-    Wall.push_back({0, Tip});
-  }
+  Size.CounterSinkDepth = (Size.CounterSink - Size.Hole) / TanDeg(Size.CounterSinkHalfAngle);
+  BuildWall(Blind ? Top + kBlindLength : Bottom);
   if (name.Thread) {
     ThreadStart = HoleStart;
     const double length = HoleEnd - HoleStart;
     // Whole pitches, so the thread's teeth end cleanly.
     const double threaded = name.ThreadDepth ? length * kThreadShare : length;
-    ThreadEnd = HoleStart + std::floor(threaded / Pitch) * Pitch;
+    ThreadEnd = HoleStart + std::floor(threaded / Size.Pitch) * Size.Pitch;
+  }
+  DepthEnd = HoleEnd;
+  FeatureDepthEnd = FeatureEnd;
+  ThreadDepthEnd = ThreadEnd;
+}
+
+void StdHoleGeometry::BuildWall(double holeEnd) {
+  using K = StdIconName;
+  const Sizes& s = Size;
+  HoleEnd = holeEnd;
+  double end = s.Hole;
+  switch (Name.HoleKind) {
+    case K::Tapered:
+      // Wider at the anchored end: option 1 anchors the top, 0 the bottom.
+      end = Name.Option == 1 ? s.TaperNarrow : s.TaperWide;
+      Wall.push_back({Name.Option == 1 ? s.TaperWide : s.TaperNarrow, Top});
+      break;
+    case K::CounterBored:
+      FeatureEnd = Top + s.CounterBoreDepth;
+      Wall = {{s.CounterBore, Top}, {s.CounterBore, FeatureEnd}, {s.Hole, FeatureEnd}};
+      break;
+    case K::CounterSunk:
+      FeatureEnd = Top + s.CounterSinkDepth;
+      Apex = Top + s.CounterSink / TanDeg(s.CounterSinkHalfAngle);
+      Wall = {{s.CounterSink, Top}, {s.Hole, FeatureEnd}};
+      break;
+    case K::CounterDrilled: {
+      FeatureEnd = Top + s.CounterDrillDepth;
+      if (Name.Mode == 1) {
+        Wall = {{s.CounterDrillSink, Top},
+                {s.CounterDrill, Top + (s.CounterDrillSink - s.CounterDrill) / TanDeg(45)}};
+      } else {
+        Wall = {{s.CounterDrill, Top}};
+      }
+      Wall.push_back({s.CounterDrill, FeatureEnd});
+      // A counterdrill narrower than the hole has no cone.
+      const double cone =
+          std::max(0.0, (s.CounterDrill - s.Hole) / TanDeg(s.CounterDrillHalfAngle));
+      Apex = FeatureEnd + s.CounterDrill / TanDeg(s.CounterDrillHalfAngle);
+      Wall.push_back({s.Hole, FeatureEnd + cone});
+      break;
+    }
+    default:
+      Wall.push_back({s.Hole, Top});
+      break;
+  }
+  HoleStart = Wall.back().Y;
+  // A feature that reaches past a blind hole's end leaves no straight part.
+  if (Blind) HoleEnd = std::max(HoleEnd, HoleStart);
+  Wall.push_back({end, HoleEnd});
+  Tip = HoleEnd;
+  if (Blind) {
+    if (Name.BottomAngle) Tip = HoleEnd + end / TanDeg(s.BottomHalfAngle);
+    Wall.push_back({0, Tip});
   }
 }
 
@@ -80,7 +90,7 @@ double StdHoleGeometry::HoleRadiusAt(double y) const {
       return a.X + t * (b.X - a.X);
     }
   }
-  return HoleRadius;
+  return Size.Hole;
 }
 
 std::vector<StdVoidSpan> StdHoleGeometry::VoidSpans() const {
@@ -106,8 +116,8 @@ std::vector<StdVoidSpan> StdHoleGeometry::VoidSpans() const {
       break;
     }
     if (Threaded(mid)) {
-      span.R0 += ThreadBand;
-      span.R1 += ThreadBand;
+      span.R0 += Size.ThreadBand;
+      span.R1 += Size.ThreadBand;
     }
     spans.push_back(span);
   }

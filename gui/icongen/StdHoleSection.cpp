@@ -5,6 +5,7 @@
 
 namespace {
 constexpr double kHatchStep = 11;  // along x between two 45 degree lines
+constexpr int kMaxTeeth = 1000;    // more than a picture's height holds
 const char* const kHatchStyle = "stroke=\"#8c939b\" stroke-width=\"0.8\"";
 const char* const kOutlineStyle =
     "stroke=\"#1d1d1d\" stroke-width=\"2.2\" stroke-linejoin=\"round\"";
@@ -40,7 +41,9 @@ void StdHoleSection::Hatch(const StdHoleGeometry& g, StdSvgCanvas& svg) {
   const std::vector<StdVoidSpan> spans = g.VoidSpans();
   svg.BeginGroup("hatch", kHatchStyle);
   // Lines x = y + c, clipped to the part and cut where the void is.
-  for (double c = G::Left - G::Bottom + kHatchStep / 2; c < G::Right - G::Top; c += kHatchStep) {
+  // Stepped by adding, so the same drawing always has the same lines.
+  double c = G::Left - G::Bottom + kHatchStep / 2;
+  while (c < G::Right - G::Top) {
     std::vector<Interval> pieces;
     const double boxFrom = G::Left - c, boxTo = G::Right - c;
     for (const StdVoidSpan& s : spans) {
@@ -64,6 +67,7 @@ void StdHoleSection::Hatch(const StdHoleGeometry& g, StdSvgCanvas& svg) {
     }
     for (const Interval& m : merged)
       if (m.second - m.first > 0.5) svg.Line({m.first + c, m.first}, {m.second + c, m.second});
+    c += kHatchStep;
   }
   svg.EndGroup();
 }
@@ -72,19 +76,20 @@ void StdHoleSection::Thread(const StdHoleGeometry& g, StdSvgCanvas& svg) {
   using G = StdHoleGeometry;
   const double ts = g.ThreadStart, te = g.ThreadEnd;
   const double r0 = g.HoleRadiusAt(ts), r1 = g.HoleRadiusAt(te);
+  const double band = g.Size.ThreadBand, pitch = g.Size.Pitch;
   svg.BeginGroup("thread", kThreadStyle);
   for (double side : {1.0, -1.0}) {
     auto x = [side](double r) { return G::Axis + side * r; };
-    svg.Polygon(
-        {{x(r0), ts}, {x(r0 + G::ThreadBand), ts}, {x(r1 + G::ThreadBand), te}, {x(r1), te}},
-        "fill=\"#e4ebf5\" stroke=\"none\"");
-    // One slanted line per pitch: from the minor diameter up to the major one.
-    for (double y = ts; y + G::Pitch <= te + 1e-6; y += G::Pitch) {
-      const double r = g.HoleRadiusAt(y + G::Pitch);
-      svg.Line({x(r), y + G::Pitch}, {x(g.HoleRadiusAt(y) + G::ThreadBand), y});
+    svg.Polygon({{x(r0), ts}, {x(r0 + band), ts}, {x(r1 + band), te}, {x(r1), te}},
+                "fill=\"#e4ebf5\" stroke=\"none\"");
+    // One slanted line per pitch: from the minor diameter up to the major one. No pitch, no teeth.
+    int teeth = 0;
+    for (double y = ts; pitch > 0 && y + pitch <= te + 1e-6 && teeth++ < kMaxTeeth; y += pitch) {
+      const double r = g.HoleRadiusAt(y + pitch);
+      svg.Line({x(r), y + pitch}, {x(g.HoleRadiusAt(y) + band), y});
     }
-    svg.Line({x(r0 + G::ThreadBand), ts}, {x(r1 + G::ThreadBand), te});
-    svg.Line({x(r1), te}, {x(r1 + G::ThreadBand), te});
+    svg.Line({x(r0 + band), ts}, {x(r1 + band), te});
+    svg.Line({x(r1), te}, {x(r1 + band), te});
   }
   svg.EndGroup();
 }

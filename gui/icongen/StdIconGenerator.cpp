@@ -22,6 +22,25 @@ std::string StdIconGenerator::Svg(const StdIconName& name) {
   return svg.Finish();
 }
 
+std::string StdIconGenerator::RowSvg(const StdHoleRow& row) {
+  const StdHoleGeometry geometry(row);
+  StdSvgCanvas svg(StdHoleGeometry::Width, StdHoleGeometry::Height);
+  // A comment may not hold "--".
+  std::string title = StdSvgCanvas::Escape(row.Title);
+  for (std::size_t at = title.find("--"); at != std::string::npos; at = title.find("--", at))
+    title.replace(at, 2, "- -");
+  svg.Comment(title + ": drawn to scale by stdedit-icongen from the row's values");
+  StdHoleSection::Draw(geometry, svg);
+  StdHoleDimensions dimensions(
+      geometry,
+      [&row](const std::string& key) {
+        return row.Labelled(key, StdIconLabels::Title(row.Name.HoleKind, key));
+      },
+      row.Marked);
+  dimensions.Draw(svg);
+  return svg.Finish();
+}
+
 int StdIconGenerator::WriteAll(const std::string& folder, std::string& why) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);

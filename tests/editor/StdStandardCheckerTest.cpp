@@ -14,9 +14,9 @@ std::vector<std::string> Check(const json& j) {
   return StdStandardChecker::Check(StdFileLoader::LoadText(j.dump(), "c.json").Document);
 }
 
-json Section(const char* name, const char* late, json columns, json rows) {
+json Section(const char* name, const char* late, const json& columns, const json& rows) {
   json j = MiniStandard::Json();
-  j["sectionTypes"]["X"] = std::move(columns);
+  j["sectionTypes"]["X"] = columns;
   j["children"].push_back(
       {{"name", name}, {"lateType", late}, {"sectionType", "X"}, {"rows", rows}});
   return j;
@@ -94,6 +94,26 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
        Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "TaperAngle"},
                json::array({json::array({"T", 3, 90})})),
        "column TaperAngle: 90 is outside the taper angles above 0 and below 90"},
+      {"zero diameter",
+       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter", "MainDepth"},
+               json::array({json::array({"M3", 0, 6})})),
+       "Mini/SimpleHoleValues#1 \"M3\", column Diameter: 0 is not a size: it must be above 0"},
+      {"negative counterbore depth",
+       Section("CounterBoredHoleValuesB", "ORKStd_CounterBoredHoleFormat",
+               {"Name", "Diameter", "CounterBoreDiameter", "CounterBoreDepth"},
+               json::array({json::array({"M3", 3.4, 6, -1})})),
+       "column CounterBoreDepth: -1 is not a size"},
+      {"countersink angle zero where its mode gives it",
+       Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
+               {"Name", "Diameter", "Mode", "CounterSunkDepth", "CounterSunkAngle",
+                "CounterSunkDiameter"},
+               {{"M3", 3.4, 2, 0, 0, 6.7}}),
+       "column CounterSunkAngle: 0 is not a size"},
+      {"zero pitch of a thread",
+       Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
+               {"Name", "Diameter", "ThreadDiameter", "Pitch"},
+               json::array({json::array({"M3", 2.5, 3, 0})})),
+       "column Pitch: 0 is not a size"},
       {"countersunk mode outside",
        Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
                {"Name", "Diameter", "Mode"}, json::array({json::array({"M3", 3.4, 3})})),
@@ -171,4 +191,44 @@ TEST(StdStandardChecker, OneRowIsJudgedWithTheUnitsOfItsOwnFolder) {
             "angles above 0 and below 1.5707963267948966\n");
   EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, "Mini/Nowhere", {std::string("T2"), 3.0}, 2)),
             "");
+}
+
+TEST(StdStandardChecker, ZerosThatMeanNotGivenAreNoSizeWarnings) {
+  // No thread (thread diameter 0) needs no pitch; a countersink's third value is 0 by its mode.
+  json j = Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
+                   {"Name", "Diameter", "MainDepth", "ThreadDiameter", "Pitch"},
+                   json::array({json::array({"M3", 3.4, 0, 0, 0})}));
+  EXPECT_EQ(All(Check(j)), "");
+  json sunk = Section(
+      "CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
+      {"Name", "Diameter", "Mode", "CounterSunkDepth", "CounterSunkAngle", "CounterSunkDiameter"},
+      {{"M3", 3.4, 1, 2, 0, 6.7}});
+  EXPECT_EQ(All(Check(sunk)), "");
+}
+
+TEST(StdStandardChecker, CheckRowNamesTheColumnAndGivesCheckItsLines) {
+  json j = Section("CounterBoredHoleValuesB", "ORKStd_CounterBoredHoleFormat",
+                   {"Name", "Diameter", "CounterBoreDiameter", "CounterBoreDepth"},
+                   json::array({json::array({"M3", 3.4, 3, 0})}));
+  const StdDocument doc = StdFileLoader::LoadText(j.dump(), "c.json").Document;
+  const StdNode& section = doc.Children.back();
+  const auto warnings =
+      StdStandardChecker::CheckRow("Mini/CounterBoredHoleValuesB", 1, section.LateType,
+                                   *doc.FindSectionType("X"), section.Rows[0], "deg");
+  ASSERT_EQ(warnings.size(), 2U);
+  std::vector<int> columns;
+  std::vector<std::string> lines;
+  for (const auto& w : warnings) {
+    columns.push_back(w.Column);
+    lines.push_back(w.Text);
+  }
+  EXPECT_EQ(columns, (std::vector<int>{3, 2})) << "depth (not above 0), then diameter";
+  EXPECT_EQ(lines, StdStandardChecker::Check(doc));
+  // A row as a whole names no column.
+  const StdRow zero{std::string("Z"), 0.0, 0.0, 0.0};
+  const auto whole = StdStandardChecker::CheckRow("S", 2, section.LateType,
+                                                  *doc.FindSectionType("X"), zero, "deg");
+  ASSERT_EQ(whole.size(), 2U) << "all zero, and the counterbore not larger";
+  EXPECT_EQ(whole[0].Column, -1);
+  EXPECT_EQ(whole[0].Text, "S#2 \"Z\": all its values are zero");
 }

@@ -18,6 +18,7 @@
 #include "ORKDlgFrame.h"
 #include "StdEditorSession.h"
 #include "StdGuiDialogBox.h"
+#include "StdGuiRowDrawing.h"
 #include "StdGuiSpinBox.h"
 #include "StdGuiStandardTree.h"
 #include "StdOpenStandard.h"
@@ -413,6 +414,11 @@ TEST(StdGuiWindow, TheDrawingScalesToItsPaneAndReadOnlyTextKeepsItsContrast) {
     ASSERT_FALSE(picture.pixmap().isNull());
     EXPECT_LE(picture.pixmap().height(), picture.height());
     EXPECT_LE(picture.pixmap().width(), picture.width());
+    // The row drawn under the panel shares its pane and shrinks with it.
+    QWidget& row = *f.Window().RowDrawing();
+    ASSERT_TRUE(row.isVisible());
+    EXPECT_LE(row.mapTo(area->viewport(), QPoint(row.width(), row.height())).y(),
+              area->viewport()->height());
     // Given room again, it grows back.
     const int small = picture.pixmap().width();
     f.Window().resize(1600, 1200);

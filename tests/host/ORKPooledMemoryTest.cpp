@@ -56,6 +56,7 @@ TEST(ORKPooledMemoryDeathTest, UseOfAReleasedRowNavigatorIsReported) {
         row->Release();
         std::unique_ptr<ORKListValORKUnicodeString> names(row->GetNames());
       },
-      "use-after-free");
+      // clang's UBSan checks the object's dynamic type before ASan sees the read.
+      "use-after-free|does not point to an object of type");
 }
 #endif

@@ -55,6 +55,8 @@ StdCell CellFor(const StdColumn& column, int row) {
   if (c == "Pitch") return 0.4 + (row % 7) * 0.05;
   if (c.find("Depth") != std::string::npos) return 4.0 + step * 2.0;
   if (c.find("Counter") != std::string::npos) return 6.0 + step * 1.5;
+  // A threaded hole is drilled smaller than its thread, so the file passes stdedit check.
+  if (c == "ThreadDiameter") return 2.4 + step * 1.2;
   return 2.0 + step;  // diameters
 }
 }  // namespace

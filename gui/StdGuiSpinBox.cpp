@@ -78,15 +78,17 @@ QString StdGuiSpinBox::Number(const QString& text) const {
   return t.trimmed();
 }
 
+char StdGuiSpinBox::DecimalSeparator() {
+  const QString decimal = QLocale().decimalPoint();
+  if (decimal.size() == 1 && decimal[0].unicode() < 0x80) return decimal[0].toLatin1();
+  return 0;
+}
+
 StdGuiSpinBox::Reading StdGuiSpinBox::Read(const QString& text) const {
   Reading r;
   std::string why;
-  const QString decimal = QLocale().decimalPoint();
-  char separator = 0;
-  if (decimal.size() == 1 && decimal[0].unicode() < 0x80)
-    separator = static_cast<char>(decimal[0].toLatin1());
   std::optional<StdTypedNumber> typed =
-      StdNumberEntry::Read(Number(text).toStdString(), why, separator);
+      StdNumberEntry::Read(Number(text).toStdString(), why, DecimalSeparator());
   if (typed && _Magnitude.empty() && (!typed->Unit.empty() || typed->ThreadsPerInch)) {
     typed.reset();
     why = "this field takes no unit";

@@ -28,6 +28,8 @@ class StdGuiSpinBox : public QDoubleSpinBox {
   // what the person typed rather than the box's rounded-off copy of it; false when the value
   // came from stepping.
   bool TypedFor(double shown, double& value, std::string& unit) const;
+  // The locale's decimal separator as StdNumberEntry takes it besides the point; 0 for none.
+  static char DecimalSeparator();
   // Why the text in the box was refused; empty when it was not.
   QString Refusal() const { return _Refusal; }
 

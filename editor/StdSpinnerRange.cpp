@@ -17,14 +17,20 @@ std::string Short(double v) {
 
 std::string StdSpinnerRange::Outside(const ORKDlgSpinner& spinner, double number,
                                      const std::string& unit) {
-  const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner.GetUnit());
-  const ORKUnitDefinition* typed = unit.empty() ? shown
-                                   : shown      ? ORKUnitTable::FindBySymbol(shown->Magnitude, unit)
-                                                : nullptr;
-  if (!spinner.HasRange() || !typed || !std::isfinite(number)) return {};
-  const double model = static_cast<double>(static_cast<long double>(number) * typed->ExactFactor);
-  const double lo = std::min(spinner.GetMin(), spinner.GetMax());
-  const double hi = std::max(spinner.GetMin(), spinner.GetMax());
+  if (!spinner.HasRange()) return {};
+  return Outside(std::min(spinner.GetMin(), spinner.GetMax()),
+                 std::max(spinner.GetMin(), spinner.GetMax()),
+                 ORKUnitTable::FindByDialogCode(spinner.GetUnit()), number, unit);
+}
+
+std::string StdSpinnerRange::Outside(double lo, double hi, const ORKUnitDefinition* shown,
+                                     double number, const std::string& unit) {
+  // A number of a field without a unit is its model number.
+  const ORKUnitDefinition* typed =
+      shown && !unit.empty() ? ORKUnitTable::FindBySymbol(shown->Magnitude, unit) : shown;
+  if ((!typed && !unit.empty()) || !std::isfinite(number)) return {};
+  const long double factor = typed ? typed->ExactFactor : 1.0L;
+  const double model = static_cast<double>(static_cast<long double>(number) * factor);
   if (model >= lo && model <= hi) return {};
   const long double f = shown ? shown->ExactFactor : 1.0L;
   const std::string shownUnit = shown ? std::string(" ") + shown->Symbol : std::string();

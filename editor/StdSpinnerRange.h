@@ -4,6 +4,7 @@
 #include <string>
 
 class ORKDlgSpinner;
+struct ORKUnitDefinition;
 
 class StdSpinnerRange {
  public:
@@ -11,4 +12,7 @@ class StdSpinnerRange {
   // number is within the range (or the spinner has none, or the unit is unknown: the toolkit
   // refuses that itself); else "takes 0 to 5 mm; 9 mm is outside, so nothing was changed".
   static std::string Outside(const ORKDlgSpinner& spinner, double number, const std::string& unit);
+  // The same for a range lo to hi in model units, shown in the unit shown (null: no unit).
+  static std::string Outside(double lo, double hi, const ORKUnitDefinition* shown, double number,
+                             const std::string& unit);
 };

@@ -9,6 +9,7 @@
 #include "ORKDlgSpinner.h"
 #include "ORKUnitTable.h"
 #include "StdNumberEntry.h"
+#include "StdSpinnerRange.h"
 
 namespace {
 // Without a range the user may type any number the toolkit takes.
@@ -34,6 +35,10 @@ void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
   const QSignalBlocker block(this);
   const ORKUnitDefinition* unit = ORKUnitTable::FindByDialogCode(spinner.GetUnit());
   const double factor = unit ? unit->Factor : 1.0;
+  _Unit = unit;
+  _HasRange = spinner.HasRange();
+  _Lo = std::min(spinner.GetMin(), spinner.GetMax());
+  _Hi = std::max(spinner.GetMin(), spinner.GetMax());
   _Magnitude = unit ? unit->Magnitude : "";
   _Shown = unit ? unit->Symbol : "";
   _Factor = unit ? unit->ExactFactor : 1.0L;
@@ -105,16 +110,12 @@ StdGuiSpinBox::Reading StdGuiSpinBox::Read(const QString& text) const {
   r.Ok = std::isfinite(r.Value);
   if (!r.Ok) r.Why = "the number is too large";
   // A number beyond the range is refused with the range, not clamped to it.
-  const ORKUnitDefinition* unit =
-      r.Unit.empty() ? nullptr : ORKUnitTable::FindBySymbol(_Magnitude, r.Unit);
-  const double shown =
-      unit ? static_cast<double>(static_cast<long double>(r.Value) * unit->ExactFactor / _Factor)
-           : r.Value;
-  if (r.Ok && (shown < minimum() || shown > maximum())) {
-    r.Ok = false;
-    r.Why = QString("%1%2 is outside: this field takes %3 to %4%2")
-                .arg(textFromValue(shown), suffix(), textFromValue(minimum()),
-                     textFromValue(maximum()));
+  if (r.Ok && _HasRange) {
+    const std::string outside = StdSpinnerRange::Outside(_Lo, _Hi, _Unit, r.Value, r.Unit);
+    if (!outside.empty()) {
+      r.Ok = false;
+      r.Why = QString::fromStdString("this field " + outside);
+    }
   }
   return r;
 }

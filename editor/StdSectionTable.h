@@ -2,9 +2,10 @@
 // A hole section as a table that edits like its panels: cells are read from the value table on
 // demand, and an edit selects that row's node in an editor session of its own, sets the
 // column's control through the toolkit's user actions and commits through the frame's adapter,
-// so ranges, units, rounding and all-or-nothing are the panel's own. Every edit, and every
-// pasted block, is one step of the standard's history. No Qt: the window's model and the tests
-// drive the same class.
+// so units, rounding and all-or-nothing are the panel's own. A number is read as a person types
+// it into a spin box, and one beyond the control's range is refused with the range, where the
+// toolkit would clamp it. Every edit, and every pasted block, is one step of the standard's
+// history. No Qt: the window's model and the tests drive the same class.
 #include <cstdint>
 #include <memory>
 #include <string>

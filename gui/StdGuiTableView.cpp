@@ -31,7 +31,7 @@ StdGuiTableView::StdGuiTableView(StdOpenStandard& open, const std::string& secti
   column->addWidget(_Filter);
 
   _Model = new StdGuiTableModel(*_Table, this);
-  // A refused cell says why in the window's status bar too, as its spin boxes do.
+  // A refused cell says why in the window's status bar as well as in its red tooltip.
   _Model->SetSayRefused([this](const QString& why) {
     if (auto* main = qobject_cast<QMainWindow*>(window()))
       main->statusBar()->showMessage(why, 8000);

@@ -14,7 +14,6 @@
 #include "ORKDlgSpinner.h"
 #include "ORKResourcePath.h"
 #include "ORKStandard.h"
-#include "ORKUnitTable.h"
 #include "ORKUserActions.h"
 #include "StdDataVerbs.h"
 #include "StdDialogDumper.h"
@@ -29,6 +28,7 @@
 #include "StdRowFinder.h"
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
+#include "StdSpinnerRange.h"
 #include "StdTreePrinter.h"
 #include "StdWriteTrace.h"
 
@@ -84,13 +84,6 @@ void ControlNames(const ORKDialog& o, std::vector<std::string>& out) {
   out.push_back(o.GetName().Str());
   for (const ORKDialog* c : o.GetChildren())
     if (c) ControlNames(*c, out);
-}
-
-// A number as a person reads it: six significant digits.
-std::string Short(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.10g", v);
-  return text;
 }
 
 // A number as set typed it; n threads per inch is a pitch of 1/n inch.
@@ -370,24 +363,10 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
 void StdScriptRunner::Set(const StdScriptCommand& c) {
   auto* spinner = Control<ORKDlgSpinner>(c.Control);
   // The toolkit clamps to the field's range; a person is told instead.
-  const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
-  std::optional<std::string> symbol = c.ThreadsPerInch ? std::optional<std::string>("in") : c.Unit;
-  const double number = c.ThreadsPerInch ? 1.0 / c.Number : c.Number;
-  const ORKUnitDefinition* typed = !symbol ? shown
-                                   : shown ? ORKUnitTable::FindBySymbol(shown->Magnitude, *symbol)
-                                           : nullptr;
-  if (spinner->HasRange() && typed && std::isfinite(number)) {
-    double model = static_cast<double>(static_cast<long double>(number) * typed->ExactFactor);
-    double lo = std::min(spinner->GetMin(), spinner->GetMax());
-    double hi = std::max(spinner->GetMin(), spinner->GetMax());
-    if (model < lo || model > hi) {
-      long double f = shown ? shown->ExactFactor : 1.0L;
-      std::string unit = shown ? std::string(" ") + shown->Symbol : std::string();
-      Refuse(StdFieldLabel::Of(*spinner) + " takes " + Short(static_cast<double>(lo / f)) + " to " +
-             Short(static_cast<double>(hi / f)) + unit + "; " + Short(number) +
-             (symbol ? " " + *symbol : unit) + " is outside, so nothing was changed");
-    }
-  }
+  const std::string unit = c.ThreadsPerInch ? std::string("in") : c.Unit.value_or("");
+  const std::string outside =
+      StdSpinnerRange::Outside(*spinner, c.ThreadsPerInch ? 1.0 / c.Number : c.Number, unit);
+  if (!outside.empty()) Refuse(StdFieldLabel::Of(*spinner) + " " + outside);
   Check(SetTyped(spinner, c));
   _Session.NoteEdit(*spinner);
 }

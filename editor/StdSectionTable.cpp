@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "ORKDlgCombo.h"
@@ -11,13 +12,16 @@
 #include "ORKDlgRadioButton.h"
 #include "ORKDlgSpinner.h"
 #include "ORKStandard.h"
+#include "ORKUnitTable.h"
 #include "ORKUserActions.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdHistory.h"
 #include "StdNodeResolver.h"
+#include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdRowFinder.h"
+#include "StdSpinnerRange.h"
 #include "StdStepNamer.h"
 
 using Kind = StdSectionColumn::Kind;
@@ -168,15 +172,7 @@ StdTableResult StdSectionTable::SetControl(const StdSectionColumn& column,
       break;
     case Kind::Length:
     case Kind::Angle:
-      if (auto* spinner = dynamic_cast<ORKDlgSpinner*>(found)) {
-        const std::string t = Trim(text);
-        char* end = nullptr;
-        const double number = std::strtod(t.c_str(), &end);
-        if (t.empty() || end == t.c_str()) return Refused("\"" + text + "\" is not a number");
-        const std::string unit = Trim(end);
-        return From(unit.empty() ? ORKUserActions::Set(spinner, number)
-                                 : ORKUserActions::Set(spinner, number, unit));
-      }
+      if (auto* spinner = dynamic_cast<ORKDlgSpinner*>(found)) return SetNumber(*spinner, text);
       break;
     case Kind::Choice:
       if (auto* combo = dynamic_cast<ORKDlgCombo*>(found)) {
@@ -199,6 +195,26 @@ StdTableResult StdSectionTable::SetControl(const StdSectionColumn& column,
       break;
   }
   return Refused(column.Title + " cannot be edited in the table");
+}
+
+StdTableResult StdSectionTable::SetNumber(ORKDlgSpinner& spinner, const std::string& text) const {
+  std::string why;
+  const std::optional<StdTypedNumber> typed =
+      StdNumberEntry::Read(Trim(text), why, _DecimalSeparator);
+  if (!typed) return Refused(why);
+  const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner.GetUnit());
+  const bool pitch = spinner.GetName().Str().find("Pitch") != std::string::npos;
+  double value = typed->Value;
+  std::string unit;
+  if (!shown && (!typed->Unit.empty() || typed->ThreadsPerInch))
+    return Refused("this field takes no unit");
+  if (shown && !StdNumberEntry::InFieldUnit(*typed, shown->Magnitude, pitch, value, unit, why))
+    return Refused(why);
+  // The toolkit would clamp a number beyond the range: the cell refuses it with the range.
+  const std::string outside = StdSpinnerRange::Outside(spinner, value, unit);
+  if (!outside.empty()) return Refused(outside);
+  return From(unit.empty() ? ORKUserActions::Set(&spinner, value)
+                           : ORKUserActions::Set(&spinner, value, unit));
 }
 
 StdTableResult StdSectionTable::WriteRow(int row,

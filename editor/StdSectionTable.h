@@ -2,9 +2,10 @@
 // A hole section as a table that edits like its panels: cells are read from the value table on
 // demand, and an edit selects that row's node in an editor session of its own, sets the
 // column's control through the toolkit's user actions and commits through the frame's adapter,
-// so ranges, units, rounding and all-or-nothing are the panel's own. Every edit, and every
-// pasted block, is one step of the standard's history. No Qt: the window's model and the tests
-// drive the same class.
+// so units, rounding and all-or-nothing are the panel's own. A number is read as a person types
+// it into a spin box, and one beyond the control's range is refused with the range, where the
+// toolkit would clamp it. Every edit, and every pasted block, is one step of the standard's
+// history. No Qt: the window's model and the tests drive the same class.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "StdSectionColumns.h"
 
+class ORKDlgSpinner;
 class StdEditorSession;
 class StdOpenStandard;
 
@@ -55,6 +57,9 @@ class StdSectionTable {
   std::string Copy(int top, int left, int bottom, int right) const;
   static std::vector<std::vector<std::string>> ParseBlock(const std::string& text);
 
+  // One more separator taken for the decimal point of a typed number (the locale's ","), or 0.
+  void SetDecimalSeparator(char separator) { _DecimalSeparator = separator; }
+
   // Forgets what it worked out about rows (after undo, redo or any change made elsewhere).
   void Forget();
   // Rows whose panel was built to work out Editable since the last change: what a view asked.
@@ -63,6 +68,7 @@ class StdSectionTable {
  private:
   StdTableResult WriteRow(int row, const std::vector<std::pair<int, std::string>>& cells);
   StdTableResult SetControl(const StdSectionColumn& column, const std::string& text);
+  StdTableResult SetNumber(ORKDlgSpinner& spinner, const std::string& text) const;
   std::uint64_t DisabledMask(int row);
   static bool Usable(const StdEditorSession& session, const StdSectionColumn& column);
   std::string DisabledWhy(int row, int column) const;
@@ -77,4 +83,5 @@ class StdSectionTable {
   std::vector<bool> _Known;
   long _KnownAt = -1;  // the table's write count when _Disabled was filled
   int _WorkedOut = 0;
+  char _DecimalSeparator = 0;
 };

@@ -9,6 +9,7 @@
 #include "ORKDlgSpinner.h"
 #include "ORKUnitTable.h"
 #include "StdNumberEntry.h"
+#include "StdSpinnerRange.h"
 
 namespace {
 // Without a range the user may type any number the toolkit takes.
@@ -34,6 +35,10 @@ void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
   const QSignalBlocker block(this);
   const ORKUnitDefinition* unit = ORKUnitTable::FindByDialogCode(spinner.GetUnit());
   const double factor = unit ? unit->Factor : 1.0;
+  _Unit = unit;
+  _HasRange = spinner.HasRange();
+  _Lo = std::min(spinner.GetMin(), spinner.GetMax());
+  _Hi = std::max(spinner.GetMin(), spinner.GetMax());
   _Magnitude = unit ? unit->Magnitude : "";
   _Shown = unit ? unit->Symbol : "";
   _Factor = unit ? unit->ExactFactor : 1.0L;
@@ -78,15 +83,17 @@ QString StdGuiSpinBox::Number(const QString& text) const {
   return t.trimmed();
 }
 
+char StdGuiSpinBox::DecimalSeparator() {
+  const QString decimal = QLocale().decimalPoint();
+  if (decimal.size() == 1 && decimal[0].unicode() < 0x80) return decimal[0].toLatin1();
+  return 0;
+}
+
 StdGuiSpinBox::Reading StdGuiSpinBox::Read(const QString& text) const {
   Reading r;
   std::string why;
-  const QString decimal = QLocale().decimalPoint();
-  char separator = 0;
-  if (decimal.size() == 1 && decimal[0].unicode() < 0x80)
-    separator = static_cast<char>(decimal[0].toLatin1());
   std::optional<StdTypedNumber> typed =
-      StdNumberEntry::Read(Number(text).toStdString(), why, separator);
+      StdNumberEntry::Read(Number(text).toStdString(), why, DecimalSeparator());
   if (typed && _Magnitude.empty() && (!typed->Unit.empty() || typed->ThreadsPerInch)) {
     typed.reset();
     why = "this field takes no unit";
@@ -103,16 +110,12 @@ StdGuiSpinBox::Reading StdGuiSpinBox::Read(const QString& text) const {
   r.Ok = std::isfinite(r.Value);
   if (!r.Ok) r.Why = "the number is too large";
   // A number beyond the range is refused with the range, not clamped to it.
-  const ORKUnitDefinition* unit =
-      r.Unit.empty() ? nullptr : ORKUnitTable::FindBySymbol(_Magnitude, r.Unit);
-  const double shown =
-      unit ? static_cast<double>(static_cast<long double>(r.Value) * unit->ExactFactor / _Factor)
-           : r.Value;
-  if (r.Ok && (shown < minimum() || shown > maximum())) {
-    r.Ok = false;
-    r.Why = QString("%1%2 is outside: this field takes %3 to %4%2")
-                .arg(textFromValue(shown), suffix(), textFromValue(minimum()),
-                     textFromValue(maximum()));
+  if (r.Ok && _HasRange) {
+    const std::string outside = StdSpinnerRange::Outside(_Lo, _Hi, _Unit, r.Value, r.Unit);
+    if (!outside.empty()) {
+      r.Ok = false;
+      r.Why = QString::fromStdString("this field " + outside);
+    }
   }
   return r;
 }

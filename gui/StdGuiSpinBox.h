@@ -28,6 +28,8 @@ class StdGuiSpinBox : public QDoubleSpinBox {
   // what the person typed rather than the box's rounded-off copy of it; false when the value
   // came from stepping.
   bool TypedFor(double shown, double& value, std::string& unit) const;
+  // The locale's decimal separator as StdNumberEntry takes it besides the point; 0 for none.
+  static char DecimalSeparator();
   // Why the text in the box was refused; empty when it was not.
   QString Refusal() const { return _Refusal; }
 
@@ -43,8 +45,11 @@ class StdGuiSpinBox : public QDoubleSpinBox {
   void MarkRefused(const QString& why) const;
   void Recheck(const QString& text);
 
-  std::string _Magnitude;  // of the spinner's unit; empty when the unit is unknown
-  std::string _Shown;      // the unit symbol the box shows
+  const struct ORKUnitDefinition* _Unit = nullptr;  // null when the unit is unknown
+  bool _HasRange = false;
+  double _Lo = 0, _Hi = 0;  // the spinner's range in model units
+  std::string _Magnitude;   // of the spinner's unit; empty when the unit is unknown
+  std::string _Shown;       // the unit symbol the box shows
   long double _Factor = 1;
   bool _Pitch = false;
   mutable QString _Refusal;

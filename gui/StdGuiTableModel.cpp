@@ -1,9 +1,11 @@
 #include "StdGuiTableModel.h"
 
 #include <QBrush>
+#include <QColor>
 #include <QPalette>
 #include <exception>
 
+#include "StdGuiSpinBox.h"
 #include "StdSectionTable.h"
 
 using Kind = StdSectionColumn::Kind;
@@ -20,6 +22,7 @@ void StdGuiTableModel::Refresh() {
   if (_Table.RowCount() != _Rows) {
     beginResetModel();
     _Rows = _Table.RowCount();
+    _RefusedRow = _RefusedColumn = -1;
     endResetModel();
     return;
   }
@@ -56,10 +59,15 @@ QVariant StdGuiTableModel::data(const QModelIndex& index, int role) const {
                  ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                  : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ToolTipRole: {
+      if (index.row() == _RefusedRow && index.column() == _RefusedColumn) return _Refusal;
       std::string why;
       if (!_Table.Editable(index.row(), index.column(), &why)) return Q(why);
       return {};
     }
+    case Qt::BackgroundRole:
+      if (index.row() == _RefusedRow && index.column() == _RefusedColumn)
+        return QBrush(QColor(0xf6, 0xc4, 0xc4));  // the red of a spin box that refused
+      return {};
     case Qt::ForegroundRole:
       if (!_Table.Editable(index.row(), index.column()))
         return QBrush(QPalette().color(QPalette::Disabled, QPalette::Text));
@@ -88,6 +96,11 @@ bool StdGuiTableModel::setData(const QModelIndex& index, const QVariant& value, 
   if (role != Qt::EditRole || !index.isValid()) return false;
   // An edit that leaves the text as shown is no change: the panel is not asked to commit.
   if (value.toString() == data(index, Qt::DisplayRole).toString()) return false;
+  const QModelIndex before = RefusedCell();
+  _RefusedRow = _RefusedColumn = -1;
+  _Refusal.clear();
+  if (before.isValid()) emit dataChanged(before, before);
+  _Table.SetDecimalSeparator(StdGuiSpinBox::DecimalSeparator());
   StdTableResult r;
   try {
     r = _Table.Edit(index.row(), index.column(), value.toString().toStdString());
@@ -95,6 +108,17 @@ bool StdGuiTableModel::setData(const QModelIndex& index, const QVariant& value, 
     // Nothing may leave into Qt's event loop; what the edit wrote is its history step's to undo.
     r = {false, e.what()};
   }
-  Changed(r.Ok ? QString() : Q(r.Message));
+  if (!r.Ok) {
+    _RefusedRow = index.row();
+    _RefusedColumn = index.column();
+    _Refusal = Q(r.Message);
+  }
+  Changed(_Refusal);
+  if (!r.Ok && _SayRefused) _SayRefused(_Refusal);
   return r.Ok;
+}
+
+QModelIndex StdGuiTableModel::RefusedCell() const {
+  return _RefusedRow >= 0 && _RefusedRow < _Rows ? index(_RefusedRow, _RefusedColumn)
+                                                 : QModelIndex();
 }

@@ -30,9 +30,18 @@ class StdGuiTableModel : public QAbstractTableModel {
 
   // After a paste or anything else that wrote through the table.
   void Changed(const QString& refused);
+  // Told of a refused edit after the listener, to say it where the person looks (the status bar).
+  void SetSayRefused(Listener say) { _SayRefused = std::move(say); }
+  // The cell whose edit was refused last shows why in its tooltip, in red, until the next edit.
+  QModelIndex RefusedCell() const;
+  QString Refusal() const { return _Refusal; }
 
  private:
   StdSectionTable& _Table;
   Listener _Listener;
+  Listener _SayRefused;
+  QString _Refusal;
+  int _RefusedRow = -1;
+  int _RefusedColumn = -1;
   int _Rows = 0;
 };

@@ -5,14 +5,17 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSortFilterProxyModel>
+#include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
 #include <exception>
 
+#include "StdGuiSpinBox.h"
 #include "StdGuiTableModel.h"
 #include "StdSectionTable.h"
 
@@ -28,6 +31,11 @@ StdGuiTableView::StdGuiTableView(StdOpenStandard& open, const std::string& secti
   column->addWidget(_Filter);
 
   _Model = new StdGuiTableModel(*_Table, this);
+  // A refused cell says why in the window's status bar as well as in its red tooltip.
+  _Model->SetSayRefused([this](const QString& why) {
+    if (auto* main = qobject_cast<QMainWindow*>(window()))
+      main->statusBar()->showMessage(why, 8000);
+  });
   _Proxy = new QSortFilterProxyModel(this);
   _Proxy->setSourceModel(_Model);
   _Proxy->setSortRole(StdGuiTableModel::SortRole);
@@ -123,6 +131,7 @@ bool StdGuiTableView::PasteText(const QString& text) {
     _Model->Changed(tr("The block of %1 rows goes past the last row shown.").arg(block.size()));
     return false;
   }
+  _Table->SetDecimalSeparator(StdGuiSpinBox::DecimalSeparator());
   StdTableResult r;
   try {
     r = _Table->Paste(rows, at.column(), block);

@@ -11,10 +11,16 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSortFilterProxyModel>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
 
 #include "GuiTestSupport.h"
 #include "ORKDlgFrame.h"
@@ -470,4 +476,83 @@ TEST(StdGuiTable, ALargeSectionIsReadOnlyAsFarAsTheViewShowsIt) {
     GuiTest::Settle();
     EXPECT_LT(view.Table().RowsWorkedOut(), 2 * worked + 10);
   }
+}
+
+TEST(StdGuiTable, ACellTakesEveryNumberFormAndRefusesWhatItCannotTakeWithoutClamping) {
+  const double refused = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* Column;
+    const char* Typed;
+    bool German;    // the locale's decimal separator is a comma
+    double Stored;  // mm; NaN when the cell refuses the text
+    const char* Why;
+  } cases[] = {
+      {"Diameter", "17/64 in", false, 6.746875, ""},
+      {"Diameter", "1 1/4", false, 1.25, ""},
+      {"Diameter", "1-1/4 in", false, 31.75, ""},
+      {"Diameter", "#7", false, 5.1054, ""},
+      {"Diameter", "F", false, 6.5278, ""},
+      {"Diameter", "2.5 cm", false, 25, ""},
+      {"Diameter", "6,25", true, 6.25, ""},
+      {"Diameter", "6.75", true, 6.75, ""},
+      {"Pitch", "20 tpi", false, 1.27, ""},
+      {"Diameter", "1,5", false, refused, "\"1,5\" is not a number"},
+      {"Diameter", "1.234,5", true, refused, "is not a number"},
+      {"Diameter", "wide", false, refused, "\"wide\" is not a number"},
+      {"Diameter", "#81", false, refused, "no number drill"},
+      {"Diameter", "3 furlong", false, refused, "it takes mm, in, m, micron, cm, km, ft"},
+      {"Diameter", "20 tpi", false, refused, "only for a pitch"},
+      // Beyond the range in either unit: refused with the range, never clamped to it.
+      {"Diameter", "-2", false, refused,
+       "M3, Hole diameter: takes 0 to 1000000000 mm; -2 mm is outside, so nothing was changed"},
+      {"Diameter", "2000 km", false, refused,
+       "M3, Hole diameter: takes 0 to 1000000000 mm; 2000 km is outside, so nothing was changed"},
+  };
+  const auto boxesShown = static_cast<std::size_t>(std::count_if(
+      std::begin(cases), std::end(cases), [](const auto& c) { return std::isnan(c.Stored); }));
+  GuiTest::MessageBoxes boxes(std::vector<Button>(boxesShown, Button::Ok));
+  // The C locale again after the test, whatever fails in it.
+  struct CLocaleAfter {
+    ~CLocaleAfter() { QLocale::setDefault(QLocale::c()); }
+  } cLocaleAfter;
+  WindowFixture f("metric.json");
+  StdGuiTableView& t = TableOf(f, "TorvexMetric/SimpleHoleValues");
+  const int row = 2;  // M3
+  ASSERT_EQ(t.Table().RowName(row), "M3");
+  const int diameter = ColumnNamed(t, "Diameter");
+  int seen = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    QLocale::setDefault(c.German ? QLocale(QLocale::German) : QLocale::c());
+    const int column = ColumnNamed(t, c.Column);
+    ASSERT_TRUE(t.Table().Editable(row, column));
+    const Cells before = SectionCells(f.Window(), t.Table().Section());
+    const std::size_t steps = f.Window().Standard().History().Texts().size();
+    EditCell(t, row, column, c.Typed);
+    const QModelIndex cell = t.Proxy()->index(row, column);
+    if (!std::isnan(c.Stored)) {
+      EXPECT_DOUBLE_EQ(t.Table().Number(row, column), c.Stored);
+      EXPECT_EQ(f.Window().Standard().History().Texts().size(), steps + 1);
+      EXPECT_FALSE(cell.data(Qt::BackgroundRole).isValid()) << "no cell stays red";
+      continue;
+    }
+    EXPECT_EQ(SectionCells(f.Window(), t.Table().Section()), before) << "nothing is stored";
+    EXPECT_EQ(f.Window().Standard().History().Texts().size(), steps) << "and no step is made";
+    EXPECT_EQ(cell.data().toString().toStdString(), t.Table().Text(row, column))
+        << "the cell shows the stored value";
+    const QString said = t.Model().Refusal();
+    EXPECT_TRUE(said.startsWith("M3, ")) << said.toStdString();
+    EXPECT_TRUE(said.contains(c.Why)) << said.toStdString();
+    EXPECT_EQ(f.Window().statusBar()->currentMessage(), said);
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), said);
+    EXPECT_TRUE(cell.data(Qt::BackgroundRole).isValid()) << "the cell turns red";
+    ASSERT_EQ(boxes.Texts().size(), ++seen);
+    EXPECT_EQ(boxes.Texts().back(), said);
+  }
+  QLocale::setDefault(QLocale::c());
+  // The next edit takes the red away from the refused cell.
+  EditCell(t, row, diameter, "3.5");
+  EXPECT_DOUBLE_EQ(t.Table().Number(row, diameter), 3.5);
+  EXPECT_FALSE(t.Proxy()->index(row, diameter).data(Qt::BackgroundRole).isValid());
+  EXPECT_EQ(boxes.Unexpected(), 0);
 }

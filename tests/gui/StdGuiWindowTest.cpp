@@ -372,7 +372,7 @@ TEST(StdGuiWindow, ButtonsActOnlyOnChangesAndACommitIsSaidWithCheckWarnings) {
   // Out of range is refused, not clamped: the value stays and nothing counts as changed.
   GuiTest::TypeInto(bore, "-7");
   EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("CBDiamSpinner").value(), before);
-  EXPECT_TRUE(bore.Refusal().startsWith("-7 mm is outside: this field takes 0 to "))
+  EXPECT_TRUE(bore.Refusal().startsWith("this field takes 0 to 1000000000 mm; -7 mm is outside"))
       << bore.Refusal().toStdString();
   EXPECT_FALSE(f.Window().EditorModified());
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "ORKDictionary.h"
 #include "ORKDlgDialog.h"
@@ -149,7 +150,7 @@ void StdEditorSession::Select(const std::string& text) {
     _Adapter = ORKVar<ORKIStandardUserFrame>::Adopt(static_cast<ORKIStandardUserFrame*>(adapter));
 }
 
-StdCommitOutcome StdEditorSession::Commit() {
+StdCommitOutcome StdEditorSession::Commit(AfterCommit after) {
   if (!_Panel)
     throw StdEditError(StdEditError::Refused, "nothing is selected: select a node first");
   if (!PanelAlive()) {
@@ -162,7 +163,8 @@ StdCommitOutcome StdEditorSession::Commit() {
                        Name() + " has nothing to commit: its panel acts through its own buttons");
   StdCommitOutcome outcome;
   outcome.Name = Name();
-  StdRowValues before(*_NodeObject);
+  std::optional<StdRowValues> before;
+  if (after == AfterCommit::Rebuild) before.emplace(*_NodeObject);
   outcome.Code = _LastCommit = _Adapter->CommitModification();
   if (FAILED(outcome.Code)) {
     char code[16];
@@ -171,7 +173,11 @@ StdCommitOutcome StdEditorSession::Commit() {
                        "the commit of " + outcome.Name +
                            " failed: the panel could not write its values (result " + code + ")");
   }
-  outcome.Changes = StdRowValues(*_NodeObject).ChangesSince(before);
+  if (after == AfterCommit::Close) {
+    Close();
+    return outcome;
+  }
+  outcome.Changes = StdRowValues(*_NodeObject).ChangesSince(*before);
   outcome.Warnings = RowWarnings();
   try {
     Select(_Node);

@@ -46,7 +46,11 @@ class StdEditorSession {
   // standard, so what is shown is what is stored. Throws StdEditError (exit 1) when nothing is
   // selected, the editor has no ORKIStandardUserFrame, or the commit fails (the panel then stays
   // as it was, with its values still typed).
-  StdCommitOutcome Commit();
+  // Afterwards the editor is built again from the standard, so what it shows is what is stored;
+  // a caller that closes it right away (the section's table, which reads the stored cells
+  // itself) says so and saves the build, the changed values and the row's check.
+  enum class AfterCommit { Rebuild, Close };
+  StdCommitOutcome Commit(AfterCommit after = AfterCommit::Rebuild);
   // Throws away what was typed: the panel is built again from the standard.
   void Discard();
 

@@ -241,7 +241,7 @@ StdTableResult StdSectionTable::WriteRow(int row,
       }
     }
     // A commit the panel fails is an error of its own, with its result code.
-    if (result.Ok) _Session->Commit();
+    if (result.Ok) _Session->Commit(StdEditorSession::AfterCommit::Close);
   } catch (const StdEditError& e) {
     result = Refused(name + ": " + e.what());
   }

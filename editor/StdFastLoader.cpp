@@ -102,17 +102,7 @@ void StdFastLoader::Expect(char c) {
 }
 
 bool StdFastLoader::NextMember(bool& first, std::string_view& key) {
-  Space();
-  if (_P >= _End) Refuse();
-  if (*_P == '}') {
-    ++_P;
-    return false;
-  }
-  if (!first) {
-    if (*_P != ',') Refuse();
-    ++_P;
-  }
-  first = false;
+  if (!NextElement(first, '}')) return false;
   key = String();
   Expect(':');
   return true;

@@ -7,24 +7,28 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
 namespace {
-constexpr int kLimitMs = 10000;
+// Generous: the tests also run under Valgrind, which makes the program slow to answer.
+constexpr int kLimitMs = 20000;
 }  // namespace
 
-StdeditTerminal::StdeditTerminal(const std::vector<std::string>& args) {
+StdeditTerminal::StdeditTerminal(const std::vector<std::string>& args, const char* term) {
   std::vector<std::string> all{STDEDIT_PROGRAM};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
   argv.reserve(all.size() + 1);
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
-  _Pid = forkpty(&_Master, nullptr, nullptr, nullptr);
+  winsize size{24, 100, 0, 0};
+  _Pid = forkpty(&_Master, nullptr, nullptr, &size);
   if (_Pid < 0) throw std::runtime_error("forkpty failed");
   if (_Pid == 0) {
-    setenv("TERM", "dumb", 1);
+    setenv("TERM", term, 1);
+    unsetenv("HOME");
     execv(argv[0], argv.data());
     _exit(127);
   }
@@ -39,11 +43,12 @@ StdeditTerminal::~StdeditTerminal() {
 }
 
 void StdeditTerminal::Type(const std::string& keys) {
-  std::size_t done = 0;
-  while (done < keys.size()) {
-    ssize_t n = write(_Master, keys.data() + done, keys.size() - done);
-    if (n <= 0) return;
+  for (std::size_t done = 0; done < keys.size();) {
+    // A terminal takes so much at a time; what it echoes must be read to make room.
+    ssize_t n = write(_Master, keys.data() + done, std::min<std::size_t>(256, keys.size() - done));
+    if (n <= 0) throw std::runtime_error("the terminal took no more input");
     done += static_cast<std::size_t>(n);
+    ReadSome(0);
   }
 }
 
@@ -57,19 +62,32 @@ bool StdeditTerminal::ReadSome(int timeoutMs) {
   return true;
 }
 
-bool StdeditTerminal::WaitFor(const std::string& text) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLimitMs);
+// Reads until the output since the last wait holds text count times (after: where the last one
+// ends); false once the program has been silent for the limit.
+bool StdeditTerminal::ReadUntil(const std::string& text, int count, std::size_t& after) {
   while (true) {
-    std::size_t at = _All.find(text, _Seen);
-    if (at != std::string::npos) {
-      _Seen = at + text.size();
-      return true;
-    }
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                    end - std::chrono::steady_clock::now())
-                    .count();
-    if (left <= 0 || !ReadSome(static_cast<int>(left))) return false;
+    after = _Seen;
+    int seen = 0;
+    for (std::size_t at; seen < count && (at = _All.find(text, after)) != std::string::npos; ++seen)
+      after = at + text.size();
+    if (seen == count) return true;
+    if (!ReadSome(kLimitMs)) return false;
   }
+}
+
+bool StdeditTerminal::WaitFor(const std::string& text) {
+  std::size_t after = 0;
+  if (!ReadUntil(text, 1, after)) return false;
+  _Seen = after;
+  return true;
+}
+
+std::string StdeditTerminal::Await(const std::string& text, int count) {
+  std::size_t after = 0;
+  if (!ReadUntil(text, count, after)) return _All.substr(_Seen);
+  std::string part = _All.substr(_Seen, after - _Seen);
+  _Seen = after;
+  return part;
 }
 
 bool StdeditTerminal::WaitForLineEditor() {

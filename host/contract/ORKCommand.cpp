@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,43 +11,88 @@
 
 namespace {
 struct Entry {
-  ORKCommand* Sender;
   ORKNotification* Notification;
   ORKCommand* Receiver;
-  ORKCommand::Callback Fn;
+  // Shared, so that a callback running while its entry goes keeps its function (copying the
+  // function itself would allocate on every notification).
+  std::shared_ptr<const ORKCommand::Callback> Fn;
   ORKCommandClientData Data;
 };
 
-// Keyed by a rising number, so iteration order is registration order. Never freed: dialog
-// objects destroyed during static destruction still unregister safely.
-struct Registry {
-  std::map<std::uint64_t, Entry> Entries;
+// A callback's place: its sender, then a rising number, so that a sender's callbacks are
+// together and in registration order.
+using Key = std::pair<std::uintptr_t, std::uint64_t>;
+Key KeyOf(const ORKCommand* sender, std::uint64_t id) {
+  return {reinterpret_cast<std::uintptr_t>(sender), id};
+}
+
+// The ids of one notification's callbacks, taken before the first runs; most notifications have
+// one or two.
+class IdList {
+ public:
+  void Add(std::uint64_t id) {
+    if (_Count < kLocal)
+      _Local[_Count] = id;
+    else
+      _More.push_back(id);
+    ++_Count;
+  }
+  std::size_t Size() const { return _Count; }
+  std::uint64_t operator[](std::size_t i) const {
+    return i < kLocal ? _Local[i] : _More[i - kLocal];
+  }
+
+ private:
+  static constexpr std::size_t kLocal = 8;
+  std::uint64_t _Local[kLocal] = {};
+  std::vector<std::uint64_t> _More;
+  std::size_t _Count = 0;
+};
+}  // namespace
+
+// Never freed: dialog objects destroyed during static destruction still unregister safely.
+struct ORKCommandRegistry {
+  std::map<Key, Entry> Entries;
   std::uint64_t Next = 1;
   int Depth = 0;
   int Escaped = 0;
+
+  static ORKCommandRegistry& Get() {
+    static auto* r = new ORKCommandRegistry();
+    return *r;
+  }
+  auto Erase(std::map<Key, Entry>::iterator it) {
+    reinterpret_cast<ORKCommand*>(it->first.first)->_AsSender--;
+    it->second.Receiver->_AsReceiver--;
+    return Entries.erase(it);
+  }
+  // A sender or receiver going: its callbacks go with it. The other end of each is still alive
+  // (its own destruction would have removed the callback).
+  void Forget(ORKCommand* c) {
+    if (c->_AsSender > 0) {
+      auto it = Entries.lower_bound(KeyOf(c, 0));
+      while (it != Entries.end() && it->first.first == reinterpret_cast<std::uintptr_t>(c))
+        it = Erase(it);
+    }
+    if (c->_AsReceiver > 0) {
+      for (auto it = Entries.begin(); it != Entries.end() && c->_AsReceiver > 0;)
+        it = it->second.Receiver == c ? Erase(it) : std::next(it);
+    }
+  }
 };
-Registry& R() {
-  static auto* r = new Registry();
-  return *r;
-}
+
+namespace {
+ORKCommandRegistry& R() { return ORKCommandRegistry::Get(); }
 
 void Leave() {
-  Registry& r = R();
+  ORKCommandRegistry& r = R();
   if (--r.Depth == 0) ORKDialog::ProcessDelayedDestructions();
 }
 }  // namespace
 
 ORKCommand::ORKCommand() = default;
 
-ORKCommand::~ORKCommand() {
-  auto& entries = R().Entries;
-  for (auto it = entries.begin(); it != entries.end();) {
-    if (it->second.Sender == this || it->second.Receiver == this)
-      it = entries.erase(it);
-    else
-      ++it;
-  }
-}
+ORKCommand::~ORKCommand() { R().Forget(this); }
 
 ORKMetaClass* ORKCommand::MetaObject() {
   static ORKMetaClass* meta = ORKMetaClass::HostClass("ORKCommand", ORKBaseUnknown::MetaObject());
@@ -58,8 +104,11 @@ void ORKCommand::AddCallback(ORKCommand* sender, ORKNotification* notification, 
                              ORKCommandClientData data) {
   if (!sender || !notification || !fn) return;
   try {
-    Registry& r = R();
-    r.Entries.emplace(r.Next++, Entry{sender, notification, this, std::move(fn), data});
+    ORKCommandRegistry& r = R();
+    auto shared = std::make_shared<const Callback>(std::move(fn));
+    r.Entries.emplace(KeyOf(sender, r.Next++), Entry{notification, this, std::move(shared), data});
+    ++sender->_AsSender;
+    ++_AsReceiver;
   } catch (...) {
     // Out of memory: the callback is not registered, as a host that cannot allocate would do.
   }
@@ -68,25 +117,28 @@ void ORKCommand::AddCallback(ORKCommand* sender, ORKNotification* notification, 
 int ORKCommand::SendNotification(ORKNotification* notification) {
   if (!notification) return 0;
   NotificationScope scope;
-  std::vector<std::uint64_t> snapshot;
+  IdList snapshot;
   try {
-    for (const auto& [id, e] : R().Entries)
-      if (e.Sender == this && e.Notification == notification) snapshot.push_back(id);
+    auto& entries = R().Entries;
+    for (auto it = entries.lower_bound(KeyOf(this, 0));
+         it != entries.end() && it->first.first == reinterpret_cast<std::uintptr_t>(this); ++it)
+      if (it->second.Notification == notification) snapshot.Add(it->first.second);
   } catch (...) {
     ++R().Escaped;
     return 0;
   }
   // A callback may remove later entries (by destroying their receiver, or this sender): each id
-  // is looked up again before it runs, and nothing of this object is touched after a call.
+  // is looked up again before it runs, and nothing of this object is touched after a call (its
+  // address only names the place of its callbacks, which went with it).
   int ran = 0;
-  for (std::uint64_t id : snapshot) {
-    auto it = R().Entries.find(id);
+  for (std::size_t i = 0; i < snapshot.Size(); ++i) {
+    auto it = R().Entries.find(KeyOf(this, snapshot[i]));
     if (it == R().Entries.end()) continue;
     try {
-      Callback fn = it->second.Fn;  // the entry may go while it runs
+      std::shared_ptr<const Callback> fn = it->second.Fn;  // the entry may go while it runs
       ORKCommandClientData data = it->second.Data;
       ++ran;
-      fn(this, notification, data);
+      (*fn)(this, notification, data);
     } catch (...) {
       ++R().Escaped;
     }
@@ -96,8 +148,10 @@ int ORKCommand::SendNotification(ORKNotification* notification) {
 
 int ORKCommand::CallbackCount(const ORKCommand* sender, const ORKNotification* notification) {
   int n = 0;
-  for (const auto& [id, e] : R().Entries)
-    if (e.Sender == sender && (!notification || e.Notification == notification)) ++n;
+  const auto& entries = R().Entries;
+  for (auto it = entries.lower_bound(KeyOf(sender, 0));
+       it != entries.end() && it->first.first == reinterpret_cast<std::uintptr_t>(sender); ++it)
+    if (!notification || it->second.Notification == notification) ++n;
   return n;
 }
 

@@ -62,4 +62,11 @@ class ORKCommand : public ORKBaseUnknown {
     NotificationScope(const NotificationScope&) = delete;
     NotificationScope& operator=(const NotificationScope&) = delete;
   };
+
+ private:
+  // Callbacks registered with this object as their sender, and as their receiver: most dialog
+  // objects are one of the two or neither, and their destruction then looks at no other's.
+  int _AsSender = 0;
+  int _AsReceiver = 0;
+  friend struct ORKCommandRegistry;
 };

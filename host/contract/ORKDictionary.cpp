@@ -35,8 +35,8 @@ ORKMetaClass* ORKDictionary::FindFactoryClass(const char* lateType, const IID& i
   return nullptr;
 }
 
-ORKCreationFunction ORKDictionary::FindCreationFunction(const ORKMetaClass* cls, const IID& itf) {
-  if (!cls || ORKFaultInjection::ShouldFail("dictionary look-up")) return nullptr;
+namespace {
+ORKCreationFunction WalkForCreationFunction(const ORKMetaClass* cls, const IID& itf) {
   for (const ORKMetaClass* m = cls; m; m = m->GetBase()) {
     for (const ORKDictionaryEntry& e : Lines()) {
       if (e.ClassMeta == m && e.InterfaceMeta->GetIID() && *e.InterfaceMeta->GetIID() == itf)
@@ -44,6 +44,34 @@ ORKCreationFunction ORKDictionary::FindCreationFunction(const ORKMetaClass* cls,
     }
   }
   return nullptr;
+}
+
+// The last answers of FindCreationFunction, found or not. An editor asks a panel for its adapter
+// on every commit, and the walk goes through every base of the panel's class and every line of
+// the dictionary; the lines only ever grow, so an answer holds while their count stays the same.
+struct Remembered {
+  const ORKMetaClass* Class = nullptr;
+  IID Interface{};
+  ORKCreationFunction Create = nullptr;
+};
+constexpr std::size_t kRemembered = 16;
+Remembered gRemembered[kRemembered];
+std::size_t gRememberedLines = 0;
+std::size_t gNextRemembered = 0;
+}  // namespace
+
+ORKCreationFunction ORKDictionary::FindCreationFunction(const ORKMetaClass* cls, const IID& itf) {
+  if (!cls || ORKFaultInjection::ShouldFail("dictionary look-up")) return nullptr;
+  if (gRememberedLines != Lines().size()) {
+    for (Remembered& r : gRemembered) r = Remembered{};
+    gRememberedLines = Lines().size();
+  }
+  for (const Remembered& r : gRemembered)
+    if (r.Class == cls && r.Interface == itf) return r.Create;
+  ORKCreationFunction create = WalkForCreationFunction(cls, itf);
+  gRemembered[gNextRemembered] = Remembered{cls, itf, create};
+  gNextRemembered = (gNextRemembered + 1) % kRemembered;
+  return create;
 }
 
 ORKFillDictionary::ORKFillDictionary(ORKMetaClass* cls, ORKMetaClass* itf,

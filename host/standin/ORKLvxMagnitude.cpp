@@ -1,15 +1,22 @@
 #include "ORKLvxMagnitude.h"
 
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include "ORKFaultInjection.h"
 #include "ORKLvxUnit.h"
+#include "ORKRecycledBlocks.h"
 #include "ORKUnitTable.h"
+
+struct ORKLvxMagnitude::Known {
+  std::string Name;
+  std::vector<ORKLvxUnit*> Units;
+};
 
 namespace {
 struct SharedUnits {
-  std::vector<std::pair<std::string, std::vector<ORKLvxUnit*>>> ByMagnitude;
-  std::vector<ORKLvxUnit*> None;
+  std::vector<ORKLvxMagnitude::Known*> ByMagnitude;
 };
 
 SharedUnits* MakeSharedUnits() {
@@ -17,9 +24,10 @@ SharedUnits* MakeSharedUnits() {
   ORKFaultInjection::Suspend quiet;
   for (const ORKUnitDefinition& d : ORKUnitTable::All()) {
     auto it = shared->ByMagnitude.begin();
-    while (it != shared->ByMagnitude.end() && it->first != d.Magnitude) ++it;
-    if (it == shared->ByMagnitude.end()) it = shared->ByMagnitude.insert(it, {d.Magnitude, {}});
-    if (ORKLvxUnit* unit = ORKLvxUnit::Create(d)) it->second.push_back(unit);
+    while (it != shared->ByMagnitude.end() && (*it)->Name != d.Magnitude) ++it;
+    if (it == shared->ByMagnitude.end())
+      it = shared->ByMagnitude.insert(it, new ORKLvxMagnitude::Known{d.Magnitude, {}});
+    if (ORKLvxUnit* unit = ORKLvxUnit::Create(d)) (*it)->Units.push_back(unit);
   }
   return shared;
 }
@@ -27,20 +35,26 @@ SharedUnits* MakeSharedUnits() {
 // Made at load, before anyone counts live objects, and kept for the life of the process.
 SharedUnits* const gShared = MakeSharedUnits();
 
-const std::vector<ORKLvxUnit*>& UnitsOf(const std::string& magnitude) {
-  for (const auto& [name, units] : gShared->ByMagnitude)
-    if (name == magnitude) return units;
-  return gShared->None;
+const ORKLvxMagnitude::Known* KnownOf(const char* name) {
+  for (const ORKLvxMagnitude::Known* known : gShared->ByMagnitude)
+    if (std::strcmp(known->Name.c_str(), name) == 0) return known;
+  return nullptr;
 }
+
+ORKRecycledBlocks gBlocks(sizeof(ORKLvxMagnitude), 4);
 }  // namespace
 
+void* ORKLvxMagnitude::operator new(std::size_t size) noexcept { return gBlocks.Take(size); }
+void ORKLvxMagnitude::operator delete(void* p, std::size_t size) noexcept { gBlocks.Give(p, size); }
+
 ORKLvxMagnitude* ORKLvxMagnitude::Create(const char* name) {
-  return name ? new ORKLvxMagnitude(name) : nullptr;
+  const Known* known = name ? KnownOf(name) : nullptr;
+  return known ? new ORKLvxMagnitude(*known) : nullptr;
 }
 
-ORKLvxMagnitude::ORKLvxMagnitude(const char* name) : _Name(name), _Units(&UnitsOf(_Name)) {}
+ORKLvxMagnitude::ORKLvxMagnitude(const Known& known) : _Known(known) {}
 
-ORKUnicodeString ORKLvxMagnitude::GetName() { return ORKUnicodeString(_Name); }
+ORKUnicodeString ORKLvxMagnitude::GetName() { return ORKUnicodeString(_Known.Name); }
 
 HRESULT ORKLvxMagnitude::GetUnits(ORKListValORKILvxUnit_var& units) {
   if (ORKFaultInjection::ShouldFail("GetUnits")) return E_FAIL;
@@ -48,12 +62,13 @@ HRESULT ORKLvxMagnitude::GetUnits(ORKListValORKILvxUnit_var& units) {
     units.RemoveAll();
     if (!_Listed) {
       // Where each unit was allocated: a failure gives no half list.
-      for (std::size_t i = 0; i < _Units->size(); ++i)
+      for (std::size_t i = 0; i < _Known.Units.size(); ++i)
         if (ORKFaultInjection::ShouldFailAllocation("operator new")) return E_OUTOFMEMORY;
       _Listed = true;
     }
-    units.Reserve(static_cast<int>(_Units->size()));
-    for (ORKLvxUnit* unit : *_Units) units.Append(ORKILvxUnit_var(static_cast<ORKILvxUnit*>(unit)));
+    units.Reserve(static_cast<int>(_Known.Units.size()));
+    for (ORKLvxUnit* unit : _Known.Units)
+      units.Append(ORKILvxUnit_var(static_cast<ORKILvxUnit*>(unit)));
   } catch (const std::exception&) {
     units.RemoveAll();
     return E_OUTOFMEMORY;

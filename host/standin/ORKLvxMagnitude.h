@@ -3,8 +3,9 @@
 // that magnitude, in table order. The unit objects are the process's, made when the host is
 // loaded (a commit asks for them once per value, and a unit never changes); a magnitude hands
 // out references to them. Its first GetUnits is still where the host allocation of the units
-// can fail, as when each magnitude made its own.
-#include <string>
+// can fail, as when each magnitude made its own. A commit looks up a magnitude for each kind of
+// number it writes: their memory is recycled.
+#include <cstddef>
 #include <vector>
 
 #include "ORKILvxMagnitude.h"
@@ -13,15 +14,22 @@ class ORKLvxUnit;
 
 class ORKLvxMagnitude : public ORKILvxMagnitude {
  public:
-  // One reference for the caller; null when out of memory.
+  // The unit table's magnitude of that name, with one reference for the caller; null when the
+  // table has no such magnitude (nothing is allocated then) or when out of memory.
   static ORKLvxMagnitude* Create(const char* name);
 
   ORKUnicodeString GetName() override;
   HRESULT GetUnits(ORKListValORKILvxUnit_var& units) override;  // fallible
 
+  // The host's allocation (a fault point, null when out of memory), from recycled blocks.
+  static void* operator new(std::size_t size) noexcept;
+  static void operator delete(void* p, std::size_t size) noexcept;
+
+  // The process's name and units of one magnitude of the table.
+  struct Known;
+
  private:
-  explicit ORKLvxMagnitude(const char* name);
-  std::string _Name;
-  const std::vector<ORKLvxUnit*>* _Units;  // the process's units of this magnitude
-  bool _Listed = false;                    // a GetUnits has handed them out
+  explicit ORKLvxMagnitude(const Known& known);
+  const Known& _Known;   // the process's name and units of this magnitude
+  bool _Listed = false;  // a GetUnits has handed them out
 };

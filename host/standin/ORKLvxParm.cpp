@@ -22,12 +22,21 @@ ORKLvxParm::~ORKLvxParm() {
   _Table->Release();
 }
 
+HRESULT ORKLvxParm::QueryInterface(const IID& iid, void** out) {
+  if (!out || !(iid == IID_ORKILvxParm)) return ORKILvxParm::QueryInterface(iid, out);
+  *out = nullptr;
+  if (ORKFaultInjection::ShouldFail("QueryInterface")) return E_NOINTERFACE;
+  AddRef();
+  *out = static_cast<ORKILvxParm*>(this);
+  return S_OK;
+}
+
 ORKILvxValue_var ORKLvxParm::Value() {
   if (ORKFaultInjection::ShouldFail("ParmValue")) return nullptr;
   try {
-    ORKStandardCellValue v;
-    if (FAILED(_Table->ReadCell(_Node->Section(), _Column, _Node->Row(), v))) return nullptr;
-    return ORKILvxValue_var::Adopt(ORKLvxValue::Create(std::move(v)));
+    // Read in place: a commit reads every cell it writes, to put it back on a failure.
+    return ORKILvxValue_var::Adopt(
+        ORKLvxValue::Read(*_Table, _Node->Section(), _Column, _Node->Row()));
   } catch (const std::exception&) {
     return nullptr;
   }

@@ -17,6 +17,9 @@ class ORKLvxParm : public ORKILvxParm {
   HRESULT Valuate(double value) override;
   HRESULT Valuate(int value) override;
   using ORKILvxParm::Valuate;
+  // The parameter interface, which a commit asks each parameter for, is answered at once.
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  using ORKILvxParm::QueryInterface;
 
   int Column() const { return _Column; }
 

@@ -4,8 +4,30 @@
 #include <cmath>
 #include <utility>
 
+#include "ORKRecycledBlocks.h"
+
+namespace {
+ORKRecycledBlocks gBlocks(sizeof(ORKLvxValue), 16);
+}  // namespace
+
+void* ORKLvxValue::operator new(std::size_t size) noexcept { return gBlocks.Take(size); }
+void ORKLvxValue::operator delete(void* p, std::size_t size) noexcept { gBlocks.Give(p, size); }
+
 ORKLvxValue* ORKLvxValue::Create(ORKStandardCellValue value) {
   return new ORKLvxValue(std::move(value));
+}
+
+ORKLvxValue* ORKLvxValue::Read(const ORKStandardValue& table, int section, int column, int row) {
+  if (!table.HasCell(section, column, row)) return nullptr;
+  ORKLvxValue* value = new ORKLvxValue();
+  if (!value) return nullptr;
+  try {
+    table.ReadCell(section, column, row, value->_Value);
+  } catch (...) {
+    value->Release();
+    throw;
+  }
+  return value;
 }
 
 ORKUnicodeString ORKLvxValue::AsString() {

@@ -300,12 +300,14 @@ HRESULT ORKStandardValue::Convert(const ORKStandardCellValue& in, int type,
 
 HRESULT ORKStandardValue::ReadCell(int section, int column, int row,
                                    ORKStandardCellValue& value) const {
-  if (column < 1 || column > ColumnCount(section) || row < 1 || row > RowCount(section))
-    return E_FAIL;
+  // A commit reads every cell it writes, through its parameter: the section is looked at once.
+  if (section < 0 || section >= SectionCount()) return E_FAIL;
   const Section& s = _Sections[static_cast<std::size_t>(section)];
+  if (column < 1 || column > s.Columns || row < 1 || row > s.Rows) return E_FAIL;
   const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
                           static_cast<std::size_t>(column - 1)];
-  switch (ColumnType(section, column)) {
+  switch (
+      _Types[static_cast<std::size_t>(s.Type)].Columns[static_cast<std::size_t>(column - 1)].Type) {
     case ORKStdValueType_Real:
       value = c.Real;
       break;

@@ -81,6 +81,12 @@ class ORKStandardValue : public ORKIStandardValue {
   const ORKUnicodeString& ColumnName(int section, int column) const;  // column from 1
   int ColumnType(int section, int column) const;
   int FindColumn(int section, const ORKUnicodeString& name) const;  // from 1; 0 when absent
+  // The table has this cell (row and column from 1).
+  bool HasCell(int section, int column, int row) const {
+    if (section < 0 || section >= SectionCount()) return false;
+    const Section& s = _Sections[static_cast<std::size_t>(section)];
+    return column >= 1 && column <= s.Columns && row >= 1 && row <= s.Rows;
+  }
   // Cell access by numbers (row and column from 1): E_FAIL outside the table, E_FAIL for a text
   // given to a number column or the reverse; int and double convert (a real is truncated).
   HRESULT ReadCell(int section, int column, int row, ORKStandardCellValue& value) const;

@@ -32,10 +32,10 @@ const std::vector<ORKUnitDefinition>& ORKUnitTable::All() {
   return table;
 }
 
-const ORKUnitDefinition* ORKUnitTable::FindBySymbol(const std::string& magnitude,
-                                                    const std::string& symbol) {
+const ORKUnitDefinition* ORKUnitTable::FindBySymbol(std::string_view magnitude,
+                                                    std::string_view symbol) {
   for (const ORKUnitDefinition& u : All())
-    if (magnitude == u.Magnitude && symbol == u.Symbol) return &u;
+    if (symbol == u.Symbol && magnitude == u.Magnitude) return &u;
   return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // The host's one table of units: symbol, magnitude, exact factor to the model unit, and the
 // dialog toolkit's unit code. Everything that converts or displays a unit reads this table.
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct ORKUnitDefinition {
@@ -15,7 +16,7 @@ struct ORKUnitDefinition {
 class ORKUnitTable {
  public:
   static const std::vector<ORKUnitDefinition>& All();
-  static const ORKUnitDefinition* FindBySymbol(const std::string& magnitude,
-                                               const std::string& symbol);
+  // Exact symbol of that magnitude; null when none. Every value typed into a spinner asks.
+  static const ORKUnitDefinition* FindBySymbol(std::string_view magnitude, std::string_view symbol);
   static const ORKUnitDefinition* FindByDialogCode(int code);
 };

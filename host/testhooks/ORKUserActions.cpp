@@ -25,20 +25,21 @@ ORKActionResult Refused(HRESULT code, std::string message) {
 // What the screen allows: the control exists, it and all its ancestors are shown and sensitive.
 // The message names the object that is hidden or insensitive when it is an ancestor.
 ORKActionResult Reachable(const char* action, const char* kind, const ORKDialog* control) {
-  const std::string what = std::string(action) + " refused: ";
-  if (!control) return Refused(E_INVALIDARG, what + "no " + kind + " (null)");
+  // The message is made only for a refusal: a test sets thousands of values.
+  auto what = [action] { return std::string(action) + " refused: "; };
+  if (!control) return Refused(E_INVALIDARG, what() + "no " + kind + " (null)");
   for (const ORKDialog* d = control; d; d = d->GetFather()) {
     if (d->GetVisibility() == ORKDlgShow) continue;
     return Refused(
         E_ACCESSDENIED,
-        what + Describe(kind, control) + " is hidden" +
+        what() + Describe(kind, control) + " is hidden" +
             (d == control ? "" : " (its ancestor \"" + d->GetName().Str() + "\" is hidden)"));
   }
   for (const ORKDialog* d = control; d; d = d->GetFather()) {
     if (d->GetSensitivity() == ORKDlgSensitive) continue;
     return Refused(
         E_ACCESSDENIED,
-        what + Describe(kind, control) + " is insensitive" +
+        what() + Describe(kind, control) + " is insensitive" +
             (d == control ? "" : " (its ancestor \"" + d->GetName().Str() + "\" is insensitive)"));
   }
   return ORKActionResult{};

@@ -12,7 +12,10 @@ ORKPrtHoleRowWriter::ORKPrtHoleRowWriter(ORKListValORKBaseUnknown_var* values,
     : _Values(values),
       _Size(values ? values->Size() : 0),
       _LengthUnit(lengthUnit),
-      _AngleUnit(angleUnit) {}
+      _AngleUnit(angleUnit) {
+  // A commit queues about one write per column: room for them at once, not write by write.
+  _Writes.reserve(static_cast<std::size_t>(_Size));
+}
 
 void ORKPrtHoleRowWriter::AddNumber(int column, int kind, double modelValue) {
   if (InRow(column)) _Writes.push_back({WriteKind::Number, column, kind, modelValue, 0, {}});
@@ -26,20 +29,30 @@ void ORKPrtHoleRowWriter::AddInteger(int column, int value) {
   if (InRow(column)) _Writes.push_back({WriteKind::Integer, column, 0, 0.0, value, {}});
 }
 
-double ORKPrtHoleRowWriter::RoundToResolution(double y, double resolution) {
-  if (!std::isfinite(resolution) || !(resolution > 0.0)) return y;
+ORKPrtHoleRowWriter::Rounding::Rounding(double resolution)
+    : Resolution(resolution), Valid(std::isfinite(resolution) && resolution > 0.0) {
+  if (!Valid) return;
   // A decimal step such as 1e-9 is not exact in binary, and k * s carries its error into the
   // stored number (0.22 would come back as 0.22000000000000003). When the step is 1/N for a
   // whole N, the nearest multiple is computed as k / N, which is the double nearest to it.
-  const double perUnit = std::round(1.0 / resolution);
-  if (perUnit >= 1.0 && perUnit <= 9007199254740992.0 &&
-      std::fabs(perUnit * resolution - 1.0) <= 1e-12) {
-    const double rounded = std::floor(y * perUnit + 0.5) / perUnit;
+  PerUnit = std::round(1.0 / resolution);
+  Whole = PerUnit >= 1.0 && PerUnit <= 9007199254740992.0 &&
+          std::fabs(PerUnit * resolution - 1.0) <= 1e-12;
+}
+
+double ORKPrtHoleRowWriter::Rounding::Round(double y) const {
+  if (!Valid) return y;
+  if (Whole) {
+    const double rounded = std::floor(y * PerUnit + 0.5) / PerUnit;
     return std::isfinite(rounded) ? rounded : y;
   }
-  const double rounded = std::floor(y / resolution + 0.5) * resolution;
+  const double rounded = std::floor(y / Resolution + 0.5) * Resolution;
   // y / s beyond the double range: s is far below y's own precision, so y is already the multiple.
   return std::isfinite(rounded) ? rounded : y;
+}
+
+double ORKPrtHoleRowWriter::RoundToResolution(double y, double resolution) {
+  return Rounding(resolution).Round(y);
 }
 
 ORKILvxUnit_var ORKPrtHoleRowWriter::FindUnit(const ORKILvxMagnitude_var& magnitude,
@@ -62,8 +75,13 @@ HRESULT ORKPrtHoleRowWriter::ToStoredNumber(const ORKILvxMagnitude_var& magnitud
 
 HRESULT ORKPrtHoleRowWriter::ConvertToStored(const ORKILvxUnit_var& unit, double modelValue,
                                              double resolution, double& stored) {
+  return ConvertToStored(unit, modelValue, Rounding(resolution), stored);
+}
+
+HRESULT ORKPrtHoleRowWriter::ConvertToStored(const ORKILvxUnit_var& unit, double modelValue,
+                                             const Rounding& rounding, double& stored) {
   if (!unit) return E_FAIL;
-  const double value = RoundToResolution(unit->ConvertFromMKS(modelValue), resolution);
+  const double value = rounding.Round(unit->ConvertFromMKS(modelValue));
   if (!std::isfinite(value)) return E_FAIL;
   stored = value;
   return S_OK;
@@ -84,7 +102,7 @@ const ORKILvxUnit_var& ORKPrtHoleRowWriter::UnitOf(int numberKind, Units& units)
 HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
   Units units;
   const ORKTolerance tolerance;
-  const double resolution = tolerance.GetResolution();
+  const Rounding rounding(tolerance.GetResolution());  // the same step for every number
 
   ready.reserve(_Writes.size());
   for (const Write& w : _Writes) {
@@ -93,7 +111,7 @@ HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
     double stored = 0.0;
     if (w.Kind == WriteKind::Number) {
       if (w.NumberKind != ORKPrtLengthKind && w.NumberKind != ORKPrtAngleKind) return E_FAIL;
-      if (FAILED(ConvertToStored(UnitOf(w.NumberKind, units), w.Number, resolution, stored)))
+      if (FAILED(ConvertToStored(UnitOf(w.NumberKind, units), w.Number, rounding, stored)))
         return E_FAIL;
     }
     const ORKILvxValue_var old = parameter->Value();

@@ -75,6 +75,18 @@ class ORKPrtHoleRowWriter {
     double OldNumber;
   };
 
+  // RoundToResolution's step, worked out once for all the numbers of a commit.
+  struct Rounding {
+    explicit Rounding(double resolution);
+    double Round(double y) const;
+    double Resolution;
+    bool Valid;
+    double PerUnit = 0.0;
+    bool Whole = false;  // the step is 1/PerUnit for a whole PerUnit
+  };
+  static HRESULT ConvertToStored(const ORKILvxUnit_var& unit, double modelValue,
+                                 const Rounding& rounding, double& stored);
+
   // The standard's length and angle units, looked up on first use in a commit.
   struct Units {
     ORKILvxUnit_var Unit[2];

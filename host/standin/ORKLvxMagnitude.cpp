@@ -5,13 +5,26 @@
 #include <utility>
 
 #include "ORKFaultInjection.h"
+#include "ORKLiveCounter.h"
 #include "ORKLvxUnit.h"
 #include "ORKRecycledBlocks.h"
 #include "ORKUnitTable.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ORK_KEEP_MAGNITUDES 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORK_KEEP_MAGNITUDES 0
+#endif
+#endif
+#ifndef ORK_KEEP_MAGNITUDES
+#define ORK_KEEP_MAGNITUDES 1
+#endif
+
 struct ORKLvxMagnitude::Known {
   std::string Name;
   std::vector<ORKLvxUnit*> Units;
+  ORKLvxMagnitude* Waiting = nullptr;  // released, and not counted as a live object
 };
 
 namespace {
@@ -35,8 +48,8 @@ SharedUnits* MakeSharedUnits() {
 // Made at load, before anyone counts live objects, and kept for the life of the process.
 SharedUnits* const gShared = MakeSharedUnits();
 
-const ORKLvxMagnitude::Known* KnownOf(const char* name) {
-  for (const ORKLvxMagnitude::Known* known : gShared->ByMagnitude)
+ORKLvxMagnitude::Known* KnownOf(const char* name) {
+  for (ORKLvxMagnitude::Known* known : gShared->ByMagnitude)
     if (std::strcmp(known->Name.c_str(), name) == 0) return known;
   return nullptr;
 }
@@ -48,11 +61,32 @@ void* ORKLvxMagnitude::operator new(std::size_t size) noexcept { return gBlocks.
 void ORKLvxMagnitude::operator delete(void* p, std::size_t size) noexcept { gBlocks.Give(p, size); }
 
 ORKLvxMagnitude* ORKLvxMagnitude::Create(const char* name) {
-  const Known* known = name ? KnownOf(name) : nullptr;
-  return known ? new ORKLvxMagnitude(*known) : nullptr;
+  Known* known = name ? KnownOf(name) : nullptr;
+  if (!known) return nullptr;
+  ORKLvxMagnitude* waiting = known->Waiting;
+  if (!waiting) return new ORKLvxMagnitude(*known);
+  if (ORKFaultInjection::ShouldFailAllocation("operator new")) return nullptr;
+  known->Waiting = nullptr;
+  ORKLiveCounter::Increment();
+  return waiting;
 }
 
-ORKLvxMagnitude::ORKLvxMagnitude(const Known& known) : _Known(known) {}
+ORKLvxMagnitude::ORKLvxMagnitude(Known& known) : _Known(known) {}
+
+ULONG ORKLvxMagnitude::Release() {
+  if (!ORK_KEEP_MAGNITUDES || _Linked || RefCount() != 1 || _Known.Waiting)
+    return ORKILvxMagnitude::Release();
+  // The last reference: the magnitude ends as an object and waits, as it was made.
+  _Listed = false;
+  _Known.Waiting = this;
+  ORKLiveCounter::Decrement();
+  return 0;
+}
+
+HRESULT ORKLvxMagnitude::QueryInterface(const IID& iid, void** out) {
+  if (!(iid == IID_ORKILvxMagnitude) && !(iid == IID_ORKBaseUnknown)) _Linked = true;
+  return ORKILvxMagnitude::QueryInterface(iid, out);
+}
 
 ORKUnicodeString ORKLvxMagnitude::GetName() { return ORKUnicodeString(_Known.Name); }
 

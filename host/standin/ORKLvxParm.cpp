@@ -34,9 +34,9 @@ HRESULT ORKLvxParm::QueryInterface(const IID& iid, void** out) {
 ORKILvxValue_var ORKLvxParm::Value() {
   if (ORKFaultInjection::ShouldFail("ParmValue")) return nullptr;
   try {
-    // Read in place: a commit reads every cell it writes, to put it back on a failure.
-    return ORKILvxValue_var::Adopt(
-        ORKLvxValue::Read(*_Table, _Node->Section(), _Column, _Node->Row()));
+    // A commit reads every cell it writes, to put it back on a failure: the value object of the
+    // last read is taken up again.
+    return ORKILvxValue_var::Adopt(_Kept.Read(*_Table, _Node->Section(), _Column, _Node->Row()));
   } catch (const std::exception&) {
     return nullptr;
   }

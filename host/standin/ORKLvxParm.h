@@ -3,6 +3,7 @@
 // It follows its row when earlier rows are removed; once its row is gone it reads and writes
 // nothing. Value and Valuate are fallible.
 #include "ORKILvxParm.h"
+#include "ORKLvxValue.h"
 
 class ORKStandardObject;
 class ORKStandardValue;
@@ -32,4 +33,5 @@ class ORKLvxParm : public ORKILvxParm {
   ORKStandardValue* _Table;  // referenced
   ORKStandardObject* _Node;  // referenced
   int _Column;
+  ORKLvxValue::Slot _Kept;  // the last value object read, kept for the next read
 };

@@ -4,7 +4,20 @@
 #include <cmath>
 #include <utility>
 
+#include "ORKFaultInjection.h"
+#include "ORKLiveCounter.h"
 #include "ORKRecycledBlocks.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ORK_KEEP_VALUES 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORK_KEEP_VALUES 0
+#endif
+#endif
+#ifndef ORK_KEEP_VALUES
+#define ORK_KEEP_VALUES 1
+#endif
 
 namespace {
 ORKRecycledBlocks gBlocks(sizeof(ORKLvxValue), 16);
@@ -17,17 +30,51 @@ ORKLvxValue* ORKLvxValue::Create(ORKStandardCellValue value) {
   return new ORKLvxValue(std::move(value));
 }
 
-ORKLvxValue* ORKLvxValue::Read(const ORKStandardValue& table, int section, int column, int row) {
+ORKLvxValue::Slot::~Slot() {
+  ORKLvxValue* object = std::exchange(_Object, nullptr);
+  if (!object) return;
+  object->_Slot = nullptr;
+  if (!_Waiting) return;
+  ORKLiveCounter::Increment();  // it ends now, as an object: its destruction counts it out
+  object->Release();
+}
+
+ORKLvxValue* ORKLvxValue::Slot::Read(const ORKStandardValue& table, int section, int column,
+                                     int row) {
   if (!table.HasCell(section, column, row)) return nullptr;
-  ORKLvxValue* value = new ORKLvxValue();
-  if (!value) return nullptr;
-  try {
-    table.ReadCell(section, column, row, value->_Value);
-  } catch (...) {
-    value->Release();
-    throw;
+  ORKLvxValue* value = nullptr;
+  if (_Waiting) {
+    if (ORKFaultInjection::ShouldFailAllocation("operator new")) return nullptr;
+    value = _Object;
+    _Waiting = false;
+    ORKLiveCounter::Increment();
+  } else {
+    value = new ORKLvxValue();
+    if (!value) return nullptr;
+    if (ORK_KEEP_VALUES) {
+      if (_Object) _Object->_Slot = nullptr;  // still lent: it ends with its last release
+      _Object = value;
+      value->_Slot = this;
+    }
   }
+  ORKILvxValue_var held = ORKILvxValue_var::Adopt(value);  // released again if the copy throws
+  table.ReadCell(section, column, row, value->_Value);
+  held.Detach();
   return value;
+}
+
+ULONG ORKLvxValue::Release() {
+  if (!_Slot || _Linked || RefCount() != 1) return ORKILvxValue::Release();
+  // The last reference: the object ends (its text goes, the live count drops) and waits.
+  _Value = 0.0;
+  _Slot->_Waiting = true;
+  ORKLiveCounter::Decrement();
+  return 0;
+}
+
+HRESULT ORKLvxValue::QueryInterface(const IID& iid, void** out) {
+  if (!(iid == IID_ORKILvxValue) && !(iid == IID_ORKBaseUnknown)) _Linked = true;
+  return ORKILvxValue::QueryInterface(iid, out);
 }
 
 ORKUnicodeString ORKLvxValue::AsString() {

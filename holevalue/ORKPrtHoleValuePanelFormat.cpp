@@ -113,8 +113,8 @@ void ORKPrtHoleValuePanelFormat::ResetMembers() {
   _AngleStep = 0;
   _LengthMin = 0;
   _AngleMin = 0;
-  _LoadedControls.clear();
-  _TouchedControls.clear();
+  _LoadedControls.Clear();
+  _TouchedControls.Clear();
 }
 
 void ORKPrtHoleValuePanelFormat::SubscribeToModifications() {
@@ -150,8 +150,7 @@ void ORKPrtHoleValuePanelFormat::Subscribe(ORKDlgCombo* combo) {
 void ORKPrtHoleValuePanelFormat::OnValueModified(ORKCommand* sender, ORKNotification*,
                                                  ORKCommandClientData) {
   _Modified = true;
-  if (const auto* control = dynamic_cast<const ORKDialog*>(sender))
-    _TouchedControls.insert(control);
+  if (sender) _TouchedControls.Insert(sender);
 }
 
 void ORKPrtHoleValuePanelFormat::ConfigureSpinner(ORKDlgSpinner* spinner, int kind) {
@@ -212,11 +211,11 @@ void ORKPrtHoleValuePanelFormat::FreezeAfterFailedBuild() {
 void ORKPrtHoleValuePanelFormat::NoteLoaded(const ORKDialog* control, bool loaded) {
   if (!control) return;
   if (loaded)
-    _LoadedControls.insert(control);
+    _LoadedControls.Insert(control);
   else
-    _LoadedControls.erase(control);
+    _LoadedControls.Erase(control);
 }
 
 bool ORKPrtHoleValuePanelFormat::CanWriteBack(const ORKDialog* control) const {
-  return control && (_LoadedControls.count(control) > 0 || _TouchedControls.count(control) > 0);
+  return control && (_LoadedControls.Contains(control) || _TouchedControls.Contains(control));
 }

@@ -24,7 +24,6 @@
 //   - Columns: HoleColumns(n) numbers the row by the shared rule for n own columns; Own(i) is the
 //     column of the i-th of them. A value whose load failed and that the user did not touch is
 //     never queued, so it is never written back as the 0 it shows.
-#include <set>
 #include <span>
 
 #include "ORKDlgEditor.h"
@@ -35,6 +34,7 @@
 #include "ORKILvxParm.h"
 #include "ORKIStandardUIObject.h"
 #include "ORKLists.h"
+#include "ORKPrtControlSet.h"
 #include "ORKPrtHoleColumns.h"
 #include "ORKPrtHoleOwnValue.h"
 #include "ORKPrtHoleRowWriter.h"
@@ -202,13 +202,13 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
   // For a control a panel loads itself (a mode combo, radio buttons).
   void NoteLoaded(const ORKDialog* control, bool loaded);
   bool WasLoaded(const ORKDialog* control) const {
-    return control && _LoadedControls.count(control) > 0;
+    return control && _LoadedControls.Contains(control);
   }
   // The control's value may be written back: it was loaded, or the user changed it.
   bool CanWriteBack(const ORKDialog* control) const;
   // The user changed the control since the panel was built.
   bool WasTouched(const ORKDialog* control) const {
-    return control && _TouchedControls.count(control) > 0;
+    return control && _TouchedControls.Contains(control);
   }
 
   // Queue a control's value for a commit, when the control exists, the column is not 0 and
@@ -272,8 +272,8 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
 
  private:
   // Which controls got their value from the row, and which the user changed since.
-  std::set<const ORKDialog*> _LoadedControls;
-  std::set<const ORKDialog*> _TouchedControls;
+  ORKPrtControlSet _LoadedControls;
+  ORKPrtControlSet _TouchedControls;
 };
 
 template <class Panel>

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ORKFaultInjection.h"
+#include "ORKRowNameIndex.h"
 #include "ORKStandardValueJournal.h"
 #include "ORKStandardValueObserver.h"
 
@@ -98,14 +99,7 @@ HRESULT ORKStandardValue::AppendEmptyRow(int section) {
   }
   ++s.Rows;
   ++_Revision;
-  // A new row's name is empty: it becomes the first row of that name only if there was none.
-  if (s.NameIndex) {
-    try {
-      if (!s.NameIndex->emplace(std::string(), s.Rows).second) s.NameRepeated = true;
-    } catch (...) {
-      s.NameIndex.reset();
-    }
-  }
+  AppendToIndex(s);
   if (_Observer) _Observer->OnRowAdded(section, s.Rows);
   if (_Journal) _Journal->OnRowInserted(section, s.Rows);
   return S_OK;
@@ -425,59 +419,35 @@ ORKUnicodeString ORKStandardValue::RowName(int section, int row) const {
 void ORKStandardValue::RenameInIndex(Section& s, int row, const std::string& was,
                                      const std::string& now) {
   try {
-    auto& index = *s.NameIndex;
-    auto it = index.find(was);
-    if (it != index.end() && it->second == row) {
-      if (s.NameRepeated) {
-        s.NameIndex.reset();
-        return;
-      }
-      index.erase(it);
-    }
-    auto [at, added] = index.emplace(now, row);
-    if (!added) {
-      if (row < at->second) at->second = row;
-      s.NameRepeated = true;
-    }
+    if (!s.NameIndex->Renamed(row, was, now)) s.NameIndex.reset();
   } catch (...) {
     s.NameIndex.reset();
   }
 }
 
-// The rows after a removed one move up by one; the index follows them in one pass.
+// A removed row leaves the index at once; the rows after it move up without a pass over it.
 void ORKStandardValue::RemoveFromIndex(Section& s, int row, const std::string& name) {
+  if (s.NameIndex && !s.NameIndex->Removing(row, s.Rows, name)) s.NameIndex.reset();
+}
+
+void ORKStandardValue::AppendToIndex(Section& s) {
   if (!s.NameIndex) return;
-  if (s.NameRepeated) {
+  try {
+    s.NameIndex->Appended(s.Rows);
+  } catch (...) {
     s.NameIndex.reset();
-    return;
   }
-  auto& index = *s.NameIndex;
-  auto it = index.find(name);
-  if (it != index.end() && it->second == row) index.erase(it);
-  if (row == s.Rows) return;  // the last row: no row moves up
-  for (auto& entry : index)
-    if (entry.second > row) --entry.second;
 }
 
 int ORKStandardValue::FindRowByName(int section, const ORKUnicodeString& name) {
   if (section < 0 || section >= SectionCount()) return 0;
   Section& s = _Sections[static_cast<std::size_t>(section)];
-  if (!s.NameIndex) {
-    auto index = std::make_unique<std::unordered_map<std::string, int>>();
-    index->reserve(static_cast<std::size_t>(s.Rows));
-    bool repeated = false;
-    for (int r = 1; r <= s.Rows; ++r)
-      if (!index
-               ->emplace(std::string(TextOf(s, s.Cells[static_cast<std::size_t>(r - 1) *
-                                                       static_cast<std::size_t>(s.Columns)])),
-                         r)
-               .second)
-        repeated = true;
-    s.NameIndex = std::move(index);
-    s.NameRepeated = repeated;
-  }
-  auto it = s.NameIndex->find(name.ConvertToUTF8());
-  return it == s.NameIndex->end() ? 0 : it->second;
+  if (!s.NameIndex)
+    s.NameIndex = std::make_unique<ORKRowNameIndex>(s.Rows, [&s, this](int r) {
+      return TextOf(s,
+                    s.Cells[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(s.Columns)]);
+    });
+  return s.NameIndex->Find(name.UTF8());
 }
 
 std::size_t ORKStandardValue::CellBytes() const {

@@ -16,6 +16,7 @@
 
 #include "ORKIStandardValue.h"
 
+class ORKRowNameIndex;
 class ORKStandardValueObserver;
 class ORKStandardValueJournal;
 
@@ -150,12 +151,10 @@ class ORKStandardValue : public ORKIStandardValue {
     int Type = 0;
     int Columns = 0;
     int Rows = 0;
-    std::vector<Cell> Cells;  // row-major
-    std::string Arena;        // UTF-8 texts of the text cells
-    std::size_t Garbage = 0;  // arena bytes no cell refers to any more
-    std::unique_ptr<std::unordered_map<std::string, int>> NameIndex;
-    bool NameRepeated =
-        false;  // some name is borne by more than one row (the index keeps the first)
+    std::vector<Cell> Cells;                     // row-major
+    std::string Arena;                           // UTF-8 texts of the text cells
+    std::size_t Garbage = 0;                     // arena bytes no cell refers to any more
+    std::unique_ptr<ORKRowNameIndex> NameIndex;  // made by the first look-up by name
   };
   struct Entry {
     int Type = ORKStdValueType_Text;
@@ -178,6 +177,7 @@ class ORKStandardValue : public ORKIStandardValue {
   void CompactArena(Section& s);
   void RenameInIndex(Section& s, int row, const std::string& was, const std::string& now);
   void RemoveFromIndex(Section& s, int row, const std::string& name);
+  void AppendToIndex(Section& s);
   HRESULT AppendEmptyRow(int section);
   // AppendRows' two halves: every value checked against its column (and the text bytes counted)
   // before anything is added, then each value made into its cell.

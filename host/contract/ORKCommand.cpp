@@ -118,21 +118,25 @@ int ORKCommand::SendNotification(ORKNotification* notification) {
   if (!notification) return 0;
   NotificationScope scope;
   IdList snapshot;
+  std::map<Key, Entry>::iterator first;
   try {
     auto& entries = R().Entries;
     for (auto it = entries.lower_bound(KeyOf(this, 0));
-         it != entries.end() && it->first.first == reinterpret_cast<std::uintptr_t>(this); ++it)
-      if (it->second.Notification == notification) snapshot.Add(it->first.second);
+         it != entries.end() && it->first.first == reinterpret_cast<std::uintptr_t>(this); ++it) {
+      if (it->second.Notification != notification) continue;
+      if (snapshot.Size() == 0) first = it;
+      snapshot.Add(it->first.second);
+    }
   } catch (...) {
     ++R().Escaped;
     return 0;
   }
   // A callback may remove later entries (by destroying their receiver, or this sender): each id
-  // is looked up again before it runs, and nothing of this object is touched after a call (its
-  // address only names the place of its callbacks, which went with it).
+  // after the first is looked up again before it runs, and nothing of this object is touched
+  // after a call (its address only names the place of its callbacks, which went with it).
   int ran = 0;
   for (std::size_t i = 0; i < snapshot.Size(); ++i) {
-    auto it = R().Entries.find(KeyOf(this, snapshot[i]));
+    auto it = i == 0 ? first : R().Entries.find(KeyOf(this, snapshot[i]));
     if (it == R().Entries.end()) continue;
     try {
       std::shared_ptr<const Callback> fn = it->second.Fn;  // the entry may go while it runs

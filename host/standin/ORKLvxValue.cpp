@@ -58,7 +58,7 @@ ORKLvxValue* ORKLvxValue::Slot::Read(const ORKStandardValue& table, int section,
     }
   }
   ORKILvxValue_var held = ORKILvxValue_var::Adopt(value);  // released again if the copy throws
-  table.ReadCell(section, column, row, value->_Value);
+  table.ReadKnownCell(section, column, row, value->_Value);
   held.Detach();
   return value;
 }

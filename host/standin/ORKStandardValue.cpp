@@ -294,10 +294,15 @@ HRESULT ORKStandardValue::Convert(const ORKStandardCellValue& in, int type,
 
 HRESULT ORKStandardValue::ReadCell(int section, int column, int row,
                                    ORKStandardCellValue& value) const {
+  if (!HasCell(section, column, row)) return E_FAIL;
+  ReadKnownCell(section, column, row, value);
+  return S_OK;
+}
+
+void ORKStandardValue::ReadKnownCell(int section, int column, int row,
+                                     ORKStandardCellValue& value) const {
   // A commit reads every cell it writes, through its parameter: the section is looked at once.
-  if (section < 0 || section >= SectionCount()) return E_FAIL;
   const Section& s = _Sections[static_cast<std::size_t>(section)];
-  if (column < 1 || column > s.Columns || row < 1 || row > s.Rows) return E_FAIL;
   const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
                           static_cast<std::size_t>(column - 1)];
   switch (
@@ -312,7 +317,6 @@ HRESULT ORKStandardValue::ReadCell(int section, int column, int row,
       value = ORKUnicodeString::BuildFromUTF8(TextOf(s, c));
       break;
   }
-  return S_OK;
 }
 
 HRESULT ORKStandardValue::ViewCell(int section, int column, int row,

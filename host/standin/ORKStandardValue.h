@@ -91,6 +91,8 @@ class ORKStandardValue : public ORKIStandardValue {
   // Cell access by numbers (row and column from 1): E_FAIL outside the table, E_FAIL for a text
   // given to a number column or the reverse; int and double convert (a real is truncated).
   HRESULT ReadCell(int section, int column, int row, ORKStandardCellValue& value) const;
+  // ReadCell of a cell HasCell vouched for.
+  void ReadKnownCell(int section, int column, int row, ORKStandardCellValue& value) const;
   HRESULT WriteCell(int section, int column, int row, const ORKStandardCellValue& value);
   // As ReadCell, with no conversion: a text comes as its UTF-8 bytes inside the table.
   HRESULT ViewCell(int section, int column, int row, ORKStandardCellView& value) const;

@@ -46,14 +46,17 @@ bool BenchEditor::Open(const ORKUnicodeString& path) {
 
 HRESULT BenchEditor::Commit() {
   if (!_Panel) return E_POINTER;
-  void* out = nullptr;
-  HRESULT hr = _Panel->QueryInterface(IID_ORKIStandardUserFrame, &out);
-  if (FAILED(hr) || !out) return FAILED(hr) ? hr : E_NOINTERFACE;
-  auto frame = ORKVar<ORKIStandardUserFrame>::Adopt(static_cast<ORKIStandardUserFrame*>(out));
-  return frame->CommitModification();
+  if (!_Frame) {
+    void* out = nullptr;
+    HRESULT hr = _Panel->QueryInterface(IID_ORKIStandardUserFrame, &out);
+    if (FAILED(hr) || !out) return FAILED(hr) ? hr : E_NOINTERFACE;
+    _Frame = ORKVar<ORKIStandardUserFrame>::Adopt(static_cast<ORKIStandardUserFrame*>(out));
+  }
+  return _Frame->CommitModification();
 }
 
 void BenchEditor::Close() {
+  _Frame = nullptr;
   if (_Panel) _Panel->RequestDelayedDestruction();
   ORKDialog::ProcessDelayedDestructions();
   _Panel = nullptr;

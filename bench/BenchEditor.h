@@ -1,11 +1,15 @@
 #pragma once
 // The host's editor, as far as a benchmark needs it: a node found by its path, the editor factory
 // the dictionary gives for the node's late type, the panel built in the editor's own frame, a
-// commit through the panel's ORKIStandardUserFrame adapter, and the panel destroyed again.
+// commit through the panel's ORKIStandardUserFrame adapter, and the panel destroyed again. As the
+// editor session does, it asks the panel for the adapter once (on the first commit) and keeps it
+// until the panel goes.
 #include <string>
 
 #include "ORKDlgFrame.h"
+#include "ORKIStandardUserFrame.h"
 #include "ORKUnicodeString.h"
+#include "ORKVar.h"
 
 class ORKStandard;
 class ORKStandardUIObject;
@@ -34,4 +38,5 @@ class BenchEditor {
   ORKDlgFrame _HostFrame{nullptr, "StandardEditor", 1};
   ORKDlgFrame* _Panel = nullptr;
   ORKStandardUIObject* _UIObject = nullptr;  // referenced
+  ORKVar<ORKIStandardUserFrame> _Frame;      // the panel's adapter, once asked for
 };

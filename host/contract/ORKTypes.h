@@ -26,7 +26,14 @@ struct IID {
   std::uint16_t Data3;
   std::uint8_t Data4[8];
 };
-inline bool operator==(const IID& a, const IID& b) { return std::memcmp(&a, &b, sizeof(IID)) == 0; }
+static_assert(sizeof(IID) == 16, "an interface identifier is two words");
+// Two words compared in place: every interface query compares identifiers.
+inline bool operator==(const IID& a, const IID& b) {
+  std::uint64_t x[2], y[2];
+  std::memcpy(x, &a, sizeof x);
+  std::memcpy(y, &b, sizeof y);
+  return x[0] == y[0] && x[1] == y[1];
+}
 inline bool operator!=(const IID& a, const IID& b) { return !(a == b); }
 
 // Kinds of classes (ENUMTypeOfClass) as the host numbers them.

@@ -1,5 +1,7 @@
 #include "ORKLvxUnit.h"
 
+#include <bit>
+
 #include "ORKUnitTable.h"
 
 ORKLvxUnit* ORKLvxUnit::Create(const ORKUnitDefinition& definition) {
@@ -11,10 +13,21 @@ ORKLvxUnit::ORKLvxUnit(const ORKUnitDefinition& definition)
 
 ORKUnicodeString ORKLvxUnit::GetSymbol() { return _Symbol; }
 
+double ORKLvxUnit::Convert(Remembered (&remembered)[kRemembered], double value, bool toModel,
+                           long double factor) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  Remembered& r = remembered[(bits * 0x9E3779B97F4A7C15ull) >> 60];
+  if (r.Known && r.Bits == bits) return r.Result;
+  const long double exact =
+      toModel ? static_cast<long double>(value) * factor : static_cast<long double>(value) / factor;
+  r = {bits, static_cast<double>(exact), true};
+  return r.Result;
+}
+
 double ORKLvxUnit::ConvertFromMKS(double modelValue) {
-  return static_cast<double>(static_cast<long double>(modelValue) / _Definition.ExactFactor);
+  return Convert(_FromModel, modelValue, false, _Definition.ExactFactor);
 }
 
 double ORKLvxUnit::ConvertToMKS(double value) {
-  return static_cast<double>(static_cast<long double>(value) * _Definition.ExactFactor);
+  return Convert(_ToModel, value, true, _Definition.ExactFactor);
 }

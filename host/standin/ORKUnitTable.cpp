@@ -32,10 +32,20 @@ const std::vector<ORKUnitDefinition>& ORKUnitTable::All() {
   return table;
 }
 
+namespace {
+// Without measuring the table's text first: most entries differ at their first character.
+bool Same(std::string_view s, const char* text) {
+  std::size_t i = 0;
+  for (; i < s.size(); ++i)
+    if (text[i] == '\0' || text[i] != s[i]) return false;
+  return text[i] == '\0';
+}
+}  // namespace
+
 const ORKUnitDefinition* ORKUnitTable::FindBySymbol(std::string_view magnitude,
                                                     std::string_view symbol) {
   for (const ORKUnitDefinition& u : All())
-    if (symbol == u.Symbol && magnitude == u.Magnitude) return &u;
+    if (Same(symbol, u.Symbol) && Same(magnitude, u.Magnitude)) return &u;
   return nullptr;
 }
 

@@ -17,16 +17,27 @@ ORKPrtHoleRowWriter::ORKPrtHoleRowWriter(ORKListValORKBaseUnknown_var* values,
   _Writes.reserve(static_cast<std::size_t>(_Size));
 }
 
+// Each write is made in its place in the queue (a commit queues one for nearly every column).
+ORKPrtHoleRowWriter::Write& ORKPrtHoleRowWriter::Queue(WriteKind kind, int column) {
+  Write& w = _Writes.emplace_back();
+  w.Kind = kind;
+  w.Column = column;
+  return w;
+}
+
 void ORKPrtHoleRowWriter::AddNumber(int column, int kind, double modelValue) {
-  if (InRow(column)) _Writes.push_back({WriteKind::Number, column, kind, modelValue, 0, {}});
+  if (!InRow(column)) return;
+  Write& w = Queue(WriteKind::Number, column);
+  w.NumberKind = kind;
+  w.Number = modelValue;
 }
 
 void ORKPrtHoleRowWriter::AddText(int column, const ORKUnicodeString& text) {
-  if (InRow(column)) _Writes.push_back({WriteKind::Text, column, 0, 0.0, 0, text});
+  if (InRow(column)) Queue(WriteKind::Text, column).Text = text;
 }
 
 void ORKPrtHoleRowWriter::AddInteger(int column, int value) {
-  if (InRow(column)) _Writes.push_back({WriteKind::Integer, column, 0, 0.0, value, {}});
+  if (InRow(column)) Queue(WriteKind::Integer, column).Integer = value;
 }
 
 ORKPrtHoleRowWriter::Rounding::Rounding(double resolution)
@@ -116,9 +127,14 @@ HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
     }
     const ORKILvxValue_var old = parameter->Value();
     const bool oldIsText = old && old->IsText() != 0;
-    ready.push_back({parameter, &w, stored, static_cast<bool>(old), oldIsText,
-                     oldIsText ? old->AsString() : ORKUnicodeString(),
-                     old && !oldIsText ? old->AsReal() : 0.0});
+    Ready& r = ready.emplace_back();
+    r.Parameter = parameter;
+    r.What = &w;
+    r.Stored = stored;
+    r.HasOld = static_cast<bool>(old);
+    r.OldIsText = oldIsText;
+    if (oldIsText) r.OldText = old->AsString();
+    r.OldNumber = old && !oldIsText ? old->AsReal() : 0.0;
   }
   return S_OK;
 }

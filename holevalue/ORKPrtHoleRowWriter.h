@@ -58,21 +58,21 @@ class ORKPrtHoleRowWriter {
  private:
   enum class WriteKind { Number, Text, Integer };
   struct Write {
-    WriteKind Kind;
-    int Column;
-    int NumberKind;  // ORKPrtLengthKind or ORKPrtAngleKind, for a number
-    double Number;
-    int Integer;
+    WriteKind Kind = WriteKind::Number;
+    int Column = 0;
+    int NumberKind = 0;  // ORKPrtLengthKind or ORKPrtAngleKind, for a number
+    double Number = 0.0;
+    int Integer = 0;
     ORKUnicodeString Text;
   };
   struct Ready {
     ORKILvxParm_var Parameter;
-    const Write* What;
-    double Stored;
-    bool HasOld;  // the value the cell held before the commit, to put back (when it could be read)
-    bool OldIsText;
+    const Write* What = nullptr;
+    double Stored = 0.0;
+    bool HasOld = false;  // the value the cell held before the commit, to put back (when read)
+    bool OldIsText = false;
     ORKUnicodeString OldText;
-    double OldNumber;
+    double OldNumber = 0.0;
   };
 
   // RoundToResolution's step, worked out once for all the numbers of a commit.
@@ -94,6 +94,7 @@ class ORKPrtHoleRowWriter {
   };
 
   bool InRow(int column) const { return column >= 1 && column <= _Size; }
+  Write& Queue(WriteKind kind, int column);
   const ORKILvxUnit_var& UnitOf(int numberKind, Units& units) const;
   HRESULT Prepare(std::vector<Ready>& ready);
   static HRESULT WriteOne(const Ready& r);

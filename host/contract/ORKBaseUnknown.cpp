@@ -5,19 +5,10 @@
 
 #include "ORKDictionary.h"
 #include "ORKFaultInjection.h"
-#include "ORKLiveCounter.h"
 #include "ORKMetaClass.h"
 #include "ORKTie.h"
 
 const IID IID_ORKBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-
-ORKBaseUnknown::ORKBaseUnknown() { ORKLiveCounter::Increment(); }
-
-ORKBaseUnknown::~ORKBaseUnknown() {
-  // Adapters linked to this object must not outlive it pointing at freed memory.
-  Tie_Orphan(this);
-  ORKLiveCounter::Decrement();
-}
 
 void* ORKBaseUnknown::operator new(std::size_t size) noexcept {
   if (ORKFaultInjection::ShouldFailAllocation("operator new")) return nullptr;

@@ -2,15 +2,20 @@
 // The host's reference-counted base object. Its virtual operations come in the host's order.
 #include <cstddef>
 
+#include "ORKLiveCounted.h"
 #include "ORKTypes.h"
 
 class ORKMetaClass;
+class ORKBaseUnknown;
+// Clears the implementation field of every adapter linked to impl (defined with the adapters).
+void Tie_Orphan(ORKBaseUnknown* impl);
 
 extern const IID IID_ORKBaseUnknown;
 
 class ORKBaseUnknown {
  public:
-  ORKBaseUnknown();
+  // Inline: a walk of a section's names makes and drops a row navigator for every row.
+  ORKBaseUnknown() noexcept { ++ORKLiveCounted::sLive; }
   ORKBaseUnknown(const ORKBaseUnknown&) = delete;
   ORKBaseUnknown& operator=(const ORKBaseUnknown&) = delete;
 
@@ -28,7 +33,11 @@ class ORKBaseUnknown {
                          void* params, void* result, void* exception, unsigned int* argError);
   // Query by interface name; the result holds a reference (null when not implemented).
   virtual ORKBaseUnknown* QueryInterface(const char* interfaceName);
-  virtual ~ORKBaseUnknown();
+  virtual ~ORKBaseUnknown() {
+    // Adapters linked to this object must not outlive it pointing at freed memory.
+    if (_Linked) Tie_Orphan(this);
+    --ORKLiveCounted::sLive;
+  }
   virtual ORKMetaClass* GetMetaObject() const;
   virtual const char* IsA() const;
   virtual int IsAKindOf(const char* className) const;
@@ -53,5 +62,11 @@ class ORKBaseUnknown {
   HRESULT QueryDictionary(const IID& iid, void** out);
 
  private:
+  friend void* Tie_Construct(ORKBaseUnknown*, ORKMetaClass*, void**, int, ORKBaseUnknown*,
+                             const char*, int, void*, void* (*)(), ORKBaseUnknown*,
+                             ORKBaseUnknown**);
   ULONG _RefCount = 1;  // the creator's reference
+  // An adapter was ever linked to this object: only then must its death orphan adapters (most
+  // host objects, a walk's row navigators among them, never are).
+  bool _Linked = false;
 };

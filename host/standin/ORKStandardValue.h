@@ -168,7 +168,7 @@ class ORKStandardValue : public ORKIStandardValue {
               const char* site);
   static HRESULT Convert(const ORKStandardCellValue& in, int type, ORKStandardCellValue& out);
   std::string_view TextOf(const Section& s, const Cell& c) const;
-  void StoreText(Section& s, Cell& c, const std::string& utf8);
+  void StoreText(Section& s, Cell& c, std::string_view utf8);
   void CompactArena(Section& s);
   void RenameInIndex(Section& s, int row, const std::string& was, const std::string& now);
   void RemoveFromIndex(Section& s, int row, const std::string& name);

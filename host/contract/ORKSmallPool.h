@@ -5,6 +5,9 @@
 // class (host objects live in the user-interface thread only); larger ones, and every block in a
 // build with AddressSanitizer (so that a list used after it was deleted is still reported), go to
 // the allocator itself. Taking and giving a pooled block is inline: a walk does both twice a row.
+// The few large blocks given back last are kept for the next that fit them: a walk's lists of
+// every row (a name and a navigator each) would otherwise be fresh pages from the system, faulted
+// in and zeroed, on every walk.
 #include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -29,7 +32,7 @@ class ORKSmallPool {
   // Gives back a block Take gave for the same size.
   static void Give(void* block, std::size_t size) noexcept {
     if (!block) return;
-    if (!Pooled(size)) return GiveLarge(block);
+    if (!Pooled(size)) return GiveLarge(block, size);
     auto* b = static_cast<FreeBlock*>(block);
     FreeBlock*& head = sFree[ClassOf(size)];
     b->Next = head;
@@ -56,7 +59,7 @@ class ORKSmallPool {
     return (size + kGrain - 1) / kGrain - 1;
   }
   static void* TakeLarge(std::size_t size) noexcept;
-  static void GiveLarge(void* block) noexcept;
+  static void GiveLarge(void* block, std::size_t size) noexcept;
   // Cuts a new chunk into blocks of the class and takes the first; null when out of memory.
   static void* Refill(std::size_t sizeClass) noexcept;
 

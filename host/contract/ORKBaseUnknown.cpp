@@ -1,6 +1,5 @@
 #include "ORKBaseUnknown.h"
 
-#include <cassert>
 #include <cstdlib>
 
 #include "ORKDictionary.h"
@@ -44,16 +43,6 @@ HRESULT ORKBaseUnknown::QueryDictionary(const IID& iid, void** out) {
   if (!adapter) return E_OUTOFMEMORY;
   *out = adapter;
   return S_OK;
-}
-
-ULONG ORKBaseUnknown::AddRef() { return ++_RefCount; }
-
-ULONG ORKBaseUnknown::Release() {
-  assert(_RefCount > 0 && "Release below zero");
-  if (_RefCount == 0) return 0;
-  ULONG left = --_RefCount;
-  if (left == 0) delete this;
-  return left;
 }
 
 HRESULT ORKBaseUnknown::GetTypeInfoCount(unsigned int* count) {

@@ -1,5 +1,6 @@
 #pragma once
 // The host's reference-counted base object. Its virtual operations come in the host's order.
+#include <cassert>
 #include <cstddef>
 
 #include "ORKLiveCounted.h"
@@ -23,8 +24,15 @@ class ORKBaseUnknown {
   // own interfaces, an interface that the object's class (or a base) gets through the dictionary
   // is answered by the adapter that the registered creation function makes or already linked.
   virtual HRESULT QueryInterface(const IID& iid, void** out);
-  virtual ULONG AddRef();
-  virtual ULONG Release();
+  // Inline, for the calls the compiler can bind (a walk's queries of its row navigators).
+  virtual ULONG AddRef() { return ++_RefCount; }
+  virtual ULONG Release() {
+    assert(_RefCount > 0 && "Release below zero");
+    if (_RefCount == 0) return 0;
+    const ULONG left = --_RefCount;
+    if (left == 0) delete this;
+    return left;
+  }
   virtual HRESULT GetTypeInfoCount(unsigned int* count);
   virtual HRESULT GetTypeInfo(unsigned int index, unsigned long locale, void** info);
   virtual HRESULT GetIDsOfNames(const IID& iid, char** names, unsigned int count,

@@ -73,6 +73,13 @@ class ORKListVal : public ORKLiveCounted {
     new (_Items + _Size) T(std::move(v));
     ++_Size;
   }
+  // Appends what make() returns, made in its place (the host's own lists of one name).
+  template <class Make>
+  void AppendMade(Make&& make) {
+    if (_Size == _Capacity) return Append(make());
+    new (_Items + _Size) T(make());
+    ++_Size;
+  }
   // First position at or after start (1-based) holding an equal value; 0 when absent.
   int Locate(const T& v, int start = 1) const {
     if (start < 1) start = 1;

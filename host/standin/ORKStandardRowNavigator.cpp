@@ -151,7 +151,7 @@ ORKListValORKUnicodeString* ORKStandardRowNavigator::GetNames() {
   const Block* home = Home();
   try {
     names->Reserve(1);  // exactly one item: no growth path
-    names->Append(home->Table()->RowName(home->Section(), _Row));
+    names->AppendMade([&] { return home->Table()->RowName(home->Section(), _Row); });
   } catch (const std::exception&) {
     delete names;
     return nullptr;

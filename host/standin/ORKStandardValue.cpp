@@ -408,15 +408,6 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
   return S_OK;
 }
 
-ORKUnicodeString ORKStandardValue::RowName(int section, int row) const {
-  // Straight from the arena: lists of names ask for every row.
-  if (section < 0 || section >= SectionCount()) return {};
-  const Section& s = _Sections[static_cast<std::size_t>(section)];
-  if (row < 1 || row > s.Rows) return {};  // the name column is a text in every type
-  return ORKUnicodeString::BuildFromUTF8(
-      TextOf(s, s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns)]));
-}
-
 // Keeps the name index in step with one row's new name, so that look-ups by path never rebuild
 // it after a commit or an add. Where the first row of the old name cannot be known without a
 // walk, the index is dropped and rebuilt on the next look-up.

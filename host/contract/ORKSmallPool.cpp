@@ -12,6 +12,7 @@ void* gChunks = nullptr;
 
 ORKSmallPool::FreeBlock* ORKSmallPool::sFree[kClasses] = {};
 
+#ifndef ORK_SMALL_POOL_OFF
 namespace {
 // Each large block starts with its capacity; what callers get begins one alignment unit later.
 constexpr std::size_t kLargeHeader = alignof(std::max_align_t);
@@ -25,6 +26,7 @@ struct Kept {
 Kept gKept[kKept] = {};
 std::size_t gKeptBytes = 0;
 }  // namespace
+#endif
 
 void* ORKSmallPool::TakeLarge(std::size_t size) noexcept {
 #ifdef ORK_SMALL_POOL_OFF

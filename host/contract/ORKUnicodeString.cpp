@@ -149,8 +149,7 @@ void ORKUnicodeString::Assign(std::string_view utf8) {
     Encode(DecodeOne(utf8, i), out);
     ++n;
   }
-  char* to = Resize(out.size(), 0);
-  std::memcpy(to, out.data(), out.size());
+  out.copy(Resize(out.size(), 0), out.size());
   SetLength(n);
 }
 
@@ -215,16 +214,15 @@ ORKUnicodeString ORKUnicodeString::SubString(int start, int length) const {
 }
 
 ORKUnicodeString& ORKUnicodeString::Append(const ORKUnicodeString& other) {
-  if (other.Bytes() == 0) return *this;
-  // The other's bytes are copied first: it may be this string itself.
-  if (&other == this) {
-    const ORKUnicodeString copy(other);
-    return Append(copy);
-  }
+  const std::size_t add = other.Bytes();
+  if (add == 0) return *this;
   const std::size_t had = Bytes();
-  const std::size_t chars = static_cast<std::size_t>(Length() + other.Length());
-  char* to = Resize(had + other.Bytes(), had);
-  std::memcpy(to + had, other.Data(), other.Bytes());
+  const std::size_t chars =
+      static_cast<std::size_t>(Length()) + static_cast<std::size_t>(other.Length());
+  const bool self = &other == this;
+  char* to = Resize(had + add, had);
+  // Appended to itself, the bytes to copy are the first ones of the (possibly moved) buffer.
+  std::memcpy(to + had, self ? to : other.Data(), add);
   SetLength(chars);
   return *this;
 }

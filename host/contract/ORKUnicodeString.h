@@ -102,6 +102,7 @@ class ORKUnicodeString {
  private:
   static constexpr std::size_t kLocal = 24;
   static constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  static constexpr std::uint64_t kCharsUnit = std::uint64_t{1} << 32;
 
   // From any bytes (malformed ones become U+FFFD).
   explicit ORKUnicodeString(std::string_view utf8) {
@@ -112,7 +113,7 @@ class ORKUnicodeString {
   std::size_t Bytes() const noexcept { return static_cast<std::uint32_t>(_Counts); }
   int Length() const noexcept { return static_cast<int>(_Counts >> 32); }
   static std::uint64_t Counts(std::size_t bytes, std::size_t chars) noexcept {
-    return static_cast<std::uint64_t>(bytes) | static_cast<std::uint64_t>(chars) << 32;
+    return static_cast<std::uint64_t>(bytes) | static_cast<std::uint64_t>(chars) * kCharsUnit;
   }
   bool Local() const noexcept { return Bytes() <= kLocal; }
   const char* Data() const noexcept { return Local() ? _Local : _Long.Bytes; }

@@ -1,6 +1,5 @@
 #include "ORKStandardRowNavigator.h"
 
-#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -19,10 +18,9 @@
 #endif
 
 namespace {
-// The word before each navigator: its block, with the low bit set when the navigator has an
-// allocation of its own.
+// The word before each navigator: its block. Built with AddressSanitizer the navigator and its
+// word are an allocation of their own.
 constexpr std::size_t kWord = sizeof(void*);
-constexpr std::uintptr_t kOwn = 1;
 constexpr std::size_t kSlot = kWord + sizeof(void*) * 3;
 }  // namespace
 
@@ -61,7 +59,7 @@ class ORKStandardRowNavigator::Block {
   void* Own() noexcept {
     void* raw = std::malloc(kSlot);
     if (!raw) return nullptr;
-    *static_cast<std::uintptr_t*>(raw) = reinterpret_cast<std::uintptr_t>(this) | kOwn;
+    *static_cast<Block**>(raw) = this;
     ++_Live;
     return static_cast<char*>(raw) + kWord;
   }
@@ -91,17 +89,14 @@ class ORKStandardRowNavigator::Block {
 static_assert(sizeof(ORKStandardRowNavigator) + kWord <= kSlot);
 
 ORKStandardRowNavigator::Block* ORKStandardRowNavigator::Home() const noexcept {
-  const auto word =
-      *reinterpret_cast<const std::uintptr_t*>(reinterpret_cast<const char*>(this) - kWord);
-  return reinterpret_cast<Block*>(word & ~kOwn);
+  return *reinterpret_cast<Block* const*>(reinterpret_cast<const char*>(this) - kWord);
 }
 
 void ORKStandardRowNavigator::operator delete(void* p) noexcept {
   if (!p) return;
   char* raw = static_cast<char*>(p) - kWord;
-  const auto word = *reinterpret_cast<std::uintptr_t*>(raw);
-  reinterpret_cast<Block*>(word & ~kOwn)->Drop();
-  if (word & kOwn) std::free(raw);
+  (*reinterpret_cast<Block**>(raw))->Drop();
+  if (!ORK_ROW_BLOCKS) std::free(raw);
 }
 
 ORKListValORKBaseUnknown_var* ORKStandardRowNavigator::ListFor(ORKStandardValue* table,

@@ -177,9 +177,10 @@ void RegisterPanelBenchmarks() {
       continue;
     }
     for (int rows : kBenchSizes) {
-      Add(Name("Open", k.Name, rows), Open, BenchStandard::LastRowPath(k.Key, rows), rows);
-      Add(Name("OpenFloor", k.Name, rows), OpenFloor, BenchStandard::LastRowPath(k.Key, rows),
-          rows);
+      Add(Name("Open", k.Name, rows), Open, BenchStandard::LastRowPath(k.Key, rows), rows,
+          kBenchWaitRepetitions);
+      Add(Name("OpenFloor", k.Name, rows), OpenFloor, BenchStandard::LastRowPath(k.Key, rows), rows,
+          kBenchWaitRepetitions);
       Add(Name("Commit", k.Name, rows), Commit, k, rows, kCommitRepetitions);
       Add(Name("CommitFloor", k.Name, rows), CommitFloor, k, rows, kCommitRepetitions);
       Add(Name("EditCycle", k.Name, rows), EditCycle, k, rows);

@@ -157,7 +157,7 @@ void Register(const char* figure, void (*fn)(benchmark::State&, int), bool manua
   for (int rows : kBenchSizes) {
     auto* b = benchmark::RegisterBenchmark(
         (std::string(figure) + "/" + std::to_string(rows)).c_str(), fn, rows);
-    b->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+    b->Unit(benchmark::kMicrosecond)->MinTime(0.1)->Repetitions(kBenchWaitRepetitions);
     if (manual) b->UseManualTime();
   }
 }

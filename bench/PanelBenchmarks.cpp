@@ -145,10 +145,11 @@ void EditCycle(benchmark::State& state, BenchHoleKind kind, int rows) {
 }
 
 void Add(const std::string& name, void (*fn)(benchmark::State&, ORKUnicodeString, int),
-         ORKUnicodeString path, int rows) {
+         ORKUnicodeString path, int rows, int repetitions = 1) {
   benchmark::RegisterBenchmark(name.c_str(), fn, path, rows)
       ->Unit(benchmark::kMicrosecond)
-      ->MinTime(0.1);
+      ->MinTime(0.1)
+      ->Repetitions(repetitions);
 }
 void Add(const std::string& name, void (*fn)(benchmark::State&, BenchHoleKind, int),
          BenchHoleKind kind, int rows, int repetitions = 1) {
@@ -176,9 +177,10 @@ void RegisterPanelBenchmarks() {
       continue;
     }
     for (int rows : kBenchSizes) {
-      Add(Name("Open", k.Name, rows), Open, BenchStandard::LastRowPath(k.Key, rows), rows);
-      Add(Name("OpenFloor", k.Name, rows), OpenFloor, BenchStandard::LastRowPath(k.Key, rows),
-          rows);
+      Add(Name("Open", k.Name, rows), Open, BenchStandard::LastRowPath(k.Key, rows), rows,
+          kBenchWaitRepetitions);
+      Add(Name("OpenFloor", k.Name, rows), OpenFloor, BenchStandard::LastRowPath(k.Key, rows), rows,
+          kBenchWaitRepetitions);
       Add(Name("Commit", k.Name, rows), Commit, k, rows, kCommitRepetitions);
       Add(Name("CommitFloor", k.Name, rows), CommitFloor, k, rows, kCommitRepetitions);
       Add(Name("EditCycle", k.Name, rows), EditCycle, k, rows);
@@ -191,9 +193,10 @@ void RegisterPanelBenchmarks() {
       continue;
     }
     for (int rows : kBenchSizes) {
-      Add(Name("OpenManagement", k.Name, rows), Open, BenchStandard::SectionPath(k.Key), rows);
+      Add(Name("OpenManagement", k.Name, rows), Open, BenchStandard::SectionPath(k.Key), rows,
+          kBenchWaitRepetitions);
       Add(Name("OpenManagementFloor", k.Name, rows), ManagementOpenFloor,
-          BenchStandard::SectionPath(k.Key), rows);
+          BenchStandard::SectionPath(k.Key), rows, kBenchWaitRepetitions);
     }
   }
   for (const BenchSurface& s : kBenchSurfaces) {

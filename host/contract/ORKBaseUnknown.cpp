@@ -1,23 +1,13 @@
 #include "ORKBaseUnknown.h"
 
-#include <cassert>
 #include <cstdlib>
 
 #include "ORKDictionary.h"
 #include "ORKFaultInjection.h"
-#include "ORKLiveCounter.h"
 #include "ORKMetaClass.h"
 #include "ORKTie.h"
 
 const IID IID_ORKBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
-
-ORKBaseUnknown::ORKBaseUnknown() { ORKLiveCounter::Increment(); }
-
-ORKBaseUnknown::~ORKBaseUnknown() {
-  // Adapters linked to this object must not outlive it pointing at freed memory.
-  Tie_Orphan(this);
-  ORKLiveCounter::Decrement();
-}
 
 void* ORKBaseUnknown::operator new(std::size_t size) noexcept {
   if (ORKFaultInjection::ShouldFailAllocation("operator new")) return nullptr;
@@ -53,16 +43,6 @@ HRESULT ORKBaseUnknown::QueryDictionary(const IID& iid, void** out) {
   if (!adapter) return E_OUTOFMEMORY;
   *out = adapter;
   return S_OK;
-}
-
-ULONG ORKBaseUnknown::AddRef() { return ++_RefCount; }
-
-ULONG ORKBaseUnknown::Release() {
-  assert(_RefCount > 0 && "Release below zero");
-  if (_RefCount == 0) return 0;
-  ULONG left = --_RefCount;
-  if (left == 0) delete this;
-  return left;
 }
 
 HRESULT ORKBaseUnknown::GetTypeInfoCount(unsigned int* count) {

@@ -16,7 +16,11 @@ ORKMetaClass* ORKDlgSelectorList::GetMetaObject() const { return MetaObject(); }
 void ORKDlgSelectorList::SetLine(const ORKUnicodeString& text, int position, int) {
   const int size = GetLineCount();
   const int at = (position < 0 || position > size) ? size : position;
-  _Lines.insert(_Lines.begin() + at, text);
+  // Lists are filled line after line: a list of a section's sizes has a line for every row.
+  if (at == size)
+    _Lines.push_back(text);
+  else
+    _Lines.insert(_Lines.begin() + at, text);
   if (_Selected >= at) ++_Selected;
 }
 

@@ -1,6 +1,3 @@
 #include "ORKLiveCounted.h"
 
-#include "ORKLiveCounter.h"
-
-void ORKLiveCounted::Born() { ORKLiveCounter::Increment(); }
-void ORKLiveCounted::Died() { ORKLiveCounter::Decrement(); }
+long ORKLiveCounted::sLive = 0;

@@ -1,77 +1,104 @@
 #include "ORKSmallPool.h"
 
 #include <cstdlib>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORK_SMALL_POOL_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORK_SMALL_POOL_OFF 1
-#endif
-#endif
+#include <utility>
 
 namespace {
-constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 256;
-constexpr std::size_t kClasses = kLargest / kGrain;
 constexpr std::size_t kChunk = std::size_t{64} * 1024;
+// Every chunk, linked through its first block: chunks are never given back. The lists they serve
+// come and go by the hundred thousand, and what a walk took, the next one takes again.
+void* gChunks = nullptr;
+}  // namespace
 
-struct FreeBlock {
-  FreeBlock* Next;
+ORKSmallPool::FreeBlock* ORKSmallPool::sFree[kClasses] = {};
+
+#ifndef ORK_SMALL_POOL_OFF
+namespace {
+// Each large block starts with its capacity; what callers get begins one alignment unit later.
+constexpr std::size_t kLargeHeader = alignof(std::max_align_t);
+// Kept large blocks, and the most they may hold together: beyond it a block goes back at once.
+constexpr int kKept = 4;
+constexpr std::size_t kKeptBytes = std::size_t{32} * 1024 * 1024;
+struct Kept {
+  char* Raw;
+  std::size_t Capacity;
 };
+Kept gKept[kKept] = {};
+std::size_t gKeptBytes = 0;
+}  // namespace
+#endif
 
-// Chunks are never given back: the lists they serve come and go by the hundred thousand, and
-// what a walk took, the next one takes again. Host objects live in the user-interface thread
-// only, so plain free lists do.
-FreeBlock* tFree[kClasses] = {};
-
-bool Pooled(std::size_t size) {
+void* ORKSmallPool::TakeLarge(std::size_t size) noexcept {
 #ifdef ORK_SMALL_POOL_OFF
-  (void)size;
-  return false;
+  return std::malloc(size ? size : 1);
 #else
-  return size > 0 && size <= kLargest;
+  // The smallest kept block that fits without wasting more than half of it.
+  int best = -1;
+  for (int i = 0; i < kKept; ++i) {
+    const std::size_t c = gKept[i].Capacity;
+    if (gKept[i].Raw && c >= size && c / 2 <= size && (best < 0 || c < gKept[best].Capacity))
+      best = i;
+  }
+  char* raw = nullptr;
+  if (best >= 0) {
+    raw = std::exchange(gKept[best].Raw, nullptr);
+    gKeptBytes -= gKept[best].Capacity;
+  } else {
+    raw = static_cast<char*>(std::malloc(kLargeHeader + size));
+    if (!raw) return nullptr;
+    *reinterpret_cast<std::size_t*>(raw) = size;
+  }
+  return raw + kLargeHeader;
 #endif
 }
 
-std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+void ORKSmallPool::GiveLarge(void* block, std::size_t size) noexcept {
+#ifdef ORK_SMALL_POOL_OFF
+  (void)size;
+  std::free(block);
+#else
+  (void)size;
+  char* raw = static_cast<char*>(block) - kLargeHeader;
+  const std::size_t capacity = *reinterpret_cast<std::size_t*>(raw);
+  // Into a free place, else over the smallest kept block when this one is larger.
+  int at = -1;
+  for (int i = 0; i < kKept; ++i) {
+    if (!gKept[i].Raw) {
+      at = i;
+      break;
+    }
+    if (gKept[i].Capacity < capacity && (at < 0 || gKept[i].Capacity < gKept[at].Capacity)) at = i;
+  }
+  if (at < 0 || capacity > kKeptBytes) return std::free(raw);
+  if (gKept[at].Raw) {
+    gKeptBytes -= gKept[at].Capacity;
+    std::free(std::exchange(gKept[at].Raw, nullptr));
+  }
+  while (gKeptBytes + capacity > kKeptBytes) {
+    int largest = -1;
+    for (int i = 0; i < kKept; ++i)
+      if (gKept[i].Raw && (largest < 0 || gKept[i].Capacity > gKept[largest].Capacity)) largest = i;
+    gKeptBytes -= gKept[largest].Capacity;
+    std::free(std::exchange(gKept[largest].Raw, nullptr));
+  }
+  gKept[at] = {raw, capacity};
+  gKeptBytes += capacity;
+#endif
+}
 
-// Every chunk, linked through its first block: they stay the pool's.
-FreeBlock* gChunks = nullptr;
-
-// A new chunk cut into blocks of the class (after its link); its first block, or null when out
-// of memory.
-FreeBlock* Refill(std::size_t sizeClass) {
+void* ORKSmallPool::Refill(std::size_t sizeClass) noexcept {
   const std::size_t block = (sizeClass + 1) * kGrain;
   char* chunk = static_cast<char*>(std::malloc(kChunk));
   if (!chunk) return nullptr;
-  auto* link = reinterpret_cast<FreeBlock*>(chunk);
-  link->Next = gChunks;
-  gChunks = link;
+  *reinterpret_cast<void**>(chunk) = gChunks;
+  gChunks = chunk;
+  // Blocks after the chunk's link, the first handed out now, the rest onto the free list.
   FreeBlock* head = nullptr;
-  for (std::size_t at = kChunk / block * block; at >= 2 * block; at -= block) {
+  for (std::size_t at = kChunk / block * block; at >= 3 * block; at -= block) {
     auto* b = reinterpret_cast<FreeBlock*>(chunk + at - block);
     b->Next = head;
     head = b;
   }
-  return head;
-}
-}  // namespace
-
-void* ORKSmallPool::Take(std::size_t size) noexcept {
-  if (!Pooled(size)) return std::malloc(size ? size : 1);
-  const std::size_t c = ClassOf(size);
-  FreeBlock* b = tFree[c] ? tFree[c] : Refill(c);
-  if (!b) return nullptr;
-  tFree[c] = b->Next;
-  return b;
-}
-
-void ORKSmallPool::Give(void* block, std::size_t size) noexcept {
-  if (!block) return;
-  if (!Pooled(size)) return std::free(block);
-  auto* b = static_cast<FreeBlock*>(block);
-  const std::size_t c = ClassOf(size);
-  b->Next = tFree[c];
-  tFree[c] = b;
+  sFree[sizeClass] = head;
+  return chunk + block;
 }

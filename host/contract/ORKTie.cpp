@@ -47,8 +47,10 @@ void* Tie_Construct(ORKBaseUnknown* adapter, ORKMetaClass* adapterMeta, void** i
                     ORKBaseUnknown* other, ORKBaseUnknown** outerField) {
   if (implField) *implField = impl;
   if (outerField) *outerField = other ? other : impl;
-  if (adapter && impl && adapterMeta && adapterMeta->GetIID())
+  if (adapter && impl && adapterMeta && adapterMeta->GetIID()) {
     Links().insert({impl, Link{*adapterMeta->GetIID(), adapter, implField}});
+    impl->_Linked = true;
+  }
   if (callContext) return callContext;
   CallContext& ctx = Contexts()[adapterMeta];
   ctx.AdapterMeta = adapterMeta;

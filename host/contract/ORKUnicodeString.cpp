@@ -1,7 +1,10 @@
 #include "ORKUnicodeString.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
@@ -80,106 +83,146 @@ char32_t DecodeOne(std::string_view in, size_t& i) {
 bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 }  // namespace
 
-// Built in place: texts from literals ("None" for every unnamed row) are nearly always ASCII.
-ORKUnicodeString::ORKUnicodeString(const char* utf8) : _Utf8(utf8 ? utf8 : "") {
-  if (IsAscii(_Utf8)) {
-    _Length = static_cast<int>(_Utf8.size());
-    return;
-  }
-  const std::string raw = std::move(_Utf8);
-  Assign(raw);
-}
-ORKUnicodeString::ORKUnicodeString(const std::string& utf8) { Assign(utf8); }
+static_assert(sizeof(ORKUnicodeString) == 32, "two 16-byte halves");
 
 ORKUnicodeString::ORKUnicodeString(const std::u32string& chars) {
-  _Utf8.reserve(chars.size());
-  for (char32_t c : chars) Encode(c, _Utf8);
-  _Length = static_cast<int>(chars.size());
+  SetWords(0, 0, 0, 0);
+  std::string out;
+  out.reserve(chars.size());
+  for (char32_t c : chars) Encode(c, out);
+  Assign(out);
 }
 
-ORKUnicodeString ORKUnicodeString::BuildFromUTF8(std::string_view utf8) {
-  // Built in place: no empty string first and a second write.
-  if (IsAscii(utf8)) return ORKUnicodeString(utf8, static_cast<int>(utf8.size()));
-  ORKUnicodeString s;
-  s.Assign(utf8);
-  return s;
+void ORKUnicodeString::FreeLong() noexcept { ::operator delete(_Long.Bytes); }
+
+void ORKUnicodeString::CopyLong(const ORKUnicodeString& other) {
+  const std::size_t n = other.Bytes();
+  auto* bytes = static_cast<char*>(::operator new(n));
+  std::memcpy(bytes, other._Long.Bytes, n);
+  _Long.Bytes = bytes;
+  _Long.Capacity = n;
+  _Counts = other._Counts;
+}
+
+char* ORKUnicodeString::Resize(std::size_t n, std::size_t keep) {
+  if (n > UINT32_MAX) throw std::length_error("ORKUnicodeString too long");
+  const std::size_t chars = static_cast<std::size_t>(Length());
+  if (n <= kLocal) {
+    if (!Local()) {
+      // Back into the object: the first bytes move out of the heap block before it goes.
+      char* old = _Long.Bytes;
+      std::memcpy(_Local, old, keep);
+      ::operator delete(old);
+    }
+    _Counts = Counts(n, chars);
+    return _Local;
+  }
+  if (!Local() && _Long.Capacity >= n) {
+    _Counts = Counts(n, chars);
+    return _Long.Bytes;
+  }
+  // Doubling, so that a text built by appending is not copied again for every piece.
+  const std::size_t capacity = Local() ? n : std::max(n, 2 * _Long.Capacity);
+  auto* bytes = static_cast<char*>(::operator new(capacity));
+  std::memcpy(bytes, Data(), keep);
+  Release();
+  _Long.Bytes = bytes;
+  _Long.Capacity = capacity;
+  _Counts = Counts(n, chars);
+  return bytes;
 }
 
 void ORKUnicodeString::Assign(std::string_view utf8) {
   // Names and keys are nearly always ASCII: taken as they are.
   if (IsAscii(utf8)) {
-    _Utf8.assign(utf8.data(), utf8.size());
-    _Length = static_cast<int>(utf8.size());
+    char* to = Resize(utf8.size(), 0);
+    if (!utf8.empty()) std::memcpy(to, utf8.data(), utf8.size());
+    SetLength(utf8.size());
     return;
   }
   // Anything else is decoded and written again, so that every text has a single spelling.
   std::string out;
   out.reserve(utf8.size());
   size_t i = 0;
-  int n = 0;
+  std::size_t n = 0;
   while (i < utf8.size()) {
     Encode(DecodeOne(utf8, i), out);
     ++n;
   }
-  _Utf8 = std::move(out);
-  _Length = n;
+  out.copy(Resize(out.size(), 0), out.size());
+  SetLength(n);
 }
 
 std::u32string ORKUnicodeString::Chars() const {
-  if (Ascii()) return std::u32string(_Utf8.begin(), _Utf8.end());
+  const std::string_view bytes = UTF8();
+  if (Ascii()) return std::u32string(bytes.begin(), bytes.end());
   std::u32string out;
-  out.reserve(static_cast<size_t>(_Length));
+  out.reserve(static_cast<size_t>(Length()));
   size_t i = 0;
-  while (i < _Utf8.size()) out.push_back(DecodeOne(_Utf8, i));
+  while (i < bytes.size()) out.push_back(DecodeOne(bytes, i));
   return out;
 }
 
 size_t ORKUnicodeString::ByteOf(int index) const {
   if (Ascii()) return static_cast<size_t>(index);
+  const std::string_view bytes = UTF8();
   size_t b = 0;
-  for (int seen = 0; b < _Utf8.size(); ++b) {
-    if (IsLeadByte(_Utf8[b])) {
+  for (int seen = 0; b < bytes.size(); ++b) {
+    if (IsLeadByte(bytes[b])) {
       if (seen == index) return b;
       ++seen;
     }
   }
-  return _Utf8.size();
+  return bytes.size();
 }
 
 int ORKUnicodeString::CharOf(size_t byte) const {
   if (Ascii()) return static_cast<int>(byte);
+  const std::string_view bytes = UTF8();
   int n = 0;
-  for (size_t b = 0; b < byte && b < _Utf8.size(); ++b)
-    if (IsLeadByte(_Utf8[b])) ++n;
+  for (size_t b = 0; b < byte && b < bytes.size(); ++b)
+    if (IsLeadByte(bytes[b])) ++n;
   return n;
 }
 
 int ORKUnicodeString::SearchSubString(const ORKUnicodeString& text, int start, int mode) const {
   // Well-formed UTF-8 matches only at character boundaries, so a byte search is a character search.
+  const std::string_view bytes = UTF8();
+  const int length = Length();
   if (mode == BackwardSearch) {
-    const size_t from = start < 0 || start >= _Length ? std::string::npos : ByteOf(start);
-    const size_t p = _Utf8.rfind(text._Utf8, from);
-    return p == std::string::npos ? -1 : CharOf(p);
+    const size_t from = start < 0 || start >= length ? std::string_view::npos : ByteOf(start);
+    const size_t p = bytes.rfind(text.UTF8(), from);
+    return p == std::string_view::npos ? -1 : CharOf(p);
   }
   if (start < 0) start = 0;
-  if (start > _Length) return -1;
-  const size_t p = _Utf8.find(text._Utf8, ByteOf(start));
-  return p == std::string::npos ? -1 : CharOf(p);
+  if (start > length) return -1;
+  const size_t p = bytes.find(text.UTF8(), ByteOf(start));
+  return p == std::string_view::npos ? -1 : CharOf(p);
 }
 
 ORKUnicodeString ORKUnicodeString::SubString(int start, int length) const {
-  if (start < 0 || start >= _Length || length <= 0) return ORKUnicodeString();
-  const int count = length > _Length - start ? _Length - start : length;
+  const int all = Length();
+  if (start < 0 || start >= all || length <= 0) return ORKUnicodeString();
+  const int count = length > all - start ? all - start : length;
   const size_t from = ByteOf(start);
   const size_t to = ByteOf(start + count);
   ORKUnicodeString s;
-  s._Utf8.assign(_Utf8, from, to - from);
-  s._Length = count;
+  char* into = s.Resize(to - from, 0);
+  std::memcpy(into, Data() + from, to - from);
+  s.SetLength(static_cast<std::size_t>(count));
   return s;
 }
 
 ORKUnicodeString& ORKUnicodeString::Append(const ORKUnicodeString& other) {
-  _Utf8 += other._Utf8;
-  _Length += other._Length;
+  const std::size_t add = other.Bytes();
+  if (add == 0) return *this;
+  const std::size_t had = Bytes();
+  const std::size_t chars =
+      static_cast<std::size_t>(Length()) + static_cast<std::size_t>(other.Length());
+  const bool self = &other == this;
+  char* to = Resize(had + add, had);
+  // Appended to itself, the bytes to copy are the first ones of the (possibly moved) buffer.
+  std::memcpy(to + had, self ? to : other.Data(), add);
+  SetLength(chars);
   return *this;
 }

@@ -342,7 +342,7 @@ HRESULT ORKStandardValue::ViewCell(int section, int column, int row,
   return S_OK;
 }
 
-void ORKStandardValue::StoreText(Section& s, Cell& c, const std::string& utf8) {
+void ORKStandardValue::StoreText(Section& s, Cell& c, std::string_view utf8) {
   unsigned offset = static_cast<unsigned>(s.Arena.size());
   s.Arena += utf8;  // may throw before the cell changes
   s.Garbage += c.Text.Length;
@@ -391,7 +391,7 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
     if (c.Integer != std::get<int>(v)) ++_Revision;
     c.Integer = std::get<int>(v);
   } else {
-    const std::string& utf8 = std::get<ORKUnicodeString>(v).UTF8();
+    const std::string_view utf8 = std::get<ORKUnicodeString>(v).UTF8();
     if (TextOf(s, c) == utf8) {
       ++_WriteCount;  // written back as it was: nothing to store
       return S_OK;
@@ -401,20 +401,11 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
     const std::string was = named ? std::string(TextOf(s, c)) : std::string();
     StoreText(s, c, utf8);
     // A commit writes the name back unchanged: the index stays as it is.
-    if (named && was != utf8) RenameInIndex(s, row, was, utf8);
+    if (named && was != utf8) RenameInIndex(s, row, was, std::string(utf8));
   }
   ++_WriteCount;
   if (_WriteTap) _WriteTap(section, column, row, value);
   return S_OK;
-}
-
-ORKUnicodeString ORKStandardValue::RowName(int section, int row) const {
-  // Straight from the arena: lists of names ask for every row.
-  if (section < 0 || section >= SectionCount()) return {};
-  const Section& s = _Sections[static_cast<std::size_t>(section)];
-  if (row < 1 || row > s.Rows) return {};  // the name column is a text in every type
-  return ORKUnicodeString::BuildFromUTF8(
-      TextOf(s, s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns)]));
 }
 
 // Keeps the name index in step with one row's new name, so that look-ups by path never rebuild

@@ -175,7 +175,7 @@ class ORKStandardValue : public ORKIStandardValue {
               const char* site);
   static HRESULT Convert(const ORKStandardCellValue& in, int type, ORKStandardCellValue& out);
   std::string_view TextOf(const Section& s, const Cell& c) const;
-  void StoreText(Section& s, Cell& c, const std::string& utf8);
+  void StoreText(Section& s, Cell& c, std::string_view utf8);
   void CompactArena(Section& s);
   void RenameInIndex(Section& s, int row, const std::string& was, const std::string& now);
   void RemoveFromIndex(Section& s, int row, const std::string& name);
@@ -199,3 +199,13 @@ class ORKStandardValue : public ORKIStandardValue {
   long _WriteCount = 0;
   unsigned long long _Revision = 0;
 };
+
+// Inline, straight from the arena: a walk of a section's names asks for every row's.
+inline ORKUnicodeString ORKStandardValue::RowName(int section, int row) const {
+  if (section < 0 || static_cast<std::size_t>(section) >= _Sections.size()) return {};
+  const Section& s = _Sections[static_cast<std::size_t>(section)];
+  if (row < 1 || row > s.Rows) return {};  // the name column is a text in every type
+  const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns)];
+  return ORKUnicodeString::BuildFromUTF8(
+      std::string_view(s.Arena.data() + c.Text.Offset, c.Text.Length));
+}

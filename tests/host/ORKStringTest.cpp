@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ORKLists.h"
 #include "ORKLiveCounter.h"
 #include "ORKString.h"
@@ -79,4 +81,51 @@ TEST(ORKListVal, HandedOutListsAreCountedAsLive) {
   EXPECT_EQ(ORKLiveCounter::Live(), before + 1);
   delete list;
   EXPECT_EQ(ORKLiveCounter::Live(), before);
+}
+
+// The first item lives in the list itself and more move to a block: copies, moves, growth and
+// removal must give the same items whichever side of that line a list is on.
+TEST(ORKListVal, KeepsItsItemsInPlaceAndInABlock) {
+  auto make = [](int n) {
+    ORKListValORKUnicodeString l;
+    for (int i = 1; i <= n; ++i)
+      l.Append(
+          ORKUnicodeString("item " + std::to_string(i) + std::string(static_cast<size_t>(i), 'x')));
+    return l;
+  };
+  auto same = [](const ORKListValORKUnicodeString& a, const ORKListValORKUnicodeString& b) {
+    if (a.Size() != b.Size()) return false;
+    for (int i = 1; i <= a.Size(); ++i)
+      if (!(a[i] == b[i])) return false;
+    return true;
+  };
+  for (int n : {0, 1, 2, 5, 40}) {
+    SCOPED_TRACE(n);
+    const ORKListValORKUnicodeString original = make(n);
+    ORKListValORKUnicodeString copy(original);
+    EXPECT_TRUE(same(copy, make(n)));
+    ORKListValORKUnicodeString moved(std::move(copy));
+    EXPECT_TRUE(same(moved, original));
+    EXPECT_EQ(copy.Size(), 0);  // NOLINT(bugprone-use-after-move): a moved-from list is empty
+    for (int m : {0, 1, 3}) {
+      ORKListValORKUnicodeString target = make(m);
+      target = original;
+      EXPECT_TRUE(same(target, original));
+      ORKListValORKUnicodeString other = make(m);
+      other = std::move(target);
+      EXPECT_TRUE(same(other, original));
+    }
+    if (n > 0) {
+      // An item of the list itself appended as the list grows out of its place.
+      ORKListValORKUnicodeString self = make(n);
+      for (int k = 0; k < 6; ++k) self.Append(self[1]);
+      EXPECT_EQ(self.Size(), n + 6);
+      EXPECT_EQ(self[n + 6], original[1]);
+      self.RemovePosition(1);
+      EXPECT_EQ(self.Size(), n + 5);
+      if (n > 1) {
+        EXPECT_EQ(self[1], original[2]);
+      }
+    }
+  }
 }

@@ -1,6 +1,7 @@
 // Text stored as UTF-8 but indexed by character, and row navigators that share one block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,51 @@ TEST(ORKUnicodeString, OrdersByCharacterAndAppendsCounts) {
   EXPECT_EQ(s.GetLengthInChar(), 41);
   EXPECT_EQ(s.SearchSubString("8"), 2);
   EXPECT_EQ(ORKUnicodeString(U"Ø8").ConvertToUTF8(), "Ø8");
+}
+
+// Texts up to 24 bytes live in the string itself, longer ones on the heap: every way of making,
+// copying, moving and growing one must keep its bytes and its count on both sides of that line.
+TEST(ORKUnicodeString, KeepsItsTextOnBothSidesOfTheInlineLimit) {
+  const std::vector<std::string> texts = {"",
+                                          "M",
+                                          std::string(23, 'a'),
+                                          std::string(24, 'b'),
+                                          std::string(25, 'c'),
+                                          "Ø8 Senkung Ø8 Senkung Ø8",  // 24 characters, 27 bytes
+                                          std::string(22, 'd') + "é",  // 24 bytes
+                                          std::string(300, 'e')};
+  auto chars = [](const std::string& t) {
+    return static_cast<int>(std::count_if(
+        t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  };
+  for (const std::string& a : texts) {
+    SCOPED_TRACE("text of " + std::to_string(a.size()) + " bytes");
+    const ORKUnicodeString fromLiteral(a.c_str()), fromString(a),
+        built(ORKUnicodeString::BuildFromUTF8(a));
+    for (const ORKUnicodeString* s : {&fromLiteral, &fromString, &built}) {
+      EXPECT_EQ(s->ConvertToUTF8(), a);
+      EXPECT_EQ(s->GetLengthInChar(), chars(a));
+    }
+    ORKUnicodeString copy(fromString);
+    ORKUnicodeString moved(std::move(copy));
+    EXPECT_EQ(moved, fromString);
+    EXPECT_TRUE(copy.IsNull());  // NOLINT(bugprone-use-after-move): a moved-from string is empty
+    for (const std::string& b : texts) {
+      ORKUnicodeString target(b);
+      target = fromString;
+      EXPECT_EQ(target.ConvertToUTF8(), a);
+      ORKUnicodeString joined(b);
+      joined += fromString;
+      EXPECT_EQ(joined.ConvertToUTF8(), b + a);
+      EXPECT_EQ(joined.GetLengthInChar(), chars(b) + chars(a));
+      EXPECT_EQ(joined.SubString(chars(b), chars(a)), fromString);
+      EXPECT_EQ(joined == ORKUnicodeString(b + a), true);
+      EXPECT_EQ(ORKUnicodeString(b) < fromString, b < a);
+    }
+    ORKUnicodeString twice(a);
+    twice += twice;
+    EXPECT_EQ(twice.ConvertToUTF8(), a + a);
+  }
 }
 
 TEST(ORKStandardNavigator, RowNavigatorsOutliveTheirListInAnyOrder) {

@@ -1,5 +1,0 @@
-#include "ORKLiveCounter.h"
-
-long ORKLiveCounter::sLive = 0;
-
-long ORKLiveCounter::Live() { return sLive; }

@@ -4,6 +4,8 @@
 // every later row up by one; instead of renumbering all of its entries each time, the index
 // notes the removal and works the entries' rows out when asked, renumbering only once many
 // removals have been noted.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +22,7 @@ class ORKRowNameIndex {
   }
 
   // The first row of that name; 0 when none.
-  int Find(const std::string& name) const {
+  int Find(std::string_view name) const {
     auto it = _First.find(name);
     return it == _First.end() ? 0 : RowOf(it->second);
   }
@@ -42,7 +44,14 @@ class ORKRowNameIndex {
   int NumberOf(int row) const;
   int RowOf(int number) const;
 
-  std::unordered_map<std::string, int> _First;
+  // Looked up by the bytes of a name, without a copy of them.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+      return std::hash<std::string_view>()(s);
+    }
+  };
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> _First;
   std::vector<int> _Removed;
   bool _Repeated = false;
 };

@@ -62,7 +62,10 @@ struct ORKCommandRegistry {
     return *r;
   }
   auto Erase(std::map<Key, Entry>::iterator it) {
-    reinterpret_cast<ORKCommand*>(it->first.first)->_AsSender--;
+    // The key's first half is the sender's own address, and the sender is alive here.
+    auto* sender =
+        reinterpret_cast<ORKCommand*>(it->first.first);  // NOLINT(performance-no-int-to-ptr)
+    sender->_AsSender--;
     it->second.Receiver->_AsReceiver--;
     return Entries.erase(it);
   }

@@ -30,7 +30,7 @@ ORKLvxValue* ORKLvxValue::Create(ORKStandardCellValue value) {
   return new ORKLvxValue(std::move(value));
 }
 
-ORKLvxValue::Slot::~Slot() {
+ORKLvxValue::Slot::~Slot() {  // NOLINT(bugprone-exception-escape): see the declaration
   ORKLvxValue* object = std::exchange(_Object, nullptr);
   if (!object) return;
   object->_Slot = nullptr;

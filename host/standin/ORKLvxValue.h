@@ -24,7 +24,7 @@ class ORKLvxValue : public ORKILvxValue {
     Slot& operator=(const Slot&) = delete;
     // A waiting object ends here, as its release would have ended it; a lent one ends with its
     // last release.
-    ~Slot();
+    ~Slot();  // NOLINT(bugprone-exception-escape): a value object's release does not throw
     // The cell's value, read straight into the waiting object or a new one, with one reference
     // for the caller: null when the table has no such cell (nothing is allocated then) or when
     // out of memory. Throws when the text cannot be copied.

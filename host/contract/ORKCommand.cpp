@@ -10,6 +10,7 @@
 
 namespace {
 struct Entry {
+  ORKCommand* Sender;
   ORKNotification* Notification;
   ORKCommand* Receiver;
   ORKCommand::Callback Fn;
@@ -64,15 +65,15 @@ struct ORKCommandRegistry {
     return *r;
   }
   // The entry stops counting for its two ends (both alive: a dead end's entries are gone).
-  static void Unlink(Entry& e, std::uintptr_t sender) {
+  static void Unlink(Entry& e) {
     if (e.Gone) return;
     e.Gone = true;
-    reinterpret_cast<ORKCommand*>(sender)->_AsSender--;
+    e.Sender->_AsSender--;
     e.Receiver->_AsReceiver--;
   }
   // During a notification an entry only stops running; otherwise it goes at once.
   Map::iterator Drop(Map::iterator it) {
-    Unlink(it->second, it->first.first);
+    Unlink(it->second);
     if (Depth == 0) return Entries.erase(it);
     try {
       GoneKeys.push_back(it->first);
@@ -127,7 +128,8 @@ void ORKCommand::AddCallback(ORKCommand* sender, ORKNotification* notification, 
   if (!sender || !notification || !fn) return;
   try {
     ORKCommandRegistry& r = R();
-    r.Entries.emplace(KeyOf(sender, r.Next++), Entry{notification, this, std::move(fn), data});
+    r.Entries.emplace(KeyOf(sender, r.Next++),
+                      Entry{sender, notification, this, std::move(fn), data});
     ++sender->_AsSender;
     ++_AsReceiver;
   } catch (...) {

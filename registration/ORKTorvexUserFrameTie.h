@@ -64,7 +64,7 @@ class ORKTorvexUserFrameTie final : public ORKIStandardUserFrame {
       if (!panel) return E_FAIL;
       if (!_CallContext) return panel->CommitModification();
       Tie_StackCtx context;  // restores the previous call context when it goes out of scope
-      Panel* target = AsPanel(context.Run(_CallContext, panel));
+      Panel* target = PanelOf(context.Run(_CallContext, panel));
       return target ? target->CommitModification() : E_FAIL;
     });
   }
@@ -115,13 +115,25 @@ class ORKTorvexUserFrameTie final : public ORKIStandardUserFrame {
   static Panel* AsPanel(void* impl) {
     return dynamic_cast<Panel*>(static_cast<ORKBaseUnknown*>(impl));
   }
-  Panel* ImplementationPanel() const { return _Impl ? AsPanel(_Impl) : nullptr; }
+  // The panel behind an implementation pointer, cast once for the pointer this adapter last
+  // saw (the host only ever nulls the adapter's own, when its panel dies).
+  Panel* PanelOf(void* impl) const {
+    if (!impl) return nullptr;
+    if (impl != _CastImpl) {
+      _CastPanel = AsPanel(impl);
+      _CastImpl = impl;
+    }
+    return _CastPanel;
+  }
+  Panel* ImplementationPanel() const { return PanelOf(_Impl); }
   static int Kind() {
     const ORKMetaClass* meta = _AdapterMeta;
     return meta ? meta->GetKind() : ORKTypeOfClass_Adapter;
   }
 
   void* _Impl = nullptr;  // the panel, set by Tie_Construct; nulled by the host when it dies
+  mutable void* _CastImpl = nullptr;  // the pointer PanelOf last cast, and what it gave
+  mutable Panel* _CastPanel = nullptr;
   ORKBaseUnknown* _Outer = nullptr;  // set by Tie_Construct
   long _Count = 1;                   // the creator's reference
 

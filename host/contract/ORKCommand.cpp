@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,12 +10,14 @@
 
 namespace {
 struct Entry {
+  ORKCommand* Sender;
   ORKNotification* Notification;
   ORKCommand* Receiver;
-  // Shared, so that a callback running while its entry goes keeps its function (copying the
-  // function itself would allocate on every notification).
-  std::shared_ptr<const ORKCommand::Callback> Fn;
+  ORKCommand::Callback Fn;
   ORKCommandClientData Data;
+  // Its sender or receiver went while a notification was being handled: it runs no more, and
+  // it goes once the outermost notification is done (a callback may be running it).
+  bool Gone = false;
 };
 
 // A callback's place: its sender, then a rising number, so that a sender's callbacks are
@@ -52,7 +53,9 @@ class IdList {
 
 // Never freed: dialog objects destroyed during static destruction still unregister safely.
 struct ORKCommandRegistry {
-  std::map<Key, Entry> Entries;
+  using Map = std::map<Key, Entry>;
+  Map Entries;
+  std::vector<Key> GoneKeys;  // entries that go when the outermost notification is done
   std::uint64_t Next = 1;
   int Depth = 0;
   int Escaped = 0;
@@ -61,26 +64,41 @@ struct ORKCommandRegistry {
     static auto* r = new ORKCommandRegistry();
     return *r;
   }
-  auto Erase(std::map<Key, Entry>::iterator it) {
-    // The key's first half is the sender's own address, and the sender is alive here.
-    auto* sender =
-        reinterpret_cast<ORKCommand*>(it->first.first);  // NOLINT(performance-no-int-to-ptr)
-    sender->_AsSender--;
-    it->second.Receiver->_AsReceiver--;
-    return Entries.erase(it);
+  // The entry stops counting for its two ends (both alive: a dead end's entries are gone).
+  static void Unlink(Entry& e) {
+    if (e.Gone) return;
+    e.Gone = true;
+    e.Sender->_AsSender--;
+    e.Receiver->_AsReceiver--;
   }
-  // A sender or receiver going: its callbacks go with it. The other end of each is still alive
-  // (its own destruction would have removed the callback).
+  // During a notification an entry only stops running; otherwise it goes at once.
+  Map::iterator Drop(Map::iterator it) {
+    Unlink(it->second);
+    if (Depth == 0) return Entries.erase(it);
+    try {
+      GoneKeys.push_back(it->first);
+      return std::next(it);
+    } catch (...) {
+      // Out of memory: it is gone already for every caller; it stays in the table.
+      return std::next(it);
+    }
+  }
+  // A sender or receiver going: its callbacks go with it.
   void Forget(ORKCommand* c) {
     if (c->_AsSender > 0) {
       auto it = Entries.lower_bound(KeyOf(c, 0));
       while (it != Entries.end() && it->first.first == reinterpret_cast<std::uintptr_t>(c))
-        it = Erase(it);
+        it = it->second.Gone ? std::next(it) : Drop(it);
     }
-    if (c->_AsReceiver > 0) {
-      for (auto it = Entries.begin(); it != Entries.end() && c->_AsReceiver > 0;)
-        it = it->second.Receiver == c ? Erase(it) : std::next(it);
+    for (auto it = Entries.begin(); it != Entries.end() && c->_AsReceiver > 0;)
+      it = !it->second.Gone && it->second.Receiver == c ? Drop(it) : std::next(it);
+  }
+  void EraseGone() {
+    for (const Key& key : GoneKeys) {
+      auto it = Entries.find(key);
+      if (it != Entries.end() && it->second.Gone) Entries.erase(it);
     }
+    GoneKeys.clear();
   }
 };
 
@@ -89,7 +107,9 @@ ORKCommandRegistry& R() { return ORKCommandRegistry::Get(); }
 
 void Leave() {
   ORKCommandRegistry& r = R();
-  if (--r.Depth == 0) ORKDialog::ProcessDelayedDestructions();
+  if (--r.Depth != 0) return;
+  r.EraseGone();
+  ORKDialog::ProcessDelayedDestructions();
 }
 }  // namespace
 
@@ -108,8 +128,8 @@ void ORKCommand::AddCallback(ORKCommand* sender, ORKNotification* notification, 
   if (!sender || !notification || !fn) return;
   try {
     ORKCommandRegistry& r = R();
-    auto shared = std::make_shared<const Callback>(std::move(fn));
-    r.Entries.emplace(KeyOf(sender, r.Next++), Entry{notification, this, std::move(shared), data});
+    r.Entries.emplace(KeyOf(sender, r.Next++),
+                      Entry{sender, notification, this, std::move(fn), data});
     ++sender->_AsSender;
     ++_AsReceiver;
   } catch (...) {
@@ -121,12 +141,12 @@ int ORKCommand::SendNotification(ORKNotification* notification) {
   if (!notification) return 0;
   NotificationScope scope;
   IdList snapshot;
-  std::map<Key, Entry>::iterator first;
+  ORKCommandRegistry::Map::iterator first;
   try {
     auto& entries = R().Entries;
     for (auto it = entries.lower_bound(KeyOf(this, 0));
          it != entries.end() && it->first.first == reinterpret_cast<std::uintptr_t>(this); ++it) {
-      if (it->second.Notification != notification) continue;
+      if (it->second.Gone || it->second.Notification != notification) continue;
       if (snapshot.Size() == 0) first = it;
       snapshot.Add(it->first.second);
     }
@@ -134,18 +154,17 @@ int ORKCommand::SendNotification(ORKNotification* notification) {
     ++R().Escaped;
     return 0;
   }
-  // A callback may remove later entries (by destroying their receiver, or this sender): each id
-  // after the first is looked up again before it runs, and nothing of this object is touched
-  // after a call (its address only names the place of its callbacks, which went with it).
+  // A callback may end later ones (by destroying their receiver, or this sender): each id after
+  // the first is looked up again before it runs. While this notification is handled no entry
+  // leaves the table, so a callback runs in place, and nothing of this object is touched after a
+  // call (its address only names the place of its callbacks).
   int ran = 0;
   for (std::size_t i = 0; i < snapshot.Size(); ++i) {
     auto it = i == 0 ? first : R().Entries.find(KeyOf(this, snapshot[i]));
-    if (it == R().Entries.end()) continue;
+    if (it == R().Entries.end() || it->second.Gone) continue;
     try {
-      std::shared_ptr<const Callback> fn = it->second.Fn;  // the entry may go while it runs
-      ORKCommandClientData data = it->second.Data;
       ++ran;
-      (*fn)(this, notification, data);
+      it->second.Fn(this, notification, it->second.Data);
     } catch (...) {
       ++R().Escaped;
     }
@@ -158,7 +177,7 @@ int ORKCommand::CallbackCount(const ORKCommand* sender, const ORKNotification* n
   const auto& entries = R().Entries;
   for (auto it = entries.lower_bound(KeyOf(sender, 0));
        it != entries.end() && it->first.first == reinterpret_cast<std::uintptr_t>(sender); ++it)
-    if (!notification || it->second.Notification == notification) ++n;
+    if (!it->second.Gone && (!notification || it->second.Notification == notification)) ++n;
   return n;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ORKMetaClass.h"
 #include "ORKMsgCatalog.h"
+#include "ORKRecycledSizes.h"
 
 namespace {
 // Objects waiting for the end of the notification that asked for their destruction. Never freed,
@@ -21,6 +22,11 @@ const ORKString& EmptyName() {
 // A subclass that names a catalog at every level must not hang the look-up.
 constexpr int kMaxResourceLevels = 16;
 }  // namespace
+
+void* ORKDialog::operator new(std::size_t size) noexcept { return ORKRecycledSizes::Take(size); }
+void ORKDialog::operator delete(void* p, std::size_t size) noexcept {
+  ORKRecycledSizes::Give(p, size);
+}
 
 ORKDialog::ORKDialog(ORKDialog* parent, const ORKString& name, long style)
     : _Father(parent), _Name(name), _Style(style) {

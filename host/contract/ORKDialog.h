@@ -1,6 +1,7 @@
 #pragma once
 // A node of the host's dialog tree: every frame, control and dialog box. Children are destroyed
 // with their parent. The tree owns its objects: AddRef/Release only count, they never delete.
+#include <cstddef>
 #include <set>
 #include <vector>
 
@@ -52,6 +53,11 @@ class ORKDialog : public ORKCommand {
   ULONG Release() override;
   ORKMetaClass* GetMetaObject() const override;
   static ORKMetaClass* MetaObject();
+
+  // The host's allocation (a fault point, null when out of memory): a panel makes and destroys
+  // a few dozen dialog objects each time it opens, so their blocks are recycled by size.
+  static void* operator new(std::size_t size) noexcept;
+  static void operator delete(void* p, std::size_t size) noexcept;
 
   ORKDialog* GetFather() const { return _Father; }
   const std::vector<ORKDialog*>& GetChildren() const { return _Children; }

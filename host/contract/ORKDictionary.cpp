@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstring>
+
 #include "ORKFaultInjection.h"
 #include "ORKMetaClass.h"
 
@@ -30,7 +32,7 @@ ORKMetaClass* ORKDictionary::FindFactoryClass(const char* lateType, const IID& i
   for (const ORKDictionaryEntry& e : Lines()) {
     if (e.ClassMeta->GetKind() != ORKTypeOfClass_Factory) continue;
     if (!e.InterfaceMeta->GetIID() || *e.InterfaceMeta->GetIID() != itf) continue;
-    if (std::string(e.ClassMeta->GetLateType()) == lateType) return e.ClassMeta;
+    if (std::strcmp(e.ClassMeta->GetLateType(), lateType) == 0) return e.ClassMeta;
   }
   return nullptr;
 }

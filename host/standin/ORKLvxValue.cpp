@@ -36,7 +36,7 @@ ORKLvxValue::Slot::~Slot() {  // NOLINT(bugprone-exception-escape): see the decl
   object->_Slot = nullptr;
   if (!_Waiting) return;
   ORKLiveCounter::Increment();  // it ends now, as an object: its destruction counts it out
-  object->Release();
+  delete object;                // its one reference is the slot's
 }
 
 ORKLvxValue* ORKLvxValue::Slot::Read(const ORKStandardValue& table, int section, int column,

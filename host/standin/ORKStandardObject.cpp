@@ -1,6 +1,7 @@
 #include "ORKStandardObject.h"
 
 #include "ORKStandard.h"
+#include "ORKStandardValue.h"
 
 ORKStandardObject::ORKStandardObject(ORKStandard* standard, Kind kind, ORKUnicodeString path,
                                      ORKString lateType)
@@ -47,7 +48,13 @@ HRESULT ORKStandardObject::GetChildren(ORKListVal<ORKVar<ORKIStandardObject>>& c
 ORKUnicodeString ORKStandardObject::Path() const {
   if (_Kind != Kind::Row) return _Path;
   if (!_SectionNode || !_Standard || _Row < 1) return _Path;
-  return _SectionNode->_Path + "/" + _Standard->Values()->RowName(_Section, _Row);
+  const ORKStandardValue* values = _Standard->Values();
+  if (_LastPathRow != _Row || _LastPathRevision != values->Revision()) {
+    _LastPath = _SectionNode->_Path + "/" + values->RowName(_Section, _Row);
+    _LastPathRow = _Row;
+    _LastPathRevision = values->Revision();
+  }
+  return _LastPath;
 }
 
 ORKUnicodeString ORKStandardObject::DisplayName() const {

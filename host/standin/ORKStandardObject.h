@@ -58,4 +58,9 @@ class ORKStandardObject : public ORKIStandardObject {
   std::vector<ORKStandardObject*> _Children;  // of a plain node; the standard holds them
   std::vector<ORKStandardObject*>
       _RowNodes;  // of a section, by row once any was asked for; referenced
+  // A row node's last full path, while neither the table nor the row's place changed: a panel
+  // asks its node's name several times while it is built.
+  mutable ORKUnicodeString _LastPath;
+  mutable unsigned long long _LastPathRevision = 0;
+  mutable int _LastPathRow = 0;
 };

@@ -68,6 +68,7 @@ ORKActionResult Act(F&& f) {
 const ORKUnitDefinition* TypedUnit(const ORKDlgSpinner* spinner, const std::string* symbol) {
   const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
   if (!symbol) return shown;
+  if (shown && *symbol == shown->Symbol) return shown;  // most values are typed as shown
   if (shown) return ORKUnitTable::FindBySymbol(shown->Magnitude, *symbol);
   for (const ORKUnitDefinition& u : ORKUnitTable::All())
     if (*symbol == u.Symbol) return &u;

@@ -141,3 +141,37 @@ TEST(ORKCommand, NestedDispatchTracksDepthAndDelaysDestructionToTheOutermost) {
   EXPECT_EQ(t.root->FindDescendant("B"), nullptr);
   EXPECT_EQ(t.log, (std::vector<std::string>{"A:PushBActivate", "B:PushBActivate"}));
 }
+
+namespace {
+// A receiver whose callback destroys it: the callback that runs must outlive it.
+class SelfDestroying : public ORKDlgFrame {
+ public:
+  SelfDestroying(ORKDialog* parent, int& calls) : ORKDlgFrame(parent, "Self", 1), _Calls(calls) {}
+  void OnEvent(ORKCommand*, ORKNotification*, ORKCommandClientData) {
+    int& calls = _Calls;
+    delete this;
+    ++calls;
+  }
+
+ private:
+  int& _Calls;
+};
+}  // namespace
+
+TEST(ORKCommand, ACallbackThatDestroysItsReceiverFinishesAndItsEntriesGo) {
+  Tree t;
+  int calls = 0;
+  auto* self = new SelfDestroying(t.root, calls);
+  self->AddAnalyseNotificationCB(t.button, t.activate, &SelfDestroying::OnEvent, nullptr);
+  self->AddAnalyseNotificationCB(t.button, t.activate, &SelfDestroying::OnEvent, nullptr);
+  t.Subscribe(t.a);
+  int counted = -1;
+  t.a->Then = [&] { counted = ORKCommand::CallbackCount(t.button, t.activate); };
+  EXPECT_EQ(ORKCommand::CallbackCount(t.button, t.activate), 3);
+  EXPECT_EQ(t.button->SendNotification(t.activate), 2);  // its second callback is gone
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(counted, 1);  // gone at once for every caller, during the dispatch too
+  EXPECT_EQ(ORKCommand::CallbackCount(t.button, t.activate), 1);
+  EXPECT_EQ(t.button->SendNotification(t.activate), 1);
+  EXPECT_EQ(calls, 1);
+}

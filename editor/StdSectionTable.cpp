@@ -253,7 +253,8 @@ StdTableResult StdSectionTable::Edit(int row, int column, const std::string& tex
   if (row < 0 || row >= RowCount() || column < 0 || column >= static_cast<int>(_Columns.size()))
     return Refused("no such cell");
   StdHistory& history = _Open.History();
-  history.Begin(StdStepNamer::Change(_Open.Standard(), _Section, RowName(row), {column + 1}));
+  // Named from the table's own columns: working them out again reads every column's title.
+  history.Begin(StdStepNamer::Change(_Columns, RowName(row), {column + 1}));
   StdTableResult r = WriteRow(row, {{column, text}});
   if (r.Ok)
     history.Commit();

@@ -19,7 +19,11 @@ std::string NameOf(const std::vector<ORKStandardCellValue>& values) {
 
 std::string StdStepNamer::Change(ORKStandard& standard, int section, const std::string& row,
                                  const std::vector<int>& columns) {
-  const std::vector<StdSectionColumn> all = StdSectionColumns::Of(standard, section);
+  return Change(StdSectionColumns::Of(standard, section), row, columns);
+}
+
+std::string StdStepNamer::Change(const std::vector<StdSectionColumn>& all, const std::string& row,
+                                 const std::vector<int>& columns) {
   std::string titles;
   for (int c : columns)
     if (c >= 1 && c <= static_cast<int>(all.size()))

@@ -8,15 +8,8 @@
 #include "ORKILvxParm.h"
 #include "ORKLiveCounter.h"
 #include "ORKParmDictionary.h"
+#include "OrkTestAsan.h"
 #include "StandardFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORK_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORK_TEST_ASAN 1
-#endif
-#endif
 
 namespace {
 ORKILvxParm_var Parm(ORKStandardUIObject* ui, int column) {

@@ -8,15 +8,8 @@
 
 #include "ORKINavigateObject.h"
 #include "ORKStandardUIObject.h"
+#include "OrkTestAsan.h"
 #include "StandardFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORK_TEST_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORK_TEST_ASAN 1
-#endif
-#endif
 
 namespace {
 ORKVar<ORKINavigateObject> RowNavigator(StandardFixture& f) {

@@ -32,9 +32,9 @@ inline constexpr std::array<BenchSurface, 3> kBenchSurfaces{{
 
 // Section sizes every panel figure is taken at.
 inline constexpr std::array<int, 3> kBenchSizes{10, 1000, 100000};
-// What a person waits for at the panels (a panel's open, the management panel's add and remove)
-// is judged by the median of repetitions interleaved with the other benchmarks, so that a moment
-// of a busy machine does not decide.
+// What a person waits for (a panel's open, the management panel's add and remove, a load, a save,
+// an import or export of a section) is judged by the median of repetitions interleaved with the
+// other benchmarks, so that a moment of a busy machine does not decide.
 inline constexpr int kBenchWaitRepetitions = 5;
 // Rows in each hole section of the generated standards file (load, save and memory).
 inline constexpr int kBenchFileRows = 100000;

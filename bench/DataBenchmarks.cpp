@@ -79,5 +79,8 @@ void RegisterDataBenchmarks() {
                                                     {"ReadSectionCsv", ReadSectionCsv},
                                                     {"PlanSection", PlanSection}};
   for (const auto& [name, fn] : figures)
-    benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark(name, fn)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(kBenchWaitRepetitions);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "BenchPanels.h"
 #include "BenchSuite.h"
 #include "ORKStandard.h"
 #include "StdFileLoader.h"
@@ -79,7 +80,10 @@ void Dump(benchmark::State& state) {
 }
 
 void Register(const char* name, void (*fn)(benchmark::State&)) {
-  benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RegisterBenchmark(name, fn)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3)
+      ->Repetitions(kBenchWaitRepetitions);
 }
 }  // namespace
 

@@ -98,34 +98,30 @@ void ReadRow(const ORKStandardValue& values, int section, int r, StdRow& row) {
 }
 }  // namespace
 
-std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) {
-  StdStandardChecker checker(document, nullptr);
+StdStandardChecker StdStandardChecker::Run(const StdDocument& document,
+                                           const ORKStandard* standard) {
+  StdStandardChecker checker(document, standard);
   checker.TakeUnits(document.Children);
   for (const StdNode& n : document.Children) checker.Node(document.Name, n);
-  return checker._Warnings;
+  return checker;
+}
+
+std::vector<std::string> StdStandardChecker::Check(const StdDocument& document) {
+  return Run(document, nullptr)._Warnings;
 }
 
 std::vector<std::string> StdStandardChecker::Check(const StdDocument& skeleton,
                                                    const ORKStandard& standard) {
-  StdStandardChecker checker(skeleton, &standard);
-  checker.TakeUnits(skeleton.Children);
-  for (const StdNode& n : skeleton.Children) checker.Node(skeleton.Name, n);
-  return checker._Warnings;
+  return Run(skeleton, &standard)._Warnings;
 }
 
 std::vector<std::string> StdStandardChecker::Notes(const StdDocument& document) {
-  StdStandardChecker checker(document, nullptr);
-  checker.TakeUnits(document.Children);
-  for (const StdNode& n : document.Children) checker.Node(document.Name, n);
-  return checker._Notes;
+  return Run(document, nullptr)._Notes;
 }
 
 std::vector<std::string> StdStandardChecker::Notes(const StdDocument& skeleton,
                                                    const ORKStandard& standard) {
-  StdStandardChecker checker(skeleton, &standard);
-  checker.TakeUnits(skeleton.Children);
-  for (const StdNode& n : skeleton.Children) checker.Node(skeleton.Name, n);
-  return checker._Notes;
+  return Run(skeleton, &standard)._Notes;
 }
 
 void StdStandardChecker::TakeUnits(const std::vector<StdNode>& children) {

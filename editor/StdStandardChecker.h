@@ -45,6 +45,8 @@ class StdStandardChecker {
                                            int number);
 
  private:
+  // Every rule over the whole document; the standard, when given, holds the cells.
+  static StdStandardChecker Run(const StdDocument& document, const ORKStandard* standard);
   StdStandardChecker(const StdDocument& doc, const ORKStandard* standard)
       : _Doc(doc), _Standard(standard) {}
   void Node(const std::string& parentPath, const StdNode& node);

@@ -3,17 +3,7 @@
 #include <cstdlib>
 
 #include "ORKFaultInjection.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORK_RECYCLE_SIZES 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORK_RECYCLE_SIZES 0
-#endif
-#endif
-#ifndef ORK_RECYCLE_SIZES
-#define ORK_RECYCLE_SIZES 1
-#endif
+#include "ORKReuse.h"
 
 namespace {
 constexpr std::size_t kStep = 64;
@@ -29,7 +19,7 @@ struct Waiting {
 };
 Waiting gWaiting[kLargest / kStep];
 
-bool Recycled(std::size_t size) { return ORK_RECYCLE_SIZES && size > 0 && size <= kLargest; }
+bool Recycled(std::size_t size) { return ORK_REUSE && size > 0 && size <= kLargest; }
 std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep - 1; }
 }  // namespace
 

@@ -12,7 +12,7 @@ void* gChunks = nullptr;
 
 ORKSmallPool::FreeBlock* ORKSmallPool::sFree[kClasses] = {};
 
-#ifndef ORK_SMALL_POOL_OFF
+#if ORK_REUSE
 namespace {
 // Each large block starts with its capacity; what callers get begins one alignment unit later.
 constexpr std::size_t kLargeHeader = alignof(std::max_align_t);
@@ -29,7 +29,7 @@ std::size_t gKeptBytes = 0;
 #endif
 
 void* ORKSmallPool::TakeLarge(std::size_t size) noexcept {
-#ifdef ORK_SMALL_POOL_OFF
+#if !ORK_REUSE
   return std::malloc(size ? size : 1);
 #else
   // The smallest kept block that fits without wasting more than half of it.
@@ -53,7 +53,7 @@ void* ORKSmallPool::TakeLarge(std::size_t size) noexcept {
 }
 
 void ORKSmallPool::GiveLarge(void* block, std::size_t size) noexcept {
-#ifdef ORK_SMALL_POOL_OFF
+#if !ORK_REUSE
   (void)size;
   std::free(block);
 #else

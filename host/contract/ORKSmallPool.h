@@ -10,13 +10,7 @@
 // in and zeroed, on every walk.
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ORK_SMALL_POOL_OFF 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORK_SMALL_POOL_OFF 1
-#endif
-#endif
+#include "ORKReuse.h"
 
 class ORKSmallPool {
  public:
@@ -48,7 +42,7 @@ class ORKSmallPool {
   static constexpr std::size_t kClasses = kLargest / kGrain;
 
   static constexpr bool Pooled(std::size_t size) noexcept {
-#ifdef ORK_SMALL_POOL_OFF
+#if !ORK_REUSE
     (void)size;
     return false;
 #else

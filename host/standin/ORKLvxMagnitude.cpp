@@ -8,18 +8,8 @@
 #include "ORKLiveCounter.h"
 #include "ORKLvxUnit.h"
 #include "ORKRecycledBlocks.h"
+#include "ORKReuse.h"
 #include "ORKUnitTable.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORK_KEEP_MAGNITUDES 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORK_KEEP_MAGNITUDES 0
-#endif
-#endif
-#ifndef ORK_KEEP_MAGNITUDES
-#define ORK_KEEP_MAGNITUDES 1
-#endif
 
 struct ORKLvxMagnitude::Known {
   std::string Name;
@@ -74,7 +64,7 @@ ORKLvxMagnitude* ORKLvxMagnitude::Create(const char* name) {
 ORKLvxMagnitude::ORKLvxMagnitude(Known& known) : _Known(known) {}
 
 ULONG ORKLvxMagnitude::Release() {
-  if (!ORK_KEEP_MAGNITUDES || _Linked || RefCount() != 1 || _Known.Waiting)
+  if (!ORK_REUSE || _Linked || RefCount() != 1 || _Known.Waiting)
     return ORKILvxMagnitude::Release();
   // The last reference: the magnitude ends as an object and waits, as it was made.
   _Listed = false;

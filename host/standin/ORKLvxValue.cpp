@@ -7,17 +7,7 @@
 #include "ORKFaultInjection.h"
 #include "ORKLiveCounter.h"
 #include "ORKRecycledBlocks.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORK_KEEP_VALUES 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORK_KEEP_VALUES 0
-#endif
-#endif
-#ifndef ORK_KEEP_VALUES
-#define ORK_KEEP_VALUES 1
-#endif
+#include "ORKReuse.h"
 
 namespace {
 ORKRecycledBlocks gBlocks(sizeof(ORKLvxValue), 16);
@@ -51,7 +41,7 @@ ORKLvxValue* ORKLvxValue::Slot::Read(const ORKStandardValue& table, int section,
   } else {
     value = new ORKLvxValue();
     if (!value) return nullptr;
-    if (ORK_KEEP_VALUES) {
+    if (ORK_REUSE) {
       if (_Object) _Object->_Slot = nullptr;  // still lent: it ends with its last release
       _Object = value;
       value->_Slot = this;

@@ -4,18 +4,8 @@
 #include <new>
 
 #include "ORKFaultInjection.h"
+#include "ORKReuse.h"
 #include "ORKStandardValue.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORK_ROW_BLOCKS 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORK_ROW_BLOCKS 0
-#endif
-#endif
-#ifndef ORK_ROW_BLOCKS
-#define ORK_ROW_BLOCKS 1
-#endif
 
 namespace {
 // The word before each navigator: its block. Built with AddressSanitizer the navigator and its
@@ -96,7 +86,7 @@ void ORKStandardRowNavigator::operator delete(void* p) noexcept {
   if (!p) return;
   char* raw = static_cast<char*>(p) - kWord;
   (*reinterpret_cast<Block**>(raw))->Drop();
-  if (!ORK_ROW_BLOCKS) std::free(raw);
+  if (!ORK_REUSE) std::free(raw);
 }
 
 ORKListValORKBaseUnknown_var* ORKStandardRowNavigator::ListFor(ORKStandardValue* table,
@@ -105,7 +95,7 @@ ORKListValORKBaseUnknown_var* ORKStandardRowNavigator::ListFor(ORKStandardValue*
   if (rows <= 0) return nullptr;
   auto* children = new (std::nothrow) ORKListValORKBaseUnknown_var();
   if (!children) return nullptr;
-  Block* block = Block::Make(ORK_ROW_BLOCKS ? static_cast<std::size_t>(rows) : 0, table, section);
+  Block* block = Block::Make(ORK_REUSE ? static_cast<std::size_t>(rows) : 0, table, section);
   if (!block) {
     delete children;
     return nullptr;
@@ -116,7 +106,7 @@ ORKListValORKBaseUnknown_var* ORKStandardRowNavigator::ListFor(ORKStandardValue*
     for (int r = 1; r <= rows; ++r) {
       ORKStandardRowNavigator* child = nullptr;
       if (!ORKFaultInjection::ShouldFailAllocation("operator new")) {
-        void* place = ORK_ROW_BLOCKS ? block->Slot(r) : block->Own();
+        void* place = ORK_REUSE ? block->Slot(r) : block->Own();
         if (place) child = new (place) ORKStandardRowNavigator(r);
       }
       children->Append(ORKBaseUnknown_var::Adopt(child));

@@ -25,6 +25,13 @@ std::string StdeditProcess::Standards(const std::string& file) {
   return std::string(STDEDIT_STANDARDS) + "/" + file;
 }
 
+StdeditProcess::Argv::Argv(const std::vector<std::string>& args) : _All{STDEDIT_PROGRAM} {
+  _All.insert(_All.end(), args.begin(), args.end());
+  _Pointers.reserve(_All.size() + 1);
+  for (std::string& a : _All) _Pointers.push_back(a.data());
+  _Pointers.push_back(nullptr);
+}
+
 StdeditResult StdeditProcess::Run(const std::vector<std::string>& args, const std::string& input) {
   char folder[] = "/tmp/stdedit-run-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
@@ -36,13 +43,9 @@ StdeditResult StdeditProcess::Run(const std::vector<std::string>& args, const st
   posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> all{STDEDIT_PROGRAM};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  Argv argv(args);
   pid_t pid = 0;
-  int spawned = posix_spawn(&pid, STDEDIT_PROGRAM, &actions, nullptr, argv.data(), environ);
+  int spawned = posix_spawn(&pid, STDEDIT_PROGRAM, &actions, nullptr, argv.Get(), environ);
   posix_spawn_file_actions_destroy(&actions);
   StdeditResult r;
   if (spawned == 0) {

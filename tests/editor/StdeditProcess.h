@@ -8,6 +8,19 @@
 
 class StdeditProcess {
  public:
+  // The program and its arguments as exec wants them; the pointers live as long as this.
+  class Argv {
+   public:
+    explicit Argv(const std::vector<std::string>& args);
+    Argv(const Argv&) = delete;
+    Argv& operator=(const Argv&) = delete;
+    char** Get() { return _Pointers.data(); }
+
+   private:
+    std::vector<std::string> _All;
+    std::vector<char*> _Pointers;
+  };
+
   static StdeditResult Run(const std::vector<std::string>& args, const std::string& input = "");
   static std::string Standards(const std::string& file);  // a bundled sample's path
 };

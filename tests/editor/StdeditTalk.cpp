@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+#include "StdeditProcess.h"
+
 extern char** environ;
 
 StdeditTalk::StdeditTalk(const std::vector<std::string>& args) {
@@ -20,13 +22,8 @@ StdeditTalk::StdeditTalk(const std::vector<std::string>& args) {
   posix_spawn_file_actions_adddup2(&actions, out[1], 2);
   posix_spawn_file_actions_addclose(&actions, in[1]);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<std::string> all{STDEDIT_PROGRAM};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  argv.reserve(all.size() + 1);
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn(&_Pid, STDEDIT_PROGRAM, &actions, nullptr, argv.data(), environ);
+  StdeditProcess::Argv argv(args);
+  posix_spawn(&_Pid, STDEDIT_PROGRAM, &actions, nullptr, argv.Get(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(in[0]);
   close(out[1]);

@@ -11,25 +11,22 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "StdeditProcess.h"
+
 namespace {
 // Generous: the tests also run under Valgrind, which makes the program slow to answer.
 constexpr int kLimitMs = 20000;
 }  // namespace
 
 StdeditTerminal::StdeditTerminal(const std::vector<std::string>& args, const char* term) {
-  std::vector<std::string> all{STDEDIT_PROGRAM};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  argv.reserve(all.size() + 1);
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  StdeditProcess::Argv argv(args);
   winsize size{24, 100, 0, 0};
   _Pid = forkpty(&_Master, nullptr, nullptr, &size);
   if (_Pid < 0) throw std::runtime_error("forkpty failed");
   if (_Pid == 0) {
     setenv("TERM", term, 1);
     unsetenv("HOME");
-    execv(argv[0], argv.data());
+    execv(argv.Get()[0], argv.Get());
     _exit(127);
   }
 }

@@ -72,6 +72,10 @@ bool StdFileSaver::IsTemporaryOf(const std::string& name, const std::string& bas
 }
 
 void StdFileSaver::Save(const std::string& path, const std::string& bytes) {
+  Save(path, [&bytes](const std::function<void(std::string_view)>& write) { write(bytes); });
+}
+
+void StdFileSaver::Save(const std::string& path, const Producer& produce) {
   const StdSaveTarget t = StdSaveTarget::Resolve(path);
   RemoveStale(t);
   std::string pattern = t.Folder() + "/." + t.Base() + ".tmp-XXXXXX";
@@ -80,7 +84,9 @@ void StdFileSaver::Save(const std::string& path, const std::string& bytes) {
   int fd = mkstemp(name.data());
   if (fd < 0) Fail(path, "cannot create a temporary file in " + t.Folder(), errno);
   std::string temp(name.data());
+  bool abandoned = false;
   auto abandon = [&](int code, const std::string& what) {
+    abandoned = true;
     int error = errno;
     close(fd);
     unlink(temp.c_str());
@@ -89,14 +95,25 @@ void StdFileSaver::Save(const std::string& path, const std::string& bytes) {
   };
   KeepOwnership(fd, t, abandon);
 
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      abandon(StdEditError::BadInput, "cannot write");
+  const auto writeAll = [&](std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        abandon(StdEditError::BadInput, "cannot write");
+      }
+      done += static_cast<std::size_t>(n);
     }
-    done += static_cast<std::size_t>(n);
+  };
+  try {
+    produce(writeAll);
+  } catch (...) {
+    if (!abandoned) {  // the producer's own: abandon has not taken the temporary file away
+      close(fd);
+      unlink(temp.c_str());
+    }
+    throw;
   }
   if (fsync(fd) != 0) abandon(StdEditError::BadInput, "cannot flush to disk");
   if (close(fd) != 0) {

@@ -4,7 +4,9 @@
 // the target (then the folder is flushed too, so the rename itself survives a crash). The new
 // file keeps the old one's permissions and group (and owner, for root); a link is written
 // through to the file it names.
+#include <functional>
 #include <string>
+#include <string_view>
 
 class StdFileSaver {
  public:
@@ -15,6 +17,10 @@ class StdFileSaver {
   // StdSaveTarget::Resolve gives them; exit 2 for the system's): the target is then as it was
   // and no temporary file is left behind.
   static void Save(const std::string& path, const std::string& bytes);
+  // The same for bytes made as they are written: produce gives them to its argument in pieces.
+  // Whatever produce throws leaves the target as it was, and is thrown on.
+  using Producer = std::function<void(const std::function<void(std::string_view)>&)>;
+  static void Save(const std::string& path, const Producer& produce);
   // The temporary file names of the target base name in folder: ".BASE.tmp-XXXXXX".
   static bool IsTemporaryOf(const std::string& name, const std::string& base);
 };

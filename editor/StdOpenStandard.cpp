@@ -122,7 +122,6 @@ std::string StdOpenStandard::UnchangedBytes() const {
 
 void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
   const bool changed = Changed();
-  const std::string bytes = changed ? CurrentText() : UnchangedBytes();
   struct stat st {};
   const std::string real = Real(path);
   const bool over = _Identity.Known() &&
@@ -135,7 +134,22 @@ void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
                          path + ": cannot save: the file changed on disk since it was opened (" +
                              why + "); reload it, or save elsewhere");
   }
-  StdFileSaver::Save(path, bytes);
+  // A changed standard goes to the file as its text is made, never whole in memory.
+  std::uint64_t hash = StdFileIdentity::Hash({});
+  if (changed) {
+    SyncEntries(_Document.Children, _Document.Name, *_Standard->Values());
+    const StdStoredStandard stored = StdStoreReader::Read(_Document, *_Standard);
+    StdFileSaver::Save(path, [&](const std::function<void(std::string_view)>& write) {
+      StdFileWriter::Write(stored, [&](std::string_view piece) {
+        hash = StdFileIdentity::Hash(piece, hash);
+        write(piece);
+      });
+    });
+  } else {
+    const std::string bytes = UnchangedBytes();
+    StdFileSaver::Save(path, bytes);
+    hash = StdFileIdentity::Hash(bytes);
+  }
   if (_History) _History->MarkSaved();
   if (!over && !adopt) {
     // Saved as it stands, but elsewhere: its own file is behind it.
@@ -151,7 +165,7 @@ void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
     _Label = path;
   }
   _Real = Real(_Path);
-  _Identity = StdFileIdentity::Of(_Real, bytes);
+  _Identity = StdFileIdentity::OfHashed(_Real, hash);
   // The save put a new file in the old one's place: the lock goes with it.
   if (locked || adopt) Lock();
 }

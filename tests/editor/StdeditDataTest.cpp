@@ -368,9 +368,17 @@ TEST(DataCommands, DiffMatchesRepeatedAndEmptyNamesByPosition) {
   const std::string a = dir.Write("a.json", j.dump(2));
   rows[2][1] = 0.5;
   const std::string b = dir.Write("b.json", j.dump(2));
+  const std::string first = rows[0][0];
+  rows.erase(rows.begin());  // the names no longer line up: the empty ones still pair in order
+  const std::string c = dir.Write("c.json", j.dump(2));
+  const std::string changed =
+      "CounterBoredHoleValues#3: changed: Diameter 0.196 \xE2\x86\x92 0.5 in\n";
   StdeditResult r = StdeditProcess::Run({"diff", a, b});
   EXPECT_EQ(r.ExitCode, 1);
-  EXPECT_EQ(r.Out, "CounterBoredHoleValues#3: changed: Diameter 0.196 \xE2\x86\x92 0.5 in\n");
+  EXPECT_EQ(r.Out, changed);
+  r = StdeditProcess::Run({"diff", a, c});
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_EQ(r.Out, "CounterBoredHoleValues: only in A: row \"" + first + "\"\n" + changed);
 }
 
 TEST(DataCommands, ConvertMmToInchAndBackGivesEveryPublishedValue) {

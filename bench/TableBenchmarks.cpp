@@ -1,7 +1,8 @@
-// The section's table of the window and the history behind it: opening the table to its first
-// screen (cells read and their editability worked out; the same 10 rows at every size, and the
-// 40 rows of the window's first screen at 100,000), one cell edit through the row's panel,
-// undo and redo of a commit, and the undo of a remove beside the remove itself.
+// The section's table and the history behind it: opening the table to its first screen (cells
+// read and their editability worked out; the same 10 rows at every size, and the 40 rows of the
+// window's first screen at 100,000) and one cell edit through the row's panel, shown as figures
+// (the window's own benchmarks judge what a person waits for there); undo and redo of a commit
+// against the cell written back, and the undo of a remove against the row put back.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "ORKDlgPushButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKStandard.h"
+#include "ORKStandardValueJournal.h"
 #include "ORKUserActions.h"
 #include "StdFileWriter.h"
 #include "StdHistory.h"
@@ -91,6 +93,48 @@ void UndoCommit(benchmark::State& state, int rows, bool redo) {
   history.Clear();
 }
 
+// The least an undo of a cell edit needs: the cell written back (the table's journal detached).
+void UndoCommitFloor(benchmark::State& state, int rows) {
+  StdOpenStandard& open = OpenFor(rows);
+  ORKStandardValue& values = *open.Standard().Values();
+  const int section = values.FindSection(BenchDocument::SectionPath(kKey));
+  const int column = values.FindColumn(section, "CounterBoreDiameter");
+  const int row = values.RowCount(section);
+  ORKStandardCellValue was;
+  values.ReadCell(section, column, row, was);
+  ORKStandardValueJournal* journal = values.Journal();
+  values.SetJournal(nullptr);
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    const auto start = Clock::now();
+    const HRESULT hr =
+        values.WriteCell(section, column, row, flip ? ORKStandardCellValue(12.25) : was);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (FAILED(hr)) return state.SkipWithError("the cell was not written");
+  }
+  values.WriteCell(section, column, row, was);
+  values.SetJournal(journal);
+}
+
+// The least putting a removed first row back needs: the row inserted at its place.
+void UndoRemoveFloor(benchmark::State& state, int rows) {
+  StdOpenStandard& open = OpenFor(rows);
+  ORKStandardValue& values = *open.Standard().Values();
+  const int section = values.FindSection(BenchDocument::SectionPath(kKey));
+  const std::vector<ORKStandardCellValue> first = values.ReadRow(section, 1);
+  ORKStandardValueJournal* journal = values.Journal();
+  values.SetJournal(nullptr);
+  for (auto _ : state) {
+    values.EraseRow(section, 1);
+    const auto start = Clock::now();
+    const HRESULT hr = values.InsertRow(section, 1, first);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (FAILED(hr)) return state.SkipWithError("the row was not put back");
+  }
+  values.SetJournal(journal);
+}
+
 // The first row removed through the management panel as the window does it (one step), then
 // that step undone: the row put back at its place. Each figure times its own half.
 void RemoveAndUndo(benchmark::State& state, int rows, bool timeUndo) {
@@ -149,6 +193,14 @@ void RegisterTableBenchmarks() {
           ->UseManualTime();
     };
     manual("UndoCommit" + n, UndoCommit, false);
+    benchmark::RegisterBenchmark(("UndoCommitFloor" + n).c_str(), UndoCommitFloor, rows)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.1)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark(("UndoRemoveFloor" + n).c_str(), UndoRemoveFloor, rows)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.1)
+        ->UseManualTime();
     manual("RedoCommit" + n, UndoCommit, true);
     manual("TableRemove" + n, RemoveAndUndo, false);
     manual("UndoRemove" + n, RemoveAndUndo, true);

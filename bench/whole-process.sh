@@ -1,8 +1,9 @@
 #!/bin/sh
 # Whole-process benchmarks of stdedit on a generated standard of five hole sections of ROWS rows
 # each (default 100000), each beside its floor program (torvex_floor: read, simdjson parse, walk;
-# and for a save, serialise and write), timed with hyperfine (medians), and the peak resident
-# size of each stdedit process beside the file's size. Prints PASS / FAIL lines like the suite.
+# for a save, serialise and write; for a diff, two files; for an import, a CSV split first),
+# timed with hyperfine (medians), and the peak resident size of each stdedit process beside the
+# size of what it reads. Prints PASS / FAIL lines like the suite; exits 1 when any target failed.
 # usage: bench/whole-process.sh [BUILD_DIR [ROWS]]   (BUILD_DIR default build/release)
 # RUNS=N sets hyperfine's runs (default 5); STDEDIT=PATH times another stdedit against the floor.
 set -eu
@@ -19,39 +20,69 @@ command -v hyperfine >/dev/null || { echo "whole-process: hyperfine is not insta
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT INT TERM
 FILE="$WORK/bench.json"
+SECTION_FILE="$WORK/section.json"
+CSV="$WORK/section.csv"
 "$BIN/torvex_bench" --write-standard "$ROWS" "$FILE"
+"$BIN/torvex_bench" --write-section "$ROWS" "$SECTION_FILE" "$CSV"
+# The same content compact in the editor's member order and with sorted keys (the nodes before
+# the section types, a section's rows before its section type).
+"$BIN/torvex_bench" --reorder "$FILE" "$WORK/compact.json" "$WORK/sorted.json"
 printf 'select CounterBoredHoleValues#2\nset CBDiamSpinner 6.5\ncommit\n' > "$WORK/edit.txt"
 : > "$WORK/empty.txt"
 echo "cores online: $(nproc)"
 echo "file: $FILE, $(wc -c < "$FILE") bytes, 5 x $ROWS rows"
 
-# Each command must succeed before it is timed.
+# Each command must do its work before it is timed (a diff of different files exits 1).
 "$STDEDIT" check "$FILE" > /dev/null
+"$STDEDIT" check "$WORK/sorted.json" > /dev/null
 "$STDEDIT" tree "$FILE" > /dev/null
-"$STDEDIT" run "$FILE" "$WORK/edit.txt" --save "$WORK/out.json" > /dev/null
+"$STDEDIT" run "$FILE" "$WORK/edit.txt" --save "$WORK/edited.json" > /dev/null
+"$STDEDIT" convert "$FILE" --length in --save "$WORK/converted.json" > /dev/null
+"$STDEDIT" import "$SECTION_FILE" CounterBoredHoleValues "$CSV" --mode replace \
+  --save "$WORK/imported.json" > /dev/null
+status=0
+"$STDEDIT" diff "$FILE" "$WORK/edited.json" > /dev/null || status=$?
+[ "$status" -eq 1 ] || { echo "whole-process: diff exited $status, not 1" >&2; exit 2; }
 "$BIN/torvex_floor" save "$FILE" "$WORK/floor.json" > /dev/null
 
-time_pair() {  # NAME FLOOR-COMMAND COMMAND
-  hyperfine --style none --warmup 1 --runs "$RUNS" --export-json "$WORK/$1.json" \
-    --command-name floor "$2" --command-name "$1" "$3" > /dev/null
+time_pair() {  # NAME FLOOR-COMMAND COMMAND [hyperfine options]
+  name=$1 floor=$2 command=$3
+  shift 3
+  hyperfine --style none --warmup 1 --runs "$RUNS" --export-json "$WORK/$name.json" "$@" \
+    --command-name floor "$floor" --command-name "$name" "$command" > /dev/null
 }
 time_pair check "$BIN/torvex_floor parse $FILE" "$STDEDIT check $FILE"
 time_pair tree "$BIN/torvex_floor parse $FILE" "$STDEDIT tree $FILE"
 time_pair save "$BIN/torvex_floor save $FILE $WORK/floor.json" \
   "$STDEDIT run $FILE $WORK/edit.txt --save $WORK/out.json"
+time_pair sorted "$STDEDIT check $WORK/compact.json" "$STDEDIT check $WORK/sorted.json"
+time_pair convert "$BIN/torvex_floor save $FILE $WORK/floor.json" \
+  "$STDEDIT convert $FILE --length in --save $WORK/out.json"
+time_pair import "$BIN/torvex_floor import $SECTION_FILE $CSV $WORK/floor.json" \
+  "$STDEDIT import $SECTION_FILE CounterBoredHoleValues $CSV --mode replace --save $WORK/out.json"
+time_pair diff "$BIN/torvex_floor parse $FILE $WORK/edited.json" \
+  "$STDEDIT diff $FILE $WORK/edited.json" --ignore-failure
 
-peak() {  # the peak resident size of a command, in bytes
-  /usr/bin/time -f '%M' -o "$WORK/peak" "$@" > /dev/null
-  echo $(( $(cat "$WORK/peak") * 1024 ))
+peak() {  # the peak resident size of a command, in bytes (each one ran well above; a diff exits 1)
+  /usr/bin/time -f '%M' -o "$WORK/peak" "$@" > /dev/null || true
+  echo $(( $(tail -n 1 "$WORK/peak") * 1024 ))
 }
-PEAK_CHECK=$(peak "$STDEDIT" check "$FILE")
-PEAK_TREE=$(peak "$STDEDIT" tree "$FILE")
-PEAK_SESSION=$(peak "$STDEDIT" run "$FILE" "$WORK/empty.txt")
+size() { wc -c < "$1"; }
+{
+  echo "check $(size "$FILE") $(peak "$STDEDIT" check "$FILE")"
+  echo "tree $(size "$FILE") $(peak "$STDEDIT" tree "$FILE")"
+  echo "a-session's-load $(size "$FILE") $(peak "$STDEDIT" run "$FILE" "$WORK/empty.txt")"
+  echo "run-with-one-edit-and---save $(size "$FILE") $(peak "$STDEDIT" run "$FILE" "$WORK/edit.txt" --save "$WORK/out.json")"
+  echo "convert---save $(size "$FILE") $(peak "$STDEDIT" convert "$FILE" --length in --save "$WORK/out.json")"
+  echo "import---save $(( $(size "$SECTION_FILE") + $(size "$CSV") )) $(peak "$STDEDIT" import "$SECTION_FILE" CounterBoredHoleValues "$CSV" --mode replace --save "$WORK/out.json")"
+  echo "diff $(( $(size "$FILE") + $(size "$WORK/edited.json") )) $(peak "$STDEDIT" diff "$FILE" "$WORK/edited.json")"
+  echo "compact $(size "$WORK/compact.json") $(peak "$STDEDIT" check "$WORK/compact.json")"
+  echo "sorted $(size "$WORK/sorted.json") $(peak "$STDEDIT" check "$WORK/sorted.json")"
+} > "$WORK/peaks"
 
-python3 - "$WORK" "$(wc -c < "$FILE")" "$PEAK_CHECK" "$PEAK_TREE" "$PEAK_SESSION" <<'PY'
+python3 - "$WORK" <<'PY'
 import json, sys
-work, size = sys.argv[1], int(sys.argv[2])
-peaks = dict(zip(["check", "tree", "a session's load"], map(int, sys.argv[3:6])))
+work = sys.argv[1]
 passed = failed = 0
 
 def line(ok, label, detail):
@@ -61,13 +92,33 @@ def line(ok, label, detail):
     failed += not ok
 
 for name, label, factor in [("check", "check", 3), ("tree", "tree > /dev/null", 3),
-                            ("save", "run with one edit and --save", 2)]:
-    results = {r["command"]: r for r in json.load(open(f"{work}/{name}.json"))["results"]}
-    t, f = results[name]["median"], results["floor"]["median"]
-    line(t <= factor * f, f"{label} within {factor}x its floor",
+                            ("save", "run with one edit and --save", 2),
+                            ("sorted", "check of the same content in sorted member order", 1.3),
+                            ("convert", "convert --length in --save", 2),
+                            ("import", "import --mode replace --save of one section", 2),
+                            ("diff", "diff of the file and an edited copy", 2)]:
+    try:
+        results = {r["command"]: r for r in json.load(open(f"{work}/{name}.json"))["results"]}
+        t, f = results[name]["median"], results["floor"]["median"]
+    except (OSError, KeyError, ValueError) as e:
+        line(False, f"{label} within {factor}x its floor", f"not measured ({e})")
+        continue
+    floor = "check of the editor's order" if name == "sorted" else "its floor"
+    line(t <= factor * f, f"{label} within {factor}x {floor}",
          f"{t:.3f} s vs {f:.3f} s (x{t / f:.2f})")
-for name, bytes_ in peaks.items():
-    line(bytes_ <= 2.5 * size, f"peak resident of {name} within 2.5x the file",
-         f"{bytes_ / 2**20:.1f} MiB, x{bytes_ / size:.2f} of {size / 2**20:.1f} MiB")
+peaks = {}
+for row in open(f"{work}/peaks"):
+    name, inputs, peak = row.split()
+    peaks[name] = (int(inputs), int(peak))
+for name, (inputs, peak) in peaks.items():
+    if name in ("compact", "sorted"):
+        continue
+    label = name.replace("---", " --").replace("-", " ")
+    line(peak <= 2.5 * inputs, f"peak resident of {label} within 2.5x what it reads",
+         f"{peak / 2**20:.1f} MiB, x{peak / inputs:.2f} of {inputs / 2**20:.1f} MiB")
+(_, compact), (_, sorted_) = peaks["compact"], peaks["sorted"]
+line(sorted_ <= 1.3 * compact, "peak of a check in sorted member order within 1.3x the editor's order",
+     f"{sorted_ / 2**20:.1f} MiB vs {compact / 2**20:.1f} MiB (x{sorted_ / compact:.2f})")
 print(f"whole-process targets: {passed} passed, {failed} failed")
+sys.exit(1 if failed else 0)
 PY

@@ -3,9 +3,10 @@
 #include <fast_float/fast_float.h>
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <unordered_set>
 
@@ -29,6 +30,49 @@ constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 
 std::string Child(const std::string& at, std::size_t index) {
   return at + "/" + std::to_string(index);
+}
+
+// A skip looks at eight bytes at a time for the few that matter.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+// The high bit of each byte of w that equals c; exact up to the first such byte (a borrow may
+// mark a later one).
+std::uint64_t BytesOf(std::uint64_t w, unsigned char c) {
+  const std::uint64_t x = w ^ (kOnes * c);
+  return (x - kOnes) & ~x & kHighs;
+}
+
+std::size_t FirstMarked(std::uint64_t marks) {
+  if constexpr (std::endian::native == std::endian::little)
+    return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+  else
+    return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+}
+
+// The first quote or bracket from p on; end when none.
+const char* NextStructural(const char* p, const char* end) {
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t folded = w | (kOnes * 0x20);  // '[' -> '{', ']' -> '}'
+    const std::uint64_t marks = BytesOf(w, '"') | BytesOf(folded, '{') | BytesOf(folded, '}');
+    if (marks) return p + FirstMarked(marks);
+  }
+  while (p < end && *p != '"' && *p != '[' && *p != ']' && *p != '{' && *p != '}') ++p;
+  return p;
+}
+
+// The quote that ends a string whose text starts at p, or a backslash before it; end when none.
+const char* StringEnd(const char* p, const char* end) {
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t marks = BytesOf(w, '"') | BytesOf(w, '\\');
+    if (marks) return p + FirstMarked(marks);
+  }
+  while (p < end && *p != '"' && *p != '\\') ++p;
+  return p;
 }
 
 // Members of the document and of a node, as bits of a set.
@@ -149,43 +193,31 @@ void StdFastLoader::SkipContainer() {
     _P = known->second;
     return;
   }
-  static constexpr auto kClass = [] {
-    std::array<unsigned char, 256> t{};
-    t[static_cast<unsigned char>('"')] = 1;
-    t[static_cast<unsigned char>('[')] = t[static_cast<unsigned char>('{')] = 2;
-    t[static_cast<unsigned char>(']')] = t[static_cast<unsigned char>('}')] = 3;
-    return t;
-  }();
   constexpr std::size_t kKept = 4096;  // bytes: rows of a section, nodes, not single rows
   constexpr std::size_t kDeepest = 4 * StdFileLoader::MaxDepth + 8;
   _Opens.clear();
-  const char* p = _P;
-  for (; p < _End; ++p) {
-    switch (kClass[static_cast<unsigned char>(*p)]) {
-      case 0:
-        continue;
-      case 1:
-        for (++p; p < _End && *p != '"'; ++p)
-          if (*p == '\\') Refuse();
-        if (p >= _End) Refuse();
-        continue;
-      case 2:
-        if (_Opens.size() >= kDeepest) Refuse();
-        _Opens.push_back(p);
-        continue;
-      default: {
-        const char* open = _Opens.back();
-        if ((*open == '[') != (*p == ']')) Refuse();
-        _Opens.pop_back();
-        if (static_cast<std::size_t>(p - open) >= kKept) _Skipped.emplace(open, p + 1);
-        if (_Opens.empty()) {
-          _P = p + 1;
-          return;
-        }
-      }
+  for (const char* p = _P;; ++p) {
+    p = NextStructural(p, _End);
+    if (p >= _End) Refuse();
+    if (*p == '"') {
+      p = StringEnd(p + 1, _End);
+      if (p >= _End || *p == '\\') Refuse();
+      continue;
+    }
+    if (*p == '[' || *p == '{') {
+      if (_Opens.size() >= kDeepest) Refuse();
+      _Opens.push_back(p);
+      continue;
+    }
+    const char* open = _Opens.back();
+    if ((*open == '[') != (*p == ']')) Refuse();
+    _Opens.pop_back();
+    if (static_cast<std::size_t>(p - open) >= kKept) _Skipped.emplace(open, p + 1);
+    if (_Opens.empty()) {
+      _P = p + 1;
+      return;
     }
   }
-  Refuse();
 }
 
 // A string without escapes, as its bytes in the text (escapes go the full loader's way).

@@ -344,6 +344,6 @@ std::string StdFileWriter::Write(const StdStoredStandard& stored) {
 void StdFileWriter::Write(const StdStoredStandard& stored, const Sink& sink) {
   StdFileWriter w(&stored);
   w._Sink = &sink;
-  w._Out.reserve((std::size_t(1) << 20) + 4096);
+  w._Out.reserve(4096);  // grows to a piece's size once, for a large standard only
   w.Document(stored.Skeleton());
 }

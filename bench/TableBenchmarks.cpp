@@ -117,36 +117,25 @@ void UndoCommitFloor(benchmark::State& state, int rows) {
   values.SetJournal(journal);
 }
 
-// The least putting a removed first row back needs: the row inserted at its place.
-void UndoRemoveFloor(benchmark::State& state, int rows) {
-  StdOpenStandard& open = OpenFor(rows);
-  ORKStandardValue& values = *open.Standard().Values();
-  const int section = values.FindSection(BenchDocument::SectionPath(kKey));
-  const std::vector<ORKStandardCellValue> first = values.ReadRow(section, 1);
-  ORKStandardValueJournal* journal = values.Journal();
-  values.SetJournal(nullptr);
-  for (auto _ : state) {
-    values.EraseRow(section, 1);
-    const auto start = Clock::now();
-    const HRESULT hr = values.InsertRow(section, 1, first);
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    if (FAILED(hr)) return state.SkipWithError("the row was not put back");
-  }
-  values.SetJournal(journal);
-}
-
 // The first row removed through the management panel as the window does it (one step), then
-// that step undone: the row put back at its place. Each figure times its own half.
-void RemoveAndUndo(benchmark::State& state, int rows, bool timeUndo) {
+// that step undone: the row put back at its place. Each figure times its own half; the floor of
+// the undo puts the row back straight into the table instead (the journal detached), right
+// after the same remove, so the table is as the undo finds it.
+enum class Half { Remove, Undo, UndoFloor };
+
+void RemoveAndUndo(benchmark::State& state, int rows, Half timed) {
   StdOpenStandard& open = OpenFor(rows);
   BenchEditor editor(open.Standard());
   if (!editor.Open(BenchDocument::SectionPath(kKey).c_str()))
     return state.SkipWithError("no management panel");
   auto* del = dynamic_cast<ORKDlgPushButton*>(ORKUserActions::Find(editor.Panel(), "DeleteButton"));
   StdHistory& history = open.History();
-  const int before = open.Standard().Values()->RowCount(
-      open.Standard().Values()->FindSection(BenchDocument::SectionPath(kKey).c_str()));
+  ORKStandardValue& values = *open.Standard().Values();
+  const int section = values.FindSection(BenchDocument::SectionPath(kKey).c_str());
+  const int before = values.RowCount(section);
   for (auto _ : state) {
+    const std::vector<ORKStandardCellValue> first =
+        timed == Half::UndoFloor ? values.ReadRow(section, 1) : std::vector<ORKStandardCellValue>();
     const auto start = Clock::now();
     history.Begin();
     const bool removed =
@@ -157,17 +146,26 @@ void RemoveAndUndo(benchmark::State& state, int rows, bool timeUndo) {
         ORKUserActions::PressOK(
             dynamic_cast<ORKDlgDialog*>(ORKUserActions::Find(editor.Panel(), "StyleDialog")));
     history.Commit();
+    bool undone = false;
+    ORKStandardValueJournal* journal = values.Journal();
+    if (timed == Half::UndoFloor) values.SetJournal(nullptr);
     const auto mid = Clock::now();
-    const bool undone = history.Undo();
+    if (timed == Half::UndoFloor)
+      undone = SUCCEEDED(values.InsertRow(section, 1, first));
+    else
+      undone = history.Undo();
     const auto end = Clock::now();
+    if (timed == Half::UndoFloor) {
+      values.SetJournal(journal);
+      history.Clear();
+    }
     state.SetIterationTime(
-        std::chrono::duration<double>(timeUndo ? end - mid : mid - start).count());
+        std::chrono::duration<double>(timed == Half::Remove ? mid - start : end - mid).count());
     if (!removed || !undone) return state.SkipWithError("the remove or its undo did not happen");
   }
   history.Clear();
-  const int after = open.Standard().Values()->RowCount(
-      open.Standard().Values()->FindSection(BenchDocument::SectionPath(kKey).c_str()));
-  if (after != before) state.SkipWithError("the section did not come back whole");
+  if (values.RowCount(section) != before)
+    state.SkipWithError("the section did not come back whole");
 }
 
 void Add(const std::string& name, auto fn, auto... args) {
@@ -186,7 +184,7 @@ void RegisterTableBenchmarks() {
     Add("TableOpen" + n, TableOpen, rows, kSmallScreen);
     if (rows > kScreen) Add("TableOpenScreen" + n, TableOpen, rows, kScreen);
     Add("TableEdit" + n, TableEdit, rows);
-    auto manual = [&](const std::string& name, auto fn, bool which) {
+    auto manual = [&](const std::string& name, auto fn, auto which) {
       benchmark::RegisterBenchmark(name.c_str(), fn, rows, which)
           ->Unit(benchmark::kMicrosecond)
           ->MinTime(0.1)
@@ -197,12 +195,10 @@ void RegisterTableBenchmarks() {
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(0.1)
         ->UseManualTime();
-    benchmark::RegisterBenchmark(("UndoRemoveFloor" + n).c_str(), UndoRemoveFloor, rows)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(0.1)
-        ->UseManualTime();
+
     manual("RedoCommit" + n, UndoCommit, true);
-    manual("TableRemove" + n, RemoveAndUndo, false);
-    manual("UndoRemove" + n, RemoveAndUndo, true);
+    manual("TableRemove" + n, RemoveAndUndo, Half::Remove);
+    manual("UndoRemove" + n, RemoveAndUndo, Half::Undo);
+    manual("UndoRemoveFloor" + n, RemoveAndUndo, Half::UndoFloor);
   }
 }

@@ -188,7 +188,7 @@ void StdFileWriter::Rows(const StdNode& node, const std::string& path, int inden
     else
       Row(node.Rows[static_cast<std::size_t>(i)]);
     _Out += i + 1 < count ? ",\n" : "\n";
-    if (_Sink && _Out.size() >= (std::size_t(1) << 20)) Spill(false);
+    if (_Sink && _Out.size() >= kPiece) Spill(false);
   }
   Indent(indent + 2);
   _Out += "]\n";
@@ -344,6 +344,6 @@ std::string StdFileWriter::Write(const StdStoredStandard& stored) {
 void StdFileWriter::Write(const StdStoredStandard& stored, const Sink& sink) {
   StdFileWriter w(&stored);
   w._Sink = &sink;
-  w._Out.reserve(4096);  // grows to a piece's size once, for a large standard only
+  w._Out.reserve(kPiece + 4096);
   w.Document(stored.Skeleton());
 }

@@ -17,10 +17,11 @@ class StdFileWriter {
   // Throw StdEditError (exit 2) for a value no file can hold (a non-finite number, bad UTF-8).
   static std::string Write(const StdDocument& document);
   static std::string Write(const StdStoredStandard& stored);
-  // The same text to sink in pieces of about a mebibyte, each but the last a multiple of 8 bytes
+  // The same text to sink in pieces of about kPiece bytes, each but the last a multiple of 8 bytes
   // long (so StdFileIdentity::Hash of the pieces in turn is that of the whole). A throw leaves
   // some pieces given.
   using Sink = std::function<void(std::string_view)>;
+  static constexpr std::size_t kPiece = std::size_t(64) << 10;  // stays in the cache
   static void Write(const StdStoredStandard& stored, const Sink& sink);
   static std::string Number(double value);
 

@@ -41,7 +41,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Export->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   _Export->add_option("--format", _Format, "csv (the default) or tsv")
       ->check(CLI::IsMember({"csv", "tsv"}));
-  _Export->add_option("-o,--output", _Output, "write to OUT instead of standard output");
+  _Export->add_option(
+      "-o,--output", _Output,
+      "write to OUT instead of standard output (which shows control characters as escapes)");
 
   _Import = app.add_subcommand(
       "import",

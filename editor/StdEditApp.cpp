@@ -26,6 +26,7 @@
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
 #include "StdRegistryPrinter.h"
+#include "StdSafeOutput.h"
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
@@ -237,10 +238,7 @@ int ParseFailed(CLI::App& app, const CLI::ParseError& e, int argc, char** argv, 
   return code == 0 ? 0 : StdEditError::BadInput;
 }
 
-}  // namespace
-
-int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
-                     std::ostream& err) {
+int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "stdedit: looks at and changes hole, shell and thickness standards with the TorvexUI "
       "editors.\n"
@@ -354,4 +352,13 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
     return e.ExitCode();
   }
+}
+}  // namespace
+
+int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
+                     std::ostream& err) {
+  // Whatever a command prints reaches the terminal only through these.
+  StdSafeOutput safeOut(out);
+  StdSafeOutput safeErr(err);
+  return Command(argc, argv, in, safeOut.Stream(), safeErr.Stream());
 }

@@ -12,8 +12,11 @@ void Code(std::string& out, const char* format, unsigned value) {
 }
 }  // namespace
 
-std::string StdSafeText::Write(std::string_view text, std::size_t limit, bool quoted) {
+std::string StdSafeText::Write(std::string_view text, std::size_t limit, Form form) {
+  const bool quoted = form == Form::Quoted;
+  const bool lines = form == Form::Lines;
   std::string out;
+  out.reserve(text.size());
   if (quoted) out += '"';
   std::size_t shown = 0;
   for (std::size_t i = 0; i < text.size(); ++shown) {
@@ -32,6 +35,8 @@ std::string StdSafeText::Write(std::string_view text, std::size_t limit, bool qu
       Code(out, "\\u%04x", static_cast<unsigned char>(text[i + 1]));  // C1
     } else if (n > 1) {
       out.append(text.substr(i, n));
+    } else if (lines && (c == '\n' || c == '\t')) {
+      out += static_cast<char>(c);
     } else if (c == '\n') {
       out += "\\n";
     } else if (c == '\t') {
@@ -72,13 +77,17 @@ std::string StdSafeText::Json(std::string_view dumped) {
 }
 
 std::string StdSafeText::Escape(std::string_view text) {
-  return Write(text, std::string_view::npos, false);
+  return Write(text, std::string_view::npos, Form::Plain);
+}
+
+std::string StdSafeText::Lines(std::string_view text) {
+  return Write(text, std::string_view::npos, Form::Lines);
 }
 
 std::string StdSafeText::Cut(std::string_view text, std::size_t limit) {
-  return Write(text, limit, false);
+  return Write(text, limit, Form::Plain);
 }
 
 std::string StdSafeText::Quote(std::string_view text, std::size_t limit) {
-  return Write(text, limit, true);
+  return Write(text, limit, Form::Quoted);
 }

@@ -1,7 +1,5 @@
 #include "StdCsvImport.h"
 
-#include <fast_float/fast_float.h>
-
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "ORKUnitTable.h"
 #include "StdCsvReader.h"
 #include "StdDataColumns.h"
+#include "StdDecimal.h"
 #include "StdEditError.h"
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
@@ -237,10 +236,10 @@ void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const F
   double value = 0;
   std::string unit;
   // Most cells hold a plain decimal in the header's unit; the other forms go through number entry.
-  auto [end, ec] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
-  const bool plain = ec == std::errc() && end == text.data() + text.size() &&
-                     std::isfinite(value) && text.find_first_of("iInN") == std::string_view::npos;
-  if (!plain) {
+  const StdDecimal::Verdict verdict = StdDecimal::Read(text, value);
+  if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
+    fail(StdDecimal::Why(verdict, text));
+  if (verdict != StdDecimal::Verdict::Number) {
     std::optional<StdTypedNumber> typed =
         StdNumberEntry::Read(std::string(text), why, DecimalComma);
     if (!typed) fail(why);

@@ -125,8 +125,7 @@ FileColumn Planner::Column(int line, const StdCsvField& f) const {
         "unknown column " + StdSafeText::Quote(fc.Header) + "; the section's columns are ";
     what += _Columns.Names();
     what += " (map it with --map " + StdSafeText::Quote(name + "=COLUMN") +
-            " or leave it out with --ignore ";
-    what += name + "\")";
+            " or leave it out with --ignore " + StdSafeText::Quote(name) + ")";
     Fail(line, f.Column, what);
   }
   const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(target - 1)];
@@ -352,6 +351,20 @@ StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
   return plan;
 }
 
+// A map that sends a header to no column of the section is a mistake in the map, whether or
+// not the file has that header: said as such, not as an unknown column of the file.
+void CheckMapTargets(const StdImportOptions& options, const StdDataColumns& columns) {
+  for (const auto& [from, to] : options.Map) {
+    const std::string target = SplitUnit(to).first;
+    if (columns.Find(target) != 0) continue;
+    std::string what = "the header map sends " + StdSafeText::Quote(from) + " to " +
+                       StdSafeText::Quote(target) + ", which is no column of " +
+                       StdSafeText::Escape(columns.Path) + "; its columns are ";
+    what += columns.Names();
+    throw StdEditError(StdEditError::BadInput, what);
+  }
+}
+
 struct Snapshot {
   int Rows = 0;
   std::vector<std::vector<ORKStandardCellValue>> Cells;
@@ -382,8 +395,8 @@ StdImportOptions::Mode StdImportOptions::ModeOf(const std::string& word) {
   if (word == "merge") return Mode::Merge;
   if (word == "replace") return Mode::Replace;
   if (word == "append") return Mode::Append;
-  throw StdEditError(StdEditError::BadInput,
-                     "--mode " + word + ": the modes are merge, replace and append");
+  throw StdEditError(StdEditError::BadInput, "--mode " + StdSafeText::Quote(word) +
+                                                 ": the modes are merge, replace and append");
 }
 
 void StdImportOptions::AddMap(const std::string& pairs, const std::string& where) {
@@ -440,6 +453,7 @@ StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string&
                          "no " + std::string(magnitude) + " unit " + StdSafeText::Quote(unit) +
                              "; there are " + StdNumberEntry::AcceptedUnits(magnitude, false));
   StdDataColumns columns = StdDataColumns::Of(open, section);
+  CheckMapTargets(options, columns);
   const std::vector<StdCsvRecord> records = StdCsvReader::Read(csv, label);
   Planner planner(open, label, options, std::move(columns));
   if (StdCsvReader::Separator(csv) == ';') planner.DecimalComma = ',';

@@ -67,6 +67,7 @@ class Scanner {
   void Quoted(StdCsvField& field);
   void Plain(StdCsvField& field);
   void RequireUtf8(const StdCsvField& field, int line) const;
+  [[noreturn]] void FailBareReturn(int column) const;
 
   const std::string& _Text;
   const std::string& _Label;
@@ -91,6 +92,7 @@ void Scanner::Quoted(StdCsvField& field) {
     field.Text += c;
   }
   RequireUtf8(field, openedAt);
+  if (Peek() == '\r' && !LineEndsHere()) FailBareReturn(field.Column);
   if (!AtEnd() && Peek() != _Separator && !LineEndsHere())
     Fail(_Line, field.Column, "text after the closing quote of a field");
 }
@@ -99,12 +101,23 @@ void Scanner::Plain(StdCsvField& field) {
   const std::size_t start = _At;
   while (!AtEnd() && Peek() != _Separator && Peek() != '\n') {
     if (Peek() == '"') Fail(_Line, field.Column, "a quote inside a field that is not quoted");
+    if (Peek() == '\r' && !LineEndsHere()) FailBareReturn(field.Column);
     ++_At;
   }
   std::size_t end = _At;
   if (end > start && _Text[end - 1] == '\r' && (AtEnd() || Peek() == '\n')) --end;
   field.Text.assign(_Text, start, end - start);
   RequireUtf8(field, _Line);
+}
+
+// A carriage return that ends no line: most often a file whose every line ends with one alone.
+void Scanner::FailBareReturn(int column) const {
+  Fail(_Line, column,
+       _Text.find('\n') == std::string::npos
+           ? "the lines end with a carriage return alone (CR, as old Mac programs write them); "
+             "save the file with LF or CRLF line ends"
+           : "a carriage return alone inside a field that is not quoted (lines end with LF or "
+             "CRLF; quote the field to keep it)");
 }
 
 // A cell is stored as text of the standard, which is UTF-8: a byte of another encoding (a

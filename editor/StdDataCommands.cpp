@@ -104,13 +104,14 @@ int StdDataCommands::Import(std::ostream& out) {
   StdImportOptions options;
   options.How = StdImportOptions::ModeOf(_Mode);
   for (const std::string& m : _Map) options.AddMap(m, "--map");
-  if (!_MapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(_MapFile), _MapFile);
+  if (!_MapFile.empty())
+    options.AddMapFile(StdFileLoader::ReadFile(_MapFile, "a map file"), _MapFile);
   options.Ignore.insert(options.Ignore.end(), _Ignore.begin(), _Ignore.end());
   options.LengthUnit = _Length;
   options.AngleUnit = _Angle;
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const StdImportPlan plan =
-      StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv), csv, options);
+      StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv, "a CSV file"), csv, options);
   StdCsvImport::Apply(*open, plan);
   open->SaveTo(target);
   out << StdCsvImport::Summary(plan) << '\n';

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "StdSafeText.h"
 
@@ -78,6 +79,20 @@ StdDecimal::Verdict StdDecimal::Judge(std::string_view text, double value) {
   const std::string_view mantissa = text.substr(0, std::min(end, text.size()));
   if (value == 0 && NonZeroDigit(mantissa)) return Verdict::TooSmall;
   return Verdict::Number;
+}
+
+std::string StdDecimal::Shown(double value) {
+  if (value == 0) value = 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
+
+std::string StdDecimal::Exact(double value) {
+  if (value == 0) value = 0;
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : Shown(value);
 }
 
 std::string StdDecimal::Why(Verdict verdict, std::string_view text) {

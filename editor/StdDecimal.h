@@ -16,4 +16,9 @@ class StdDecimal {
   static Verdict Judge(std::string_view text, double value);
   // Why a number too large or too small is refused, quoting it (cut).
   static std::string Why(Verdict verdict, std::string_view text);
+  // A number for a person, as the window's spin boxes show it: fifteen significant digits, in
+  // the exponent form when it has more places than that (1e+300, not 301 digits); no "-0".
+  static std::string Shown(double value);
+  // The shortest text that reads back as the same double, for another program to read.
+  static std::string Exact(double value);
 };

@@ -17,6 +17,7 @@
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
 #include "StdDataCommands.h"
+#include "StdDecimal.h"
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
@@ -204,8 +205,9 @@ int StartWindow(const Options& o) {
                            "then configure and build again with -DORK_BUILD_GUI=ON");
   std::vector<std::string> args = {program};
   if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
-  if (o.Resolution > 0) args.insert(args.end(), {"--resolution", std::to_string(o.Resolution)});
-  if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
+  // Passed on exactly: std::to_string would write 1e-12 as 0.000000.
+  if (o.Resolution > 0) args.insert(args.end(), {"--resolution", StdDecimal::Exact(o.Resolution)});
+  if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", StdDecimal::Exact(o.UpperLimit)});
   if (!o.Args.empty()) args.push_back(o.Args.front());
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);

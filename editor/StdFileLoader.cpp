@@ -58,7 +58,7 @@ StdLoadedFile StdFileLoader::LoadFile(const std::string& path) {
   return LoadText(ReadFile(path), path);
 }
 
-std::string StdFileLoader::ReadFile(const std::string& path) {
+std::string StdFileLoader::ReadFile(const std::string& path, const char* kind) {
   auto fail = [&](const std::string& what) {
     throw StdEditError(StdEditError::BadInput, path + ": " + what);
   };
@@ -78,10 +78,10 @@ std::string StdFileLoader::ReadFile(const std::string& path) {
           : S_ISFIFO(st.st_mode)                       ? "a FIFO"
           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
                                                        : "not a regular file") +
-         ", not a standards file");
+         ", not " + kind);
   if (st.st_size > MaxFileBytes)
     fail("is " + std::to_string(st.st_size) + " bytes, more than the " +
-         std::to_string(MaxFileBytes) + " a standards file may have");
+         std::to_string(MaxFileBytes) + " " + kind + " may have");
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(st.st_size));
   std::size_t done = 0;
@@ -89,8 +89,8 @@ std::string StdFileLoader::ReadFile(const std::string& path) {
     if (done == bytes.size()) {
       // The file may have grown since: read on, within the limit.
       if (bytes.size() >= static_cast<std::size_t>(MaxFileBytes))
-        fail("grew beyond the " + std::to_string(MaxFileBytes) +
-             " bytes a standards file may have while it was read");
+        fail("grew beyond the " + std::to_string(MaxFileBytes) + " bytes " + kind +
+             " may have while it was read");
       bytes.resize(std::min<std::size_t>(bytes.size() + 65536, MaxFileBytes + 1));
     }
     const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);

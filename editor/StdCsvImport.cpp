@@ -61,7 +61,8 @@ class Planner {
     throw StdEditError::InFile(_Label, std::to_string(line) + ":" + std::to_string(column), what);
   }
   void Header(const StdCsvRecord& header);
-  int Target(const std::string& header, const std::string& name, std::string& unit) const;
+  int Target(const std::string& header, const std::string& name, std::string& unit,
+             std::string& mapped) const;
   FileColumn Column(int line, const StdCsvField& f) const;
   int Match(const StdCsvRecord& record, std::unordered_map<std::string_view, int>& names) const;
   void NeedDiameter(const StdCsvRecord& record) const;
@@ -96,17 +97,19 @@ std::string Planner::DefaultUnit(StdDataKind kind) const {
 }
 
 // The section column a file header feeds, through --ignore and --map; 0 when left out. unit
-// takes a unit the map gives.
-int Planner::Target(const std::string& header, const std::string& name, std::string& unit) const {
+// takes a unit the map gives, mapped the column the map names.
+int Planner::Target(const std::string& header, const std::string& name, std::string& unit,
+                    std::string& mapped) const {
   auto named = [&header, &name](const std::string& key) { return key == header || key == name; };
   for (const std::string& i : _Options.Ignore)
     if (named(i)) return -1;
   std::string target = name;
   for (const auto& [from, to] : _Options.Map) {
     if (!named(from)) continue;
-    auto mapped = SplitUnit(to);
-    target = mapped.first;
-    if (!mapped.second.empty()) unit = mapped.second;
+    auto split = SplitUnit(to);
+    target = split.first;
+    mapped = target;
+    if (!split.second.empty()) unit = split.second;
   }
   return _Columns.Find(target);
 }
@@ -117,9 +120,18 @@ FileColumn Planner::Column(int line, const StdCsvField& f) const {
   auto split = SplitUnit(f.Text);
   const std::string& name = split.first;
   std::string unit = split.second;
-  const int target = Target(fc.Header, name, unit);
+  std::string mapped;
+  const int target = Target(fc.Header, name, unit, mapped);
   if (target < 0) return fc;
   fc.Target = target;
+  // A header the map sends to no column is a mistake in the map, not in the file.
+  if (target == 0 && !mapped.empty()) {
+    std::string what = "the header map sends " + StdSafeText::Quote(fc.Header) + " to " +
+                       StdSafeText::Quote(mapped) + ", which is no column of " +
+                       StdSafeText::Escape(_Columns.Path) + "; its columns are ";
+    what += _Columns.Names();
+    Fail(line, f.Column, what);
+  }
   if (target == 0) {
     std::string what =
         "unknown column " + StdSafeText::Quote(fc.Header) + "; the section's columns are ";
@@ -351,20 +363,6 @@ StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
   return plan;
 }
 
-// A map that sends a header to no column of the section is a mistake in the map, whether or
-// not the file has that header: said as such, not as an unknown column of the file.
-void CheckMapTargets(const StdImportOptions& options, const StdDataColumns& columns) {
-  for (const auto& [from, to] : options.Map) {
-    const std::string target = SplitUnit(to).first;
-    if (columns.Find(target) != 0) continue;
-    std::string what = "the header map sends " + StdSafeText::Quote(from) + " to " +
-                       StdSafeText::Quote(target) + ", which is no column of " +
-                       StdSafeText::Escape(columns.Path) + "; its columns are ";
-    what += columns.Names();
-    throw StdEditError(StdEditError::BadInput, what);
-  }
-}
-
 struct Snapshot {
   int Rows = 0;
   std::vector<std::vector<ORKStandardCellValue>> Cells;
@@ -453,7 +451,6 @@ StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string&
                          "no " + std::string(magnitude) + " unit " + StdSafeText::Quote(unit) +
                              "; there are " + StdNumberEntry::AcceptedUnits(magnitude, false));
   StdDataColumns columns = StdDataColumns::Of(open, section);
-  CheckMapTargets(options, columns);
   const std::vector<StdCsvRecord> records = StdCsvReader::Read(csv, label);
   Planner planner(open, label, options, std::move(columns));
   if (StdCsvReader::Separator(csv) == ';') planner.DecimalComma = ',';

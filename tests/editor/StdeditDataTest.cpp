@@ -346,7 +346,7 @@ TEST(DataCommands, ImportMessagesNameTheRealCauseAndCutWhatTheyQuote) {
       {"Name,Diameter\nM3,3\r4\n", {}, "in.csv: 2:2: a carriage return alone inside a field"},
       {"Name,Normal\nM3,3\n",
        {"--map", "Normal=Nope"},
-       "the header map sends \"Normal\" to \"Nope\", which is no column of "
+       "in.csv: 1:2: the header map sends \"Normal\" to \"Nope\", which is no column of "
        "TorvexMetric/CounterBoredHoleValues; its columns are Name, Diameter"},
       {"Name,Diameter\nM3,3\n", {"--map-file", folder}, folder + ": is a folder, not a map file"},
       {"Name,Dia x\nM3,3\n", {}, "or leave it out with --ignore \"Dia x\")"},

@@ -15,6 +15,7 @@
 
 #include "ORKIStandardValue.h"
 #include "ORKUnitTable.h"
+#include "StdCommandFiles.h"
 #include "StdEditError.h"
 #include "StdJsonReader.h"
 #include "StdLateTypes.h"
@@ -79,6 +80,7 @@ std::string StdFileLoader::ReadFile(const std::string& path) {
           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
                                                        : "not a regular file") +
          ", not a standards file");
+  StdCommandFiles::Read(st, path);
   const std::string limit =
       " bytes a standards file may have (less than 2 GiB: " + std::to_string(MaxFileBytes) + ")";
   if (st.st_size > MaxFileBytes) fail("is " + std::to_string(st.st_size) + " bytes, more than the" + limit);

@@ -80,8 +80,7 @@ TEST(SessionPrompt, CtrlDAsksAsQuitDoesAndCtrlCClearsTheLine) {
   ASSERT_TRUE(t.WaitFor("committed M3")) << t.Output();
   // The committed change is not saved: Ctrl-D asks whether to leave without it, and a second
   // one at that question leaves.
-  ASSERT_TRUE(t.WaitFor("changes that are not saved")) << t.Output();
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
+  ASSERT_TRUE(t.WaitFor(kLeave)) << t.Output();
   ASSERT_TRUE(t.WaitForLineEditor()) << t.Output();
   t.Type("\x04");
   EXPECT_EQ(t.Exit(), 0) << t.Output();

@@ -83,7 +83,8 @@ std::string StdFileLoader::ReadFile(const std::string& path) {
   StdCommandFiles::Read(st, path);
   const std::string limit =
       " bytes a standards file may have (less than 2 GiB: " + std::to_string(MaxFileBytes) + ")";
-  if (st.st_size > MaxFileBytes) fail("is " + std::to_string(st.st_size) + " bytes, more than the" + limit);
+  if (st.st_size > MaxFileBytes)
+    fail("is " + std::to_string(st.st_size) + " bytes, more than the" + limit);
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(st.st_size));
   constexpr auto Max = static_cast<std::size_t>(MaxFileBytes);

@@ -89,7 +89,9 @@ void PauseForTest(const std::string& path) {
   const std::string said = "stdedit: test hook: save paused before replacing " + path + "\n";
   if (write(STDERR_FILENO, said.data(), said.size()) < 0) return;
   char byte = 0;
-  while (read(STDIN_FILENO, &byte, 1) > 0 || errno == EINTR) {
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, &byte, 1);
+    if (n == 0 || (n < 0 && errno != EINTR)) return;
   }
 }
 
@@ -111,16 +113,19 @@ int LockUnchanged(const std::string& path, const StdSaveTarget& t,
   lock.l_whence = SEEK_SET;
   if (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
     const int error = errno;
-    close(fd);
-    if (error == EAGAIN || error == EACCES) ChangedOnDisk(path, "another save is replacing it now");
-    Fail(path, "cannot lock the file to replace it", error);
+    // A file system without such locks still gets the check below, only not made exclusive.
+    if (error != ENOLCK && error != EINVAL && error != EOPNOTSUPP) {
+      close(fd);
+      if (error == EAGAIN || error == EACCES)
+        ChangedOnDisk(path, "another save is replacing it now");
+      Fail(path, "cannot lock the file to replace it", error);
+    }
   }
   struct stat locked {};
   struct stat named {};
   std::string why = expected.Changed(path);
-  if (why.empty() &&
-      (fstat(fd, &locked) != 0 || lstat(t.Path().c_str(), &named) != 0 ||
-       locked.st_dev != named.st_dev || locked.st_ino != named.st_ino))
+  if (why.empty() && (fstat(fd, &locked) != 0 || lstat(t.Path().c_str(), &named) != 0 ||
+                      locked.st_dev != named.st_dev || locked.st_ino != named.st_ino))
     why = "another file took its place";
   if (!why.empty()) {
     close(fd);
@@ -130,21 +135,26 @@ int LockUnchanged(const std::string& path, const StdSaveTarget& t,
 }
 }  // namespace
 
-void StdFileSaver::Save(const std::string& path, const std::string& bytes,
-                        const StdFileIdentity* expected) {
-  const StdSaveTarget t = StdSaveTarget::Resolve(path);
+namespace {
+// Whether the save may go on at all, before anything is written.
+void MayReplace(const std::string& path, const StdSaveTarget& t, const StdFileIdentity* expected) {
   if (expected) {
-    // Refused before anything is written when it is already plain; checked again under the lock.
+    // Refused at once when it is plain already; checked again under the lock.
     const std::string why = t.Exists() ? expected->Changed(path) : "it was removed";
     if (!why.empty()) ChangedOnDisk(path, why);
-  } else if (t.Exists()) {
-    const std::string input = StdCommandFiles::ReadAs(t.Status());
-    if (!input.empty())
-      throw StdEditError(StdEditError::Refused,
-                         path + ": cannot write: it is " + input +
-                             ", which this command reads, and would be lost: write elsewhere");
+    return;
   }
-  RemoveStale(t);
+  if (!t.Exists()) return;
+  const std::string input = StdCommandFiles::ReadAs(t.Status());
+  if (!input.empty())
+    throw StdEditError(StdEditError::Refused,
+                       path + ": cannot write: it is " + input +
+                           ", which this command reads, and would be lost: write elsewhere");
+}
+
+// The new contents, whole and on disk, in a temporary file beside the target; its name.
+std::string WriteTemporary(const std::string& path, const StdSaveTarget& t,
+                           const std::string& bytes) {
   std::string pattern = t.Folder() + "/." + t.Base() + ".tmp-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
@@ -175,6 +185,16 @@ void StdFileSaver::Save(const std::string& path, const std::string& bytes,
     unlink(temp.c_str());
     Fail(path, "cannot close", error);
   }
+  return temp;
+}
+}  // namespace
+
+void StdFileSaver::Save(const std::string& path, const std::string& bytes,
+                        const StdFileIdentity* expected) {
+  const StdSaveTarget t = StdSaveTarget::Resolve(path);
+  MayReplace(path, t, expected);
+  RemoveStale(t);
+  const std::string temp = WriteTemporary(path, t, bytes);
   int lock = -1;
   if (expected) {
     try {

@@ -75,9 +75,9 @@ class StdOpenStandard {
   unsigned long long _Revision = 0;  // of the host's table when opened or saved over its file
   bool _FileBehind = false;          // changes saved elsewhere only
   std::string _Real;                 // the file's absolute name, links followed, when it was opened
-  std::string _Location;             // the absolute name it was opened by, its own link not followed
+  std::string _Location;  // the absolute name it was opened by, its own link not followed
   StdFileIdentity _Identity;
-  StdCommandFiles::Hold _Held;       // its file counts as read: nothing else is written over it
+  StdCommandFiles::Hold _Held;  // its file counts as read: nothing else is written over it
   std::unique_ptr<StdFileLock> _Lock;
   std::unique_ptr<StdHistory> _History;  // the table's journal while the standard is open
 };

@@ -1,9 +1,9 @@
 // stdedit: the standards editor program.
+#include <unistd.h>
+
 #include <csignal>
 #include <exception>
 #include <iostream>
-
-#include <unistd.h>
 
 #include "StdEditApp.h"
 #include "StdOutputBuffer.h"

@@ -213,8 +213,7 @@ TEST(StdFileLoader, ReadsOnlyRegularFilesOfASensibleSize) {
     return path;
   };
   const off_t gib2 = 2LL * 1024 * 1024 * 1024;
-  const std::string limit =
-      " bytes a standards file may have (less than 2 GiB: 2147483647)";
+  const std::string limit = " bytes a standards file may have (less than 2 GiB: 2147483647)";
   const struct {
     std::string Path;
     std::string Expected;

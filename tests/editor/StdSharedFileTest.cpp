@@ -177,15 +177,16 @@ TEST(SharedFile, OfTwoOverlappingSavesOneIsRefused) {
   SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleValueFormat");
   TempFolder dir;
   const std::string path = dir.Write("mini.json", MiniStandard::Text());
-  const std::string first = dir.Write(
-      "first.txt", "select CounterBoredHoleValues/M3\nset CBDepthSpinner 3.1\ncommit\n");
-  const std::string second = dir.Write(
-      "second.txt", "select CounterBoredHoleValues/M4\nset CBDepthSpinner 4.2\ncommit\n");
+  const std::string first =
+      dir.Write("first.txt", "select CounterBoredHoleValues/M3\nset CBDepthSpinner 3.1\ncommit\n");
+  const std::string second =
+      dir.Write("second.txt", "select CounterBoredHoleValues/M4\nset CBDepthSpinner 4.2\ncommit\n");
   ASSERT_EQ(setenv("STDEDIT_TEST_SAVE_PAUSE", "1", 1), 0);
   StdeditTalk paused({"run", path, first, "--in-place"});
   unsetenv("STDEDIT_TEST_SAVE_PAUSE");
   const std::string said = paused.Await("save paused");
-  ASSERT_NE(said.find("stdedit: test hook: save paused before replacing " + path), std::string::npos)
+  ASSERT_NE(said.find("stdedit: test hook: save paused before replacing " + path),
+            std::string::npos)
       << said;
 
   const StdeditResult late = StdeditProcess::Run({"run", path, second, "--in-place"});

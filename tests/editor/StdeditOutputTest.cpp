@@ -36,7 +36,8 @@ TEST(CommandOutput, AnOutputOverAFileTheCommandReadsIsRefused) {
   ASSERT_EQ(exported.ExitCode, 0) << exported.Err;
   const std::string csv = dir.Write("rows.csv", exported.Out);
   const std::string map = dir.Write("map.txt", "Name=Name\n");
-  const std::string exportScript = dir.Write("export.txt", "export " + kSection + " " + standard + "\n");
+  const std::string exportScript =
+      dir.Write("export.txt", "export " + kSection + " " + standard + "\n");
   const std::string selectScript = dir.Write("select.txt", "select " + kSection + "/M3\n");
   const std::string reads = ", which this command reads, and would be lost: write elsewhere";
   const struct {
@@ -45,13 +46,21 @@ TEST(CommandOutput, AnOutputOverAFileTheCommandReadsIsRefused) {
     std::string Output;  // standard output appended to this file
     std::string Says;
   } cases[] = {
-      {"export -o the standard", {"export", standard, kSection, "-o", standard}, "",
+      {"export -o the standard",
+       {"export", standard, kSection, "-o", standard},
+       "",
        standard + ": cannot write: it is " + standard + reads},
-      {"export -o a link to it", {"export", standard, kSection, "-o", link}, "",
+      {"export -o a link to it",
+       {"export", standard, kSection, "-o", link},
+       "",
        link + ": cannot write: it is " + standard + reads},
-      {"a script's export over its standard", {"run", standard, exportScript}, "",
+      {"a script's export over its standard",
+       {"run", standard, exportScript},
+       "",
        exportScript + ":1: " + standard + ": cannot write: it is " + standard + reads},
-      {"--save over the script", {"run", standard, selectScript, "--save", selectScript}, "",
+      {"--save over the script",
+       {"run", standard, selectScript, "--save", selectScript},
+       "",
        selectScript + ": cannot write: it is " + selectScript + reads},
       {"--save over the rows imported",
        {"import", standard, kSection, csv, "--save", csv},
@@ -61,10 +70,14 @@ TEST(CommandOutput, AnOutputOverAFileTheCommandReadsIsRefused) {
        {"import", standard, kSection, csv, "--map-file", map, "--save", map},
        "",
        map + ": cannot write: it is " + map + reads},
-      {"export into standard output appended to the standard", {"export", standard, kSection},
-       standard, standard + ": cannot read it: standard output goes into this file"},
-      {"table into standard output appended to the standard", {"table", link, kSection},
-       standard, link + ": cannot read it: standard output goes into this file"},
+      {"export into standard output appended to the standard",
+       {"export", standard, kSection},
+       standard,
+       standard + ": cannot read it: standard output goes into this file"},
+      {"table into standard output appended to the standard",
+       {"table", link, kSection},
+       standard,
+       link + ": cannot read it: standard output goes into this file"},
   };
   const std::map<std::string, std::string> before = Contents(dir);
   for (const auto& c : cases) {

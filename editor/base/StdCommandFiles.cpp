@@ -1,23 +1,26 @@
 #include "StdCommandFiles.h"
 
-#include <unistd.h>
-
 #include <algorithm>
+#include <vector>
 
 #include "StdEditError.h"
 
 namespace {
 struct Entry {
   unsigned long Id;
-  dev_t Device;
-  ino_t Inode;
+  StdCommandFiles::File File;
   std::string Name;
 };
+
+bool Same(const StdCommandFiles::File& a, const StdCommandFiles::File& b) {
+  return a.Device == b.Device && a.Inode == b.Inode;
+}
 
 struct Record {
   std::vector<Entry> Entries;
   unsigned long NextId = 1;
   int Commands = 0;  // running (nested) commands
+  std::optional<StdCommandFiles::File> Output;
   std::vector<StdCommandFiles::Hold> CommandHolds;
 };
 
@@ -27,10 +30,10 @@ Record& Files() {
 }
 }  // namespace
 
-StdCommandFiles::Hold::Hold(const struct stat& st, const std::string& name) {
+StdCommandFiles::Hold::Hold(File file, const std::string& name) {
   Record& r = Files();
   _Id = r.NextId++;
-  r.Entries.push_back({_Id, st.st_dev, st.st_ino, name});
+  r.Entries.push_back({_Id, file, name});
 }
 
 StdCommandFiles::Hold::~Hold() {
@@ -51,28 +54,31 @@ StdCommandFiles::Hold& StdCommandFiles::Hold::operator=(Hold&& other) noexcept {
   return *this;
 }
 
-StdCommandFiles::Command::Command() { ++Files().Commands; }
+StdCommandFiles::Command::Command(std::optional<File> output) {
+  Record& r = Files();
+  if (r.Commands++ == 0) r.Output = output;
+}
 
 StdCommandFiles::Command::~Command() {
   Record& r = Files();
-  if (--r.Commands == 0) r.CommandHolds.clear();
+  if (--r.Commands > 0) return;
+  r.CommandHolds.clear();
+  r.Output.reset();
 }
 
-void StdCommandFiles::Read(const struct stat& st, const std::string& name) {
+void StdCommandFiles::Read(File file, const std::string& name) {
   Record& r = Files();
   if (r.Commands == 0) return;
-  struct stat out {};
-  if (fstat(STDOUT_FILENO, &out) == 0 && S_ISREG(out.st_mode) && out.st_dev == st.st_dev &&
-      out.st_ino == st.st_ino)
+  if (r.Output && Same(*r.Output, file))
     throw StdEditError(StdEditError::Refused,
                        name +
                            ": cannot read it: standard output goes into this file, and would be "
                            "written into what is read; send the output elsewhere");
-  r.CommandHolds.emplace_back(st, name);
+  r.CommandHolds.emplace_back(file, name);
 }
 
-std::string StdCommandFiles::ReadAs(const struct stat& st) {
+std::string StdCommandFiles::ReadAs(File file) {
   for (const Entry& e : Files().Entries)
-    if (e.Device == st.st_dev && e.Inode == st.st_ino) return e.Name;
+    if (Same(e.File, file)) return e.Name;
   return {};
 }

@@ -80,7 +80,7 @@ std::string StdFileLoader::ReadFile(const std::string& path) {
           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
                                                        : "not a regular file") +
          ", not a standards file");
-  StdCommandFiles::Read(st, path);
+  StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
   const std::string limit =
       " bytes a standards file may have (less than 2 GiB: " + std::to_string(MaxFileBytes) + ")";
   if (st.st_size > MaxFileBytes)
@@ -125,7 +125,7 @@ StdLoadedFile StdFileLoader::LoadText(std::string_view text, const std::string& 
   StdJsonTree tree = StdJsonReader::Parse(text, label);
   StdFileLoader loader(label);
   StdLoadedFile file;
-  file.Document = loader.ReadDocument(tree.Root());
+  file.Document = loader.ReadDocument(StdJsonValue(tree, tree.RootNode()));
   file.Bytes = std::string(text);
   file.Label = label;
   return file;

@@ -145,7 +145,7 @@ void MayReplace(const std::string& path, const StdSaveTarget& t, const StdFileId
     return;
   }
   if (!t.Exists()) return;
-  const std::string input = StdCommandFiles::ReadAs(t.Status());
+  const std::string input = StdCommandFiles::ReadAs({t.Status().st_dev, t.Status().st_ino});
   if (!input.empty())
     throw StdEditError(StdEditError::Refused,
                        path + ": cannot write: it is " + input +

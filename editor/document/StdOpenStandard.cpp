@@ -49,7 +49,7 @@ std::string Real(const std::string& path) {
 StdCommandFiles::Hold HoldOf(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return {};
-  return StdCommandFiles::Hold(st, path);
+  return StdCommandFiles::Hold({st.st_dev, st.st_ino}, path);
 }
 }  // namespace
 

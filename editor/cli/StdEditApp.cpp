@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,7 +90,7 @@ std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstrea
   if (!file || stat(path.c_str(), &st) != 0)
     throw StdEditError(StdEditError::BadInput,
                        path + ": cannot read the script: " + std::strerror(errno));
-  StdCommandFiles::Read(st, path);
+  StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
   if (S_ISREG(st.st_mode)) {
     StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
     file.clear();
@@ -360,13 +361,22 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
 }
 }  // namespace
 
+namespace {
+// The file standard output goes into, when it is one: nothing the command reads may be it.
+std::optional<StdCommandFiles::File> RegularOutput() {
+  struct stat st {};
+  if (fstat(STDOUT_FILENO, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return StdCommandFiles::File{st.st_dev, st.st_ino};
+}
+}  // namespace
+
 // Every command ends here: output that did not reach its file is an error, whatever the command
 // made of it.
 int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
                      std::ostream& err) {
   int code = 0;
   {
-    const StdCommandFiles::Command command;
+    const StdCommandFiles::Command command(RegularOutput());
     code = Command(argc, argv, in, out, err);
   }
   const std::string failure = StdOutputBuffer::Failure(out);

@@ -13,6 +13,7 @@
 #include "MiniStandard.h"
 #include "StdEditError.h"
 #include "StdFileLoader.h"
+#include "StdFileSaver.h"
 #include "StdOpenStandard.h"
 #include "StdeditProcess.h"
 #include "StdeditRegistry.h"
@@ -200,4 +201,25 @@ TEST(SharedFile, OfTwoOverlappingSavesOneIsRefused) {
   EXPECT_DOUBLE_EQ(Depth(path, 0), 3.1);
   EXPECT_DOUBLE_EQ(Depth(path, 1), 4.4);
   EXPECT_EQ(dir.Listing(), "first.txt mini.json second.txt ");
+}
+
+// What the window's export does: bytes other than the standard, written over the file of a
+// standard that is open, are refused; once it is closed the file is anyone's again.
+TEST(SharedFile, NothingElseIsWrittenOverTheFileOfAnOpenStandard) {
+  TempFolder dir;
+  const std::string path = dir.Write("mini.json", MiniStandard::Text());
+  std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenFile(path);
+  try {
+    StdFileSaver::Save(path, "Name\nM3\n");
+    ADD_FAILURE() << "written over the open standard";
+  } catch (const StdEditError& e) {
+    EXPECT_EQ(e.ExitCode(), 1);
+    EXPECT_NE(std::string(e.what()).find(path + ": cannot write: it is " + path), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(TempFolder::Read(path), MiniStandard::Text());
+  EXPECT_EQ(SaveCode(*open, path), 0) << "its own save goes through";
+  open.reset();
+  StdFileSaver::Save(path, "Name\nM3\n");
+  EXPECT_EQ(TempFolder::Read(path), "Name\nM3\n");
 }

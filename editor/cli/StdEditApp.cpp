@@ -359,9 +359,7 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     return e.ExitCode();
   }
 }
-}  // namespace
 
-namespace {
 // The file standard output goes into, when it is one: nothing the command reads may be it.
 std::optional<StdCommandFiles::File> RegularOutput() {
   struct stat st {};

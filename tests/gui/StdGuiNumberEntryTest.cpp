@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "GuiTestSupport.h"
+#include "NumberRuleCases.h"
 #include "ORKStandard.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
@@ -21,7 +22,6 @@
 #include "StdGuiSpinBox.h"
 #include "StdHistory.h"
 #include "StdOpenStandard.h"
-#include "StdScriptParser.h"
 #include "StdSectionTable.h"
 #include "WindowFixture.h"
 
@@ -213,25 +213,10 @@ TEST(StdGuiData, ReadOnlyUnitsEditorTakesNothing) {
   EXPECT_FALSE(f.Window().Unsaved());
 }
 
-// One rule for a number, wherever it is read: a standards file (either loader), a script's set,
-// a CSV cell, a spin box and a table cell take the same texts to the same value, and refuse the
-// same texts for the same reason; none stores a number no double holds as 0 or as infinity.
-TEST(StdGuiNumberEntry, OneNumberRuleForFilesScriptsCsvCellsSpinBoxesAndTableCells) {
-  const struct {
-    const char* Text;
-    bool Taken;
-    double Value;     // mm
-    const char* Why;  // when refused
-  } cases[] = {
-      {"3.25", true, 3.25, ""},
-      {"1e1", true, 10, ""},
-      {"4.5e-3", true, 0.0045, ""},
-      {"0e-400", true, 0, ""},
-      {"2e-400", false, 0, "\"2e-400\" is too small to hold"},
-      {"-1e-999", false, 0, "\"-1e-999\" is too small to hold"},
-      {"1e400", false, 0, "\"1e400\" is too large"},
-      {"17976931348623159e292", false, 0, "is too large"},  // just past the largest double
-  };
+// One rule for a number, wherever the window reads it: a standards file (either loader), a CSV
+// cell, a spin box and a table cell take the same texts to the same value, and refuse the same
+// texts for the same reason; none stores a number no double holds as 0 or as infinity.
+TEST(StdGuiNumberEntry, OneNumberRuleForFilesCsvCellsSpinBoxesAndTableCells) {
   const char* const kSection = "SimpleHoleValues";
   nlohmann::ordered_json metric =
       nlohmann::ordered_json::parse(Read(std::string(ORK_STANDARDS) + "/metric.json"));
@@ -241,7 +226,7 @@ TEST(StdGuiNumberEntry, OneNumberRuleForFilesScriptsCsvCellsSpinBoxesAndTableCel
   WindowFixture f("metric.json");
   f.Select("TorvexMetric/SimpleHoleValues#3");
   auto& diam = f.Control<StdGuiSpinBox>("DiamSpinner");
-  for (const auto& c : cases) {
+  for (const NumberRuleCase& c : kNumberRuleCases) {
     SCOPED_TRACE(c.Text);
     std::vector<std::string> refusals;  // of the readers that refused
     std::vector<double> values;         // of those that took it
@@ -266,9 +251,6 @@ TEST(StdGuiNumberEntry, OneNumberRuleForFilesScriptsCsvCellsSpinBoxesAndTableCel
           .Values()
           ->GetDoubleValue("TorvexMetric/SimpleHoleValues.Diameter", 3, stored);
       return stored;
-    });
-    outcome("a script", [&] {
-      return StdScriptParser::ParseLine(std::string("set DiamSpinner ") + c.Text, 1, "s")->Number;
     });
     outcome("a CSV cell", [&] {
       const std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenBundled();

@@ -35,15 +35,13 @@ std::string StdSafeText::Write(std::string_view text, std::size_t limit, Form fo
       Code(out, "\\u%04x", static_cast<unsigned char>(text[i + 1]));  // C1
     } else if (n > 1) {
       out.append(text.substr(i, n));
-    } else if (lines && (c == '\n' || c == '\t')) {
-      out += static_cast<char>(c);
-    } else if (c == '\n') {
+    } else if (c == '\n' && !lines) {
       out += "\\n";
-    } else if (c == '\t') {
+    } else if (c == '\t' && !lines) {
       out += "\\t";
     } else if (c == '\r') {
       out += "\\r";
-    } else if (c < 0x20 || c == 0x7F) {
+    } else if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
       Code(out, "\\u%04x", c);
     } else if (quoted && (c == '"' || c == '\\')) {
       out += '\\';

@@ -264,11 +264,13 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
   auto positive = [](const char* option) {
     return CLI::Validator(
         [option](std::string& text) {
-          char* end = nullptr;
-          double v = std::strtod(text.c_str(), &end);
-          if (end != text.c_str() && *end == '\0' && v > 0 && v < 1e300) return std::string();
-          return std::string(option) + " takes a positive number such as 0.01; \"" + text +
-                 "\" is not one";
+          double v = 0;
+          const StdDecimal::Verdict verdict = StdDecimal::Read(text, v);
+          if (verdict == StdDecimal::Verdict::Number && v > 0 && v < 1e300) return std::string();
+          if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
+            return StdDecimal::Why(verdict, text);
+          return std::string(option) + " takes a positive number such as 0.01; " +
+                 StdSafeText::Quote(text) + " is not one";
         },
         "NUMBER > 0");
   };

@@ -247,6 +247,21 @@ int ParseFailed(CLI::App& app, const CLI::ParseError& e, int argc, char** argv, 
 }  // namespace
 
 namespace {
+// A positive number for an option, read by the one number rule.
+CLI::Validator Positive(const char* option) {
+  return CLI::Validator(
+      [option](std::string& text) {
+        double v = 0;
+        const StdDecimal::Verdict verdict = StdDecimal::Read(text, v);
+        if (verdict == StdDecimal::Verdict::Number && v > 0 && v < 1e300) return std::string();
+        if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
+          return StdDecimal::Why(verdict, text);
+        return std::string(option) + " takes a positive number such as 0.01; " +
+               StdSafeText::Quote(text) + " is not one";
+      },
+      "NUMBER > 0");
+}
+
 int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "stdedit: looks at and changes hole, shell and thickness standards with the TorvexUI "
@@ -261,25 +276,12 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
                "print the version, the module loaded and the resource folder, then exit");
   app.add_option("--plugin", o.Plugin,
                  "the module to load (default: libTorvexUI.so beside the program, else in ../lib)");
-  auto positive = [](const char* option) {
-    return CLI::Validator(
-        [option](std::string& text) {
-          double v = 0;
-          const StdDecimal::Verdict verdict = StdDecimal::Read(text, v);
-          if (verdict == StdDecimal::Verdict::Number && v > 0 && v < 1e300) return std::string();
-          if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
-            return StdDecimal::Why(verdict, text);
-          return std::string(option) + " takes a positive number such as 0.01; " +
-                 StdSafeText::Quote(text) + " is not one";
-        },
-        "NUMBER > 0");
-  };
   app.add_option("--resolution", o.Resolution,
                  "the model resolution commits round to, in the standard's unit")
-      ->check(positive("--resolution"));
+      ->check(Positive("--resolution"));
   app.add_option("--upper-limit", o.UpperLimit,
                  "the largest model value a spinner takes (metres or radians)")
-      ->check(positive("--upper-limit"));
+      ->check(Positive("--upper-limit"));
   app.add_flag("--verbose", o.Verbose, "commits also print their result code");
 
   auto fileArg = [&o](CLI::App* c, const char* help) {

@@ -99,6 +99,9 @@ class StdGuiMainWindow : public QMainWindow {
   void ShowTable();
   void DropTable();
   void AfterChange(const QString& said);
+  // The menus, each built where its actions live.
+  void AddFileActions(QMenu* file);
+  void AddEditActions(QMenu* edit);
   void AddDataActions(QMenu* file);
   bool ShowUnitsEditor(const std::string& address);
   void AfterDataChange(const QString& message);

@@ -15,3 +15,6 @@ void RegisterTableBenchmarks();
 void RegisterFileBenchmarks(const std::string& text);
 // Export and import of one 100,000-row section as CSV, and the load of that standard.
 void RegisterDataBenchmarks();
+// The window offscreen, to the next paint: a table cell edit, its undo and redo, and opening a
+// file beside the command line's check of it.
+void RegisterWindowBenchmarks();

@@ -31,7 +31,6 @@
 #include "StdGuiStandardTree.h"
 #include "StdGuiTableModel.h"
 #include "StdGuiTableView.h"
-#include "StdGuiTreeFilter.h"
 #include "StdHistory.h"
 #include "StdHoleRowReader.h"
 #include "StdNodeInfo.h"
@@ -104,8 +103,8 @@ void StdGuiMainWindow::BuildWindow() {
   _Tree = new StdGuiStandardTree(left);
   leftColumn->addWidget(_Tree, 1);
   connect(_TreeFilter, &QLineEdit::textChanged, this,
-          [this](const QString& text) { StdGuiTreeFilter::Apply(*_Tree, text); });
-  connect(_Tree, &QTreeWidget::currentItemChanged, this, [this] { OnTreeSelection(); });
+          [this](const QString& text) { _Tree->SetFilter(text); });
+  _Tree->SetChosenHook([this] { OnTreeSelection(); });
 
   auto* right = new QWidget(splitter);
   auto* column = new QVBoxLayout(right);
@@ -167,10 +166,8 @@ void StdGuiMainWindow::Adopt(std::unique_ptr<StdOpenStandard> open, const QStrin
   _Open = std::move(open);
   const std::string holder = _Open->Lock();
   _Session = std::make_unique<StdEditorSession>(*_Open);
-  _SavedText = _Open->CurrentText();
   _FilePath = path;
-  _Tree->clear();
-  _Tree->Show(_Open->Standard());
+  _Tree->Show(_Open->Standard(), true);
   ShowEditor(tr("Select a node of the standard to edit it."));
   if (!holder.empty())
     statusBar()->showMessage(tr("%1 is also open in %2: if it saves first, saving here is refused.")
@@ -179,7 +176,8 @@ void StdGuiMainWindow::Adopt(std::unique_ptr<StdOpenStandard> open, const QStrin
 
 bool StdGuiMainWindow::ReadOnly() const { return _Open && _Open->Document().ReadOnly; }
 
-bool StdGuiMainWindow::Unsaved() const { return _Open && _Open->CurrentText() != _SavedText; }
+// The history knows whether the standard is the one last saved: nothing is written to find out.
+bool StdGuiMainWindow::Unsaved() const { return _Open && _Open->Changed(); }
 
 void StdGuiMainWindow::Error(const QString& what) {
   QMessageBox::warning(this, tr("stdedit"), what);
@@ -218,7 +216,7 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
         const std::string step = history.Done() > done ? history.UndoText() : std::string();
         if (step.rfind("removal of ", 0) == 0)
           statusBar()->showMessage(tr("removed %1").arg(Q(step.substr(11))), 8000);
-        _Tree->Show(_Open->Standard());
+        _Tree->Refresh();
         if (_TablePane) _TablePane->Refresh();
       }
       ShowRowDrawing();
@@ -304,8 +302,6 @@ void StdGuiMainWindow::Refresh() {
   _Undo->setText(history.CanUndo() ? tr("&Undo: %1").arg(Q(history.UndoText())) : tr("&Undo"));
   _Redo->setEnabled(history.CanRedo());
   _Redo->setText(history.CanRedo() ? tr("&Redo: %1").arg(Q(history.RedoText())) : tr("&Redo"));
-  // The tree was filled anew since: the filter holds still.
-  if (!_TreeFilter->text().isEmpty()) StdGuiTreeFilter::Apply(*_Tree, _TreeFilter->text());
   const bool editable = _View && _Commits && !ReadOnly();
   // Each is enabled only when it would do something: there is a change to commit or revert.
   _OK->setEnabled(editable && _Dirty);
@@ -337,7 +333,9 @@ bool StdGuiMainWindow::SelectNode(const std::string& address) {
 }
 
 void StdGuiMainWindow::Reopen() {
-  const std::string node = _Session->Node();
+  // The tree's current node followed its row through rows added and removed before it.
+  const std::string followed = _Tree->CurrentAddress();
+  const std::string node = followed.empty() ? _Session->Node() : followed;
   CloseEditor();
   _Dirty = false;
   if (node.empty()) return ShowEditor(QString());

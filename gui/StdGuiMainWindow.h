@@ -126,9 +126,8 @@ class StdGuiMainWindow : public QMainWindow {
   QPushButton* _OK = nullptr;
   QPushButton* _Apply = nullptr;
   QPushButton* _Revert = nullptr;
-  bool _Dirty = false;     // a value was changed since the editor was built or committed
-  bool _Commits = false;   // the editor has an ORKIStandardUserFrame
-  std::string _SavedText;  // the standard as last opened or saved
-  QString _FilePath;       // where Save writes; empty for the bundled standard
+  bool _Dirty = false;    // a value was changed since the editor was built or committed
+  bool _Commits = false;  // the editor has an ORKIStandardUserFrame
+  QString _FilePath;      // where Save writes; empty for the bundled standard
   FileChooser _Chooser;
 };

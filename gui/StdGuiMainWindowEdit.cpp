@@ -47,7 +47,7 @@ void StdGuiMainWindow::AddEditActions(QMenu* edit) {
 
 void StdGuiMainWindow::AfterChange(const QString& said) {
   // The open panel shows what the standard holds now (Reopen rebuilds it, and the table).
-  _Tree->Show(_Open->Standard());
+  _Tree->Refresh();
   if (_View && !_Dirty)
     Reopen();
   else if (_TablePane)
@@ -170,7 +170,7 @@ bool StdGuiMainWindow::Commit() {
   for (const std::string& w : done.Warnings) warnings += (warnings.isEmpty() ? "" : "\n") + Q(w);
   _Warnings->setText(warnings);
   if (_TablePane) _TablePane->Refresh();
-  _Tree->Show(_Open->Standard());
+  _Tree->Refresh();
   ShowEditor(QString());
   return true;
 }

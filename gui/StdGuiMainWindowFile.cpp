@@ -66,7 +66,6 @@ bool StdGuiMainWindow::SaveAs(const QString& path) {
     Error(Q(e.what()));
     return false;
   }
-  _SavedText = _Open->CurrentText();
   _FilePath = path;
   statusBar()->showMessage(tr("Saved %1").arg(path), 5000);
   Refresh();
@@ -108,9 +107,7 @@ bool StdGuiMainWindow::ChangedOnDisk() {
   } catch (const StdEditError& e) {
     Error(Q(e.what()));
   }
-  _SavedText = _Open->CurrentText();
-  _Tree->clear();
-  _Tree->Show(_Open->Standard());
+  _Tree->Show(_Open->Standard(), true);
   ShowEditor(tr("Reloaded %1: select a node of the standard to edit it.").arg(_FilePath));
   return false;
 }

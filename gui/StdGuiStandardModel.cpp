@@ -1,0 +1,268 @@
+#include "StdGuiStandardModel.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+
+#include "ORKStandard.h"
+
+// An index's internal id: a named node's slot times two, or a row's section slot times two plus
+// one (the row's place under its section is the index's row).
+namespace {
+QString Q(const ORKUnicodeString& text) { return QString::fromStdString(text.ConvertToUTF8()); }
+
+quintptr NamedId(int slot) { return static_cast<quintptr>(slot) * 2; }
+quintptr RowId(int slot) { return static_cast<quintptr>(slot) * 2 + 1; }
+int SlotOf(const QModelIndex& index) { return static_cast<int>(index.internalId() / 2); }
+}  // namespace
+
+StdGuiStandardModel::StdGuiStandardModel(QObject* parent) : QAbstractItemModel(parent) {}
+
+StdGuiStandardModel::~StdGuiStandardModel() {
+  if (!_Standard) return;
+  _Standard->SetRowObserver(nullptr);
+  _Standard->Release();
+}
+
+void StdGuiStandardModel::Show(ORKStandard* standard) {
+  beginResetModel();
+  if (_Standard) {
+    _Standard->SetRowObserver(nullptr);
+    _Standard->Release();
+  }
+  _Standard = standard;
+  _Named.clear();
+  _ByPath.clear();
+  _BySection.clear();
+  if (_Standard) {
+    _Standard->AddRef();
+    _Standard->SetRowObserver(this);
+    Collect(*_Standard->Root(), -1, 0);
+    if (Filtering()) Refilter();
+  }
+  endResetModel();
+}
+
+void StdGuiStandardModel::Collect(ORKStandardObject& node, int parent, int place) {
+  const int slot = static_cast<int>(_Named.size());
+  _Named.push_back({});
+  _Named[slot].Node = &node;
+  _Named[slot].Parent = parent;
+  _Named[slot].Place = place;
+  _ByPath[node.Path().ConvertToUTF8()] = slot;
+  if (node.GetKind() == ORKStandardObject::Kind::Section) {
+    _Named[slot].Section = node.Section();
+    _Named[slot].Rows = _Standard->Values()->RowCount(node.Section());
+    _BySection[node.Section()] = slot;
+    return;
+  }
+  if (node.GetKind() != ORKStandardObject::Kind::Plain) return;
+  ORKListValORKIStandardObject_var children;
+  if (FAILED(node.GetChildren(children))) return;
+  for (ORKIStandardObject_var& child : children) {
+    auto* c = dynamic_cast<ORKStandardObject*>(child.Get());
+    if (!c) continue;
+    const int at = static_cast<int>(_Named[slot].Children.size());
+    _Named[slot].Children.push_back(static_cast<int>(_Named.size()));
+    Collect(*c, slot, at);
+  }
+}
+
+int StdGuiStandardModel::SetFilter(const QString& text) {
+  beginResetModel();
+  _Filter = text;
+  Refilter();
+  endResetModel();
+  int kept = 0;
+  for (const Named& n : _Named)
+    kept += n.Section < 0 ? 0 : rowCount(NamedIndex(&n - _Named.data()));
+  return kept;
+}
+
+bool StdGuiStandardModel::Sync() {
+  if (!_Lost && !Filtering()) return false;
+  // Which rows a filter keeps may have changed with any name, and a lost change leaves only the
+  // table to go by: the view keeps its state by address across the reset.
+  beginResetModel();
+  _Lost = false;
+  for (Named& n : _Named)
+    if (n.Section >= 0) n.Rows = _Standard->Values()->RowCount(n.Section);
+  Refilter();
+  endResetModel();
+  return true;
+}
+
+bool StdGuiStandardModel::Matches(int section, int row) const {
+  return Q(_Standard->Values()->RowName(section, row)).contains(_Filter, Qt::CaseInsensitive);
+}
+
+void StdGuiStandardModel::Refilter() {
+  for (Named& n : _Named) {
+    std::vector<int>().swap(n.Kept);
+    if (n.Section < 0 || !Filtering()) continue;
+    for (int r = 1; r <= n.Rows; ++r)
+      if (Matches(n.Section, r)) n.Kept.push_back(r);
+  }
+}
+
+int StdGuiStandardModel::RowOf(const Named& n, int place) const {
+  if (!Filtering()) return place + 1;
+  return place >= 0 && place < static_cast<int>(n.Kept.size())
+             ? n.Kept[static_cast<std::size_t>(place)]
+             : 0;
+}
+
+void StdGuiStandardModel::OnRowAdded(int section, int row) {
+  auto it = _BySection.find(section);
+  if (it == _BySection.end() || _Lost) return;
+  Guarded([&] {
+    Named& n = _Named[static_cast<std::size_t>(it->second)];
+    const QModelIndex parent = NamedIndex(it->second);
+    if (!Filtering()) {
+      beginInsertRows(parent, row - 1, row - 1);
+      ++n.Rows;
+      endInsertRows();
+      return;
+    }
+    ++n.Rows;
+    auto at = std::lower_bound(n.Kept.begin(), n.Kept.end(), row);
+    for (auto i = at; i != n.Kept.end(); ++i) ++*i;
+    if (!Matches(section, row)) return;
+    const int place = static_cast<int>(at - n.Kept.begin());
+    beginInsertRows(parent, place, place);
+    n.Kept.insert(n.Kept.begin() + place, row);
+    endInsertRows();
+  });
+}
+
+void StdGuiStandardModel::OnRowRemoved(int section, int row) {
+  auto it = _BySection.find(section);
+  if (it == _BySection.end() || _Lost) return;
+  Guarded([&] {
+    Named& n = _Named[static_cast<std::size_t>(it->second)];
+    const QModelIndex parent = NamedIndex(it->second);
+    if (!Filtering()) {
+      beginRemoveRows(parent, row - 1, row - 1);
+      --n.Rows;
+      endRemoveRows();
+      return;
+    }
+    --n.Rows;
+    auto at = std::lower_bound(n.Kept.begin(), n.Kept.end(), row);
+    if (at != n.Kept.end() && *at == row) {
+      const int place = static_cast<int>(at - n.Kept.begin());
+      beginRemoveRows(parent, place, place);
+      at = n.Kept.erase(at);
+      endRemoveRows();
+    }
+    for (auto i = at; i != n.Kept.end(); ++i) --*i;
+  });
+}
+
+QModelIndex StdGuiStandardModel::NamedIndex(int slot) const {
+  if (slot < 0 || slot >= static_cast<int>(_Named.size())) return {};
+  return createIndex(_Named[static_cast<std::size_t>(slot)].Place, 0, NamedId(slot));
+}
+
+QModelIndex StdGuiStandardModel::index(int row, int column, const QModelIndex& parent) const {
+  if (column != 0 || row < 0 || row >= rowCount(parent)) return {};
+  if (!parent.isValid()) return NamedIndex(0);
+  const int slot = SlotOf(parent);
+  const Named& n = _Named[static_cast<std::size_t>(slot)];
+  if (n.Section >= 0) return createIndex(row, 0, RowId(slot));
+  return NamedIndex(n.Children[static_cast<std::size_t>(row)]);
+}
+
+QModelIndex StdGuiStandardModel::parent(const QModelIndex& index) const {
+  if (!index.isValid()) return {};
+  const int slot = SlotOf(index);
+  if (IsRow(index)) return NamedIndex(slot);
+  return NamedIndex(_Named[static_cast<std::size_t>(slot)].Parent);
+}
+
+int StdGuiStandardModel::rowCount(const QModelIndex& parent) const {
+  if (!parent.isValid()) return _Named.empty() ? 0 : 1;
+  if (IsRow(parent) || parent.column() != 0) return 0;
+  const Named& n = _Named[static_cast<std::size_t>(SlotOf(parent))];
+  if (n.Section >= 0) return Filtering() ? static_cast<int>(n.Kept.size()) : n.Rows;
+  return static_cast<int>(n.Children.size());
+}
+
+int StdGuiStandardModel::columnCount(const QModelIndex&) const { return 1; }
+
+bool StdGuiStandardModel::hasChildren(const QModelIndex& parent) const {
+  return rowCount(parent) > 0;
+}
+
+QVariant StdGuiStandardModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || !_Standard) return {};
+  const Named& n = _Named[static_cast<std::size_t>(SlotOf(index))];
+  if (IsRow(index)) {
+    const int row = RowOf(n, index.row());
+    switch (role) {
+      case Qt::DisplayRole: {
+        const QString name = Q(_Standard->Values()->RowName(n.Section, row));
+        return name.isEmpty() ? QStringLiteral("(no name)") : name;
+      }
+      case Qt::ToolTipRole:
+        return QString::fromStdString(n.Node->RowLateType().Str());
+      case AddressRole:
+        return QString::fromStdString(AddressOf(index));
+      default:
+        return {};
+    }
+  }
+  switch (role) {
+    case Qt::DisplayRole:
+      return Q(n.Node->DisplayName());
+    case Qt::ToolTipRole: {
+      ORKString lateType;
+      n.Node->GetLateType(lateType);
+      return QString::fromStdString(lateType.Str());
+    }
+    case AddressRole:
+      return QString::fromStdString(AddressOf(index));
+    default:
+      return {};
+  }
+}
+
+std::string StdGuiStandardModel::AddressOf(const QModelIndex& index) const {
+  if (!index.isValid() || !_Standard) return {};
+  const Named& n = _Named[static_cast<std::size_t>(SlotOf(index))];
+  if (!IsRow(index)) return n.Node->Path().ConvertToUTF8();
+  return _Standard->Values()->SectionName(n.Section).ConvertToUTF8() + "#" +
+         std::to_string(RowOf(n, index.row()));
+}
+
+QModelIndex StdGuiStandardModel::IndexOf(const std::string& address) const {
+  const std::size_t hash = address.rfind('#');
+  if (hash != std::string::npos && hash + 1 < address.size() &&
+      address.find_first_not_of("0123456789", hash + 1) == std::string::npos) {
+    auto it = _ByPath.find(address.substr(0, hash));
+    if (it == _ByPath.end()) return {};
+    const Named& n = _Named[static_cast<std::size_t>(it->second)];
+    const long row = std::strtol(address.c_str() + hash + 1, nullptr, 10);
+    if (n.Section < 0 || row < 1 || row > n.Rows) return {};
+    int place = static_cast<int>(row) - 1;
+    if (Filtering()) {
+      auto at = std::lower_bound(n.Kept.begin(), n.Kept.end(), static_cast<int>(row));
+      if (at == n.Kept.end() || *at != row) return {};
+      place = static_cast<int>(at - n.Kept.begin());
+    }
+    return createIndex(place, 0, RowId(it->second));
+  }
+  auto it = _ByPath.find(address);
+  return it == _ByPath.end() ? QModelIndex() : NamedIndex(it->second);
+}
+
+bool StdGuiStandardModel::Kept(const QModelIndex& index) const {
+  if (!Filtering()) return true;
+  if (!index.isValid()) return false;
+  if (IsRow(index)) return true;
+  const Named& n = _Named[static_cast<std::size_t>(SlotOf(index))];
+  if (n.Section >= 0) return !n.Kept.empty();
+  for (int child : n.Children)
+    if (Kept(NamedIndex(child))) return true;
+  return false;
+}

@@ -18,3 +18,5 @@ void RegisterDataBenchmarks();
 // The window offscreen, to the next paint: a table cell edit, its undo and redo, and opening a
 // file beside the command line's check of it.
 void RegisterWindowBenchmarks();
+// Ends the window benchmarks' application, once they have run.
+void EndWindowBenchmarks();

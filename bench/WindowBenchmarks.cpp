@@ -37,18 +37,21 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kKey = "CounterBoredHoleValues";
 constexpr int kWaitMs = 20000;  // a paint that takes longer than this is not coming
 
+QApplication* gApp = nullptr;
+
 QApplication& App() {
   static int argc = 1;
   static char name[] = "torvex_bench";
   static char* argv[] = {name, nullptr};
+  if (gApp) return *gApp;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // The offscreen platform's notes on window hints would drown the figures.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
       std::fprintf(stderr, "%s\n", qPrintable(text));
   });
-  static QApplication app(argc, argv);
-  return app;
+  gApp = new QApplication(argc, argv);
+  return *gApp;
 }
 
 // Counts the paint events of one widget.
@@ -224,4 +227,10 @@ void RegisterWindowBenchmarks() {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1)
       ->Repetitions(kBenchWaitRepetitions);
+}
+
+void EndWindowBenchmarks() {
+  // Before the statics Qt's own globals need go at exit.
+  delete gApp;
+  gApp = nullptr;
 }

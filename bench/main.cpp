@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
   BenchRecorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
   Judge(recorder, withFile ? &memory : nullptr, withFile ? &small : nullptr);
+  EndWindowBenchmarks();
   BenchStandard::ReleaseAll();
   benchmark::Shutdown();
 

@@ -20,3 +20,6 @@ void RegisterDataBenchmarks();
 void RegisterWindowBenchmarks();
 // Ends the window benchmarks' application, once they have run.
 void EndWindowBenchmarks();
+// Opens the file in a window to its first paint, once, and prints the time and the resident size
+// then (for bench/whole-process.sh); 0, or 2 when it could not.
+int OpenWindowOnce(const std::string& path);

@@ -13,10 +13,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "BenchDocument.h"
 #include "BenchEditor.h"
@@ -227,6 +229,42 @@ void RegisterWindowBenchmarks() {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1)
       ->Repetitions(kBenchWaitRepetitions);
+}
+
+namespace {
+long ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6) * 1024;
+  return -1;
+}
+}  // namespace
+
+int OpenWindowOnce(const std::string& path) {
+  App();
+  const auto start = Clock::now();
+  int status = 0;
+  {
+    std::unique_ptr<StdGuiMainWindow> window;
+    try {
+      window = std::make_unique<StdGuiMainWindow>(StdOpenStandard::OpenFile(path));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 2;
+    }
+    PaintWatch paints(window->Tree()->viewport());
+    window->show();
+    if (paints.Next()) {
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      std::printf("first paint %.1f ms, resident %ld bytes\n", ms, ResidentBytes());
+    } else {
+      std::fprintf(stderr, "the tree was not painted\n");
+      status = 2;
+    }
+  }
+  EndWindowBenchmarks();
+  return status;
 }
 
 void EndWindowBenchmarks() {

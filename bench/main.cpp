@@ -123,6 +123,8 @@ int main(int argc, char** argv) {
     out << text;
     return out.good() ? 0 : 2;
   }
+  // --open-window PATH: only opens the file in the window (for bench/whole-process.sh).
+  if (argc == 3 && std::string(argv[1]) == "--open-window") return OpenWindowOnce(argv[2]);
   const auto start = std::chrono::steady_clock::now();
   bool withFile = true;
   int million = 0;

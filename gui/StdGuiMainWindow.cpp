@@ -271,6 +271,7 @@ void StdGuiMainWindow::ShowTable() {
   if (!holeSection) return DropTable();
   if (_TablePane && _TablePane->Table().Address() == _Session->Node()) {
     _TablePane->Refresh();
+    _PanelRows = _TablePane->Table().RowCount();
     return;
   }
   DropTable();
@@ -281,6 +282,7 @@ void StdGuiMainWindow::ShowTable() {
     return;
   }
   static_cast<QBoxLayout*>(_TableArea->layout())->insertWidget(0, _TablePane, 1);
+  _PanelRows = _TablePane->Table().RowCount();
   connect(_TablePane->View()->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { ShowRowDrawing(); });
   _TablePane->SetActions({[this](int row) { NewSizeFrom(row); },

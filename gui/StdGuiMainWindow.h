@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "StdGuiIcons.h"
 
@@ -99,6 +101,9 @@ class StdGuiMainWindow : public QMainWindow {
   void ShowTable();
   void DropTable();
   void AfterChange(const QString& said);
+  // The stored rows (from 0) of the table's section the last step done or undone changed; none
+  // when it added or removed rows or changed anything but cells.
+  std::optional<std::vector<int>> ChangedRows() const;
   // The menus, each built where its actions live.
   void AddFileActions(QMenu* file);
   void AddEditActions(QMenu* edit);
@@ -126,6 +131,7 @@ class StdGuiMainWindow : public QMainWindow {
   QPushButton* _OK = nullptr;
   QPushButton* _Apply = nullptr;
   QPushButton* _Revert = nullptr;
+  int _PanelRows = -1;    // the table's rows when its section's management panel was built
   bool _Dirty = false;    // a value was changed since the editor was built or committed
   bool _Commits = false;  // the editor has an ORKIStandardUserFrame
   QString _FilePath;      // where Save writes; empty for the bundled standard

@@ -45,13 +45,30 @@ void StdGuiMainWindow::AddEditActions(QMenu* edit) {
   })->setText(tr("&Find a size in the tree"));
 }
 
+std::optional<std::vector<int>> StdGuiMainWindow::ChangedRows() const {
+  if (!_TablePane) return std::nullopt;
+  std::vector<int> rows;
+  for (const StdHistoryChange& c : _Open->History().LastChanges()) {
+    if (c.What != StdHistoryChange::Kind::Cell) return std::nullopt;
+    if (c.Section == _TablePane->Table().Section()) rows.push_back(c.Row - 1);
+  }
+  return rows;
+}
+
 void StdGuiMainWindow::AfterChange(const QString& said) {
-  // The open panel shows what the standard holds now (Reopen rebuilds it, and the table).
   _Tree->Refresh();
-  if (_View && !_Dirty)
+  // The open panel shows what the standard holds now (Reopen rebuilds it, and the table). A
+  // section's management panel shows only whether it has two rows or more: while its row count
+  // holds, the table's changed rows are all there is to show again.
+  const std::optional<std::vector<int>> rows = ChangedRows();
+  const bool panelHolds = _TablePane && _TablePane->Table().Address() == _Session->Node() &&
+                          _TablePane->Table().RowCount() == _PanelRows;
+  if (_View && !_Dirty && !panelHolds) {
     Reopen();
-  else if (_TablePane)
-    _TablePane->Refresh();
+  } else if (_TablePane) {
+    _TablePane->Refresh(rows ? &*rows : nullptr);
+    ShowRowDrawing();
+  }
   if (!said.isEmpty()) statusBar()->showMessage(said, 8000);
   Refresh();
 }

@@ -18,7 +18,10 @@ StdGuiTableModel::StdGuiTableModel(StdSectionTable& table, QObject* parent)
     : QAbstractTableModel(parent), _Table(table), _Rows(table.RowCount()) {}
 
 void StdGuiTableModel::Refresh(const std::vector<int>* rows) {
-  _Table.Forget();
+  if (rows)
+    _Table.Forget(*rows);
+  else
+    _Table.Forget();
   if (_Table.RowCount() != _Rows) {
     beginResetModel();
     _Rows = _Table.RowCount();

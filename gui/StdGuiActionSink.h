@@ -1,6 +1,6 @@
 #pragma once
-// Where the widgets of a toolkit tree send what a person does: the view that shows the tree.
-// The widget map makes the widgets and wires their signals to this, so it needs no view.
+// Where the widgets send what a person does: the dialog view implements it, and the widget map,
+// which wires every widget's signals, sees only this.
 #include <functional>
 
 #include "ORKUserActions.h"
@@ -11,8 +11,7 @@ class QWidget;
 
 class StdGuiActionSink {
  public:
-  // Runs a person's action on object through its widget; edit: the action changes a value of the
-  // editor (not a button, nor a dialog box's control).
+  // Runs a person's action on object through its widget.
   virtual void Act(ORKDialog* object, QWidget* widget,
                    const std::function<ORKActionResult()>& action, bool edit) = 0;
   // Asked before a dialog box's OK reaches the toolkit; false leaves the box as it is.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "ORKUserActions.h"
 #include "StdGuiActionSink.h"
 
 class ORKDialog;

@@ -2,7 +2,8 @@
 # Whole-process benchmarks of stdedit on a generated standard of five hole sections of ROWS rows
 # each (default 100000), each beside its floor program (torvex_floor: read, simdjson parse, walk;
 # and for a save, serialise and write), timed with hyperfine (medians), and the peak resident
-# size of each stdedit process beside the file's size. Prints PASS / FAIL lines like the suite.
+# size of each stdedit process beside the file's size; and the window to its first paint beside
+# check, with its resident size then. Prints PASS / FAIL lines like the suite.
 # usage: bench/whole-process.sh [BUILD_DIR [ROWS]]   (BUILD_DIR default build/release)
 # RUNS=N sets hyperfine's runs (default 5); STDEDIT=PATH times another stdedit against the floor.
 set -eu

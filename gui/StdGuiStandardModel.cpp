@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <exception>
 
 #include "ORKStandard.h"
 
@@ -26,6 +25,8 @@ StdGuiStandardModel::~StdGuiStandardModel() {
 
 void StdGuiStandardModel::Show(ORKStandard* standard) {
   beginResetModel();
+  // The new one first: the same standard shown again must not go meanwhile.
+  if (standard) standard->AddRef();
   if (_Standard) {
     _Standard->SetRowObserver(nullptr);
     _Standard->Release();
@@ -35,7 +36,6 @@ void StdGuiStandardModel::Show(ORKStandard* standard) {
   _ByPath.clear();
   _BySection.clear();
   if (_Standard) {
-    _Standard->AddRef();
     _Standard->SetRowObserver(this);
     Collect(*_Standard->Root(), -1, 0);
     if (Filtering()) Refilter();

@@ -6,6 +6,7 @@
 #include <QTreeView>
 #include <functional>
 #include <string>
+#include <vector>
 
 class ORKStandard;
 class StdGuiStandardModel;

@@ -187,7 +187,8 @@ TEST(StdGuiWindow, UnsavedIsTheHistorysWordAboutTheLastSave) {
   } steps[] = {
       {"an edit", [&] { return edit("9.5"); }, true},
       {"its undo, back to the file as read", [&] { return w.Undo(); }, false},
-      {"its redo", [&] { return w.Redo(); }, true},
+      {"a save there", [&] { return w.Save(); }, false},
+      {"the redo past that save", [&] { return w.Redo(); }, true},
       {"a save", [&] { return w.Save(); }, false},
       {"an undo past the save", [&] { return w.Undo(); }, true},
       {"a redo to the save", [&] { return w.Redo(); }, false},

@@ -106,10 +106,13 @@ void StdGuiStandardModel::Refilter() {
 }
 
 int StdGuiStandardModel::RowOf(const Named& n, int place) const {
-  if (!Filtering()) return place + 1;
-  return place >= 0 && place < static_cast<int>(n.Kept.size())
-             ? n.Kept[static_cast<std::size_t>(place)]
-             : 0;
+  int row = place + 1;
+  if (Filtering())
+    row = place >= 0 && place < static_cast<int>(n.Kept.size())
+              ? n.Kept[static_cast<std::size_t>(place)]
+              : 0;
+  const bool moving = n.Moving > 0 && _Standard->Values()->RowCount(n.Section) == n.Rows + 1;
+  return moving && row >= n.Moving ? row + 1 : row;
 }
 
 void StdGuiStandardModel::OnRowAdded(int section, int row) {
@@ -118,15 +121,18 @@ void StdGuiStandardModel::OnRowAdded(int section, int row) {
   Guarded([&] {
     Named& n = _Named[static_cast<std::size_t>(it->second)];
     const QModelIndex parent = NamedIndex(it->second);
+    n.Moving = row;
     if (!Filtering()) {
       beginInsertRows(parent, row - 1, row - 1);
       ++n.Rows;
       endInsertRows();
       return;
     }
+    // The rows kept after it move down with the count, between two signals.
     ++n.Rows;
     auto at = std::lower_bound(n.Kept.begin(), n.Kept.end(), row);
     for (auto i = at; i != n.Kept.end(); ++i) ++*i;
+    // Its name is mostly written after this: Sync keeps it once it holds the text.
     if (!Matches(section, row)) return;
     const int place = static_cast<int>(at - n.Kept.begin());
     beginInsertRows(parent, place, place);
@@ -141,21 +147,21 @@ void StdGuiStandardModel::OnRowRemoved(int section, int row) {
   Guarded([&] {
     Named& n = _Named[static_cast<std::size_t>(it->second)];
     const QModelIndex parent = NamedIndex(it->second);
+    n.Moving = row;
     if (!Filtering()) {
       beginRemoveRows(parent, row - 1, row - 1);
       --n.Rows;
       endRemoveRows();
       return;
     }
-    --n.Rows;
     auto at = std::lower_bound(n.Kept.begin(), n.Kept.end(), row);
-    if (at != n.Kept.end() && *at == row) {
-      const int place = static_cast<int>(at - n.Kept.begin());
-      beginRemoveRows(parent, place, place);
-      at = n.Kept.erase(at);
-      endRemoveRows();
-    }
+    const bool kept = at != n.Kept.end() && *at == row;
+    const int place = static_cast<int>(at - n.Kept.begin());
+    if (kept) beginRemoveRows(parent, place, place);
+    if (kept) at = n.Kept.erase(at);
     for (auto i = at; i != n.Kept.end(); ++i) --*i;
+    --n.Rows;
+    if (kept) endRemoveRows();
   });
 }
 

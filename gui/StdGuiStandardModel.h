@@ -57,8 +57,9 @@ class StdGuiStandardModel : public QAbstractItemModel, private ORKStandardValueO
     int Place = 0;                      // its row under the parent
     std::vector<int> Children;          // slots
     int Section = -1;                   // the value table's section of a section node
-    int Rows = 0;                       // of a section, unfiltered
+    int Rows = 0;                       // of a section, unfiltered, as the model has told them
     std::vector<int> Kept;              // of a section while filtering: its rows kept, from 1
+    int Moving = 0;                     // the table's row coming or going, while it does
   };
 
   void OnRowAdded(int section, int row) override;
@@ -67,7 +68,10 @@ class StdGuiStandardModel : public QAbstractItemModel, private ORKStandardValueO
   void Refilter();
   bool Matches(int section, int row) const;
   bool Filtering() const { return !_Filter.isEmpty(); }
-  int RowOf(const Named& n, int place) const;  // the table row of a place under a section
+  // The table row of a place under a section. While the table holds one row more than the model
+  // has told (a row it has added and the model not yet, or one the model has taken away and the
+  // table not yet), that row is passed over, so that every read agrees with what was told.
+  int RowOf(const Named& n, int place) const;
   QModelIndex NamedIndex(int slot) const;
   // Runs a step of following the table, which tells it in the middle of its own change; a
   // failure leaves the model to catch up in Sync.

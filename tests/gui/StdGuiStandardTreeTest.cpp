@@ -3,6 +3,7 @@
 // its row through adds, removes and undo, and the window's unsaved state from the history.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +101,9 @@ TEST(StdGuiStandardModel, AFilterFollowsRowsAddedRemovedAndUndone) {
   ORKStandardValue& v = *standard.Values();
   const int s = v.FindSection(kSimple);
   StdGuiStandardModel model(nullptr);
+  // Qt's own checks of a model, after every signal it sends; each fault is a Qt warning.
+  GuiTest::QtMessages::Warnings().clear();
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
   model.Show(&standard);
   ASSERT_GT(model.SetFilter("m2"), 0);
   ASSERT_TRUE(model.Kept(model.IndexOf(kSimple)));
@@ -131,6 +135,16 @@ TEST(StdGuiStandardModel, AFilterFollowsRowsAddedRemovedAndUndone) {
   }
   model.SetFilter(QString());
   EXPECT_EQ(Shown(model, kSimple), Expected(standard, kSimple, QString()));
+  // And unfiltered, where the rows come and go one by one.
+  history.Begin("an add and a remove");
+  v.InsertRow(s, 2, Copy(standard, 1, "M1"));
+  v.EraseRow(s, 5);
+  history.Commit();
+  EXPECT_EQ(Shown(model, kSimple), Expected(standard, kSimple, QString()));
+  ASSERT_TRUE(history.Undo());
+  EXPECT_EQ(Shown(model, kSimple), Expected(standard, kSimple, QString()));
+  EXPECT_TRUE(GuiTest::QtMessages::Warnings().isEmpty())
+      << GuiTest::QtMessages::Warnings().join("\n").toStdString();
 }
 
 TEST(StdGuiStandardTree, TheCurrentRowFollowsItsNodeThroughARemoveAndItsUndo) {

@@ -152,6 +152,9 @@ TEST(StdGuiStandardTree, TheCurrentRowFollowsItsNodeThroughARemoveAndItsUndo) {
   WindowFixture f("metric.json");
   StdGuiMainWindow& w = f.Window();
   StdGuiStandardTree& tree = *w.Tree();
+  GuiTest::QtMessages::Warnings().clear();
+  QAbstractItemModelTester tester(&tree.Model(),
+                                  QAbstractItemModelTester::FailureReportingMode::Warning);
   ORKStandardValue& v = *w.Standard().Standard().Values();
   const int s = v.FindSection(kSimple);
   const std::string fifth = v.RowName(s, 5).ConvertToUTF8();
@@ -179,6 +182,8 @@ TEST(StdGuiStandardTree, TheCurrentRowFollowsItsNodeThroughARemoveAndItsUndo) {
   EXPECT_EQ(tree.CurrentAddress(), kSimple + "#4");
   EXPECT_EQ(w.Session().Name(), fifth);
   EXPECT_EQ(boxes.Unexpected(), 0);
+  EXPECT_TRUE(GuiTest::QtMessages::Warnings().isEmpty())
+      << GuiTest::QtMessages::Warnings().join("\n").toStdString();
 }
 
 TEST(StdGuiWindow, UnsavedIsTheHistorysWordAboutTheLastSave) {

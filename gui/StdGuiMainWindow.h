@@ -94,6 +94,8 @@ class StdGuiMainWindow : public QMainWindow {
   bool ConfirmStandard(const QString& before);
   // The file changed on disk under a save: reload it or save elsewhere; true when saved.
   bool ChangedOnDisk();
+  // A standards file to open or save to, from the chooser or a file dialog; empty: cancelled.
+  QString ChooseStandard(bool forSaving, const QString& current);
   void OnTreeSelection();
   void Refresh();
   void Error(const QString& what);
@@ -101,6 +103,16 @@ class StdGuiMainWindow : public QMainWindow {
   void ShowTable();
   void DropTable();
   void AfterChange(const QString& said);
+  // Presses a button of the management panel and picks the row in the list of the dialog box it
+  // opened: whether it was pressed, the box (null when none opened), whether the row was picked.
+  struct RowBox {
+    bool Pressed = false;
+    ORKDlgDialog* Box = nullptr;
+    bool Picked = false;
+  };
+  RowBox OpenBoxOnRow(const char* button, int row);
+  // Undo (forward false) or redo, after asking about uncommitted values.
+  bool Replay(bool forward);
   // The stored rows (from 0) of the table's section the last step done or undone changed; none
   // when it added or removed rows or changed anything but cells.
   std::optional<std::vector<int>> ChangedRows() const;

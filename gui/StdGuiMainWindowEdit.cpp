@@ -73,33 +73,22 @@ void StdGuiMainWindow::AfterChange(const QString& said) {
   Refresh();
 }
 
-bool StdGuiMainWindow::Undo() {
-  StdHistory& history = _Open->History();
-  if (!ConfirmEditor() || !history.CanUndo()) return false;
-  const QString text = Q(history.UndoText());
-  if (!history.Undo()) {
-    Error(
-        tr("The undo could not be finished: the standard ran out of memory. The history was "
-           "cleared; check the standard before saving."));
-    AfterChange(QString());
-    return false;
-  }
-  AfterChange(tr("Undone: %1").arg(text));
-  return true;
-}
+bool StdGuiMainWindow::Undo() { return Replay(false); }
 
-bool StdGuiMainWindow::Redo() {
+bool StdGuiMainWindow::Redo() { return Replay(true); }
+
+bool StdGuiMainWindow::Replay(bool forward) {
   StdHistory& history = _Open->History();
-  if (!ConfirmEditor() || !history.CanRedo()) return false;
-  const QString text = Q(history.RedoText());
-  if (!history.Redo()) {
-    Error(
-        tr("The redo could not be finished: the standard ran out of memory. The history was "
-           "cleared; check the standard before saving."));
+  if (!ConfirmEditor() || !(forward ? history.CanRedo() : history.CanUndo())) return false;
+  const QString text = Q(forward ? history.RedoText() : history.UndoText());
+  if (!(forward ? history.Redo() : history.Undo())) {
+    Error(tr("The %1 could not be finished: the standard ran out of memory. The history was "
+             "cleared; check the standard before saving.")
+              .arg(forward ? tr("redo") : tr("undo")));
     AfterChange(QString());
     return false;
   }
-  AfterChange(tr("Redone: %1").arg(text));
+  AfterChange((forward ? tr("Redone: %1") : tr("Undone: %1")).arg(text));
   return true;
 }
 
@@ -123,32 +112,33 @@ bool StdGuiMainWindow::OpenRow(int row) {
   return SelectNode(_TablePane->Table().RowAddress(row));
 }
 
-bool StdGuiMainWindow::NewSizeFrom(int row) {
-  if (!_TablePane || !_View || ReadOnly()) return false;
-  // The management panel's own add, with the row chosen as the one to copy.
-  auto* create =
-      dynamic_cast<ORKDlgPushButton*>(ORKUserActions::Find(_Session->Editor(), "CreateButton"));
-  if (!create || !ORKUserActions::Click(create)) return false;
-  ORKDlgDialog* box = _Session->OpenDialogBox();
+StdGuiMainWindow::RowBox StdGuiMainWindow::OpenBoxOnRow(const char* button, int row) {
+  RowBox r;
+  if (!_TablePane || !_View || ReadOnly()) return r;
+  auto* press = dynamic_cast<ORKDlgPushButton*>(ORKUserActions::Find(_Session->Editor(), button));
+  r.Pressed = press && ORKUserActions::Click(press);
+  r.Box = r.Pressed ? _Session->OpenDialogBox() : nullptr;
   auto* list =
-      box ? dynamic_cast<ORKDlgSelectorList*>(ORKUserActions::Find(box, "ListStd")) : nullptr;
-  if (list && row < list->GetLineCount()) ORKUserActions::Pick(list, row);
+      r.Box ? dynamic_cast<ORKDlgSelectorList*>(ORKUserActions::Find(r.Box, "ListStd")) : nullptr;
+  r.Picked = list && row < list->GetLineCount() && ORKUserActions::Pick(list, row);
+  return r;
+}
+
+bool StdGuiMainWindow::NewSizeFrom(int row) {
+  // The management panel's own add, with the row chosen as the one to copy.
+  const RowBox r = OpenBoxOnRow("CreateButton", row);
+  if (!r.Pressed) return false;
   _View->Sync();
-  return box != nullptr;
+  return r.Box != nullptr;
 }
 
 bool StdGuiMainWindow::RemoveRow(int row) {
-  if (!_TablePane || !_View || ReadOnly()) return false;
-  auto* remove =
-      dynamic_cast<ORKDlgPushButton*>(ORKUserActions::Find(_Session->Editor(), "DeleteButton"));
-  if (!remove || !ORKUserActions::Click(remove)) return false;
-  ORKDlgDialog* box = _Session->OpenDialogBox();
-  auto* list =
-      box ? dynamic_cast<ORKDlgSelectorList*>(ORKUserActions::Find(box, "ListStd")) : nullptr;
+  const RowBox r = OpenBoxOnRow("DeleteButton", row);
+  if (!r.Pressed) return false;
+  ORKDlgDialog* box = r.Box;
   const std::string name = _TablePane->Table().RowName(row);
   bool done = false;
-  if (list && row < list->GetLineCount() && ORKUserActions::Pick(list, row) &&
-      ConfirmRemove(*box)) {
+  if (r.Picked && ConfirmRemove(*box)) {
     _Open->History().Begin();
     done = static_cast<bool>(ORKUserActions::PressOK(box));
     _Open->History().Commit();

@@ -25,18 +25,12 @@ void StdGuiMainWindow::AddFileActions(QMenu* file) {
     return a;
   };
   action("actionOpen", tr("&Open..."), QKeySequence::Open, [this] {
-    const QString path =
-        _Chooser ? _Chooser(false, _FilePath)
-                 : QFileDialog::getOpenFileName(this, tr("Open a standard"), _FilePath,
-                                                tr("Standards (*.json);;All files (*)"));
+    const QString path = ChooseStandard(false, _FilePath);
     if (!path.isEmpty()) OpenFile(path);
   });
   action("actionSave", tr("&Save"), QKeySequence::Save, [this] { Save(); });
   action("actionSaveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] {
-    const QString path =
-        _Chooser ? _Chooser(true, _FilePath)
-                 : QFileDialog::getSaveFileName(this, tr("Save the standard as"), _FilePath,
-                                                tr("Standards (*.json);;All files (*)"));
+    const QString path = ChooseStandard(true, _FilePath);
     if (!path.isEmpty()) SaveAs(path);
   });
   file->addSeparator();
@@ -75,11 +69,15 @@ bool StdGuiMainWindow::SaveAs(const QString& path) {
 bool StdGuiMainWindow::Save() {
   if (!_FilePath.isEmpty()) return SaveAs(_FilePath);
   // The bundled standard has no file of its own to write over.
-  const QString path =
-      _Chooser ? _Chooser(true, _FilePath)
-               : QFileDialog::getSaveFileName(this, tr("Save the standard as"), QString(),
-                                              tr("Standards (*.json);;All files (*)"));
+  const QString path = ChooseStandard(true, QString());
   return !path.isEmpty() && SaveAs(path);
+}
+
+QString StdGuiMainWindow::ChooseStandard(bool forSaving, const QString& current) {
+  if (_Chooser) return _Chooser(forSaving, current);
+  const QString types = tr("Standards (*.json);;All files (*)");
+  return forSaving ? QFileDialog::getSaveFileName(this, tr("Save the standard as"), current, types)
+                   : QFileDialog::getOpenFileName(this, tr("Open a standard"), current, types);
 }
 
 bool StdGuiMainWindow::ChangedOnDisk() {
@@ -93,10 +91,7 @@ bool StdGuiMainWindow::ChangedOnDisk() {
   box.setDefaultButton(QMessageBox::Cancel);
   const int answer = box.exec();
   if (answer == QMessageBox::Save) {
-    const QString other =
-        _Chooser ? _Chooser(true, _FilePath)
-                 : QFileDialog::getSaveFileName(this, tr("Save the standard as"), _FilePath,
-                                                tr("Standards (*.json);;All files (*)"));
+    const QString other = ChooseStandard(true, _FilePath);
     return !other.isEmpty() && other != _FilePath && SaveAs(other);
   }
   if (answer != QMessageBox::Reset) return false;

@@ -115,54 +115,53 @@ int StdGuiStandardModel::RowOf(const Named& n, int place) const {
   return moving && row >= n.Moving ? row + 1 : row;
 }
 
-void StdGuiStandardModel::OnRowAdded(int section, int row) {
+void StdGuiStandardModel::OnRowAdded(int section, int row) { Follow(section, row, true); }
+
+void StdGuiStandardModel::OnRowRemoved(int section, int row) { Follow(section, row, false); }
+
+void StdGuiStandardModel::Follow(int section, int row, bool added) {
   auto it = _BySection.find(section);
   if (it == _BySection.end() || _Lost) return;
+  const int slot = it->second;
   Guarded([&] {
-    Named& n = _Named[static_cast<std::size_t>(it->second)];
-    const QModelIndex parent = NamedIndex(it->second);
+    Named& n = _Named[static_cast<std::size_t>(slot)];
     n.Moving = row;
-    if (!Filtering()) {
+    const QModelIndex parent = NamedIndex(slot);
+    if (Filtering()) return added ? KeepAdded(n, parent, row) : KeepRemoved(n, parent, row);
+    if (added)
       beginInsertRows(parent, row - 1, row - 1);
-      ++n.Rows;
+    else
+      beginRemoveRows(parent, row - 1, row - 1);
+    n.Rows += added ? 1 : -1;
+    if (added)
       endInsertRows();
-      return;
-    }
-    // The rows kept after it move down with the count, between two signals.
-    ++n.Rows;
-    auto at = std::lower_bound(n.Kept.begin(), n.Kept.end(), row);
-    for (auto i = at; i != n.Kept.end(); ++i) ++*i;
-    // Its name is mostly written after this: Sync keeps it once it holds the text.
-    if (!Matches(section, row)) return;
-    const int place = static_cast<int>(at - n.Kept.begin());
-    beginInsertRows(parent, place, place);
-    n.Kept.insert(n.Kept.begin() + place, row);
-    endInsertRows();
+    else
+      endRemoveRows();
   });
 }
 
-void StdGuiStandardModel::OnRowRemoved(int section, int row) {
-  auto it = _BySection.find(section);
-  if (it == _BySection.end() || _Lost) return;
-  Guarded([&] {
-    Named& n = _Named[static_cast<std::size_t>(it->second)];
-    const QModelIndex parent = NamedIndex(it->second);
-    n.Moving = row;
-    if (!Filtering()) {
-      beginRemoveRows(parent, row - 1, row - 1);
-      --n.Rows;
-      endRemoveRows();
-      return;
-    }
-    auto at = std::lower_bound(n.Kept.begin(), n.Kept.end(), row);
-    const bool kept = at != n.Kept.end() && *at == row;
-    const int place = static_cast<int>(at - n.Kept.begin());
-    if (kept) beginRemoveRows(parent, place, place);
-    if (kept) at = n.Kept.erase(at);
-    for (auto i = at; i != n.Kept.end(); ++i) --*i;
-    --n.Rows;
-    if (kept) endRemoveRows();
-  });
+void StdGuiStandardModel::KeepAdded(Named& n, const QModelIndex& parent, int row) {
+  // The rows kept after it move down with the count, between two signals.
+  ++n.Rows;
+  auto at = std::lower_bound(n.Kept.begin(), n.Kept.end(), row);
+  for (auto i = at; i != n.Kept.end(); ++i) ++*i;
+  // Its name is mostly written after this: Sync keeps it once it holds the text.
+  if (!Matches(n.Section, row)) return;
+  const int place = static_cast<int>(at - n.Kept.begin());
+  beginInsertRows(parent, place, place);
+  n.Kept.insert(n.Kept.begin() + place, row);
+  endInsertRows();
+}
+
+void StdGuiStandardModel::KeepRemoved(Named& n, const QModelIndex& parent, int row) {
+  auto at = std::lower_bound(n.Kept.begin(), n.Kept.end(), row);
+  const bool kept = at != n.Kept.end() && *at == row;
+  const int place = static_cast<int>(at - n.Kept.begin());
+  if (kept) beginRemoveRows(parent, place, place);
+  if (kept) at = n.Kept.erase(at);
+  for (auto i = at; i != n.Kept.end(); ++i) --*i;
+  --n.Rows;
+  if (kept) endRemoveRows();
 }
 
 QModelIndex StdGuiStandardModel::NamedIndex(int slot) const {

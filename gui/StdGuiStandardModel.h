@@ -64,6 +64,11 @@ class StdGuiStandardModel : public QAbstractItemModel, private ORKStandardValueO
 
   void OnRowAdded(int section, int row) override;
   void OnRowRemoved(int section, int row) override;
+  // A row of a section the model shows came or is going: told to the views as it happens.
+  void Follow(int section, int row, bool added);
+  // The same while a filter keeps some rows only.
+  void KeepAdded(Named& n, const QModelIndex& parent, int row);
+  void KeepRemoved(Named& n, const QModelIndex& parent, int row);
   void Collect(ORKStandardObject& node, int parent, int place);
   void Refilter();
   bool Matches(int section, int row) const;

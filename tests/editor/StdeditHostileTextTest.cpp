@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "MiniStandard.h"
 #include "StdSafeText.h"
 #include "StdeditProcess.h"
@@ -227,6 +229,7 @@ TEST(HostileText, EveryCommandAndVerbPrintsControlsAsEscapes) {
       {{"table", file, "CounterBoredHoleValues/" + kEvil}, ""},
       {{"tree", dir.File(kEvil + ".json")}, ""},
       {{"--plugin", kEvil, "tree"}, ""},
+      {{"--plugin", kEvil, "--version"}, ""},
       {{kEvil}, ""},
   };
   for (const auto& r : runs) {
@@ -242,6 +245,17 @@ TEST(HostileText, EveryCommandAndVerbPrintsControlsAsEscapes) {
           << result.Out << result.Err;
     }
   }
+  // A folder named in the environment.
+  setenv("ORK_RESOURCE_PATH", ("/nowhere/" + kEvil).c_str(), 1);
+  for (const auto& args : {std::vector<std::string>{"--version"},
+                           std::vector<std::string>{"show", file, "CounterBoredHoleValues#1"}}) {
+    SCOPED_TRACE(args.front());
+    const StdeditResult result = StdeditProcess::Run(args);
+    EXPECT_FALSE(Raw(result.Out + result.Err)) << StdSafeText::Escape(result.Out + result.Err);
+    EXPECT_NE((result.Out + result.Err).find("/nowhere/" + kShown), std::string::npos)
+        << result.Out << result.Err;
+  }
+  unsetenv("ORK_RESOURCE_PATH");
   // Another process's name, as the system gives it, in "is also open in ...".
   const HostileHolder holder(file);
   const StdeditResult held =

@@ -37,7 +37,8 @@ bool Digits(const std::string& s) {
 
 // A plain decimal, with "." or the given separator for the point; no group separators. A
 // decimal no double holds sets why.
-std::optional<double> Decimal(std::string s, char separator, std::string& why) {
+std::optional<double> Decimal(const std::string& typed, char separator, std::string& why) {
+  std::string s = typed;
   if (separator && separator != '.' && s.find('.') == std::string::npos) {
     std::size_t at = s.find(separator);
     if (at != std::string::npos && s.find(separator, at + 1) == std::string::npos) s[at] = '.';
@@ -45,7 +46,7 @@ std::optional<double> Decimal(std::string s, char separator, std::string& why) {
   double v = 0;
   const StdDecimal::Verdict verdict = StdDecimal::Read(s, v);
   if (verdict == StdDecimal::Verdict::Number) return v;
-  if (verdict != StdDecimal::Verdict::NotDecimal) why = StdDecimal::Why(verdict, s);
+  if (verdict != StdDecimal::Verdict::NotDecimal) why = StdDecimal::Why(verdict, typed);
   return std::nullopt;
 }
 

@@ -87,6 +87,22 @@ void JudgePanels(BenchTargets& t) {
                "UndoRemoveFloor/" + large, 2.0);
 }
 
+void JudgeWindow(BenchTargets& t) {
+  const std::string large = std::to_string(kBenchSizes.back());
+  for (const char* what : {"WindowEdit", "WindowUndo", "WindowRedo"}) {
+    const std::string label = std::string("window ") +
+                              (what[6] == 'E'   ? "cell edit"
+                               : what[6] == 'U' ? "undo"
+                                                : "redo") +
+                              " at " + large + " rows";
+    t.CheckUnder(label + " to the next paint", std::string(what) + "/" + large, 5.0);
+    t.CheckRatio(label + " against 1000 rows", std::string(what) + "/" + large,
+                 std::string(what) + "/1000", 1.5);
+  }
+  t.CheckRatio("window open at " + large + " rows to its first paint against check",
+               "WindowOpen/" + large, "CheckFile/" + large, 2.0);
+}
+
 void JudgeFiles(BenchTargets& t, const BenchMemory::Figures& memory,
                 const BenchMemory::Figures& small, const Reordered& reordered) {
   t.CheckRatio("load", "Load", "LoadFloor", 3.0);
@@ -134,8 +150,12 @@ void Judge(const BenchRecorder& recorder, bool filtered, const BenchMemory::Figu
                                       {"ImportSection", "ImportFloor"}})
     t.Ratio(figure, floor);
 
+  t.Ratio("WindowOpen/" + std::to_string(kBenchFileRows),
+          "CheckFile/" + std::to_string(kBenchFileRows));
+
   std::printf("\ntargets:\n");
   JudgePanels(t);
+  JudgeWindow(t);
   if (memory && small && reordered) JudgeFiles(t, *memory, *small, *reordered);
   t.Summary();
   failures = t.Failures();
@@ -173,6 +193,8 @@ int main(int argc, char** argv) {
   // The fresh process whose memory a load is judged by.
   if (argc == 3 && std::string(argv[1]) == "--load-memory")
     return BenchMemory::LoadAndReport(argv[2]);
+  // --open-window PATH: only opens the file in the window (for bench/whole-process.sh).
+  if (argc == 3 && std::string(argv[1]) == "--open-window") return OpenWindowOnce(argv[2]);
   const auto start = std::chrono::steady_clock::now();
   bool withFile = true;
   int million = 0;
@@ -223,6 +245,7 @@ int main(int argc, char** argv) {
   RegisterPanelBenchmarks();
   RegisterManagementBenchmarks();
   RegisterTableBenchmarks();
+  RegisterWindowBenchmarks();
   if (withFile) RegisterFileBenchmarks(text, reordered.Compact, reordered.Sorted);
   if (withFile) RegisterDataBenchmarks();
   BenchRecorder recorder;
@@ -230,6 +253,7 @@ int main(int argc, char** argv) {
   int failures = 0;
   Judge(recorder, filtered, withFile ? &memory : nullptr, withFile ? &small : nullptr,
         withFile ? &reordered : nullptr, failures);
+  EndWindowBenchmarks();
   BenchStandard::ReleaseAll();
   benchmark::Shutdown();
 

@@ -3,7 +3,9 @@
 # each (default 100000), each beside its floor program (torvex_floor: read, simdjson parse, walk;
 # for a save, serialise and write; for a diff, two files; for an import, a CSV split first),
 # timed with hyperfine (medians), and the peak resident size of each stdedit process beside the
-# size of what it reads (what each grows by from two rows a section to ROWS). Prints PASS / FAIL lines like the suite; exits 1 when any target failed.
+# size of what it reads (what each grows by from two rows a section to ROWS); and the window to
+# its first paint beside check, with its resident size then. Prints PASS / FAIL lines like the
+# suite; exits 1 when any target failed.
 # usage: bench/whole-process.sh [BUILD_DIR [ROWS]]   (BUILD_DIR default build/release)
 # RUNS=N sets hyperfine's runs (default 5); STDEDIT=PATH times another stdedit against the floor.
 set -eu
@@ -45,6 +47,9 @@ status=0
 "$STDEDIT" diff "$FILE" "$WORK/edited.json" > /dev/null || status=$?
 [ "$status" -eq 1 ] || { echo "whole-process: diff exited $status, not 1" >&2; exit 2; }
 "$BIN/torvex_floor" save "$FILE" "$WORK/floor.json" > /dev/null
+# The window offscreen, to its first paint (torvex_bench --open-window), beside check.
+WINDOW="env QT_QPA_PLATFORM=offscreen $BIN/torvex_bench --open-window $FILE"
+$WINDOW > "$WORK/window.txt"
 
 time_pair() {  # NAME FLOOR-COMMAND COMMAND [hyperfine options]
   name=$1 floor=$2 command=$3
@@ -63,6 +68,9 @@ time_pair import "$BIN/torvex_floor import $SECTION_FILE $CSV $WORK/floor.json" 
   "$STDEDIT import $SECTION_FILE CounterBoredHoleValues $CSV --mode replace --save $WORK/out.json"
 time_pair diff "$BIN/torvex_floor parse $FILE $WORK/edited.json" \
   "$STDEDIT diff $FILE $WORK/edited.json" --ignore-failure
+time_pair window "$STDEDIT check $FILE" "$WINDOW"
+sed -n 's/.*resident \([0-9]*\) bytes.*/window|\1/p' "$WORK/window.txt" > "$WORK/window-resident"
+echo "file|$(wc -c < "$FILE")" >> "$WORK/window-resident"
 
 peak() {  # the peak resident size of a command, in bytes (each one ran well above; a diff exits 1)
   /usr/bin/time -f '%M' -o "$WORK/peak" "$@" > /dev/null || true
@@ -107,14 +115,15 @@ for name, label, factor in [("check", "check", 3), ("tree", "tree > /dev/null", 
                             ("sorted", "check of the same content in sorted member order", 1.3),
                             ("convert", "convert --length in --save", 2),
                             ("import", "import --mode replace --save of one section", 2),
-                            ("diff", "diff of the file and an edited copy", 2)]:
+                            ("diff", "diff of the file and an edited copy", 2),
+                            ("window", "the window to its first paint", 2)]:
     try:
         results = {r["command"]: r for r in json.load(open(f"{work}/results/{name}.json"))["results"]}
         t, f = results[name]["median"], results["floor"]["median"]
     except (OSError, KeyError, ValueError) as e:
         line(False, f"{label} within {factor}x its floor", f"not measured ({e})")
         continue
-    floor = "check of the editor's order" if name == "sorted" else "its floor"
+    floor = {"sorted": "check of the editor's order", "window": "check"}.get(name, "its floor")
     line(t <= factor * f, f"{label} within {factor}x {floor}",
          f"{t:.3f} s vs {f:.3f} s (x{t / f:.2f})")
 def peaks(name):
@@ -132,6 +141,13 @@ reordered = peaks("reordered-peaks")
 (_, compact), (_, sorted_) = reordered["compact"], reordered["sorted"]
 line(sorted_ <= 1.3 * compact, "peak of a check in sorted member order within 1.3x the editor's order",
      f"{sorted_ / 2**20:.1f} MiB vs {compact / 2**20:.1f} MiB (x{sorted_ / compact:.2f})")
+window = dict(row.rstrip("\n").split("|") for row in open(f"{work}/window-resident"))
+if "window" not in window:
+    line(False, "resident of the window at its first paint within 3x the file", "not measured")
+else:
+    resident, size = int(window["window"]), int(window["file"])
+    line(resident <= 3 * size, "resident of the window at its first paint within 3x the file",
+         f"{resident / 2**20:.1f} MiB, x{resident / size:.2f} of {size / 2**20:.1f} MiB")
 print(f"whole-process targets: {passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)
 PY

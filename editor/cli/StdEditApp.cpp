@@ -10,13 +10,16 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
+#include "StdCommandFiles.h"
 #include "StdDataCommands.h"
+#include "StdDecimal.h"
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
@@ -25,7 +28,9 @@
 #include "StdInteractiveSession.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
+#include "StdOutputBuffer.h"
 #include "StdRegistryPrinter.h"
+#include "StdSafeOutput.h"
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
@@ -87,6 +92,7 @@ std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstrea
   if (!file || stat(path.c_str(), &st) != 0)
     throw StdEditError(StdEditError::BadInput,
                        path + ": cannot read the script: " + std::strerror(errno));
+  StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
   if (S_ISREG(st.st_mode)) {
     StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
     file.clear();
@@ -192,7 +198,7 @@ int ShowNode(const Options& o, bool asShown, std::ostream& out) {
 }
 
 // The window is a program of its own, so this one links no Qt; it replaces this process.
-int StartWindow(const Options& o) {
+int StartWindow(const Options& o, std::ostream& out) {
   std::string program = StdModuleLoader::ProgramFolder() + "stdedit-gui";
   if (access(program.c_str(), X_OK) != 0)
     throw StdEditError(StdEditError::BadInput,
@@ -203,14 +209,15 @@ int StartWindow(const Options& o) {
                            "then configure and build again with -DORK_BUILD_GUI=ON");
   std::vector<std::string> args = {program};
   if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
-  if (o.Resolution > 0) args.insert(args.end(), {"--resolution", std::to_string(o.Resolution)});
-  if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
+  // Passed on exactly: std::to_string would write 1e-12 as 0.000000.
+  if (o.Resolution > 0) args.insert(args.end(), {"--resolution", StdDecimal::Exact(o.Resolution)});
+  if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", StdDecimal::Exact(o.UpperLimit)});
   if (!o.Args.empty()) args.push_back(o.Args.front());
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::cout.flush();
+  out.flush();
   execv(program.c_str(), argv.data());
   throw StdEditError(StdEditError::BadInput, "cannot start the window " + program + ": " +
                                                  std::strerror(errno) +
@@ -239,8 +246,23 @@ int ParseFailed(CLI::App& app, const CLI::ParseError& e, int argc, char** argv, 
 
 }  // namespace
 
-int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
-                     std::ostream& err) {
+namespace {
+// A positive number for an option, read by the one number rule.
+CLI::Validator Positive(const char* option) {
+  return CLI::Validator(
+      [option](std::string& text) {
+        double v = 0;
+        const StdDecimal::Verdict verdict = StdDecimal::Read(text, v);
+        if (verdict == StdDecimal::Verdict::Number && v > 0 && v < 1e300) return std::string();
+        if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
+          return StdDecimal::Why(verdict, text);
+        return std::string(option) + " takes a positive number such as 0.01; " +
+               StdSafeText::Quote(text) + " is not one";
+      },
+      "NUMBER > 0");
+}
+
+int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "stdedit: looks at and changes hole, shell and thickness standards with the TorvexUI "
       "editors.\n"
@@ -254,23 +276,12 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
                "print the version, the module loaded and the resource folder, then exit");
   app.add_option("--plugin", o.Plugin,
                  "the module to load (default: libTorvexUI.so beside the program, else in ../lib)");
-  auto positive = [](const char* option) {
-    return CLI::Validator(
-        [option](std::string& text) {
-          char* end = nullptr;
-          double v = std::strtod(text.c_str(), &end);
-          if (end != text.c_str() && *end == '\0' && v > 0 && v < 1e300) return std::string();
-          return std::string(option) + " takes a positive number such as 0.01; \"" + text +
-                 "\" is not one";
-        },
-        "NUMBER > 0");
-  };
   app.add_option("--resolution", o.Resolution,
                  "the model resolution commits round to, in the standard's unit")
-      ->check(positive("--resolution"));
+      ->check(Positive("--resolution"));
   app.add_option("--upper-limit", o.UpperLimit,
                  "the largest model value a spinner takes (metres or radians)")
-      ->check(positive("--upper-limit"));
+      ->check(Positive("--upper-limit"));
   app.add_flag("--verbose", o.Verbose, "commits also print their result code");
 
   auto fileArg = [&o](CLI::App* c, const char* help) {
@@ -330,7 +341,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     o.SaveGiven = save->count() > 0;
     if (data.Parsed()) return data.Run(out);
     if (check->parsed()) return CheckStandard(o, out);
-    if (gui->parsed()) return StartWindow(o);
+    if (gui->parsed()) return StartWindow(o, out);
     if (table->parsed()) return PrintTable(o, out);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
@@ -354,4 +365,30 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
     return e.ExitCode();
   }
+}
+
+// The file standard output goes into, when it is one: nothing the command reads may be it.
+std::optional<StdCommandFiles::File> RegularOutput() {
+  struct stat st {};
+  if (fstat(STDOUT_FILENO, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return StdCommandFiles::File{st.st_dev, st.st_ino};
+}
+}  // namespace
+
+// Every command ends here: output that did not reach its file is an error, whatever the command
+// made of it.
+int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
+                     std::ostream& err) {
+  int code = 0;
+  {
+    const StdCommandFiles::Command command(RegularOutput());
+    // Whatever a command prints reaches the terminal only through these.
+    StdSafeOutput safeOut(out);
+    StdSafeOutput safeErr(err);
+    code = Command(argc, argv, in, safeOut.Stream(), safeErr.Stream());
+  }
+  const std::string failure = StdOutputBuffer::Failure(out);
+  if (failure.empty()) return code;
+  err << "stdedit: " << failure << '\n';
+  return StdEditError::BadInput;
 }

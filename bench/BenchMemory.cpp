@@ -39,23 +39,25 @@ std::string BenchMemory::WriteTemporary(const std::string& name, const std::stri
 
 int BenchMemory::LoadAndReport(const std::string& path) {
   try {
+    const long long base = StatusField("VmRSS");
     std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenFile(path);
     const long long peak = StatusField("VmHWM");
     malloc_trim(0);
-    std::printf("%lld %lld\n", peak, StatusField("VmRSS"));
+    std::printf("%lld %lld %lld\n", base, peak, StatusField("VmRSS"));
     return 0;
   } catch (...) {
     return 2;
   }
 }
 
-bool BenchMemory::OfFreshProcess(const std::string& path, long long& peak, long long& after) {
-  peak = after = -1;
+bool BenchMemory::OfFreshProcess(const std::string& path, long long& base, long long& peak,
+                                 long long& after) {
+  base = peak = after = -1;
   const std::string command =
       "/proc/" + std::to_string(getpid()) + "/exe --load-memory '" + path + "'";
   FILE* child = popen(command.c_str(), "r");
   if (!child) return false;
-  const bool read = std::fscanf(child, "%lld %lld", &peak, &after) == 2;
+  const bool read = std::fscanf(child, "%lld %lld %lld", &base, &peak, &after) == 3;
   return pclose(child) == 0 && read;
 }
 
@@ -65,7 +67,7 @@ BenchMemory::Figures BenchMemory::Measure(int rows, std::string& text) {
   text = BenchDocument::Text(rows, f.Cells, f.RawBytes);
   f.FileBytes = static_cast<long long>(text.size());
   const std::string path = WriteTemporary("memory.json", text);
-  OfFreshProcess(path, f.PeakRss, f.RssAfter);
+  OfFreshProcess(path, f.RssBase, f.PeakRss, f.RssAfter);
   malloc_trim(0);
   const long long heapBefore = HeapInUse();
   // Opened from a file, as a session opens one (the file's pages are the kernel's, not ours).
@@ -92,6 +94,7 @@ void BenchMemory::Print(const Figures& f) {
     return;
   }
   std::printf(
-      "  a process opening it: resident %.1f MB open (x%.2f the file), peak %.1f MB (x%.2f)\n",
-      f.RssAfter / mb, Resident(f), f.PeakRss / mb, Peak(f));
+      "  a process opening it: %.1f MB before, %.1f MB open (+x%.2f the file), peak %.1f MB "
+      "(+x%.2f)\n",
+      f.RssBase / mb, f.RssAfter / mb, Resident(f), f.PeakRss / mb, Peak(f));
 }

@@ -91,8 +91,8 @@ void BenchTargets::CheckUnder(const std::string& label, const std::string& figur
 
 void BenchTargets::CheckRatio(const std::string& label, const std::string& figure,
                               const std::string& floor, double factor) {
-  const std::string full =
-      Cat({label, " within ", Fixed(factor, factor == static_cast<int>(factor) ? 0 : 1), "x ", floor});
+  const std::string full = Cat(
+      {label, " within ", Fixed(factor, factor == static_cast<int>(factor) ? 0 : 1), "x ", floor});
   if (!Measured(full, {figure, floor})) return;
   const double t = Ns(figure), r = Ns(floor);
   Line(r > 0 && t <= factor * r, full,

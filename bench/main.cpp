@@ -35,7 +35,7 @@ double PerRow(const BenchMemory::Figures& f) {
 // The same content as text, compact: in the editor's member order and with sorted keys.
 struct Reordered {
   std::string Compact, Sorted;
-  long long CompactPeak = -1, SortedPeak = -1, Unused = -1;
+  long long CompactPeak = -1, SortedPeak = -1, Unused = -1, CompactBase = -1, SortedBase = -1;
 };
 
 Reordered Reorder(const std::string& text) {
@@ -44,8 +44,8 @@ Reordered Reorder(const std::string& text) {
   r.Sorted = nlohmann::json::parse(text).dump();
   const std::string compact = BenchMemory::WriteTemporary("compact.json", r.Compact);
   const std::string sorted = BenchMemory::WriteTemporary("sorted.json", r.Sorted);
-  BenchMemory::OfFreshProcess(compact, r.CompactPeak, r.Unused);
-  BenchMemory::OfFreshProcess(sorted, r.SortedPeak, r.Unused);
+  BenchMemory::OfFreshProcess(compact, r.CompactBase, r.CompactPeak, r.Unused);
+  BenchMemory::OfFreshProcess(sorted, r.SortedBase, r.SortedPeak, r.Unused);
   std::filesystem::remove(compact);
   std::filesystem::remove(sorted);
   std::printf(
@@ -113,12 +113,17 @@ void JudgeFiles(BenchTargets& t, const BenchMemory::Figures& memory,
   t.CheckRatio("import of a section", "ImportSection", "ImportFloor", 2.0);
   t.CheckValue("the standard's heap within 3x the cells' raw size",
                Ratio(memory.HeapBytes, memory.RawBytes), 3.0, "times raw");
-  t.CheckValue("peak resident of a process's load within 2.5x the file",
-               Ratio(memory.PeakRss, memory.FileBytes), 2.5, "times the file");
-  t.CheckValue("resident after a process's load within 2x the file",
-               Ratio(memory.RssAfter, memory.FileBytes), 2.0, "times the file");
+  const bool measured = memory.RssBase >= 0;
+  t.CheckValue("peak resident a process's load adds within 2.5x the file",
+               measured ? BenchMemory::Peak(memory) : -1.0, 2.5, "times the file");
+  t.CheckValue("resident a process's load leaves within 2x the file",
+               measured ? BenchMemory::Resident(memory) : -1.0, 2.0, "times the file");
   t.CheckValue("peak of a load in sorted member order within 1.3x the editor's order",
-               Ratio(reordered.SortedPeak, reordered.CompactPeak), 1.3, "times");
+               reordered.SortedBase < 0 || reordered.CompactBase < 0
+                   ? -1.0
+                   : Ratio(reordered.SortedPeak - reordered.SortedBase,
+                           reordered.CompactPeak - reordered.CompactBase),
+               1.3, "times");
   t.CheckValue("heap a row at " + std::to_string(memory.Rows) + " rows within 1.5x of " +
                    std::to_string(small.Rows),
                PerRow(small) > 0 ? PerRow(memory) / PerRow(small) : -1.0, 1.5, "times");

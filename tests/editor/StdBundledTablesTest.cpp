@@ -1,0 +1,322 @@
+// Every value of the bundled standards is a published table's (tests/host/data/holes), row for
+// row: a size the table has and the section lacks is lost data, and the other way round.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "StdDrillSizes.h"
+#include "StdFileLoader.h"
+#include "StdeditProcess.h"
+#include "TempFolder.h"
+
+namespace {
+struct Table {
+  std::map<std::string, std::size_t> Header;
+  std::vector<std::vector<std::string>> Rows;
+
+  std::string At(const std::vector<std::string>& row, const std::string& column) const {
+    auto c = Header.find(column);
+    if (c == Header.end()) ADD_FAILURE() << "no column " << column;
+    return c == Header.end() || c->second >= row.size() ? "" : row[c->second];
+  }
+};
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
+  if (!line.empty() && line.back() == ',') fields.emplace_back();
+  return fields;
+}
+
+// Comment lines come only before the header: after it, "#10" and "#38" are data.
+Table Read(const std::string& name) {
+  std::ifstream in(std::string(STDEDIT_HOLE_TABLES) + "/" + name);
+  EXPECT_TRUE(in) << name;
+  Table t;
+  std::string line;
+  while (std::getline(in, line) && line.rfind('#', 0) == 0) {
+  }
+  const std::vector<std::string> header = Fields(line);
+  for (std::size_t i = 0; i < header.size(); ++i) t.Header[header[i]] = i;
+  while (std::getline(in, line))
+    if (!line.empty()) t.Rows.push_back(Fields(line));
+  return t;
+}
+
+struct Section {
+  const StdNode* Node = nullptr;
+  std::vector<std::string> Columns;
+  int Column(const std::string& name) const {
+    for (std::size_t i = 0; i < Columns.size(); ++i)
+      if (Columns[i] == name) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+Section Find(const StdDocument& doc, const std::string& path) {
+  const std::vector<StdNode>* level = &doc.Children;
+  const StdNode* node = nullptr;
+  std::stringstream parts(path);
+  for (std::string part; std::getline(parts, part, '/');) {
+    node = nullptr;
+    for (const StdNode& n : *level)
+      if (n.Name == part) node = &n;
+    if (!node) return {};
+    level = &node->Children;
+  }
+  Section s{node, {}};
+  if (const StdSectionType* type = doc.FindSectionType(node->SectionType))
+    for (const StdColumn& c : type->Columns) s.Columns.push_back(c.Name);
+  return s;
+}
+
+double Number(const StdCell& cell) {
+  if (auto* d = std::get_if<double>(&cell)) return *d;
+  if (auto* n = std::get_if<long long>(&cell)) return static_cast<double>(*n);
+  return -1e300;
+}
+
+// The thread size a row stands for, in any table's spelling: "10-24", "#10-24 UNC" and "#10"
+// are all "#10"; "1-1/8" is a size. A bare whole size is a number screw written without "#",
+// except 1 in with its 8, 12 or 14 threads ("1-8" is 1 in, "1-64" is #1).
+std::string InchSize(std::string name) {
+  if (name.size() > 4 && (name.ends_with(" UNC") || name.ends_with(" UNF")))
+    name.resize(name.size() - 4);
+  const std::size_t dash = name.rfind('-');
+  int tpi = 0;
+  if (dash != std::string::npos && name.find('/', dash) == std::string::npos) {
+    tpi = std::atoi(name.c_str() + dash + 1);
+    name.resize(dash);
+  }
+  const bool whole = !name.empty() && name.find_first_not_of("0123456789") == std::string::npos;
+  if (whole && !(name == "1" && tpi > 0 && tpi <= 14)) name = "#" + name;
+  return name;
+}
+
+std::string Same(std::string name) { return name; }
+
+struct Column {
+  const char* InSection;
+  const char* InTable;
+};
+
+struct Case {
+  const char* Standard;
+  const char* Section;
+  const char* Table;
+  std::string (*Key)(std::string);  // the table's name of a section row
+  std::vector<Column> Columns;
+  bool EveryTableRow;  // false: the section holds some of the table's sizes
+};
+
+// A countersink row gives two of depth, angle and diameter, as its mode says; the third is 0.
+bool GivenByMode(const Section& s, const StdRow& row, const std::string& column) {
+  const int mode = s.Column("Mode");
+  if (mode < 0 || s.Node->LateType != "ORKStd_CounterSunkHoleFormat") return true;
+  const double m = Number(row[static_cast<std::size_t>(mode)]);
+  if (column == "CounterSunkDepth") return m == 0 || m == 1;
+  if (column == "CounterSunkAngle") return m == 0 || m == 2;
+  if (column == "CounterSunkDiameter") return m == 1 || m == 2;
+  return true;
+}
+
+void Compare(const StdDocument& doc, const Case& c) {
+  SCOPED_TRACE(std::string(c.Standard) + " " + c.Section + " from " + c.Table);
+  const Section s = Find(doc, c.Section);
+  ASSERT_TRUE(s.Node) << "no section";
+  const Table t = Read(c.Table);
+  std::map<std::string, const std::vector<std::string>*> byName;
+  for (const auto& row : t.Rows) byName[t.At(row, "name")] = &row;
+  std::size_t found = 0;
+  for (const StdRow& row : s.Node->Rows) {
+    const std::string name = std::get<std::string>(row[0]);
+    SCOPED_TRACE(name);
+    auto published = byName.find(c.Key(name));
+    if (published == byName.end()) {
+      ADD_FAILURE() << "no published row " << c.Key(name);
+      continue;
+    }
+    ++found;
+    for (const Column& col : c.Columns) {
+      const int at = s.Column(col.InSection);
+      ASSERT_GE(at, 0) << col.InSection;
+      const StdCell& cell = row[static_cast<std::size_t>(at)];
+      const std::string text = t.At(*published->second, col.InTable);
+      if (auto* str = std::get_if<std::string>(&cell)) {
+        EXPECT_EQ(*str, text) << col.InSection;
+      } else if (!GivenByMode(s, row, col.InSection)) {
+        EXPECT_EQ(Number(cell), 0) << col.InSection << " (not given by the row's mode)";
+      } else {
+        EXPECT_EQ(Number(cell), std::strtod(text.c_str(), nullptr)) << col.InSection;
+      }
+    }
+  }
+  if (c.EveryTableRow) {
+    EXPECT_EQ(found, t.Rows.size()) << "sizes of the table left out";
+  }
+}
+}  // namespace
+
+TEST(BundledStandards, EveryValueIsThePublishedTablesRowByRow) {
+  const std::vector<Column> tapped = {
+      {"Diameter", "tap_drill"}, {"ThreadDiameter", "thread_diameter"}, {"Pitch", "pitch"}};
+  const std::vector<Column> countersunk = {{"Diameter", "diameter"},
+                                           {"CounterSunkDepth", "countersink_depth"},
+                                           {"CounterSunkAngle", "countersink_angle"},
+                                           {"CounterSunkDiameter", "countersink_diameter"}};
+  const std::string iso273 = "metric_clearance_iso273.csv",
+                    asme = "inch_clearance_asme_b18_2_8.csv";
+  const Case cases[] = {
+      // Clearance holes, one section per fit class.
+      {"metric.json",
+       "ClearanceHoles/Fine/SimpleHoleValues",
+       iso273.c_str(),
+       Same,
+       {{"Diameter", "fine"}},
+       true},
+      {"metric.json",
+       "ClearanceHoles/Medium/SimpleHoleValues",
+       iso273.c_str(),
+       Same,
+       {{"Diameter", "medium"}},
+       true},
+      {"metric.json",
+       "ClearanceHoles/Coarse/SimpleHoleValues",
+       iso273.c_str(),
+       Same,
+       {{"Diameter", "coarse"}},
+       true},
+      {"inch.json",
+       "ClearanceHoles/Close/SimpleHoleValues",
+       asme.c_str(),
+       Same,
+       {{"Diameter", "close"}},
+       true},
+      {"inch.json",
+       "ClearanceHoles/Normal/SimpleHoleValues",
+       asme.c_str(),
+       Same,
+       {{"Diameter", "normal"}},
+       true},
+      {"inch.json",
+       "ClearanceHoles/Loose/SimpleHoleValues",
+       asme.c_str(),
+       Same,
+       {{"Diameter", "loose"}},
+       true},
+      // Threaded holes are drilled at the tap drill.
+      {"metric.json", "TappedHoles/SimpleHoleValues", "metric_tap_drill_iso2306.csv", Same, tapped,
+       true},
+      {"metric.json", "SimpleHoleValues", "metric_tap_drill_iso2306.csv", Same, tapped, false},
+      {"metric.json",
+       "SimpleHoleValues",
+       "metric_simple.csv",
+       Same,
+       {{"Diameter", "tap_drill"},
+        {"MainDepth", "main_depth"},
+        {"BottomAngle", "bottom_angle"},
+        {"ThreadDiameter", "thread_diameter"},
+        {"ThreadDepth", "thread_depth"},
+        {"Pitch", "pitch"},
+        {"ThreadDescription", "thread_description"}},
+       true},
+      {"inch.json",
+       "TappedHoles/SimpleHoleValues",
+       "inch_tap_drill_unified.csv",
+       Same,
+       {{"Diameter", "tap_drill_decimal"},
+        {"ThreadDiameter", "thread_diameter"},
+        {"Pitch", "pitch"},
+        {"ThreadDescription", "name"}},
+       true},
+      // Counterbores and countersinks: the head's values from the screw's table, the hole from
+      // the medium (normal) clearance class.
+      {"metric.json",
+       "CounterBoredHoleValues",
+       "metric_counterbored.csv",
+       Same,
+       {{"Diameter", "diameter"},
+        {"CounterBoreDiameter", "counterbore_diameter"},
+        {"CounterBoreDepth", "counterbore_depth"}},
+       true},
+      {"metric.json",
+       "CounterBoredHoleValues",
+       iso273.c_str(),
+       Same,
+       {{"Diameter", "medium"}},
+       false},
+      {"metric.json", "CounterSunkHoleValues", "metric_countersunk.csv", Same, countersunk, true},
+      {"metric.json",
+       "CounterSunkHoleValues",
+       iso273.c_str(),
+       Same,
+       {{"Diameter", "medium"}},
+       false},
+      {"inch.json",
+       "CounterBoredHoleValues",
+       "inch_counterbored.csv",
+       Same,
+       {{"CounterBoreDiameter", "counterbore_diameter"}, {"CounterBoreDepth", "counterbore_depth"}},
+       true},
+      {"inch.json",
+       "CounterBoredHoleValues",
+       asme.c_str(),
+       InchSize,
+       {{"Diameter", "normal"}},
+       false},
+      {"inch.json", "SimpleHoleValues", asme.c_str(), InchSize, {{"Diameter", "normal"}}, false},
+      {"inch.json", "CounterSunkHoleValues", "inch_countersunk.csv", Same, countersunk, true},
+      {"inch.json",
+       "CounterSunkHoleValues",
+       asme.c_str(),
+       InchSize,
+       {{"Diameter", "normal"}},
+       false},
+  };
+  std::map<std::string, StdDocument> docs;
+  for (const char* file : {"metric.json", "inch.json"})
+    docs[file] =
+        StdFileLoader::LoadText(TempFolder::Read(StdeditProcess::Standards(file)), file).Document;
+  for (const Case& c : cases) Compare(docs[c.Standard], c);
+}
+
+TEST(BundledStandards, ThreadDescriptionsNameSizeAndPitch) {
+  const StdDocument doc =
+      StdFileLoader::LoadText(TempFolder::Read(StdeditProcess::Standards("metric.json")), "m")
+          .Document;
+  for (const char* path : {"TappedHoles/SimpleHoleValues", "SimpleHoleValues"}) {
+    const Section s = Find(doc, path);
+    ASSERT_TRUE(s.Node) << path;
+    const int pitch = s.Column("Pitch"), description = s.Column("ThreadDescription");
+    for (const StdRow& row : s.Node->Rows) {
+      const std::string name = std::get<std::string>(row[0]);
+      std::ostringstream p;
+      p << Number(row[static_cast<std::size_t>(pitch)]);
+      // Coarse sizes are named without their pitch, fine ones with it; the description has it.
+      const std::string expected =
+          name.find('x') == std::string::npos ? name + "x" + p.str() : name;
+      EXPECT_EQ(std::get<std::string>(row[static_cast<std::size_t>(description)]), expected);
+    }
+  }
+}
+
+// Number entry reads "#38" and "B" as the drill table gives them.
+TEST(BundledStandards, NumberAndLetterDrillsAreThePublishedOnes) {
+  const Table t = Read("drill_designations.csv");
+  std::size_t drills = 0;
+  for (const auto& row : t.Rows) {
+    const std::string name = t.At(row, "designation");
+    // Fractional drills (1/64 to 1) are read as numbers.
+    if (name[0] != '#' && !(name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')) continue;
+    ++drills;
+    SCOPED_TRACE(name);
+    const std::optional<double> inches = StdDrillSizes::Inches(name);
+    ASSERT_TRUE(inches);
+    EXPECT_EQ(*inches, std::strtod(t.At(row, "decimal_inch").c_str(), nullptr));
+  }
+  EXPECT_EQ(drills, 80U + 26U);
+}

@@ -4,6 +4,7 @@
 #include "ORKStandardObject.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSectionNotes.h"
 
 namespace {
 std::string EntryText(ORKStandard& standard, const ORKStandardObject& entry) {
@@ -56,4 +57,7 @@ void StdNodeInfo::Print(std::ostream& out, const StdOpenStandard& open,
     return;
   }
   out << "  a folder: select one of its nodes (stdedit tree lists them)\n";
+  const std::vector<std::string> sources = StdSectionNotes::For(open.Document(), path);
+  if (!sources.empty()) out << "  Notes and sources:\n";
+  for (const std::string& n : sources) out << "    - " << StdSafeText::Escape(n) << '\n';
 }

@@ -9,6 +9,7 @@
 
 #include "StdDrillSizes.h"
 #include "StdFileLoader.h"
+#include "StdSectionNotes.h"
 #include "StdeditProcess.h"
 #include "TempFolder.h"
 
@@ -319,4 +320,30 @@ TEST(BundledStandards, NumberAndLetterDrillsAreThePublishedOnes) {
     EXPECT_EQ(*inches, std::strtod(t.At(row, "decimal_inch").c_str(), nullptr));
   }
   EXPECT_EQ(drills, 80U + 26U);
+}
+
+namespace {
+void HoleSections(const std::vector<StdNode>& nodes, const std::string& parent,
+                  std::vector<std::string>& out) {
+  for (const StdNode& n : nodes) {
+    if (n.NodeKind == StdNode::Kind::Section) out.push_back(parent + "/" + n.Name);
+    HoleSections(n.Children, parent + "/" + n.Name, out);
+  }
+}
+}  // namespace
+
+// show on any hole section or row says where its numbers come from.
+TEST(BundledStandards, EveryHoleSectionNamesItsSources) {
+  for (const char* file : {"metric.json", "inch.json"}) {
+    const StdDocument doc =
+        StdFileLoader::LoadText(TempFolder::Read(StdeditProcess::Standards(file)), file).Document;
+    std::vector<std::string> sections;
+    HoleSections(doc.Children, doc.Name, sections);
+    EXPECT_GE(sections.size(), 7U);
+    for (const std::string& s : sections)
+      EXPECT_FALSE(StdSectionNotes::For(doc, s).empty()) << file << " " << s;
+  }
+  StdeditResult r = StdeditProcess::Run({"show", "ClearanceHoles/Coarse/SimpleHoleValues/M5"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_NE(r.Out.find("\nSources:\n  - ISO 273 clearance holes"), std::string::npos) << r.Out;
 }

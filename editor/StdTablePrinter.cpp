@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "ORKStandard.h"
 #include "StdEditError.h"
+#include "StdFitClasses.h"
 #include "StdNodeResolver.h"
 #include "StdSectionColumns.h"
 
@@ -100,14 +102,94 @@ void PrintAligned(std::ostream& out, const std::vector<std::vector<std::string>>
     out << text << '\n';
   }
 }
+
+void Emit(std::ostream& out, const std::vector<std::vector<std::string>>& lines,
+          const std::vector<StdSectionColumn>& columns, StdTablePrinter::Format format) {
+  if (format == StdTablePrinter::Format::Text) return PrintAligned(out, lines, columns);
+  for (const auto& line : lines) {
+    for (std::size_t i = 0; i < line.size(); ++i) out << (i ? "," : "") << Csv(line[i]);
+    out << '\n';
+  }
+}
+
+// The classes side by side: one line per size, in the order the classes first give it, and
+// per class the hole's diameter (the section's second column); empty where a class lacks it.
+void PrintClasses(std::ostream& out, ORKStandard& standard, const std::string& address,
+                  const std::vector<StdFitClass>& classes, StdTablePrinter::Format format) {
+  ORKStandardValue& values = *standard.Values();
+  std::vector<StdSectionColumn> columns(1);
+  columns[0].Name = columns[0].Title = "Name";
+  columns[0].What = Kind::Text;
+  std::vector<std::string> names;
+  std::vector<std::vector<std::optional<ORKStandardCellValue>>> cells;
+  for (std::size_t k = 0; k < classes.size(); ++k) {
+    const std::vector<StdSectionColumn> own = StdSectionColumns::Of(standard, classes[k].Section);
+    StdSectionColumn diameter = own.size() > 1 ? own[1] : StdSectionColumn();
+    diameter.Name = classes[k].Name;
+    columns.push_back(diameter);
+    const int rows = values.RowCount(classes[k].Section);
+    for (int r = 1; r <= rows; ++r) {
+      const std::vector<ORKStandardCellValue> row = values.ReadRow(classes[k].Section, r);
+      if (row.size() < 2 || !std::holds_alternative<ORKUnicodeString>(row[0])) continue;
+      const std::string name = std::get<ORKUnicodeString>(row[0]).ConvertToUTF8();
+      auto at = std::find(names.begin(), names.end(), name);
+      if (at == names.end()) {
+        names.push_back(name);
+        cells.emplace_back(classes.size());
+        at = names.end() - 1;
+      }
+      auto& line = cells[static_cast<std::size_t>(at - names.begin())];
+      if (!line[k]) line[k] = row[1];
+    }
+  }
+  if (format == StdTablePrinter::Format::Json) {
+    nlohmann::ordered_json j;
+    j["classes"] = address;
+    j["columns"] = nlohmann::ordered_json::array({{{"name", "Name"}, {"title", "Name"}}});
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+      nlohmann::ordered_json col = {
+          {"name", classes[k].Name}, {"title", columns[k + 1].Title}, {"section", classes[k].Path}};
+      if (!columns[k + 1].Unit.empty()) col["unit"] = columns[k + 1].Unit;
+      j["columns"].push_back(std::move(col));
+    }
+    j["rows"] = nlohmann::ordered_json::array();
+    for (std::size_t r = 0; r < names.size(); ++r) {
+      nlohmann::ordered_json line = nlohmann::ordered_json::array({names[r]});
+      for (std::size_t k = 0; k < classes.size(); ++k)
+        line.push_back(cells[r][k] ? JsonCell(columns[k + 1], *cells[r][k])
+                                   : nlohmann::ordered_json());
+      j["rows"].push_back(std::move(line));
+    }
+    out << j.dump(2) << '\n';
+    return;
+  }
+  std::vector<std::vector<std::string>> lines(1, {"Name"});
+  for (std::size_t k = 0; k < classes.size(); ++k) {
+    const StdSectionColumn& c = columns[k + 1];
+    lines[0].push_back(c.Unit.empty() ? c.Name : c.Name + " (" + c.Unit + ")");
+  }
+  for (std::size_t r = 0; r < names.size(); ++r) {
+    std::vector<std::string> line = {names[r]};
+    for (std::size_t k = 0; k < classes.size(); ++k)
+      line.push_back(cells[r][k] ? Cell(columns[k + 1], *cells[r][k]) : std::string());
+    lines.push_back(std::move(line));
+  }
+  Emit(out, lines, columns, format);
+}
 }  // namespace
 
 void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std::string& address,
                             Format format) {
   StdNodeRef ref = StdNodeResolver::Resolve(standard, address);
+  if (ref.Node && ref.Node->GetKind() == ORKStandardObject::Kind::Plain) {
+    const std::vector<StdFitClass> classes = StdFitClasses::Of(*ref.Node);
+    if (!classes.empty()) return PrintClasses(out, standard, ref.Address, classes, format);
+  }
   if (!ref.Node || ref.Node->GetKind() != ORKStandardObject::Kind::Section)
     throw StdEditError(StdEditError::BadInput,
-                       ref.Address + " is not a section: a table shows a section's rows");
+                       ref.Address +
+                           " is not a section: a table shows a section's rows, or the fit classes "
+                           "of a folder that holds one folder per class");
   ORKStandardValue& values = *standard.Values();
   Section s;
   s.Address = ref.Address;
@@ -129,9 +211,5 @@ void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std:
     for (std::size_t i = 0; i < cells.size(); ++i) line.push_back(Cell(s.Columns[i], cells[i]));
     lines.push_back(std::move(line));
   }
-  if (format == Format::Text) return PrintAligned(out, lines, s.Columns);
-  for (const auto& line : lines) {
-    for (std::size_t i = 0; i < line.size(); ++i) out << (i ? "," : "") << Csv(line[i]);
-    out << '\n';
-  }
+  Emit(out, lines, s.Columns, format);
 }

@@ -10,6 +10,7 @@
 #include "StdFileSaver.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSizeOrder.h"
 #include "StdStandardDiff.h"
 #include "StdUnitConverter.h"
 
@@ -70,16 +71,22 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Convert->add_option("--length", _Length, "the new length unit (mm, in, ...)");
   _Convert->add_option("--angle", _Angle, "the new angle unit (deg, rad, grad)");
   SaveOptions(_Convert, _Save, _InPlace);
+
+  _Sort = app.add_subcommand("sort", "put a hole section's rows in size order (M2 < M2.5 < M10)");
+  _Sort->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
+  SaveOptions(_Sort, _Save, _InPlace);
 }
 
 bool StdDataCommands::Parsed() const {
-  return _Export->parsed() || _Import->parsed() || _Diff->parsed() || _Convert->parsed();
+  return _Export->parsed() || _Import->parsed() || _Diff->parsed() || _Convert->parsed() ||
+         _Sort->parsed();
 }
 
 int StdDataCommands::Run(std::ostream& out) {
   if (_Export->parsed()) return Export(out);
   if (_Import->parsed()) return Import(out);
   if (_Diff->parsed()) return Diff(out);
+  if (_Sort->parsed()) return Sort(out);
   return Convert(out);
 }
 
@@ -133,6 +140,16 @@ int StdDataCommands::Convert(std::ostream& out) {
     throw StdEditError(StdEditError::BadInput, "convert needs --length UNIT or --angle UNIT");
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const std::string summary = StdUnitConverter::Convert(*open, _Length, _Angle);
+  open->SaveTo(target);
+  out << summary << '\n';
+  return 0;
+}
+
+int StdDataCommands::Sort(std::ostream& out) {
+  const std::string file = _Args.size() > 1 ? _Args[0] : std::string();
+  const std::string target = Target(file, _Save, _InPlace, "sort");
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  const std::string summary = StdSizeOrder::Sort(*open, _Args.back());
   open->SaveTo(target);
   out << summary << '\n';
   return 0;

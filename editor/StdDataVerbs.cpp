@@ -8,6 +8,7 @@
 #include "StdFileSaver.h"
 #include "StdOpenStandard.h"
 #include "StdScriptCommand.h"
+#include "StdSizeOrder.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -42,6 +43,8 @@ void StdDataVerbs::Run(StdEditorSession& session, const StdScriptCommand& c, std
   try {
     if (c.Action == V::Import)
       Import(open, c, out);
+    else if (c.Action == V::Sort)
+      out << StdSizeOrder::Sort(open, c.Text) << '\n';
     else
       out << StdUnitConverter::Convert(open, c.Text == "-" ? std::string() : c.Text, c.Field)
           << '\n';

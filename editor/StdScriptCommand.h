@@ -29,6 +29,7 @@ struct StdScriptCommand {
     Import,
     Export,
     Convert,
+    Sort,
     Help,
     Quit,  // the interactive session's own
   };

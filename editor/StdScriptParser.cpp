@@ -77,6 +77,9 @@ const std::vector<VerbInfo>& Table() {
        "export CounterBoredHoleValues cb.csv"},
       {"convert", V::Convert, "convert LENGTH|- [ANGLE]", false,
        "store the standard in other units (- keeps the length unit)", "convert in"},
+      {"sort", V::Sort, "sort SECTION", false,
+       "put a hole section's rows in size order (M2 < M2.5 < M10; #10 < 1/4 < 1 1/8)",
+       "sort ClearanceHoles/Fine/SimpleHoleValues"},
       {"help", V::Help, "help [VERB]", true, "list the verbs, or say what one does", "help set"},
       {"quit", V::Quit, "quit", true, "leave the session", "quit"},
   };
@@ -197,11 +200,12 @@ void ParseNumber(const LineParser& p, const std::string& rest, StdScriptCommand&
   c.ThreadsPerInch = typed->ThreadsPerInch;
 }
 
-// import SECTION CSV [MODE] [MAPFILE], export SECTION [CSV], convert LENGTH|- [ANGLE].
+// import SECTION CSV [MODE] [MAPFILE], export SECTION [CSV], convert LENGTH|- [ANGLE], sort
+// SECTION.
 void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, const char* usage) {
   c.Text = Word(rest);
   if (c.Text.empty()) p.Fail(std::string("missing argument; usage: ") + usage);
-  c.Field = Word(rest);
+  if (c.Action != V::Sort) c.Field = Word(rest);
   if (c.Field.empty() && c.Action == V::Import)
     p.Fail(std::string("missing CSV file; usage: ") + usage);
   c.Value = rest;
@@ -339,6 +343,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
     case V::Import:
     case V::Export:
     case V::Convert:
+    case V::Sort:
       ParseData(p, rest, c, info->Usage);
       break;
     default:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "StdFitClasses.h"
 #include "StdNodeResolver.h"
 #include "StdSectionColumns.h"
+#include "StdSizeOrder.h"
 
 namespace {
 using Kind = StdSectionColumn::Kind;
@@ -51,8 +53,36 @@ struct Section {
   std::string Address;
   int Number = -1;
   std::vector<StdSectionColumn> Columns;
-  int Rows = 0;
+  std::vector<int> Order;  // the rows to print, from 1
 };
+
+// Positions 0 .. n-1, in size order of their names when asked, else as they are.
+std::vector<std::size_t> Positions(const std::vector<std::string>& names, bool bySize) {
+  std::vector<std::size_t> order(names.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (bySize)
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return StdSizeOrder::Less(names[a], names[b]);
+    });
+  return order;
+}
+
+std::vector<int> RowOrder(ORKStandardValue& values, int section, bool bySize) {
+  const int rows = values.RowCount(section);
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(rows));
+  for (int r = 1; r <= rows && bySize; ++r) {
+    ORKStandardCellValue v;
+    names.push_back(SUCCEEDED(values.ReadCell(section, 1, r, v)) &&
+                            std::holds_alternative<ORKUnicodeString>(v)
+                        ? std::get<ORKUnicodeString>(v).ConvertToUTF8()
+                        : std::string());
+  }
+  if (!bySize) names.resize(static_cast<std::size_t>(rows));
+  std::vector<int> order;
+  for (std::size_t p : Positions(names, bySize)) order.push_back(static_cast<int>(p) + 1);
+  return order;
+}
 
 nlohmann::ordered_json JsonCell(const StdSectionColumn& c, const ORKStandardCellValue& v) {
   if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
@@ -72,7 +102,7 @@ void PrintJson(std::ostream& out, ORKStandardValue& values, const Section& s) {
     j["columns"].push_back(std::move(col));
   }
   j["rows"] = nlohmann::ordered_json::array();
-  for (int r = 1; r <= s.Rows; ++r) {
+  for (int r : s.Order) {
     nlohmann::ordered_json line = nlohmann::ordered_json::array();
     const std::vector<ORKStandardCellValue> cells = values.ReadRow(s.Number, r);
     for (std::size_t i = 0; i < cells.size(); ++i) line.push_back(JsonCell(s.Columns[i], cells[i]));
@@ -112,10 +142,12 @@ void Emit(std::ostream& out, const std::vector<std::vector<std::string>>& lines,
   }
 }
 
-// The classes side by side: one line per size, in the order the classes first give it, and
+// The classes side by side: one line per size, in the order the classes first give it (or size
+// order), and
 // per class the hole's diameter (the section's second column); empty where a class lacks it.
 void PrintClasses(std::ostream& out, ORKStandard& standard, const std::string& address,
-                  const std::vector<StdFitClass>& classes, StdTablePrinter::Format format) {
+                  const std::vector<StdFitClass>& classes, StdTablePrinter::Format format,
+                  bool bySize) {
   ORKStandardValue& values = *standard.Values();
   std::vector<StdSectionColumn> columns(1);
   columns[0].Name = columns[0].Title = "Name";
@@ -142,6 +174,7 @@ void PrintClasses(std::ostream& out, ORKStandard& standard, const std::string& a
       if (!line[k]) line[k] = row[1];
     }
   }
+  const std::vector<std::size_t> order = Positions(names, bySize);
   if (format == StdTablePrinter::Format::Json) {
     nlohmann::ordered_json j;
     j["classes"] = address;
@@ -153,7 +186,7 @@ void PrintClasses(std::ostream& out, ORKStandard& standard, const std::string& a
       j["columns"].push_back(std::move(col));
     }
     j["rows"] = nlohmann::ordered_json::array();
-    for (std::size_t r = 0; r < names.size(); ++r) {
+    for (std::size_t r : order) {
       nlohmann::ordered_json line = nlohmann::ordered_json::array({names[r]});
       for (std::size_t k = 0; k < classes.size(); ++k)
         line.push_back(cells[r][k] ? JsonCell(columns[k + 1], *cells[r][k])
@@ -168,7 +201,7 @@ void PrintClasses(std::ostream& out, ORKStandard& standard, const std::string& a
     const StdSectionColumn& c = columns[k + 1];
     lines[0].push_back(c.Unit.empty() ? c.Name : c.Name + " (" + c.Unit + ")");
   }
-  for (std::size_t r = 0; r < names.size(); ++r) {
+  for (std::size_t r : order) {
     std::vector<std::string> line = {names[r]};
     for (std::size_t k = 0; k < classes.size(); ++k)
       line.push_back(cells[r][k] ? Cell(columns[k + 1], *cells[r][k]) : std::string());
@@ -179,11 +212,11 @@ void PrintClasses(std::ostream& out, ORKStandard& standard, const std::string& a
 }  // namespace
 
 void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std::string& address,
-                            Format format) {
+                            Format format, bool bySize) {
   StdNodeRef ref = StdNodeResolver::Resolve(standard, address);
   if (ref.Node && ref.Node->GetKind() == ORKStandardObject::Kind::Plain) {
     const std::vector<StdFitClass> classes = StdFitClasses::Of(*ref.Node);
-    if (!classes.empty()) return PrintClasses(out, standard, ref.Address, classes, format);
+    if (!classes.empty()) return PrintClasses(out, standard, ref.Address, classes, format, bySize);
   }
   if (!ref.Node || ref.Node->GetKind() != ORKStandardObject::Kind::Section)
     throw StdEditError(StdEditError::BadInput,
@@ -195,16 +228,16 @@ void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std:
   s.Address = ref.Address;
   s.Number = ref.Node->Section();
   s.Columns = StdSectionColumns::Of(standard, s.Number);
-  s.Rows = values.RowCount(s.Number);
+  s.Order = RowOrder(values, s.Number, bySize);
   if (format == Format::Json) return PrintJson(out, values, s);
 
   std::vector<std::vector<std::string>> lines;
-  lines.reserve(static_cast<std::size_t>(s.Rows) + 1);
+  lines.reserve(s.Order.size() + 1);
   std::vector<std::string> head;
   head.reserve(s.Columns.size());
   for (const StdSectionColumn& c : s.Columns) head.push_back(Header(c));
   lines.push_back(std::move(head));
-  for (int r = 1; r <= s.Rows; ++r) {
+  for (int r : s.Order) {
     const std::vector<ORKStandardCellValue> cells = values.ReadRow(s.Number, r);
     std::vector<std::string> line;
     line.reserve(cells.size());

@@ -1,8 +1,11 @@
 #include "StdDataCommands.h"
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <memory>
 
+#include "ORKStandard.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
 #include "StdEditError.h"
@@ -12,6 +15,7 @@
 #include "StdSafeText.h"
 #include "StdSizeOrder.h"
 #include "StdStandardDiff.h"
+#include "StdStandardMaker.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -75,11 +79,35 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Sort = app.add_subcommand("sort", "put a hole section's rows in size order (M2 < M2.5 < M10)");
   _Sort->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   SaveOptions(_Sort, _Save, _InPlace);
+
+  _New = app.add_subcommand(
+      "new", "make a standard from thread sizes and the published hole tables, and save it");
+  _New->add_option("FILE", _Args, "the new standards file (it must not exist yet)")
+      ->expected(1, 1)
+      ->required();
+  StdNewOptions& n = _NewOptions;
+  _New->add_option("--series", n.Series,
+                   "metric-coarse (the default), metric-fine, unc or unf: every size of it");
+  _New->add_option("--sizes", n.Sizes, "SIZE[,...] in place of a series: M5,M8x1 or #10-24 UNC")
+      ->delimiter(',');
+  _New->add_option("--kinds", n.Kinds,
+                   "KIND[,...] of clearance, threaded, counterbored, countersunk, counterdrilled "
+                   "(default: all)")
+      ->delimiter(',');
+  _New->add_option("--classes", n.Classes,
+                   "the clearance classes made: fine, medium, coarse (metric) or close, normal, "
+                   "loose (inch); default: all three")
+      ->delimiter(',');
+  _New->add_option("--class", n.HoleClass,
+                   "the class of the counterbored, countersunk and counterdrilled holes "
+                   "(default: medium, inch normal)");
+  _New->add_option("--units", n.Length, "the standard's length unit (default: mm, inch in)");
+  _New->add_option("--name", n.Name, "the standard's name (default: Shop)");
 }
 
 bool StdDataCommands::Parsed() const {
   return _Export->parsed() || _Import->parsed() || _Diff->parsed() || _Convert->parsed() ||
-         _Sort->parsed();
+         _Sort->parsed() || _New->parsed();
 }
 
 int StdDataCommands::Run(std::ostream& out) {
@@ -87,6 +115,7 @@ int StdDataCommands::Run(std::ostream& out) {
   if (_Import->parsed()) return Import(out);
   if (_Diff->parsed()) return Diff(out);
   if (_Sort->parsed()) return Sort(out);
+  if (_New->parsed()) return New(out);
   return Convert(out);
 }
 
@@ -152,5 +181,21 @@ int StdDataCommands::Sort(std::ostream& out) {
   const std::string summary = StdSizeOrder::Sort(*open, _Args.back());
   open->SaveTo(target);
   out << summary << '\n';
+  return 0;
+}
+
+int StdDataCommands::New(std::ostream& out) {
+  const std::string& file = _Args.front();
+  struct stat st;
+  if (lstat(file.c_str(), &st) == 0)
+    throw StdEditError(StdEditError::BadInput,
+                       StdSafeText::Quote(file) + " exists: new writes only a file that does not");
+  std::unique_ptr<StdOpenStandard> open = StdStandardMaker::Make(_NewOptions);
+  open->SaveTo(file);
+  int rows = 0;
+  const ORKStandardValue& values = *open->Standard().Values();
+  for (int s = 0; s < values.SectionCount(); ++s) rows += values.RowCount(s);
+  out << StdSafeText::Escape(file) << ": " << StdSafeText::Escape(open->Document().Name) << ", "
+      << rows << " row(s)\n";
   return 0;
 }

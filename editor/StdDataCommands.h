@@ -1,10 +1,13 @@
 #pragma once
 // The commands that carry data in and out of a standard: export and import of a hole section as
-// CSV, diff of two standards, convert of a standard's units and sort of a section's rows. Each is a
+// CSV, diff of two standards, convert of a standard's units, sort of a section's rows and new,
+// a standard made from thread sizes. Each is a
 // subcommand of the program's command line; Run does the one that was given.
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "StdStandardMaker.h"
 
 namespace CLI {
 class App;
@@ -24,12 +27,15 @@ class StdDataCommands {
   int Diff(std::ostream& out);
   int Convert(std::ostream& out);
   int Sort(std::ostream& out);
+  int New(std::ostream& out);
 
   CLI::App* _Export;
   CLI::App* _Import;
   CLI::App* _Diff;
   CLI::App* _Convert;
   CLI::App* _Sort;
+  CLI::App* _New;
+  StdNewOptions _NewOptions;
   std::vector<std::string> _Args;
   std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile;
   std::vector<std::string> _Map, _Ignore;

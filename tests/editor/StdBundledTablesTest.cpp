@@ -1,7 +1,8 @@
-// Every value of the bundled standards is a published table's (tests/host/data/holes), row for
+// Every value of the bundled standards is a published table's (resources/holes), row for
 // row: a size the table has and the section lacks is lost data, and the other way round.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 #include "StdDrillSizes.h"
 #include "StdFileLoader.h"
 #include "StdSectionNotes.h"
+#include "StdSizeOrder.h"
 #include "StdeditProcess.h"
 #include "TempFolder.h"
 
@@ -100,6 +102,22 @@ std::string InchSize(std::string name) {
 
 std::string Same(std::string name) { return name; }
 
+// The table's row of the thread a name stands for ("M8x1" and "M8" are the M8 screw's).
+const std::vector<std::string>* ByDiameter(const Table& t, const std::string& name) {
+  double want = 0;
+  if (!StdSizeOrder::Diameter(name, want)) return nullptr;
+  const bool inch = name[0] != 'M';
+  for (const auto& row : t.Rows) {
+    double d = 0;
+    if (t.Header.count("thread_diameter"))
+      d = std::strtod(t.At(row, "thread_diameter").c_str(), nullptr) * (inch ? 25.4 : 1);
+    else if (!StdSizeOrder::Diameter(t.At(row, "name"), d))
+      continue;
+    if (std::fabs(d - want) < 1e-6) return &row;
+  }
+  return nullptr;
+}
+
 struct Column {
   const char* InSection;
   const char* InTable;
@@ -109,7 +127,7 @@ struct Case {
   const char* Standard;
   const char* Section;
   const char* Table;
-  std::string (*Key)(std::string);  // the table's name of a section row
+  std::string (*Key)(std::string);  // the table's name of a section row; null: by the thread
   std::vector<Column> Columns;
   bool EveryTableRow;  // false: the section holds some of the table's sizes
 };
@@ -136,9 +154,10 @@ void Compare(const StdDocument& doc, const Case& c) {
   for (const StdRow& row : s.Node->Rows) {
     const std::string name = std::get<std::string>(row[0]);
     SCOPED_TRACE(name);
-    auto published = byName.find(c.Key(name));
-    if (published == byName.end()) {
-      ADD_FAILURE() << "no published row " << c.Key(name);
+    const std::vector<std::string>* published = c.Key ? nullptr : ByDiameter(t, name);
+    if (c.Key && byName.count(c.Key(name))) published = byName[c.Key(name)];
+    if (!published) {
+      ADD_FAILURE() << "no published row for " << name;
       continue;
     }
     ++found;
@@ -146,7 +165,7 @@ void Compare(const StdDocument& doc, const Case& c) {
       const int at = s.Column(col.InSection);
       ASSERT_GE(at, 0) << col.InSection;
       const StdCell& cell = row[static_cast<std::size_t>(at)];
-      const std::string text = t.At(*published->second, col.InTable);
+      const std::string text = t.At(*published, col.InTable);
       if (auto* str = std::get_if<std::string>(&cell)) {
         EXPECT_EQ(*str, text) << col.InSection;
       } else if (!GivenByMode(s, row, col.InSection)) {
@@ -346,4 +365,150 @@ TEST(BundledStandards, EveryHoleSectionNamesItsSources) {
   StdeditResult r = StdeditProcess::Run({"show", "ClearanceHoles/Coarse/SimpleHoleValues/M5"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_NE(r.Out.find("\nSources:\n  - ISO 273 clearance holes"), std::string::npos) << r.Out;
+}
+
+// stdedit new makes from the same tables: every series, every kind, every class.
+TEST(NewStandard, EveryValueIsThePublishedTablesRowByRow) {
+  TempFolder dir;
+  const struct {
+    const char* Series;
+    bool Metric;
+    const char* HoleClass;
+  } series[] = {{"metric-coarse", true, "medium"},
+                {"metric-fine", true, "coarse"},
+                {"unc", false, "normal"},
+                {"unf", false, "close"}};
+  for (const auto& s : series) {
+    SCOPED_TRACE(s.Series);
+    const std::string file = dir.File(std::string(s.Series) + ".json");
+    StdeditResult r = StdeditProcess::Run(
+        {"new", file, "--series", s.Series, "--class", s.HoleClass, "--name", "Shop"});
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    r = StdeditProcess::Run({"check", file});
+    EXPECT_EQ(r.ExitCode, 0) << r.Out;
+    const std::string clearance =
+        s.Metric ? "metric_clearance_iso273.csv" : "inch_clearance_asme_b18_2_8.csv";
+    const std::string tap =
+        s.Metric ? "metric_tap_drill_iso2306.csv" : "inch_tap_drill_unified.csv";
+    const std::string bored = s.Metric ? "metric_counterbored.csv" : "inch_counterbored.csv";
+    const std::string sunk = s.Metric ? "metric_countersunk.csv" : "inch_countersunk.csv";
+    std::vector<Case> cases = {
+        {"",
+         "TappedHoles/SimpleHoleValues",
+         tap.c_str(),
+         Same,
+         {{"Diameter", s.Metric ? "tap_drill" : "tap_drill_decimal"},
+          {"ThreadDiameter", "thread_diameter"},
+          {"Pitch", "pitch"}},
+         false},
+        {"",
+         "CounterBoredHoleValues",
+         bored.c_str(),
+         nullptr,
+         {{"CounterBoreDiameter", "counterbore_diameter"},
+          {"CounterBoreDepth", "counterbore_depth"}},
+         false},
+        {"",
+         "CounterBoredHoleValues",
+         clearance.c_str(),
+         nullptr,
+         {{"Diameter", s.HoleClass}},
+         false},
+        {"",
+         "CounterDrilledHoleValues",
+         bored.c_str(),
+         nullptr,
+         {{"CounterDrillDiameter", "counterbore_diameter"},
+          {"CounterDrillDepth", "counterbore_depth"}},
+         false},
+        {"",
+         "CounterDrilledHoleValues",
+         clearance.c_str(),
+         nullptr,
+         {{"Diameter", s.HoleClass}},
+         false},
+        {"",
+         "CounterSunkHoleValues",
+         sunk.c_str(),
+         nullptr,
+         {{"CounterSunkAngle", "countersink_angle"},
+          {"CounterSunkDiameter", "countersink_diameter"},
+          {"CounterSunkDepth", "countersink_depth"}},
+         false},
+        {"",
+         "CounterSunkHoleValues",
+         clearance.c_str(),
+         nullptr,
+         {{"Diameter", s.HoleClass}},
+         false},
+    };
+    const std::vector<std::string> classes =
+        s.Metric ? std::vector<std::string>{"fine", "medium", "coarse"}
+                 : std::vector<std::string>{"close", "normal", "loose"};
+    std::vector<std::string> paths;
+    for (const std::string& c : classes) {
+      std::string folder = c;
+      folder[0] = static_cast<char>(folder[0] - 'a' + 'A');
+      paths.push_back("ClearanceHoles/" + folder + "/SimpleHoleValues");
+    }
+    for (std::size_t k = 0; k < classes.size(); ++k)
+      cases.push_back({"",
+                       paths[k].c_str(),
+                       clearance.c_str(),
+                       nullptr,
+                       {{"Diameter", classes[k].c_str()}},
+                       false});
+    const StdDocument doc = StdFileLoader::LoadText(TempFolder::Read(file), file).Document;
+    for (const Case& c : cases) {
+      const Section section = Find(doc, c.Section);
+      ASSERT_TRUE(section.Node) << c.Section;
+      // Every size of the series is there, and in size order.
+      EXPECT_GT(section.Node->Rows.size(), 8U) << c.Section;
+      for (std::size_t i = 1; i < section.Node->Rows.size(); ++i)
+        EXPECT_TRUE(StdSizeOrder::Less(std::get<std::string>(section.Node->Rows[i - 1][0]),
+                                       std::get<std::string>(section.Node->Rows[i][0])));
+      Compare(doc, c);
+    }
+  }
+}
+
+TEST(NewStandard, KindsClassesSizesAndUnitsAsAskedAndClearErrorsOtherwise) {
+  TempFolder dir;
+  const std::string file = dir.File("m.json");
+  StdeditResult r = StdeditProcess::Run({"new", file, "--sizes", "M5,M8x1", "--kinds",
+                                         "clearance,counterbored", "--classes", "fine,coarse",
+                                         "--class", "fine", "--units", "in", "--name", "Bench"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_EQ(StdeditProcess::Run({"check", file}).ExitCode, 0);
+  r = StdeditProcess::Run({"table", file, "ClearanceHoles", "--format", "csv"});
+  // Millimetres into inches as a commit rounds them (5.3 mm, 5.8 mm, 8.4 mm, 10 mm).
+  EXPECT_EQ(r.Out,
+            "Name,Fine (in),Coarse (in)\nM5,0.208661417,0.228346457\nM8x1,0.330708661,"
+            "0.393700787\n");
+  r = StdeditProcess::Run({"tree", file});
+  EXPECT_EQ(r.Out.find("TappedHoles"), std::string::npos) << r.Out;
+  EXPECT_EQ(r.Out.find("Medium"), std::string::npos) << r.Out;
+  EXPECT_NE(r.Out.find("Bench "), std::string::npos) << r.Out;
+
+  const std::string before = TempFolder::Read(file);
+  const struct {
+    std::vector<std::string> Args;
+    const char* Message;
+  } refusals[] = {
+      {{"new", file}, "exists: new writes only a file that does not"},
+      {{"new", dir.File("a.json"), "--series", "bsw"}, "--series: no series \"bsw\""},
+      {{"new", dir.File("a.json"), "--kinds", "clearance,slotted"}, "--kinds: no kind \"slotted\""},
+      {{"new", dir.File("a.json"), "--series", "unc", "--class", "medium"},
+       "--class: no inch clearance class \"medium\" (classes: close, normal, loose)"},
+      {{"new", dir.File("a.json"), "--sizes", "M5,M7x3"}, "--sizes: \"M7x3\" is no thread"},
+      {{"new", dir.File("a.json"), "--units", "yd"}, "--units: no length unit \"yd\""},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.Message);
+    StdeditResult bad = StdeditProcess::Run(c.Args);
+    EXPECT_EQ(bad.ExitCode, 2);
+    EXPECT_NE(bad.Err.find(c.Message), std::string::npos) << bad.Err;
+  }
+  EXPECT_EQ(TempFolder::Read(file), before);
+  EXPECT_FALSE(TempFolder::Exists(dir.File("a.json")));
 }

@@ -47,6 +47,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Export->add_option("--format", _Format, "csv (the default) or tsv")
       ->check(CLI::IsMember({"csv", "tsv"}));
   _Export->add_option("-o,--output", _Output, "write to OUT instead of standard output");
+  _Export->add_flag("--designations", _Designations,
+                    "write an inch size that is a drill or a 1/64 fraction by its name (#38, B, "
+                    "17/64), for purchasing; import reads them back");
 
   _Import = app.add_subcommand(
       "import",
@@ -122,7 +125,8 @@ int StdDataCommands::Run(std::ostream& out) {
 int StdDataCommands::Export(std::ostream& out) {
   const std::string file = _Args.size() > 1 ? _Args[0] : std::string();
   std::unique_ptr<StdOpenStandard> open = Open(file);
-  const std::string text = StdCsvExport::Write(*open, _Args.back(), _Format == "tsv" ? '\t' : ',');
+  const std::string text =
+      StdCsvExport::Write(*open, _Args.back(), _Format == "tsv" ? '\t' : ',', _Designations);
   if (_Output.empty())
     out << text;
   else

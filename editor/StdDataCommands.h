@@ -39,5 +39,5 @@ class StdDataCommands {
   std::vector<std::string> _Args;
   std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile;
   std::vector<std::string> _Map, _Ignore;
-  bool _InPlace = false;
+  bool _InPlace = false, _Designations = false;
 };

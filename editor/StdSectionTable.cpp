@@ -77,6 +77,15 @@ std::string StdSectionTable::Text(int row, int column) const {
   if (FAILED(_Open.Standard().Values()->ReadCell(_Section, column + 1, row + 1, v))) return {};
   if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
   const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
+  return StdSectionColumns::Shown(_Columns[static_cast<std::size_t>(column)], number);
+}
+
+std::string StdSectionTable::EditText(int row, int column) const {
+  if (column < 0 || column >= static_cast<int>(_Columns.size())) return {};
+  ORKStandardCellValue v;
+  if (FAILED(_Open.Standard().Values()->ReadCell(_Section, column + 1, row + 1, v))) return {};
+  if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
+  const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
   return StdSectionColumns::Format(_Columns[static_cast<std::size_t>(column)], number);
 }
 

@@ -23,7 +23,7 @@ std::string Header(const StdSectionColumn& c) {
 std::string Cell(const StdSectionColumn& c, const ORKStandardCellValue& v) {
   if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
   const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
-  return StdSectionColumns::Format(c, number);
+  return StdSectionColumns::Shown(c, number);
 }
 
 std::string Csv(const std::string& field) {

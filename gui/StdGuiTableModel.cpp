@@ -48,8 +48,9 @@ QVariant StdGuiTableModel::data(const QModelIndex& index, int role) const {
   const StdSectionColumn& column = _Table.Columns()[static_cast<std::size_t>(index.column())];
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
       return Q(_Table.Text(index.row(), index.column()));
+    case Qt::EditRole:
+      return Q(_Table.EditText(index.row(), index.column()));
     case SortRole:
       if (column.What == Kind::Length || column.What == Kind::Angle || column.What == Kind::Other)
         return _Table.Number(index.row(), index.column());
@@ -95,7 +96,7 @@ Qt::ItemFlags StdGuiTableModel::flags(const QModelIndex& index) const {
 bool StdGuiTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole || !index.isValid()) return false;
   // An edit that leaves the text as shown is no change: the panel is not asked to commit.
-  if (value.toString() == data(index, Qt::DisplayRole).toString()) return false;
+  if (value.toString() == data(index, Qt::EditRole).toString()) return false;
   const QModelIndex before = RefusedCell();
   _RefusedRow = _RefusedColumn = -1;
   _Refusal.clear();

@@ -480,11 +480,11 @@ TEST(NewStandard, KindsClassesSizesAndUnitsAsAskedAndClearErrorsOtherwise) {
                                          "--class", "fine", "--units", "in", "--name", "Bench"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(StdeditProcess::Run({"check", file}).ExitCode, 0);
+  // Millimetres into inches as a commit rounds them (5.3 mm, 8.4 mm), and shown rounded.
+  r = StdeditProcess::Run({"export", file, "ClearanceHoles/Fine/SimpleHoleValues"});
+  EXPECT_EQ(r.Out, "Name,Diameter [in]\nM5,0.208661417\nM8x1,0.330708661\n");
   r = StdeditProcess::Run({"table", file, "ClearanceHoles", "--format", "csv"});
-  // Millimetres into inches as a commit rounds them (5.3 mm, 5.8 mm, 8.4 mm, 10 mm).
-  EXPECT_EQ(r.Out,
-            "Name,Fine (in),Coarse (in)\nM5,0.208661417,0.228346457\nM8x1,0.330708661,"
-            "0.393700787\n");
+  EXPECT_EQ(r.Out, "Name,Fine (in),Coarse (in)\nM5,0.2087,0.2283\nM8x1,0.3307,0.3937\n");
   r = StdeditProcess::Run({"tree", file});
   EXPECT_EQ(r.Out.find("TappedHoles"), std::string::npos) << r.Out;
   EXPECT_EQ(r.Out.find("Medium"), std::string::npos) << r.Out;

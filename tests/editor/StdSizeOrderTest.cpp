@@ -96,11 +96,12 @@ TEST(Sort, TableListsRowsBySizeWithoutChangingThem) {
   StdeditResult r = StdeditProcess::Run(
       {"table", file, "ClearanceHoles/Close/SimpleHoleValues", "--by-size", "--format", "csv"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
-  EXPECT_EQ(r.Out.substr(0, r.Out.find("\n#2")), "Name,Hole diameter (in)\n#0,0.067\n#1,0.081");
+  EXPECT_EQ(r.Out.substr(0, r.Out.find("\n#2")),
+            "Name,Hole diameter (in)\n#0,0.067 (#51)\n#1,0.081 (#46)");
   r = StdeditProcess::Run({"table", file, "ClearanceHoles", "--by-size", "--format", "csv"});
   EXPECT_EQ(r.Out.substr(0, r.Out.find("\n#1")),
-            "Name,Close (in),Normal (in),Loose (in)\n#0,0.067,0.076,0.09375");
+            "Name,Close (in),Normal (in),Loose (in)\n#0,0.067 (#51),0.076 (#48),0.0938 (3/32)");
   r = StdeditProcess::Run({"table", file, "ClearanceHoles/Close/SimpleHoleValues"});
   EXPECT_EQ(r.Out.substr(0, r.Out.find('\n', r.Out.find('\n') + 1)),
-            "Name   Hole diameter (in)\n1-1/2              1.5625");
+            "Name   Hole diameter (in)\n1-1/2     1.5625 (1-9/16)");
 }

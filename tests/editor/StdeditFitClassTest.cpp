@@ -53,7 +53,7 @@ TEST(FitClasses, TableShowsEveryClassOfASizeSideBySide) {
       {"table", StdeditProcess::Standards("inch.json"), "ClearanceHoles", "--format", "csv"});
   ASSERT_EQ(csv.ExitCode, 0) << csv.Err;
   EXPECT_TRUE(Has(csv.Out, "Name,Close (in),Normal (in),Loose (in)\n#0,")) << csv.Out;
-  EXPECT_TRUE(Has(csv.Out, "\n#10,0.2055,0.221,0.238\n")) << csv.Out;
+  EXPECT_TRUE(Has(csv.Out, "\n#10,0.2055 (#5),0.221 (#2),0.238 (B)\n")) << csv.Out;
 
   // A size one class lacks is empty there (null in JSON); the others keep their order.
   TempFolder dir;

@@ -114,8 +114,8 @@ TEST(Table, PrintsASectionAsTextCsvOrJsonWithTitlesAndUnits) {
   StdeditResult csv = StdeditProcess::Run(
       {"table", StdeditProcess::Standards("inch.json"), "SimpleHoleValues", "--format", "csv"});
   ASSERT_EQ(csv.ExitCode, 0) << csv.Err;
-  // The inch simple holes are clearance holes: a name and a diameter.
-  EXPECT_TRUE(Has(csv.Out, "Name,Hole diameter (in)\n4-40,0.1285\n")) << csv.Out;
+  // The inch simple holes are clearance holes: a name and a diameter, with its drill.
+  EXPECT_TRUE(Has(csv.Out, "Name,Hole diameter (in)\n4-40,0.1285 (#30)\n")) << csv.Out;
   EXPECT_TRUE(Has(csv.Out, "\n1/4-20,")) << csv.Out;
 
   StdeditResult json = StdeditProcess::Run({"table", "TaperedHoleValues", "--format", "json"});

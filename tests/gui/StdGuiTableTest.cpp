@@ -149,10 +149,12 @@ TEST(StdGuiTable, EditsACellOfEachKindInItsUnitAsThePanelStoresIt) {
     EXPECT_EQ(t.View()->model()->index(c.Row, column).data().toString().toStdString(),
               t.Table().Text(c.Row, column));
     EXPECT_NE(f.Window().findChild<QAction*>("actionUndo")->text().indexOf("change of"), -1);
-    // The cell shows the number as the row's panel shows it in its spin box.
-    const QString cellText = t.View()->model()->index(c.Row, column).data().toString();
+    // An edit starts from the number as the row's panel shows it in its spin box; the cell
+    // shows it rounded for reading (3.7512 mm, 0.4012 in).
+    const QString editText = t.View()->model()->index(c.Row, column).data(Qt::EditRole).toString();
+    EXPECT_LE(t.View()->model()->index(c.Row, column).data().toString().size(), editText.size());
     f.Select(rowAddress);
-    EXPECT_EQ(f.Control<StdGuiSpinBox>(c.Spinner).cleanText(), cellText);
+    EXPECT_EQ(f.Control<StdGuiSpinBox>(c.Spinner).cleanText(), editText);
   }
   EXPECT_EQ(boxes.Unexpected(), 0);
 }

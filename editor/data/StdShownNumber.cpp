@@ -5,6 +5,7 @@
 #include <map>
 
 #include "StdDrillSizes.h"
+#include "StdSectionColumns.h"
 
 namespace {
 int Places(const std::string& unit) {
@@ -64,4 +65,11 @@ std::string StdShownNumber::Designation(double value, const std::string& unit, N
 std::string StdShownNumber::Text(double value, const std::string& unit, Name name) {
   const std::string designation = Designation(value, unit, name);
   return Number(value, unit) + (designation.empty() ? "" : " " + designation);
+}
+
+std::string StdShownNumber::Of(const StdSectionColumn& column, double number) {
+  using Kind = StdSectionColumn::Kind;
+  if (column.What != Kind::Length && column.What != Kind::Angle)
+    return StdSectionColumns::Format(column, number);
+  return Text(number, column.Unit, ForColumn(column.Name, column.Column));
 }

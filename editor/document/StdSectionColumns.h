@@ -29,7 +29,4 @@ class StdSectionColumns {
   // A column's stored value as its cell shows it: numbers as the window's spin boxes show them,
   // choices and anchors as their lines.
   static std::string Format(const StdSectionColumn& column, double number);
-  // As a person reads it (StdShownNumber: rounded, with the drill or threads per inch of an
-  // inch value); a choice or anchor as its line.
-  static std::string Shown(const StdSectionColumn& column, double number);
 };

@@ -5,7 +5,6 @@
 
 #include "ORKMsgCatalog.h"
 #include "ORKStandard.h"
-#include "StdShownNumber.h"
 
 namespace {
 using Kind = StdSectionColumn::Kind;
@@ -145,10 +144,4 @@ std::string StdSectionColumns::Format(const StdSectionColumn& column, double num
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.15g", number);
   return buf;
-}
-
-std::string StdSectionColumns::Shown(const StdSectionColumn& column, double number) {
-  if (column.What != Kind::Length && column.What != Kind::Angle) return Format(column, number);
-  return StdShownNumber::Text(number, column.Unit,
-                              StdShownNumber::ForColumn(column.Name, column.Column));
 }

@@ -5,6 +5,8 @@
 // inch). Files, exports and edits keep every digit; this is only for reading.
 #include <string>
 
+struct StdSectionColumn;
+
 class StdShownNumber {
  public:
   // What a value may be named as: a hole's diameter by its drill, a pitch by its threads per
@@ -23,6 +25,8 @@ class StdShownNumber {
   static std::string Designation(double value, const std::string& unit, Name name);
   // Whether Number rounds in that unit (the feet-and-inch units show as they are).
   static bool Rounds(const std::string& unit);
+  // A cell of a section's column: a choice or anchor as its line, a length or angle as Text.
+  static std::string Of(const StdSectionColumn& column, double number);
   // The number and, after a space, its designation.
   static std::string Text(double value, const std::string& unit, Name name);
   // Within how much of a drill's diameter (in inches) a value counts as that drill: the

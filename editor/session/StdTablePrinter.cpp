@@ -11,6 +11,7 @@
 #include "StdFitClasses.h"
 #include "StdNodeResolver.h"
 #include "StdSectionColumns.h"
+#include "StdShownNumber.h"
 #include "StdSizeOrder.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::string Header(const StdSectionColumn& c) {
 std::string Cell(const StdSectionColumn& c, const ORKStandardCellValue& v) {
   if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
   const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
-  return StdSectionColumns::Shown(c, number);
+  return StdShownNumber::Of(c, number);
 }
 
 std::string Csv(const std::string& field) {

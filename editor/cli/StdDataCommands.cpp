@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ORKStandard.h"
+#include "StdClassDeriver.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
 #include "StdEditError.h"
@@ -106,11 +107,25 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
                    "(default: medium, inch normal)");
   _New->add_option("--units", n.Length, "the standard's length unit (default: mm, inch in)");
   _New->add_option("--name", n.Name, "the standard's name (default: Shop)");
+  _New->add_option("--custom", n.Custom,
+                   "NAME=RULE[,...]: a clearance class of your own beside the published ones, "
+                   "its holes by a rule of the thread's diameter d (\"Shop=d + 0.3 mm\")")
+      ->delimiter(',');
+
+  _Derive = app.add_subcommand(
+      "derive", "recompute a section's diameters from its rows' thread sizes, listing each change");
+  _Derive->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
+  _Derive->add_option("--class", _Class,
+                      "the clearance class (fine, medium, coarse; close, normal, loose; or a "
+                      "custom class of the standard); default: the section's class folder");
+  _Derive->add_flag("--include-edited", _IncludeEdited,
+                    "also recompute rows whose diameter was edited by hand (listed either way)");
+  SaveOptions(_Derive, _Save, _InPlace);
 }
 
 bool StdDataCommands::Parsed() const {
   return _Export->parsed() || _Import->parsed() || _Diff->parsed() || _Convert->parsed() ||
-         _Sort->parsed() || _New->parsed();
+         _Sort->parsed() || _New->parsed() || _Derive->parsed();
 }
 
 int StdDataCommands::Run(std::ostream& out) {
@@ -119,6 +134,7 @@ int StdDataCommands::Run(std::ostream& out) {
   if (_Diff->parsed()) return Diff(out);
   if (_Sort->parsed()) return Sort(out);
   if (_New->parsed()) return New(out);
+  if (_Derive->parsed()) return Derive(out);
   return Convert(out);
 }
 
@@ -201,5 +217,15 @@ int StdDataCommands::New(std::ostream& out) {
   for (int s = 0; s < values.SectionCount(); ++s) rows += values.RowCount(s);
   out << StdSafeText::Escape(file) << ": " << StdSafeText::Escape(open->Document().Name) << ", "
       << rows << " row(s)\n";
+  return 0;
+}
+
+int StdDataCommands::Derive(std::ostream& out) {
+  const std::string file = _Args.size() > 1 ? _Args[0] : std::string();
+  const std::string target = Target(file, _Save, _InPlace, "derive");
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  const std::string summary = StdClassDeriver::Derive(*open, _Args.back(), _Class, _IncludeEdited);
+  open->SaveTo(target);
+  out << summary << '\n';
   return 0;
 }

@@ -28,6 +28,7 @@ class StdDataCommands {
   int Convert(std::ostream& out);
   int Sort(std::ostream& out);
   int New(std::ostream& out);
+  int Derive(std::ostream& out);
 
   CLI::App* _Export;
   CLI::App* _Import;
@@ -35,6 +36,9 @@ class StdDataCommands {
   CLI::App* _Convert;
   CLI::App* _Sort;
   CLI::App* _New;
+  CLI::App* _Derive;
+  std::string _Class;
+  bool _IncludeEdited = false;
   StdNewOptions _NewOptions;
   std::vector<std::string> _Args;
   std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile;

@@ -3,76 +3,24 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "ORKUnitTable.h"
 #include "StdBundledStandard.h"
+#include "StdClassRule.h"
 #include "StdCsvImport.h"
 #include "StdCsvReader.h"
 #include "StdDocument.h"
 #include "StdEditError.h"
 #include "StdFileWriter.h"
+#include "StdHoleTable.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
 #include "StdSizeOrder.h"
 
 namespace {
-// A published table: its header, its rows as texts, and its comment lines (unit and sources).
-struct HoleTable {
-  std::string File, Unit, Sources;
-  std::vector<std::string> Header;
-  std::vector<std::vector<std::string>> Rows;
-
-  int Column(const std::string& name) const {
-    auto at = std::find(Header.begin(), Header.end(), name);
-    return at == Header.end() ? -1 : static_cast<int>(at - Header.begin());
-  }
-  const std::string& At(const std::vector<std::string>& row, const std::string& name) const {
-    static const std::string none;
-    const int c = Column(name);
-    return c < 0 || c >= static_cast<int>(row.size()) ? none : row[static_cast<std::size_t>(c)];
-  }
-  // The row of the thread of that diameter (mm): by the thread_diameter column where the table
-  // has one, else by the size its name stands for.
-  const std::vector<std::string>* Of(double millimetres) const {
-    const double scale = Unit == "in" ? 25.4 : 1;
-    for (const auto& row : Rows) {
-      double d = 0;
-      if (Column("thread_diameter") >= 0)
-        d = std::strtod(At(row, "thread_diameter").c_str(), nullptr) * scale;
-      else if (!StdSizeOrder::Diameter(At(row, "name"), d))
-        continue;
-      if (std::fabs(d - millimetres) < 1e-6) return &row;
-    }
-    return nullptr;
-  }
-};
-
-HoleTable Load(const std::string& file) {
-  HoleTable t;
-  t.File = file;
-  const std::string text(StdBundledStandard::Text(file));
-  for (std::size_t at = 0; at < text.size() && text[at] == '#';) {
-    const std::size_t end = std::min(text.find('\n', at), text.size());
-    std::string line = text.substr(at + 1, end - at - 1);
-    line.erase(0, line.find_first_not_of(' '));
-    t.Sources += (t.Sources.empty() ? "" : "; ") + line;
-    at = end + 1;
-  }
-  t.Unit = t.Sources.rfind("mm", 0) == 0 ? "mm" : "in";
-  std::replace(t.Sources.begin(), t.Sources.end(), '"', '\'');
-  const std::vector<StdCsvRecord> records = StdCsvReader::Read(text, file);
-  for (std::size_t r = 0; r < records.size(); ++r) {
-    std::vector<std::string> fields;
-    for (const StdCsvField& f : records[r].Fields) fields.push_back(f.Text);
-    if (r == 0)
-      t.Header = std::move(fields);
-    else
-      t.Rows.push_back(std::move(fields));
-  }
-  return t;
-}
-
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -97,17 +45,19 @@ struct Thread {
 
 struct System {
   bool Metric = true;
-  HoleTable Clearance, Tap, Bored, Sunk;
+  StdHoleTable Clearance, Tap, Bored, Sunk;
   std::vector<std::string> Classes;  // the clearance table's columns
 };
 
 System SystemOf(bool metric) {
   System s;
   s.Metric = metric;
-  s.Clearance = Load(metric ? "metric_clearance_iso273.csv" : "inch_clearance_asme_b18_2_8.csv");
-  s.Tap = Load(metric ? "metric_tap_drill_iso2306.csv" : "inch_tap_drill_unified.csv");
-  s.Bored = Load(metric ? "metric_counterbored.csv" : "inch_counterbored.csv");
-  s.Sunk = Load(metric ? "metric_countersunk.csv" : "inch_countersunk.csv");
+  s.Clearance = StdHoleTable::Load(metric ? "metric_clearance_iso273.csv"
+                                          : "inch_clearance_asme_b18_2_8.csv");
+  s.Tap =
+      StdHoleTable::Load(metric ? "metric_tap_drill_iso2306.csv" : "inch_tap_drill_unified.csv");
+  s.Bored = StdHoleTable::Load(metric ? "metric_counterbored.csv" : "inch_counterbored.csv");
+  s.Sunk = StdHoleTable::Load(metric ? "metric_countersunk.csv" : "inch_countersunk.csv");
   s.Classes = metric ? std::vector<std::string>{"fine", "medium", "coarse"}
                      : std::vector<std::string>{"close", "normal", "loose"};
   return s;
@@ -225,7 +175,7 @@ class Maker {
   }
   // A line per thread the tables give: fields(thread, row of the table) -> the CSV fields.
   template <class Fields>
-  Rows Lines(const std::string& path, const HoleTable& table, const std::string& header,
+  Rows Lines(const std::string& path, const StdHoleTable& table, const std::string& header,
              const std::vector<Thread>& threads, Fields fields) const {
     Rows r{path, table.File, header + "\n", {}};
     for (const Thread& t : threads) {
@@ -240,6 +190,23 @@ class Maker {
       r.Text += line + "\n";
     }
     return r;
+  }
+
+  // NAME=RULE pairs of --custom.
+  std::vector<std::pair<std::string, std::string>> Customs() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& c : _O.Custom) {
+      const std::size_t eq = c.find('=');
+      const std::string name = eq == std::string::npos ? c : c.substr(0, eq);
+      if (eq == std::string::npos || name.empty() || name.find('/') != std::string::npos ||
+          Lower(name) == "units" ||
+          std::find(_S.Classes.begin(), _S.Classes.end(), Lower(name)) != _S.Classes.end())
+        throw StdEditError(StdEditError::BadInput,
+                           "--custom " + StdSafeText::Quote(c) +
+                               ": write NAME=RULE with a name of your own (\"Shop=d + 0.3 mm\")");
+      out.emplace_back(name, c.substr(eq + 1));
+    }
+    return out;
   }
 
   const StdNewOptions& _O;
@@ -326,6 +293,27 @@ std::unique_ptr<StdOpenStandard> Maker::Make(const std::vector<Thread>& threads,
                            "Name,Diameter" + u, threads, [&](const auto&, const auto& hole) {
                              return std::vector<std::string>{_S.Clearance.At(hole, c)};
                            }));
+    }
+    for (const auto& [name, rule] : Customs()) {
+      StdNode folder = Folder(name);
+      folder.Children.push_back(Units(length));
+      folder.Children.push_back(
+          Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", "Clearance"));
+      set.Children.push_back(folder);
+      Rows r{
+          "ClearanceHoles/" + name + "/SimpleHoleValues", "--custom", "Name,Diameter [mm]\n", {}};
+      for (const Thread& t : threads) {
+        std::string why;
+        const std::optional<double> d = StdClassRule::Apply(rule, t.Millimetres, why);
+        if (!d)
+          throw StdEditError(StdEditError::BadInput,
+                             "--custom " + StdSafeText::Quote(name + "=" + rule) + ": " + why);
+        char number[64];
+        std::snprintf(number, sizeof number, "%.17g", *d);
+        r.Text += Csv(t.Name) + "," + number + "\n";
+      }
+      rows.push_back(r);
+      doc.Notes.push_back("ClearanceHoles/" + name + ": " + StdClassRule::NotePrefix + rule);
     }
     doc.Children.push_back(set);
     std::vector<std::string> names;

@@ -22,6 +22,7 @@ struct StdNewOptions {
   std::string HoleClass;             // empty: medium (metric), normal (inch)
   std::string Length;                // the standard's length unit; empty: mm or in by system
   std::string Name = "Shop";
+  std::vector<std::string> Custom;  // NAME=RULE: classes of a rule (StdClassRule)
 };
 
 class StdStandardMaker {

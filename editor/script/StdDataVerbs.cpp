@@ -1,5 +1,6 @@
 #include "StdDataVerbs.h"
 
+#include "StdClassDeriver.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
 #include "StdEditError.h"
@@ -45,6 +46,10 @@ void StdDataVerbs::Run(StdEditorSession& session, const StdScriptCommand& c, std
       Import(open, c, out);
     else if (c.Action == V::Sort)
       out << StdSizeOrder::Sort(open, c.Text) << '\n';
+    else if (c.Action == V::Derive)
+      out << StdClassDeriver::Derive(open, c.Text, c.Field == "-" ? std::string() : c.Field,
+                                     c.Value == "include-edited")
+          << '\n';
     else
       out << StdUnitConverter::Convert(open, c.Text == "-" ? std::string() : c.Text, c.Field)
           << '\n';

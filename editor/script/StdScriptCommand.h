@@ -30,6 +30,7 @@ struct StdScriptCommand {
     Export,
     Convert,
     Sort,
+    Derive,
     Help,
     Quit,  // the interactive session's own
   };

@@ -80,6 +80,11 @@ const std::vector<VerbInfo>& Table() {
       {"sort", V::Sort, "sort SECTION", false,
        "put a hole section's rows in size order (M2 < M2.5 < M10; #10 < 1/4 < 1 1/8)",
        "sort ClearanceHoles/Fine/SimpleHoleValues"},
+      {"derive", V::Derive, "derive SECTION [CLASS|-] [include-edited]", false,
+       "recompute the diameters of a section's rows from their thread sizes: tap drills, or a "
+       "clearance class (- or none: the class folder's); hand edits are kept unless "
+       "include-edited",
+       "derive CounterBoredHoleValues coarse"},
       {"help", V::Help, "help [VERB]", true, "list the verbs, or say what one does", "help set"},
       {"quit", V::Quit, "quit", true, "leave the session", "quit"},
   };
@@ -209,7 +214,9 @@ void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, cons
   if (c.Field.empty() && c.Action == V::Import)
     p.Fail(std::string("missing CSV file; usage: ") + usage);
   c.Value = rest;
-  if (c.Action != V::Import && !rest.empty())
+  if (c.Action == V::Derive && !rest.empty() && rest != "include-edited")
+    p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
+  if (c.Action != V::Import && c.Action != V::Derive && !rest.empty())
     p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
 }
 }  // namespace
@@ -344,6 +351,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
     case V::Export:
     case V::Convert:
     case V::Sort:
+    case V::Derive:
       ParseData(p, rest, c, info->Usage);
       break;
     default:

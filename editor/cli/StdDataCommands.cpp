@@ -9,6 +9,7 @@
 #include "StdClassDeriver.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
+#include "StdCutJson.h"
 #include "StdEditError.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
@@ -45,8 +46,11 @@ std::string Target(const std::string& file, const std::string& save, bool inPlac
 StdDataCommands::StdDataCommands(CLI::App& app) {
   _Export = app.add_subcommand("export", "write a hole section as CSV (or TSV)");
   _Export->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
-  _Export->add_option("--format", _Format, "csv (the default) or tsv")
-      ->check(CLI::IsMember({"csv", "tsv"}));
+  _Export
+      ->add_option("--format", _Format,
+                   "csv (the default), tsv, or cut-json (a counterbored or countersunk "
+                   "section as cut-type JSON, in mm)")
+      ->check(CLI::IsMember({"csv", "tsv", "cut-json"}));
   _Export->add_option("-o,--output", _Output, "write to OUT instead of standard output");
   _Export->add_flag("--designations", _Designations,
                     "write an inch size that is a drill or a 1/64 fraction by its name (#38, B, "
@@ -54,7 +58,8 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
 
   _Import = app.add_subcommand(
       "import",
-      "read CSV rows into a hole section, all or nothing (semicolons, tabs, a BOM taken)");
+      "read CSV rows (or a cut-type JSON hole table) into a hole section, all or nothing "
+      "(semicolons, tabs, a BOM taken)");
   _Import->add_option("ARGS", _Args, "[FILE] SECTION CSV")->expected(2, 3)->required();
   _Import->add_option("--mode", _Mode,
                       "merge (rows by name; the default), replace (exactly the file's rows) or "
@@ -65,6 +70,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Import->add_option("--ignore", _Ignore, "a header whose column is left out");
   _Import->add_option("--length", _Length, "the unit of length headers that name none");
   _Import->add_option("--angle", _Angle, "the unit of angle headers that name none");
+  _Import->add_option("--class", _Class,
+                      "for a cut-type JSON table: the clearance class of its holes (fine, "
+                      "medium (the default), coarse)");
   SaveOptions(_Import, _Save, _InPlace);
 
   _Diff =
@@ -142,7 +150,9 @@ int StdDataCommands::Export(std::ostream& out) {
   const std::string file = _Args.size() > 1 ? _Args[0] : std::string();
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const std::string text =
-      StdCsvExport::Write(*open, _Args.back(), _Format == "tsv" ? '\t' : ',', _Designations);
+      _Format == "cut-json"
+          ? StdCutJson::Write(*open, _Args.back())
+          : StdCsvExport::Write(*open, _Args.back(), _Format == "tsv" ? '\t' : ',', _Designations);
   if (_Output.empty())
     out << text;
   else
@@ -164,8 +174,7 @@ int StdDataCommands::Import(std::ostream& out) {
   options.AngleUnit = _Angle;
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const StdImportPlan plan =
-      StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv), csv, options);
-  StdCsvImport::Apply(*open, plan);
+      StdCutJson::Import(*open, section, StdFileLoader::ReadFile(csv), csv, options, _Class);
   open->SaveTo(target);
   out << StdCsvImport::Summary(plan) << '\n';
   return 0;

@@ -216,3 +216,17 @@ std::string StdSizeOrder::Sort(StdOpenStandard& open, const std::string& section
   return StdSafeText::Escape(ref.Address) + ": " + std::to_string(moved) + " of " +
          std::to_string(rows) + " row(s) moved into size order";
 }
+
+bool StdSizeOrder::InOrder(const StdOpenStandard& open, const std::string& section) {
+  const StdNodeRef ref = StdNodeResolver::Resolve(open.Standard(), section);
+  if (!ref.Node || ref.Node->GetKind() != ORKStandardObject::Kind::Section) return false;
+  const ORKStandardValue& values = *open.Standard().Values();
+  const int number = ref.Node->Section();
+  std::string previous;
+  for (int r = 1; r <= values.RowCount(number); ++r) {
+    std::string name = values.RowName(number, r).ConvertToUTF8();
+    if (r > 1 && Less(name, previous)) return false;
+    previous = std::move(name);
+  }
+  return true;
+}

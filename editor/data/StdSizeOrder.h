@@ -17,4 +17,6 @@ class StdSizeOrder {
   // the summary says how many rows moved. Throws StdEditError for a node that is no hole
   // section, or a read-only standard.
   static std::string Sort(StdOpenStandard& open, const std::string& section);
+  // Whether the section's rows are in that order already.
+  static bool InOrder(const StdOpenStandard& open, const std::string& section);
 };

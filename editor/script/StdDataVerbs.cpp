@@ -3,6 +3,7 @@
 #include "StdClassDeriver.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
+#include "StdCutJson.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdFileLoader.h"
@@ -23,8 +24,7 @@ void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out)
   if (!mode.empty()) options.How = StdImportOptions::ModeOf(mode);
   if (!mapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(mapFile), mapFile);
   const StdImportPlan plan =
-      StdCsvImport::Plan(open, c.Text, StdFileLoader::ReadFile(c.Field), c.Field, options);
-  StdCsvImport::Apply(open, plan);
+      StdCutJson::Import(open, c.Text, StdFileLoader::ReadFile(c.Field), c.Field, options, "");
   out << StdCsvImport::Summary(plan) << '\n';
 }
 }  // namespace

@@ -136,6 +136,18 @@ class Deriver {
     return rows;
   }
 
+  // The tap drill (mm) of a thread of d mm and, when known, that pitch.
+  static std::optional<double> TapDrill(const Tables& t, bool metric, double d,
+                                        std::optional<double> pitch) {
+    for (const auto& tap : t.Tap.Rows) {
+      const double td = t.Mm(t.Tap.At(tap, "thread_diameter"), t.Tap);
+      const double tp = t.Mm(t.Tap.At(tap, "pitch"), t.Tap);
+      if (std::fabs(td - d) > 1e-6 || (pitch && std::fabs(tp - *pitch) > 1e-4)) continue;
+      return t.Mm(t.Tap.At(tap, metric ? "tap_drill" : "tap_drill_decimal"), t.Tap);
+    }
+    return std::nullopt;
+  }
+
   // What the tables or the rule give for the row, in mm; and whether `now` is any value they
   // give for its size (so not one edited by hand).
   std::optional<double> Wanted(const Row& row, const Class& c, bool& known,
@@ -152,16 +164,10 @@ class Deriver {
     const Tables t(metric);
     auto same = [&](double a) { return std::fabs(a - row.Now) <= 1e-6 * std::max(1.0, a); };
     if (Threaded()) {
-      for (const auto& tap : t.Tap.Rows) {
-        const double td = t.Mm(t.Tap.At(tap, "thread_diameter"), t.Tap);
-        const double tp = t.Mm(t.Tap.At(tap, "pitch"), t.Tap);
-        if (std::fabs(td - d) > 1e-6 || (row.Pitch && std::fabs(tp - *row.Pitch) > 1e-4)) continue;
-        const double drill = t.Mm(t.Tap.At(tap, metric ? "tap_drill" : "tap_drill_decimal"), t.Tap);
-        known = same(drill);
-        return drill;
-      }
-      why = "no tap drill for this thread";
-      return std::nullopt;
+      const std::optional<double> drill = TapDrill(t, metric, d, row.Pitch);
+      if (!drill) why = "no tap drill for this thread";
+      known = drill && same(*drill);
+      return drill;
     }
     const std::vector<std::string>* published = t.Clearance.Of(d);
     for (const std::string& k : metric ? kMetricClasses : kInchClasses)
@@ -191,6 +197,20 @@ class Deriver {
   double _Scale = 1;  // mm per unit of the standard's lengths
 };
 
+std::string CsvField(const std::string& field) {
+  if (field.find_first_of(",\"\n") == std::string::npos) return field;
+  std::string q = "\"";
+  for (char ch : field) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return q + "\"";
+}
+
+// Every digit: the import rounds it as a commit would.
+std::string Digits(double v) {
+  char number[64];
+  std::snprintf(number, sizeof number, "%.17g", v);
+  return number;
+}
+
 std::string Shown(double mm, double scale, const std::string& unit) {
   return StdShownNumber::Number(mm / scale, unit) + " " + unit;
 }
@@ -213,7 +233,7 @@ std::string StdClassDeriver::Derive(StdOpenStandard& open, const std::string& se
     const std::string name = StdSafeText::Escape(row.Name);
     if (!wanted) {
       ++skipped;
-      list += "  " + name + ": kept, " + why + "\n";
+      list.append("  ").append(name).append(": kept, ").append(why).append("\n");
       continue;
     }
     const std::string after = Shown(*wanted, deriver.Scale(), unit);
@@ -221,22 +241,15 @@ std::string StdClassDeriver::Derive(StdOpenStandard& open, const std::string& se
     const std::string before = Shown(row.Now, deriver.Scale(), unit);
     if (!known && !includeEdited) {
       ++kept;
-      list += "  " + name + ": " + before + " edited by hand, kept (" + after +
-              " by the class; --include-edited takes it)\n";
+      list.append("  ").append(name).append(": ").append(before);
+      list.append(" edited by hand, kept (").append(after);
+      list.append(" by the class; --include-edited takes it)\n");
       continue;
     }
     ++changed;
-    list += "  " + name + ": " + before + " \xE2\x86\x92 " + after +
-            (known ? "" : " (was edited by hand)") + "\n";
-    std::string field = row.Name;
-    if (field.find_first_of(",\"\n") != std::string::npos) {
-      std::string q = "\"";
-      for (char ch : field) q += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-      field = q + "\"";
-    }
-    char number[64];
-    std::snprintf(number, sizeof number, "%.17g", *wanted);
-    csv += field + "," + number + "\n";
+    list.append("  ").append(name).append(": ").append(before).append(" \xE2\x86\x92 ");
+    list.append(after).append(known ? "" : " (was edited by hand)").append("\n");
+    csv.append(CsvField(row.Name)).append(",").append(Digits(*wanted)).append("\n");
   }
   if (changed > 0) {
     StdImportOptions merge;

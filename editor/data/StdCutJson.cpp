@@ -70,19 +70,11 @@ bool StdCutJson::IsJson(const std::string& text) {
   return p < text.size() && (text[p] == '{' || text[p] == '[');
 }
 
-std::string StdCutJson::AsCsv(const StdOpenStandard& open, const std::string& section,
-                              const std::string& text, const std::string& label,
-                              const std::string& className) {
-  if (!IsJson(text)) return text;
-  json j = json::parse(text, nullptr, false);
-  if (j.is_discarded())
-    Fail(label, "", "is malformed JSON, and not CSV either (it starts with \"{\" or \"[\")");
-  if (!j.is_object() || !j.contains("cut_type") || !j.contains("data"))
-    Fail(label, "",
-         "is JSON, not a CSV table; a hole table in cut-type JSON has \"cut_type\" and \"data\"");
-  const StdDataColumns columns = StdDataColumns::Of(open, section);
+namespace {
+// The table's kind, checked against the section's; its thread type checked.
+std::string KindChecked(const json& j, const StdDataColumns& columns, const std::string& label) {
   const json& cut = j["cut_type"];
-  const std::string kind = cut.is_string() ? cut.get<std::string>() : std::string();
+  std::string kind = cut.is_string() ? cut.get<std::string>() : std::string();
   const char* wanted = KindOf(columns.LateType);
   if (kind != "counterbore" && kind != "countersink")
     Fail(label, "/cut_type", "\"counterbore\" or \"countersink\", not " + cut.dump());
@@ -94,55 +86,106 @@ std::string StdCutJson::AsCsv(const StdOpenStandard& open, const std::string& se
   const std::string type = j.value("thread_type", std::string("metric"));
   if (type != "metric" && type != "metricfine")
     Fail(label, "/thread_type", "\"metric\" or \"metricfine\", not " + j["thread_type"].dump());
-  const std::string cls = className.empty() ? "medium" : className;
-  if (cls != "fine" && cls != "medium" && cls != "coarse")
-    Fail("--class", "",
-         "no metric clearance class " + StdSafeText::Quote(cls) +
-             " (classes: fine, medium, coarse)");
-  const StdHoleTable clearance = StdHoleTable::Load("metric_clearance_iso273.csv");
-  bool hasAngle = false;
-  const double angle = Field(j, "angle", label, "", hasAngle);
-  if (!j["data"].is_array()) Fail(label, "/data", "expected a list of entries");
-  std::string csv = kind == "counterbore"
-                        ? "Name,Diameter [mm],CounterBoreDiameter [mm],CounterBoreDepth [mm]\n"
-                        : "Name,Diameter [mm],Mode,CounterSunkDepth [mm],CounterSunkAngle "
-                          "[deg],CounterSunkDiameter [mm]\n";
-  for (std::size_t i = 0; i < j["data"].size(); ++i) {
-    const json& e = j["data"][i];
-    const std::string where = "/data/" + std::to_string(i);
+  return kind;
+}
+
+struct Entries {
+  std::string Kind, Label, Class;
+  StdHoleTable Clearance;
+  double Angle = 0;
+  bool HasAngle = false;
+
+  // One entry as a CSV line: the thread, its clearance hole, the kind's values.
+  std::string Line(const json& e, const std::string& where) const {
     if (!e.is_object() || !e.contains("thread") || !e["thread"].is_string())
-      Fail(label, where, "expected an entry with \"thread\" (such as \"M5\")");
+      Fail(Label, where, "expected an entry with \"thread\" (such as \"M5\")");
     const std::string thread = e["thread"].get<std::string>();
     double d = 0;
     const std::vector<std::string>* hole =
-        StdSizeOrder::Diameter(thread, d) && thread[0] == 'M' ? clearance.Of(d) : nullptr;
+        StdSizeOrder::Diameter(thread, d) && thread[0] == 'M' ? Clearance.Of(d) : nullptr;
     if (!hole)
-      Fail(label, where + "/thread",
+      Fail(Label, where + "/thread",
            StdSafeText::Quote(thread) + " has no ISO 273 clearance hole (M1.6 to M64)");
-    const std::string holeDiameter = clearance.At(*hole, cls);
     bool hasDiameter = false, hasDepth = false;
-    const double diameter = Field(e, "diameter", label, where, hasDiameter);
-    const double depth = Field(e, "depth", label, where, hasDepth);
-    std::string line = thread + "," + holeDiameter;
-    if (kind == "counterbore") {
+    const double diameter = Field(e, "diameter", Label, where, hasDiameter);
+    const double depth = Field(e, "depth", Label, where, hasDepth);
+    std::string line = thread;
+    line.append(",").append(Clearance.At(*hole, Class));
+    if (Kind == "counterbore") {
       if (!hasDiameter || !hasDepth)
-        Fail(label, where, "a counterbore entry gives \"diameter\" and \"depth\"");
-      line += "," + Number(diameter) + "," + Number(depth);
-    } else {
-      // The mode names the two values given: 0 depth and angle, 1 depth and diameter, 2 angle
-      // and diameter.
-      const int mode = hasDiameter && hasAngle ? 2 : hasDiameter && hasDepth ? 1 : 0;
-      if (mode == 0 && !(hasDepth && hasAngle))
-        Fail(label, where,
-             "a countersink entry gives two of \"depth\", \"diameter\" and the "
-             "table's \"angle\"");
-      line += "," + std::to_string(mode) + "," + Number(mode == 2 ? 0 : depth) + "," +
-              Number(mode == 1 ? 0 : angle) + "," + Number(mode == 0 ? 0 : diameter);
+        Fail(Label, where, "a counterbore entry gives \"diameter\" and \"depth\"");
+      return line.append(",").append(Number(diameter)).append(",").append(Number(depth));
     }
-    csv += line + "\n";
+    // The mode names the two values given: 0 depth and angle, 1 depth and diameter, 2 angle
+    // and diameter.
+    const int mode = hasDiameter && HasAngle ? 2 : hasDiameter && hasDepth ? 1 : 0;
+    if (mode == 0 && !(hasDepth && HasAngle))
+      Fail(Label, where,
+           "a countersink entry gives two of \"depth\", \"diameter\" and the table's \"angle\"");
+    line.append(",").append(std::to_string(mode));
+    line.append(",").append(Number(mode == 2 ? 0 : depth));
+    line.append(",").append(Number(mode == 1 ? 0 : Angle));
+    return line.append(",").append(Number(mode == 0 ? 0 : diameter));
   }
+};
+}  // namespace
+
+std::string StdCutJson::AsCsv(const StdOpenStandard& open, const std::string& section,
+                              const std::string& text, const std::string& label,
+                              const std::string& className) {
+  if (!IsJson(text)) return text;
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded())
+    Fail(label, "", "is malformed JSON, and not CSV either (it starts with \"{\" or \"[\")");
+  if (!j.is_object() || !j.contains("cut_type") || !j.contains("data"))
+    Fail(label, "",
+         "is JSON, not a CSV table; a hole table in cut-type JSON has \"cut_type\" and \"data\"");
+  const StdDataColumns columns = StdDataColumns::Of(open, section);
+  Entries entries;
+  entries.Kind = KindChecked(j, columns, label);
+  entries.Label = label;
+  entries.Class = className.empty() ? "medium" : className;
+  if (entries.Class != "fine" && entries.Class != "medium" && entries.Class != "coarse")
+    Fail("--class", "",
+         "no metric clearance class " + StdSafeText::Quote(entries.Class) +
+             " (classes: fine, medium, coarse)");
+  entries.Clearance = StdHoleTable::Load("metric_clearance_iso273.csv");
+  entries.Angle = Field(j, "angle", label, "", entries.HasAngle);
+  if (!j["data"].is_array()) Fail(label, "/data", "expected a list of entries");
+  std::string csv = entries.Kind == "counterbore"
+                        ? "Name,Diameter [mm],CounterBoreDiameter [mm],CounterBoreDepth [mm]\n"
+                        : "Name,Diameter [mm],Mode,CounterSunkDepth [mm],CounterSunkAngle "
+                          "[deg],CounterSunkDiameter [mm]\n";
+  for (std::size_t i = 0; i < j["data"].size(); ++i)
+    csv.append(entries.Line(j["data"][i], "/data/" + std::to_string(i))).append("\n");
   return csv;
 }
+
+namespace {
+// A countersink row's entry: its diameter, and its depth (mode 1) or the table's one angle
+// (mode 2); a row of mode 0 gives no diameter to write.
+template <class Cell>
+void Countersink(const StdDataColumns& columns, int r, const std::string& name, const Cell& cell,
+                 double mm, double deg, nlohmann::ordered_json& e, std::optional<double>& angle) {
+  const int mode = static_cast<int>(cell("Mode", r));
+  if (mode == 0)
+    throw StdEditError(StdEditError::BadInput,
+                       StdSafeText::Escape(columns.Path) + "#" + std::to_string(r) + " " +
+                           StdSafeText::Quote(name) +
+                           ": gives no countersink diameter (mode 0: depth and angle); "
+                           "cut-type JSON writes a countersink's diameter");
+  e["diameter"] = Tidy(cell("CounterSunkDiameter", r) * mm);
+  if (mode == 1) e["depth"] = Tidy(cell("CounterSunkDepth", r) * mm);
+  if (mode != 2) return;
+  const double a = Tidy(cell("CounterSunkAngle", r) * deg);
+  if (angle && *angle != a)
+    throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(columns.Path) +
+                                                   ": countersink angles differ (" +
+                                                   Number(*angle) + " and " + Number(a) +
+                                                   " deg); cut-type JSON has one angle a table");
+  angle = a;
+}
+}  // namespace
 
 std::string StdCutJson::Write(const StdOpenStandard& open, const std::string& section) {
   const StdDataColumns columns = StdDataColumns::Of(open, section);
@@ -176,24 +219,7 @@ std::string StdCutJson::Write(const StdOpenStandard& open, const std::string& se
       e["diameter"] = Tidy(cell("CounterBoreDiameter", r) * mm);
       e["depth"] = Tidy(cell("CounterBoreDepth", r) * mm);
     } else {
-      const int mode = static_cast<int>(cell("Mode", r));
-      if (mode == 0)
-        throw StdEditError(StdEditError::BadInput,
-                           StdSafeText::Escape(columns.Path) + "#" + std::to_string(r) + " " +
-                               StdSafeText::Quote(name) +
-                               ": gives no countersink diameter (mode 0: depth and angle); "
-                               "cut-type JSON writes a countersink's diameter");
-      e["diameter"] = Tidy(cell("CounterSunkDiameter", r) * mm);
-      if (mode == 1) e["depth"] = Tidy(cell("CounterSunkDepth", r) * mm);
-      if (mode == 2) {
-        const double a = Tidy(cell("CounterSunkAngle", r) * deg);
-        if (angle && *angle != a)
-          throw StdEditError(StdEditError::BadInput,
-                             StdSafeText::Escape(columns.Path) + ": countersink angles differ (" +
-                                 Number(*angle) + " and " + Number(a) +
-                                 " deg); cut-type JSON has one angle a table");
-        angle = a;
-      }
+      Countersink(columns, r, name, cell, mm, deg, e, angle);
     }
     data.push_back(std::move(e));
   }
@@ -208,7 +234,7 @@ StdImportPlan StdCutJson::Import(StdOpenStandard& open, const std::string& secti
                                  const StdImportOptions& options, const std::string& className) {
   const bool cut = IsJson(text);
   const bool ordered = cut && StdSizeOrder::InOrder(open, section);
-  const StdImportPlan plan = StdCsvImport::Plan(
+  StdImportPlan plan = StdCsvImport::Plan(
       open, section, AsCsv(open, section, text, label, className), label, options);
   StdCsvImport::Apply(open, plan);
   if (ordered && plan.Added > 0) StdSizeOrder::Sort(open, section);

@@ -125,22 +125,23 @@ Key KeyOf(std::string_view s) {
   return Key{2, 0, 0, s};
 }
 
+// The digit run at a[i] (leading zeros aside), and where it ends.
+std::string_view Run(std::string_view a, std::size_t& i) {
+  while (i < a.size() && a[i] == '0') ++i;
+  const std::size_t from = i;
+  while (i < a.size() && Digit(a[i])) ++i;
+  return a.substr(from, i - from);
+}
+
 // Texts with their digit runs compared as numbers.
 int Natural(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
   while (i < a.size() && j < b.size()) {
     if (Digit(a[i]) && Digit(b[j])) {
-      std::size_t ei = i, ej = j;
-      while (ei < a.size() && a[ei] == '0') ++ei;
-      while (ej < b.size() && b[ej] == '0') ++ej;
-      std::size_t ni = ei, nj = ej;
-      while (ni < a.size() && Digit(a[ni])) ++ni;
-      while (nj < b.size() && Digit(b[nj])) ++nj;
-      if (ni - ei != nj - ej) return ni - ei < nj - ej ? -1 : 1;
-      const int c = a.substr(ei, ni - ei).compare(b.substr(ej, nj - ej));
-      if (c != 0) return c;
-      i = ni;
-      j = nj;
+      const std::string_view x = Run(a, i), y = Run(b, j);
+      // A longer run of digits is the larger number.
+      if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+      if (const int c = x.compare(y)) return c;
       continue;
     }
     if (a[i] != b[j])

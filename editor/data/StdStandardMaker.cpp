@@ -192,6 +192,31 @@ class Maker {
     return r;
   }
 
+  // A class of the rule: its folder in the set, its note, and its rows in mm.
+  static Rows CustomClass(const std::string& name, const std::string& rule,
+                          const std::vector<Thread>& threads, const std::string& length,
+                          StdNode& set, StdDocument& doc) {
+    StdNode folder = Folder(name);
+    folder.Children.push_back(Units(length));
+    folder.Children.push_back(Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", "Clearance"));
+    set.Children.push_back(folder);
+    Rows r{"ClearanceHoles/" + name + "/SimpleHoleValues", "--custom", "Name,Diameter [mm]\n", {}};
+    for (const Thread& t : threads) {
+      std::string why;
+      const std::string pair = std::string(name).append("=").append(rule);
+      const std::optional<double> d = StdClassRule::Apply(rule, t.Millimetres, why);
+      if (!d)
+        throw StdEditError(
+            StdEditError::BadInput,
+            std::string("--custom ").append(StdSafeText::Quote(pair)).append(": ").append(why));
+      char number[64];
+      std::snprintf(number, sizeof number, "%.17g", *d);
+      r.Text.append(Csv(t.Name)).append(",").append(number).append("\n");
+    }
+    doc.Notes.push_back("ClearanceHoles/" + name + ": " + StdClassRule::NotePrefix + rule);
+    return r;
+  }
+
   // NAME=RULE pairs of --custom.
   std::vector<std::pair<std::string, std::string>> Customs() const {
     std::vector<std::pair<std::string, std::string>> out;
@@ -294,29 +319,11 @@ std::unique_ptr<StdOpenStandard> Maker::Make(const std::vector<Thread>& threads,
                              return std::vector<std::string>{_S.Clearance.At(hole, c)};
                            }));
     }
-    for (const auto& [name, rule] : Customs()) {
-      StdNode folder = Folder(name);
-      folder.Children.push_back(Units(length));
-      folder.Children.push_back(
-          Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", "Clearance"));
-      set.Children.push_back(folder);
-      Rows r{
-          "ClearanceHoles/" + name + "/SimpleHoleValues", "--custom", "Name,Diameter [mm]\n", {}};
-      for (const Thread& t : threads) {
-        std::string why;
-        const std::optional<double> d = StdClassRule::Apply(rule, t.Millimetres, why);
-        if (!d)
-          throw StdEditError(StdEditError::BadInput,
-                             "--custom " + StdSafeText::Quote(name + "=" + rule) + ": " + why);
-        char number[64];
-        std::snprintf(number, sizeof number, "%.17g", *d);
-        r.Text += Csv(t.Name) + "," + number + "\n";
-      }
-      rows.push_back(r);
-      doc.Notes.push_back("ClearanceHoles/" + name + ": " + StdClassRule::NotePrefix + rule);
-    }
+    for (const auto& [name, rule] : Customs())
+      rows.push_back(CustomClass(name, rule, threads, length, set, doc));
     doc.Children.push_back(set);
     std::vector<std::string> names;
+    names.reserve(classes.size());
     for (const std::string& c : classes) names.push_back(Capital(c));
     doc.Notes.push_back(
         "ClearanceHoles: clearance holes (a clearance hole has no thread), one "
@@ -355,6 +362,24 @@ std::unique_ptr<StdOpenStandard> Maker::Make(const std::vector<Thread>& threads,
 }
 }  // namespace
 
+namespace {
+std::string KnownClass(const System& s, const std::string& c, const char* option) {
+  if (std::find(s.Classes.begin(), s.Classes.end(), Lower(c)) == s.Classes.end())
+    throw StdEditError(StdEditError::BadInput, std::string(option) + ": no " +
+                                                   (s.Metric ? "metric" : "inch") +
+                                                   " clearance class " + StdSafeText::Quote(c) +
+                                                   " (classes: " + Join(s.Classes) + ")");
+  return Lower(c);
+}
+
+std::vector<std::string> ClassesOf(const System& s, const std::vector<std::string>& asked) {
+  std::vector<std::string> classes;
+  for (const std::string& c : asked.empty() ? s.Classes : asked)
+    classes.push_back(KnownClass(s, c, "--classes"));
+  return classes;
+}
+}  // namespace
+
 const std::vector<std::string>& StdStandardMaker::Kinds() {
   static const std::vector<std::string> kinds = {"clearance", "threaded", "counterbored",
                                                  "countersunk", "counterdrilled"};
@@ -383,19 +408,9 @@ std::unique_ptr<StdOpenStandard> StdStandardMaker::Make(const StdNewOptions& o) 
                                                      " (kinds: " + Join(Kinds()) + ")");
     kinds.push_back(Lower(k));
   }
-  auto known = [&](const std::string& c, const char* option) {
-    if (std::find(system.Classes.begin(), system.Classes.end(), Lower(c)) == system.Classes.end())
-      throw StdEditError(StdEditError::BadInput, std::string(option) + ": no " +
-                                                     (metric ? "metric" : "inch") +
-                                                     " clearance class " + StdSafeText::Quote(c) +
-                                                     " (classes: " + Join(system.Classes) + ")");
-    return Lower(c);
-  };
-  std::vector<std::string> classes;
-  for (const std::string& c : o.Classes.empty() ? system.Classes : o.Classes)
-    classes.push_back(known(c, "--classes"));
+  const std::vector<std::string> classes = ClassesOf(system, o.Classes);
   const std::string holeClass =
-      o.HoleClass.empty() ? system.Classes[1] : known(o.HoleClass, "--class");
+      o.HoleClass.empty() ? system.Classes[1] : KnownClass(system, o.HoleClass, "--class");
   const std::string length = o.Length.empty() ? (metric ? "mm" : "in") : o.Length;
   if (!ORKUnitTable::FindBySymbol("Length", length))
     throw StdEditError(StdEditError::BadInput,

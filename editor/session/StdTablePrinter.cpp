@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "ORKStandard.h"
@@ -144,71 +145,84 @@ void Emit(std::ostream& out, const std::vector<std::vector<std::string>>& lines,
 }
 
 // The classes side by side: one line per size, in the order the classes first give it (or size
-// order), and
-// per class the hole's diameter (the section's second column); empty where a class lacks it.
-void PrintClasses(std::ostream& out, ORKStandard& standard, const std::string& address,
-                  const std::vector<StdFitClass>& classes, StdTablePrinter::Format format,
-                  bool bySize) {
+// order), and per class the hole's diameter (the section's second column); empty where a class
+// lacks it.
+struct ClassTable {
+  std::vector<StdSectionColumn> Columns;  // Name, then the diameter of each class
+  std::vector<std::string> Names;
+  std::vector<std::vector<std::optional<ORKStandardCellValue>>> Cells;  // by size, by class
+};
+
+ClassTable Gather(ORKStandard& standard, const std::vector<StdFitClass>& classes) {
   ORKStandardValue& values = *standard.Values();
-  std::vector<StdSectionColumn> columns(1);
-  columns[0].Name = columns[0].Title = "Name";
-  columns[0].What = Kind::Text;
-  std::vector<std::string> names;
-  std::vector<std::vector<std::optional<ORKStandardCellValue>>> cells;
+  ClassTable t;
+  t.Columns.resize(1);
+  t.Columns[0].Name = t.Columns[0].Title = "Name";
+  t.Columns[0].What = Kind::Text;
+  std::unordered_map<std::string, std::size_t> index;
   for (std::size_t k = 0; k < classes.size(); ++k) {
     const std::vector<StdSectionColumn> own = StdSectionColumns::Of(standard, classes[k].Section);
     StdSectionColumn diameter = own.size() > 1 ? own[1] : StdSectionColumn();
     diameter.Name = classes[k].Name;
-    columns.push_back(diameter);
-    const int rows = values.RowCount(classes[k].Section);
-    for (int r = 1; r <= rows; ++r) {
+    t.Columns.push_back(diameter);
+    for (int r = 1; r <= values.RowCount(classes[k].Section); ++r) {
       const std::vector<ORKStandardCellValue> row = values.ReadRow(classes[k].Section, r);
       if (row.size() < 2 || !std::holds_alternative<ORKUnicodeString>(row[0])) continue;
-      const std::string name = std::get<ORKUnicodeString>(row[0]).ConvertToUTF8();
-      auto at = std::find(names.begin(), names.end(), name);
-      if (at == names.end()) {
-        names.push_back(name);
-        cells.emplace_back(classes.size());
-        at = names.end() - 1;
+      const auto [at, fresh] =
+          index.emplace(std::get<ORKUnicodeString>(row[0]).ConvertToUTF8(), t.Names.size());
+      if (fresh) {
+        t.Names.push_back(at->first);
+        t.Cells.emplace_back(classes.size());
       }
-      auto& line = cells[static_cast<std::size_t>(at - names.begin())];
-      if (!line[k]) line[k] = row[1];
+      auto& cell = t.Cells[at->second][k];
+      if (!cell) cell = row[1];
     }
   }
-  const std::vector<std::size_t> order = Positions(names, bySize);
-  if (format == StdTablePrinter::Format::Json) {
-    nlohmann::ordered_json j;
-    j["classes"] = address;
-    j["columns"] = nlohmann::ordered_json::array({{{"name", "Name"}, {"title", "Name"}}});
-    for (std::size_t k = 0; k < classes.size(); ++k) {
-      nlohmann::ordered_json col = {
-          {"name", classes[k].Name}, {"title", columns[k + 1].Title}, {"section", classes[k].Path}};
-      if (!columns[k + 1].Unit.empty()) col["unit"] = columns[k + 1].Unit;
-      j["columns"].push_back(std::move(col));
-    }
-    j["rows"] = nlohmann::ordered_json::array();
-    for (std::size_t r : order) {
-      nlohmann::ordered_json line = nlohmann::ordered_json::array({names[r]});
-      for (std::size_t k = 0; k < classes.size(); ++k)
-        line.push_back(cells[r][k] ? JsonCell(columns[k + 1], *cells[r][k])
+  return t;
+}
+
+void PrintClassesJson(std::ostream& out, const std::string& address,
+                      const std::vector<StdFitClass>& classes, const ClassTable& t,
+                      const std::vector<std::size_t>& order) {
+  nlohmann::ordered_json j;
+  j["classes"] = address;
+  j["columns"] = nlohmann::ordered_json::array({{{"name", "Name"}, {"title", "Name"}}});
+  for (std::size_t k = 0; k < classes.size(); ++k) {
+    nlohmann::ordered_json col = {
+        {"name", classes[k].Name}, {"title", t.Columns[k + 1].Title}, {"section", classes[k].Path}};
+    if (!t.Columns[k + 1].Unit.empty()) col["unit"] = t.Columns[k + 1].Unit;
+    j["columns"].push_back(std::move(col));
+  }
+  j["rows"] = nlohmann::ordered_json::array();
+  for (std::size_t r : order) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::array({t.Names[r]});
+    for (std::size_t k = 0; k < classes.size(); ++k)
+      line.push_back(t.Cells[r][k] ? JsonCell(t.Columns[k + 1], *t.Cells[r][k])
                                    : nlohmann::ordered_json());
-      j["rows"].push_back(std::move(line));
-    }
-    out << j.dump(2) << '\n';
-    return;
+    j["rows"].push_back(std::move(line));
   }
+  out << j.dump(2) << '\n';
+}
+
+void PrintClasses(std::ostream& out, ORKStandard& standard, const std::string& address,
+                  const std::vector<StdFitClass>& classes, StdTablePrinter::Format format,
+                  bool bySize) {
+  const ClassTable t = Gather(standard, classes);
+  const std::vector<std::size_t> order = Positions(t.Names, bySize);
+  if (format == StdTablePrinter::Format::Json)
+    return PrintClassesJson(out, address, classes, t, order);
   std::vector<std::vector<std::string>> lines(1, {"Name"});
   for (std::size_t k = 0; k < classes.size(); ++k) {
-    const StdSectionColumn& c = columns[k + 1];
+    const StdSectionColumn& c = t.Columns[k + 1];
     lines[0].push_back(c.Unit.empty() ? c.Name : c.Name + " (" + c.Unit + ")");
   }
   for (std::size_t r : order) {
-    std::vector<std::string> line = {names[r]};
+    std::vector<std::string> line = {t.Names[r]};
     for (std::size_t k = 0; k < classes.size(); ++k)
-      line.push_back(cells[r][k] ? Cell(columns[k + 1], *cells[r][k]) : std::string());
+      line.push_back(t.Cells[r][k] ? Cell(t.Columns[k + 1], *t.Cells[r][k]) : std::string());
     lines.push_back(std::move(line));
   }
-  Emit(out, lines, columns, format);
+  Emit(out, lines, t.Columns, format);
 }
 }  // namespace
 

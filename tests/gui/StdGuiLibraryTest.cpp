@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 
 #include "GuiTestSupport.h"
 #include "StdCsvExport.h"
@@ -56,4 +57,14 @@ TEST(StdGuiLibrary, SortAndRecomputeAreOneStepEachAndUndoTakesThemBack) {
   EXPECT_EQ(Exported(f.Window(), tapped), sorted) << "the published table is in size order";
   EXPECT_FALSE(f.Window().SortSection("TorvexMetric/ClearanceHoles"));
   EXPECT_EQ(boxes.Unexpected(), 1);  // the refusal's message
+}
+
+TEST(StdGuiLibrary, AFolderOfFitClassesShowsThemSideBySide) {
+  WindowFixture f("metric.json");
+  f.Select("TorvexMetric/ClearanceHoles");
+  auto* shown = f.Window().findChild<QLabel*>("EditorPlaceholder");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->text().contains("Name  Fine (mm)  Medium (mm)  Coarse (mm)"))
+      << shown->text().toStdString();
+  EXPECT_TRUE(shown->text().contains("M5          5.3          5.5          5.8"));
 }

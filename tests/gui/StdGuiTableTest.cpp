@@ -324,6 +324,10 @@ TEST(StdGuiTable, UndoAndRedoGiveBackTheCellsOfEachKindOfStep) {
          std::vector<ORKStandardCellValue> copy = rows[4];
          copy[0] = ORKUnicodeString("M5 long");
          EXPECT_EQ(rows.back(), copy);
+         // The current cell is on the new row, not the first.
+         StdGuiTableView& table = *w.Table();
+         EXPECT_EQ(table.SourceRow(table.View()->currentIndex().row()),
+                   static_cast<int>(rows.size()) - 1);
        }},
       {"removal of M3", [&] { ASSERT_TRUE(w.RemoveRow(2)); }},
       {"paste into M2",

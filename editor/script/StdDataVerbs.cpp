@@ -32,7 +32,9 @@ void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out)
 void StdDataVerbs::Run(StdEditorSession& session, const StdScriptCommand& c, std::ostream& out) {
   StdOpenStandard& open = session.Open();
   if (c.Action == V::Export) {
-    const std::string text = StdCsvExport::Write(open, c.Text, ',');
+    const std::string text =
+        c.Value == "cut-json" ? StdCutJson::Write(open, c.Text)
+                              : StdCsvExport::Write(open, c.Text, ',', c.Value == "designations");
     if (c.Field.empty())
       out << text;
     else

@@ -72,8 +72,10 @@ const std::vector<VerbInfo>& Table() {
       {"import", V::Import, "import SECTION CSV [merge|replace|append] [MAPFILE]", false,
        "read a section's rows from a CSV file (merge by name, the default; replace; or append)",
        "import CounterBoredHoleValues cb.csv merge"},
-      {"export", V::Export, "export SECTION [CSV]", false,
-       "write a section's rows as CSV, to the file or to standard output",
+      {"export", V::Export, "export SECTION [FILE|-] [designations|cut-json]", false,
+       "write a section's rows as CSV, to the file or to standard output (-); designations: "
+       "inch holes by their drill (#38, 17/64); cut-json: a counterbored or countersunk section "
+       "as cut-type JSON",
        "export CounterBoredHoleValues cb.csv"},
       {"convert", V::Convert, "convert LENGTH|- [ANGLE]", false,
        "store the standard in other units (- keeps the length unit)", "convert in"},
@@ -213,11 +215,15 @@ void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, cons
   if (c.Action != V::Sort) c.Field = Word(rest);
   if (c.Field.empty() && c.Action == V::Import)
     p.Fail(std::string("missing CSV file; usage: ") + usage);
+  // export's form of output may come without a file.
+  if (c.Action == V::Export && rest.empty() && (c.Field == "designations" || c.Field == "cut-json"))
+    std::swap(c.Field, rest);
+  if (c.Action == V::Export && c.Field == "-") c.Field.clear();
   c.Value = rest;
-  if (c.Action == V::Derive && !rest.empty() && rest != "include-edited")
-    p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
-  if (c.Action != V::Import && c.Action != V::Derive && !rest.empty())
-    p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
+  const bool allowed = c.Action == V::Import || rest.empty() ||
+                       (c.Action == V::Export && (rest == "designations" || rest == "cut-json")) ||
+                       (c.Action == V::Derive && rest == "include-edited");
+  if (!allowed) p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
 }
 }  // namespace
 

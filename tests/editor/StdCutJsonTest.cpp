@@ -38,6 +38,9 @@ TEST(CutJson, ACounterboredSectionGoesOutAndComesBackTheSame) {
       {"import", empty, "CounterBoredHoleValues", dir.File("cb.json"), "--in-place"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(StdeditProcess::Run({"diff", metric, empty}).ExitCode, 0);
+  // The script verb writes the same.
+  r = StdeditProcess::Run({"run", metric, "-"}, "export CounterBoredHoleValues - cut-json\n");
+  EXPECT_EQ(r.Out, TempFolder::Read(dir.File("cb.json")));
   r = StdeditProcess::Run({"import", empty, "CounterBoredHoleValues", dir.File("cb.json"),
                            "--class", "coarse", "--in-place"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
@@ -113,4 +116,8 @@ TEST(CutJson, WhatIsNoSuchTableIsNamedAndChangesNothing) {
   EXPECT_TRUE(Has(r.Err, "\"M16\": gives no countersink diameter (mode 0")) << r.Err;
   r = StdeditProcess::Run({"export", file, "SimpleHoleValues", "--format", "cut-json"});
   EXPECT_TRUE(Has(r.Err, "counterbored and countersunk sections only")) << r.Err;
+  // The other way round: a table where a standard belongs.
+  r = StdeditProcess::Run({"check", dir.Write("t.csv", "# mm\nName,Diameter\nM5,5.5\n")});
+  EXPECT_EQ(r.ExitCode, 2);
+  EXPECT_TRUE(Has(r.Err, "t.csv: 1:1: is a CSV table, not a standards file (JSON)")) << r.Err;
 }

@@ -7,6 +7,12 @@
 
 using Name = StdShownNumber::Name;
 
+namespace {
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+}  // namespace
+
 TEST(StdShownNumber, RoundsForTheUnitAndNamesDrillsFractionsAndThreads) {
   const struct {
     double Value;
@@ -77,6 +83,13 @@ TEST(Designations, ShowAndTableNameThemAndExportWritesThemForImportToReadBack) {
   EXPECT_NE(loose.find("\n#10,B\n"), std::string::npos) << loose;
   EXPECT_NE(loose.find("\n1/4,19/64\n"), std::string::npos) << loose;
   EXPECT_EQ(StdeditProcess::Run({"diff", inch, copy}).ExitCode, 0) << "read back to the same";
+  // The same in a script: export SECTION [FILE|-] designations.
+  r = StdeditProcess::Run({"run", inch, "-"},
+                          "export ClearanceHoles/Loose/SimpleHoleValues designations\n"
+                          "export CounterBoredHoleValues - designations\n");
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_TRUE(Has(r.Out, "\n#10,B\n")) << r.Out;
+  EXPECT_TRUE(Has(r.Out, "\n4-40,#30,0.22,0.135\n")) << r.Out;
   // Millimetre standards have no drills to name.
   r = StdeditProcess::Run({"export", "ClearanceHoles/Fine/SimpleHoleValues", "--designations"});
   EXPECT_NE(r.Out.find("\nM5,5.3\n"), std::string::npos) << r.Out;

@@ -55,10 +55,11 @@ void StdGuiMainWindow::AddDataActions(QMenu* file) {
   connect(exportAction, &QAction::triggered, this, [this] {
     const std::string section = CurrentSection();
     if (section.empty()) return Error(tr("Select a hole section (or one of its rows) to export."));
-    const QString path = _Chooser ? _Chooser(true, QString())
-                                  : QFileDialog::getSaveFileName(
-                                        this, tr("Export the section as"), QString(),
-                                        tr("CSV (*.csv);;TSV (*.tsv *.txt);;All files (*)"));
+    const QString path =
+        _Chooser ? _Chooser(true, QString())
+                 : QFileDialog::getSaveFileName(
+                       this, tr("Export the section as"), QString(),
+                       tr("CSV (*.csv);;TSV (*.tsv *.txt);;Cut-type JSON (*.json);;All files (*)"));
     if (!path.isEmpty()) ExportSection(section, path);
   });
   AddLibraryActions(file);
@@ -111,7 +112,10 @@ std::string StdGuiMainWindow::CurrentSection() const {
 bool StdGuiMainWindow::ExportSection(const std::string& section, const QString& path) {
   try {
     const char separator = path.endsWith(".tsv") || path.endsWith(".txt") ? '\t' : ',';
-    StdFileSaver::Save(path.toStdString(), StdCsvExport::Write(*_Open, section, separator));
+    // A .json file is the cut-type JSON other tools read; anything else CSV or TSV.
+    StdFileSaver::Save(path.toStdString(), path.endsWith(".json")
+                                               ? StdCutJson::Write(*_Open, section)
+                                               : StdCsvExport::Write(*_Open, section, separator));
   } catch (const StdEditError& e) {
     Error(Q(e.what()));
     return false;

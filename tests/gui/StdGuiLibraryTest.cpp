@@ -68,3 +68,15 @@ TEST(StdGuiLibrary, AFolderOfFitClassesShowsThemSideBySide) {
       << shown->text().toStdString();
   EXPECT_TRUE(shown->text().contains("M5          5.3          5.5          5.8"));
 }
+
+TEST(StdGuiLibrary, ACutTypeJsonTableGoesOutAndComesBackThroughTheFileMenu) {
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("metric.json");
+  const std::string section = "TorvexMetric/CounterBoredHoleValues";
+  const std::string before = Exported(f.Window(), section);
+  const QString json = QString::fromStdString(f.Folder() + "/cb.json");
+  ASSERT_TRUE(f.Window().ExportSection(section, json));
+  ASSERT_TRUE(f.Window().ImportIntoSection(section, json, "replace"));
+  EXPECT_EQ(Exported(f.Window(), section), before);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+}

@@ -290,8 +290,11 @@ void StdGuiMainWindow::AddLibraryActions(QMenu* file) {
     if (!ok) return;
     QString listing;
     const std::string name = cls.startsWith("the ") ? std::string() : cls.toStdString();
-    if (DeriveSection(section, name, false, &listing))
-      QMessageBox::information(this, tr("Recomputed from thread size"), listing);
+    // The list is shown before the change is kept: No takes it back.
+    if (DeriveSection(section, name, false, &listing) &&
+        QMessageBox::question(this, tr("Recomputed from thread size"),
+                              listing + "\n\n" + tr("Keep these changes?")) != QMessageBox::Yes)
+      Undo();
   });
 }
 

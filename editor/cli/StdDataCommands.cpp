@@ -121,7 +121,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
       ->delimiter(',');
 
   _Derive = app.add_subcommand(
-      "derive", "recompute a section's diameters from its rows' thread sizes, listing each change");
+      "derive",
+      "recompute a section's diameters from its rows' thread sizes, listing each change (without "
+      "--in-place or --save, only the list)");
   _Derive->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   _Derive->add_option("--class", _Class,
                       "the clearance class (fine, medium, coarse; close, normal, loose; or a "
@@ -231,10 +233,12 @@ int StdDataCommands::New(std::ostream& out) {
 
 int StdDataCommands::Derive(std::ostream& out) {
   const std::string file = _Args.size() > 1 ? _Args[0] : std::string();
-  const std::string target = Target(file, _Save, _InPlace, "derive");
+  // Without --in-place or --save the list is all: what would change, before anything is.
+  const bool write = _InPlace || !_Save.empty();
+  const std::string target = write ? Target(file, _Save, _InPlace, "derive") : std::string();
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const std::string summary = StdClassDeriver::Derive(*open, _Args.back(), _Class, _IncludeEdited);
-  open->SaveTo(target);
-  out << summary << '\n';
+  if (write) open->SaveTo(target);
+  out << summary << (write ? "" : "\nnothing written: --in-place or --save OUT writes it") << '\n';
   return 0;
 }

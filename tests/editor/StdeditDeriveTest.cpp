@@ -39,6 +39,12 @@ TEST(Derive, ACustomClassIsMadeSavedReopenedAndDerivedFrom) {
                           "select " + shop + "/M5\nset DiamSpinner 5.9\ncommit\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   const std::string edited = TempFolder::Read(file);
+  // Without a target, only the list: what would change, written nowhere.
+  r = StdeditProcess::Run({"derive", file, shop, "--include-edited"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  EXPECT_TRUE(Has(r.Out, "M5: 5.9 mm \xE2\x86\x92 5.3 mm (was edited by hand)\n")) << r.Out;
+  EXPECT_TRUE(Has(r.Out, "\nnothing written: --in-place or --save OUT writes it\n")) << r.Out;
+  EXPECT_EQ(TempFolder::Read(file), edited);
   r = StdeditProcess::Run({"derive", file, shop, "--in-place"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_TRUE(Has(r.Out, "M5: 5.9 mm edited by hand, kept (5.3 mm by the class")) << r.Out;

@@ -149,8 +149,9 @@ bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QStri
     StdImportOptions options;
     options.How = StdImportOptions::ModeOf(mode.toStdString());
     if (!mapFile.isEmpty())
-      options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString()), mapFile.toStdString());
-    const std::string text = StdFileLoader::ReadFile(csv.toStdString());
+      options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString(), "a map file"),
+                         mapFile.toStdString());
+    const std::string text = StdFileLoader::ReadFile(csv.toStdString(), "a CSV file");
     // Checked whole before the editor closes: a bad file changes nothing.
     (void)StdCsvImport::Plan(*_Open, section,
                              StdCutJson::AsCsv(*_Open, section, text, csv.toStdString(), ""),

@@ -51,7 +51,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
                    "csv (the default), tsv, or cut-json (a counterbored or countersunk "
                    "section as cut-type JSON, in mm)")
       ->check(CLI::IsMember({"csv", "tsv", "cut-json"}));
-  _Export->add_option("-o,--output", _Output, "write to OUT instead of standard output");
+  _Export->add_option(
+      "-o,--output", _Output,
+      "write to OUT instead of standard output (which shows control characters as escapes)");
   _Export->add_flag("--designations", _Designations,
                     "write an inch size that is a drill or a 1/64 fraction by its name (#38, B, "
                     "17/64), for purchasing; import reads them back");
@@ -170,13 +172,14 @@ int StdDataCommands::Import(std::ostream& out) {
   StdImportOptions options;
   options.How = StdImportOptions::ModeOf(_Mode);
   for (const std::string& m : _Map) options.AddMap(m, "--map");
-  if (!_MapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(_MapFile), _MapFile);
+  if (!_MapFile.empty())
+    options.AddMapFile(StdFileLoader::ReadFile(_MapFile, "a map file"), _MapFile);
   options.Ignore.insert(options.Ignore.end(), _Ignore.begin(), _Ignore.end());
   options.LengthUnit = _Length;
   options.AngleUnit = _Angle;
   std::unique_ptr<StdOpenStandard> open = Open(file);
-  const StdImportPlan plan =
-      StdCutJson::Import(*open, section, StdFileLoader::ReadFile(csv), csv, options, _Class);
+  const StdImportPlan plan = StdCutJson::Import(
+      *open, section, StdFileLoader::ReadFile(csv, "a CSV file"), csv, options, _Class);
   open->SaveTo(target);
   out << StdCsvImport::Summary(plan) << '\n';
   return 0;

@@ -11,6 +11,7 @@
 #include "StdEditError.h"
 #include "StdFitClasses.h"
 #include "StdNodeResolver.h"
+#include "StdSafeText.h"
 #include "StdSectionColumns.h"
 #include "StdShownNumber.h"
 #include "StdSizeOrder.h"
@@ -214,10 +215,13 @@ void PrintClasses(std::ostream& out, ORKStandard& standard, const std::string& a
   std::vector<std::vector<std::string>> lines(1, {"Name"});
   for (std::size_t k = 0; k < classes.size(); ++k) {
     const StdSectionColumn& c = t.Columns[k + 1];
-    lines[0].push_back(c.Unit.empty() ? c.Name : c.Name + " (" + c.Unit + ")");
+    const std::string head = c.Unit.empty() ? c.Name : c.Name + " (" + c.Unit + ")";
+    lines[0].push_back(format == StdTablePrinter::Format::Text ? StdSafeText::Escape(head) : head);
   }
   for (std::size_t r : order) {
-    std::vector<std::string> line = {t.Names[r]};
+    // Aligned as shown: a name's escapes take room on the line.
+    std::vector<std::string> line = {
+        format == StdTablePrinter::Format::Text ? StdSafeText::Escape(t.Names[r]) : t.Names[r]};
     for (std::size_t k = 0; k < classes.size(); ++k)
       line.push_back(t.Cells[r][k] ? Cell(t.Columns[k + 1], *t.Cells[r][k]) : std::string());
     lines.push_back(std::move(line));
@@ -248,15 +252,20 @@ void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std:
 
   std::vector<std::vector<std::string>> lines;
   lines.reserve(s.Order.size() + 1);
+  // Aligned as shown: a name's escapes take room on the line.
+  const auto shown = [format](const std::string& text) {
+    return format == Format::Text ? StdSafeText::Escape(text) : text;
+  };
   std::vector<std::string> head;
   head.reserve(s.Columns.size());
-  for (const StdSectionColumn& c : s.Columns) head.push_back(Header(c));
+  for (const StdSectionColumn& c : s.Columns) head.push_back(shown(Header(c)));
   lines.push_back(std::move(head));
   for (int r : s.Order) {
     const std::vector<ORKStandardCellValue> cells = values.ReadRow(s.Number, r);
     std::vector<std::string> line;
     line.reserve(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) line.push_back(Cell(s.Columns[i], cells[i]));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      line.push_back(shown(Cell(s.Columns[i], cells[i])));
     lines.push_back(std::move(line));
   }
   Emit(out, lines, s.Columns, format);

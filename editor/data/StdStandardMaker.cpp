@@ -8,17 +8,14 @@
 #include <optional>
 
 #include "ORKUnitTable.h"
-#include "StdBundledStandard.h"
 #include "StdClassRule.h"
 #include "StdCsvImport.h"
-#include "StdCsvReader.h"
 #include "StdDocument.h"
 #include "StdEditError.h"
 #include "StdFileWriter.h"
 #include "StdHoleTable.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
-#include "StdSizeOrder.h"
 
 namespace {
 std::string Lower(std::string s) {

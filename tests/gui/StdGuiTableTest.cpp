@@ -234,6 +234,14 @@ TEST(StdGuiTable, SortAndFilterChangeTheViewOnly) {
   EXPECT_EQ(t.Proxy()->index(6, 0).data().toString(), "M8");
   EXPECT_EQ(t.Proxy()->index(7, 0).data().toString(), "M10");
 
+  // Names sort by size, not as text ("M10" < "M2"): M8 < M10.
+  t.View()->sortByColumn(0, Qt::DescendingOrder);
+  t.View()->sortByColumn(0, Qt::AscendingOrder);
+  EXPECT_EQ(t.Proxy()->index(1, 0).data().toString(), "M2.5");
+  EXPECT_EQ(t.Proxy()->index(7, 0).data().toString(), "M10");
+  EXPECT_EQ(t.Proxy()->index(12, 0).data().toString(), "M24");
+  t.View()->sortByColumn(diameter, Qt::AscendingOrder);
+
   f.Window().findChild<QAction*>("actionTableFilter")->trigger();
   EXPECT_EQ(QApplication::focusWidget(), t.Filter()) << "Ctrl+F goes to the filter";
   GuiTest::TypeInto(*t.Filter(), "m1");

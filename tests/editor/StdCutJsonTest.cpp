@@ -48,7 +48,7 @@ TEST(CutJson, ACounterboredSectionGoesOutAndComesBackTheSame) {
                   "\nM3,3.6,6,3.4\n"));
 }
 
-TEST(CutJson, ThePeersCountersinksTakeTheModeOfTheirFieldsAndNewSizesTheirPlace) {
+TEST(CutJson, CountersinksTakeTheModeOfTheirFieldsAndNewSizesTheirPlace) {
   TempFolder dir;
   const std::string file =
       dir.Write("s.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));

@@ -47,24 +47,30 @@ class Converter {
 class Conversion {
  public:
   Conversion(const std::string& magnitude, std::string from, std::string to)
-      : _There(magnitude, to), _Back(magnitude, from), _From(std::move(from)), _To(std::move(to)) {}
+      : _There(magnitude, to),
+        _Back(magnitude, from),
+        _ThereRounding(StdPanelNumber::RoundingOf(_There.Resolution())),
+        _BackRounding(StdPanelNumber::RoundingOf(_Back.Resolution())),
+        _From(std::move(from)),
+        _To(std::move(to)) {}
   double operator()(double v) const {
     std::string why;
     double y = 0, again = 0;
     if (!_There.Convert(v, _From, y, why, false))
       throw StdEditError(StdEditError::BadInput, "cannot convert " + std::to_string(v) + " " +
                                                      _From + " into " + _To + ": " + why);
-    const double rounded = StdPanelNumber::Round(y, _There.Resolution());
+    const double rounded = StdPanelNumber::Round(y, _ThereRounding);
     // Rounding is kept when it loses nothing: the rounded number converts back to v as it is,
     // or as a commit in the old unit would round it.
     if (_Back.Convert(rounded, _To, again, why, false) &&
-        (again == v || StdPanelNumber::Round(again, _Back.Resolution()) == v))
+        (again == v || StdPanelNumber::Round(again, _BackRounding) == v))
       return rounded;
     return y;
   }
 
  private:
   StdPanelNumber _There, _Back;
+  StdPanelNumber::Rounding _ThereRounding, _BackRounding;
   std::string _From, _To;
 };
 

@@ -34,8 +34,9 @@ QComboBox* UnitCombo(QWidget* parent, const char* name, const char* magnitude,
                      const std::string& current) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(name);
-  for (const ORKUnitDefinition& u : ORKUnitTable::All())
-    if (std::string(u.Magnitude) == magnitude) combo->addItem(u.Symbol);
+  for (const ORKUnitDefinition* u : ORKUnitTable::Offered(magnitude)) combo->addItem(u->Symbol);
+  // A standard may be in a unit no one is offered; it is still its unit.
+  if (!current.empty() && combo->findText(Q(current)) < 0) combo->addItem(Q(current));
   combo->setCurrentText(Q(current));
   return combo;
 }

@@ -31,6 +31,13 @@ std::string StdHelpText::ExitCodes() {
          "     or option, a malformed file or script, a missing resource\n";
 }
 
+std::string StdHelpText::DiffExitCodes() {
+  return "Exit codes:\n"
+         "  0  the two standards are equal\n"
+         "  1  they differ\n"
+         "  2  something was written wrong: a bad option, a missing or malformed file\n";
+}
+
 std::string StdHelpText::Footer() {
   return ExitCodes() +
          "\n"

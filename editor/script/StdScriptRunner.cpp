@@ -14,6 +14,7 @@
 #include "ORKDlgSpinner.h"
 #include "ORKResourcePath.h"
 #include "ORKStandard.h"
+#include "ORKUnitTable.h"
 #include "ORKUserActions.h"
 #include "StdDataVerbs.h"
 #include "StdDialogDumper.h"
@@ -24,6 +25,7 @@
 #include "StdFieldLabel.h"
 #include "StdHistory.h"
 #include "StdJsonBrief.h"
+#include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdRowFinder.h"
 #include "StdSafeText.h"
@@ -362,6 +364,14 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
 
 void StdScriptRunner::Set(const StdScriptCommand& c) {
   auto* spinner = Control<ORKDlgSpinner>(c.Control);
+  // The field is named as its panel names it, not as the toolkit does.
+  const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
+  if (c.Unit && shown && !ORKUnitTable::FindBySymbol(shown->Magnitude, *c.Unit))
+    throw StdEditError(StdEditError::BadInput,
+                       StdFieldLabel::Of(*spinner) + " knows no unit " +
+                           StdSafeText::Quote(*c.Unit) + "; it takes " +
+                           StdNumberEntry::AcceptedUnits(
+                               shown->Magnitude, c.Control.find("Pitch") != std::string::npos));
   // The toolkit clamps to the field's range; a person is told instead.
   const std::string unit = c.ThreadsPerInch ? std::string("in") : c.Unit.value_or("");
   const std::string outside =

@@ -264,7 +264,13 @@ std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_vie
                                       bool byNumber) {
   std::string where = name.empty() ? "row " + std::to_string(row) : std::string(name);
   if (!name.empty() && byNumber) where += ", row " + std::to_string(row);
-  return where + " (" + (plan.Kind.empty() ? plan.Path : plan.Kind) + ")";
+  // A section in a folder is told by the folder: a standard may hold two of a kind.
+  const std::size_t first = plan.Path.find('/'), last = plan.Path.rfind('/');
+  const std::string folder =
+      first != std::string::npos && last > first ? plan.Path.substr(first + 1, last - first - 1)
+                                                 : std::string();
+  return where + " (" + (plan.Kind.empty() ? plan.Path : plan.Kind) +
+         (folder.empty() || plan.Kind.empty() ? "" : " in " + folder) + ")";
 }
 
 // "Counterbore diameter 2 mm": a column's value as its panel labels it, in the section's unit.

@@ -147,6 +147,12 @@ void StdScriptRunner::Commit() {
   for (const std::string& w : done.Warnings) _Out << "warning: " << StdSafeText::Escape(w) << '\n';
 }
 
+std::string StdScriptRunner::Unwritten() const {
+  if (_Unsaved <= 0) return {};
+  return "nothing saved: " + std::to_string(_Unsaved) +
+         (_Unsaved == 1 ? " committed change was" : " committed changes were") + " not written";
+}
+
 void StdScriptRunner::Refuse(const std::string& what) {
   throw StdEditError(StdEditError::Refused, what);
 }
@@ -306,7 +312,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       break;
     }
     case V::Show:
-      StdEditorView::Show(_Out, _Session);
+      StdEditorView::Show(_Out, _Session, _Verbose);
       break;
     case V::Dump:
       _Out << StdSafeText::Json(StdEditorView::Dump(_Session).dump(2)) << '\n';
@@ -322,6 +328,12 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
             "save needs a file here: name one, or run with --save OUT or --in-place");
       RequireCommitted();
       _Session.Open().SaveTo(target);
+      _Out << "saved " << StdSafeText::Escape(_Session.Open().Document().Name) << " to "
+           << StdSafeText::Escape(target) << " ("
+           << (_Unsaved == 0   ? std::string("no changes since it was read or last saved")
+               : _Unsaved == 1 ? std::string("1 change")
+                               : std::to_string(_Unsaved) + " changes")
+           << ")\n";
       _Unsaved = 0;
       break;
     }
@@ -346,7 +358,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       break;
     case V::Find:
       StdRowFinder::Print(_Out, StdRowFinder::Find(_Session.Open().Standard(), c.Text, c.Value),
-                          c.Text);
+                          c.Text, _Verbose);
       break;
     case V::Import:
     case V::Export:

@@ -39,6 +39,9 @@ class StdScriptRunner {
   void Commit();
   // Changes to the standard (commits and adds or removes) made since the last save.
   int UnsavedChanges() const { return _Unsaved; }
+  // What a stop leaves unwritten: "nothing saved: 1 committed change was not written"; empty when
+  // nothing is.
+  std::string Unwritten() const;
   // Runs a script as it is read, a line at a time, until its end or quit; then stops (exit 1) on
   // a value typed and not committed.
   void RunStream(std::istream& script);

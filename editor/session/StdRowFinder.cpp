@@ -4,7 +4,9 @@
 #include <cctype>
 
 #include "ORKStandard.h"
+#include "StdLateTypes.h"
 #include "StdNodeResolver.h"
+#include "StdSectionColumns.h"
 
 namespace {
 void Walk(ORKStandard& standard, ORKStandardObject& node, const std::string& lower,
@@ -57,15 +59,18 @@ std::vector<StdFoundRow> StdRowFinder::Find(ORKStandard& standard, const std::st
 }
 
 void StdRowFinder::Print(std::ostream& out, const std::vector<StdFoundRow>& rows,
-                         const std::string& text) {
+                         const std::string& text, bool verbose) {
   std::size_t path = 0, address = 0;
   for (const StdFoundRow& r : rows) {
     path = std::max(path, r.Path.size());
     address = std::max(address, r.Address.size());
   }
-  for (const StdFoundRow& r : rows)
+  for (const StdFoundRow& r : rows) {
+    const StdLateType* section = StdLateTypes::FindByRowLateType(r.LateType);
     out << r.Path << std::string(path - r.Path.size() + 2, ' ') << r.Address
-        << std::string(address - r.Address.size() + 2, ' ') << r.LateType << '\n';
+        << std::string(address - r.Address.size() + 2, ' ')
+        << (verbose || !section ? r.LateType : StdSectionColumns::KindWords(section->Name)) << '\n';
+  }
   out << (rows.empty() ? std::string("no row") : std::to_string(rows.size()) + " row(s)")
       << " named with \"" << text << "\"\n";
 }

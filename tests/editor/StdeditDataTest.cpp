@@ -152,6 +152,11 @@ TEST(DataCommands, ImportModesMatchByNameKeepMissingColumnsAndReplaceExactly) {
   EXPECT_EQ(rows["M99"]["CounterBoreDiameter"], "6.35");
   EXPECT_EQ(rows["M99"]["CounterBoreDepth"], "0");
   EXPECT_TRUE(out.substr(out.rfind('\n', out.size() - 2)).find("M99") != std::string::npos);
+  // A header may be the column's label as the panel shows it (a table pasted from the window).
+  EXPECT_EQ(Field(import("Name,Counterbore depth [in],hole diameter\nM3,1/8,3.3\n", "merge"), "M3",
+                  "CounterBoreDepth"),
+            "3.175");
+  EXPECT_EQ(Field(import("Name,Hole diameter\nM3,3.3\n", "merge"), "M3", "Diameter"), "3.3");
   // Empty number cells keep the row's value too.
   EXPECT_EQ(Field(import("Name,Diameter,CounterBoreDepth\nM3,,4\n", "merge"), "M3", "Diameter"),
             "3.4");

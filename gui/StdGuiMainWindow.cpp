@@ -217,7 +217,15 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
         if (step.rfind("removal of ", 0) == 0)
           statusBar()->showMessage(tr("removed %1").arg(Q(step.substr(11))), 8000);
         _Tree->Refresh();
-        if (_TablePane) _TablePane->Refresh();
+        if (_TablePane) {
+          _TablePane->Refresh();
+          // A size just added is where the designer goes on: its row becomes the current one.
+          if (history.Done() > done)
+            for (const StdHistoryChange& c : history.LastChanges())
+              if (c.What == StdHistoryChange::Kind::RowInserted &&
+                  c.Section == _TablePane->Table().Section())
+                _TablePane->ShowRow(c.Row - 1);
+        }
       }
       ShowRowDrawing();
       Refresh();

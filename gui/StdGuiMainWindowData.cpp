@@ -3,6 +3,7 @@
 // stdedit's export, import and convert.
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdGuiMainWindow.h"
+#include "StdGuiRowDrawing.h"
 #include "StdGuiStandardTree.h"
 #include "StdHistory.h"
 #include "StdNodeResolver.h"
@@ -99,7 +101,9 @@ std::string StdGuiMainWindow::CurrentSection() const {
   }
 }
 
-bool StdGuiMainWindow::ExportSection(const std::string& section, const QString& path) {
+bool StdGuiMainWindow::ExportSection(const std::string& section, const QString& given) {
+  // A name typed without a suffix gets the one the import dialog looks for.
+  const QString path = QFileInfo(given).suffix().isEmpty() ? given + ".csv" : given;
   try {
     const char separator = path.endsWith(".tsv") || path.endsWith(".txt") ? '\t' : ',';
     StdFileSaver::Save(path.toStdString(), StdCsvExport::Write(*_Open, section, separator));
@@ -192,6 +196,9 @@ bool StdGuiMainWindow::ShowUnitsEditor(const std::string& address) {
   ORKString lateType;
   ref.Node->GetLateType(lateType);
   if (lateType.Str() != "ORKStd_Units") return false;
+  // The Units node has no table: a section's table shown before goes with its editor.
+  DropTable();
+  _RowDrawing->Show(std::nullopt);
   const std::string path = ref.Node->Path().ConvertToUTF8();
   auto entry = [this, &path](const char* name) {
     ORKUnicodeString text;

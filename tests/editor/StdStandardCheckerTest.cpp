@@ -186,9 +186,10 @@ TEST(StdStandardChecker, OneRowIsJudgedWithTheUnitsOfItsOwnFolder) {
   StdDocument doc = StdFileLoader::LoadText(j.dump(), "c.json").Document;
   const std::string section = "Mini/Pins/TaperedHoleValues";
   EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, section, {std::string("T2"), 3.0, 1.5}, 2)), "");
-  EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, section, {std::string("T2"), 3.0, 1.6}, 2)),
-            "T2 (tapered holes): Taper angle 1.6 rad is outside the taper angles above 0 and "
-            "below 1.5707963267948966 rad\n");
+  EXPECT_EQ(
+      All(StdStandardChecker::CheckRow(doc, section, {std::string("T2"), 3.0, 1.6}, 2)),
+      "T2 (tapered holes in Pins): Taper angle 1.6 rad is outside the taper angles above 0 and "
+      "below 1.5707963267948966 rad\n");
   EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, "Mini/Nowhere", {std::string("T2"), 3.0}, 2)),
             "");
 }

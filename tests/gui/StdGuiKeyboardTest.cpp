@@ -1,0 +1,116 @@
+// What a designer does with the keyboard and expects to see: the dialog boxes take the name typed
+// and Enter or Escape, an added size becomes the table's current row, and every view follows the
+// node selected and the standard's units through a change, its undo and its redo.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+
+#include "GuiTestSupport.h"
+#include "StdGuiDialogBox.h"
+#include "StdGuiStandardTree.h"
+#include "StdGuiTableView.h"
+#include "StdSectionTable.h"
+#include "WindowFixture.h"
+
+namespace {
+QString Header(StdGuiTableView& table, int column) {
+  return table.View()->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+int Rows(const WindowFixture& f, const std::string& section) {
+  const QModelIndex item = f.Window().Tree()->IndexOf(section);
+  return f.Window().Tree()->model()->rowCount(item);
+}
+}  // namespace
+
+TEST(StdGuiKeys, TheAddDialogTakesTheTypedNameAndEnterOrEscape) {
+  WindowFixture f("metric.json");
+  const std::string section = "TorvexMetric/CounterBoredHoleValues";
+  f.Select(section);
+  const int before = Rows(f, section);
+  ASSERT_TRUE(f.Window().Table());
+
+  GuiTest::Click(f.Control<QPushButton>("CreateButton"));
+  StdGuiDialogBox* box = f.Window().Editor()->OpenDialogBox();
+  ASSERT_TRUE(box);
+  GuiTest::Settle();
+  auto* name = box->findChild<QLineEdit*>("Editor");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(box->focusWidget(), name) << "the name is what the designer types first";
+  // Enter with nothing typed: OK is disabled, and Enter is not Cancel.
+  QTest::keyClick(name, Qt::Key_Return);
+  GuiTest::Settle();
+  ASSERT_EQ(f.Window().Editor()->OpenDialogBox(), box) << "Enter closed the box without a word";
+  QTest::keyClicks(name, "M7");
+  auto* list = box->findChild<QListWidget*>("ListStd");
+  ASSERT_TRUE(list);
+  list->setCurrentRow(5);  // M6
+  name->setFocus();
+  QTest::keyClick(name, Qt::Key_Return);
+  GuiTest::Settle();
+  EXPECT_EQ(f.Window().Editor()->OpenDialogBox(), nullptr);
+  EXPECT_EQ(Rows(f, section), before + 1);
+  // The new size is the table's current row: the designer goes on there.
+  StdGuiTableView& table = *f.Window().Table();
+  const QModelIndex current = table.View()->currentIndex();
+  ASSERT_TRUE(current.isValid());
+  EXPECT_EQ(table.Table().RowName(table.SourceRow(current.row())), "M7");
+
+  // Escape closes the box and adds nothing.
+  GuiTest::Click(f.Control<QPushButton>("CreateButton"));
+  box = f.Window().Editor()->OpenDialogBox();
+  ASSERT_TRUE(box);
+  GuiTest::Settle();
+  QTest::keyClicks(box->focusWidget(), "M9");
+  QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+  GuiTest::Settle();
+  EXPECT_EQ(f.Window().Editor()->OpenDialogBox(), nullptr);
+  EXPECT_EQ(Rows(f, section), before + 1);
+  GuiTest::MessageBoxes quit({QMessageBox::Discard});
+  f.Window().close();
+}
+
+TEST(StdGuiKeys, EveryViewFollowsTheSelectedNodeAndTheCurrentUnits) {
+  WindowFixture f("metric.json");
+  const std::string section = "TorvexMetric/CounterBoredHoleValues";
+  f.Select(section);
+  ASSERT_TRUE(f.Window().Table());
+  EXPECT_EQ(Header(*f.Window().Table(), 1), "Hole diameter (mm)");
+  // The Units node has no table: the section's goes with its editor.
+  f.Select("TorvexMetric/Units");
+  EXPECT_EQ(f.Window().Table(), nullptr);
+  EXPECT_FALSE(f.Window().findChild<QWidget*>("TableArea")->isVisible());
+
+  // Converted, undone and redone: the headers say the unit the values are in.
+  ASSERT_TRUE(f.Window().ConvertUnits("in", "deg"));
+  f.Select(section);
+  ASSERT_TRUE(f.Window().Table());
+  EXPECT_EQ(Header(*f.Window().Table(), 1), "Hole diameter (in)");
+  ASSERT_TRUE(f.Window().Undo());
+  ASSERT_TRUE(f.Window().Table());
+  EXPECT_EQ(Header(*f.Window().Table(), 1), "Hole diameter (mm)");
+  EXPECT_EQ(f.Window().Table()->View()->model()->index(2, 1).data().toString(), "3.4");
+  ASSERT_TRUE(f.Window().Redo());
+  EXPECT_EQ(Header(*f.Window().Table(), 1), "Hole diameter (in)");
+  GuiTest::MessageBoxes quit({QMessageBox::Discard});
+  f.Window().close();
+}
+
+TEST(StdGuiKeys, AnExportTypedWithoutASuffixGetsCsv) {
+  WindowFixture f("metric.json");
+  f.Select("TorvexMetric/CounterBoredHoleValues");
+  const QString typed = QString::fromStdString(f.Folder() + "/for-purchasing");
+  f.Window().SetFileChooser([&](bool, const QString&) { return typed; });
+  f.Trigger("actionExportSection");
+  EXPECT_TRUE(QFileInfo::exists(typed + ".csv"));
+  EXPECT_FALSE(QFileInfo::exists(typed));
+  // A suffix given is kept.
+  EXPECT_TRUE(f.Window().ExportSection("CounterBoredHoleValues", typed + ".tsv"));
+  EXPECT_TRUE(QFileInfo::exists(typed + ".tsv"));
+}

@@ -19,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QVBoxLayout;
 class StdEditorSession;
 class StdGuiDialogView;
@@ -102,6 +103,9 @@ class StdGuiMainWindow : public QMainWindow {
   bool ReadOnly() const;
   void ShowTable();
   void DropTable();
+  // The splitters' places, kept between runs.
+  void SaveLayout() const;
+  void RestoreLayout(QSplitter& splitter, const char* key) const;
   void AfterChange(const QString& said);
   // Presses a button of the management panel and picks the row in the list of the dialog box it
   // opened: whether it was pressed, the box (null when none opened), whether the row was picked.
@@ -136,6 +140,9 @@ class StdGuiMainWindow : public QMainWindow {
   QLabel* _Warnings = nullptr;  // what check says of the row just committed
   StdGuiRowDrawing* _RowDrawing = nullptr;
   QWidget* _TableArea = nullptr;
+  QSplitter* _MainSplitter = nullptr;   // the tree | the editor
+  QSplitter* _TableSplitter = nullptr;  // a section's table | its row's drawing, in a scroll pane
+  QVBoxLayout* _DrawingColumn = nullptr;
   StdGuiTableView* _TablePane = nullptr;
   QLineEdit* _TreeFilter = nullptr;
   QAction* _Undo = nullptr;

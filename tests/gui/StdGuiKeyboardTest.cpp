@@ -8,13 +8,17 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 
 #include "GuiTestSupport.h"
 #include "StdGuiDialogBox.h"
+#include "StdGuiRowDrawing.h"
 #include "StdGuiStandardTree.h"
 #include "StdGuiTableView.h"
+#include "StdOpenStandard.h"
 #include "StdSectionTable.h"
 #include "WindowFixture.h"
 
@@ -113,4 +117,38 @@ TEST(StdGuiKeys, AnExportTypedWithoutASuffixGetsCsv) {
   // A suffix given is kept.
   EXPECT_TRUE(f.Window().ExportSection("CounterBoredHoleValues", typed + ".tsv"));
   EXPECT_TRUE(QFileInfo::exists(typed + ".tsv"));
+}
+
+TEST(StdGuiKeys, TheTableKeepsItsRoomAndTheLineBesideItIsRemembered) {
+  WindowFixture f("metric.json");
+  const std::string section = "TorvexMetric/CounterBoredHoleValues";
+  f.Select(section);
+  StdGuiTableView* table = f.Window().Table();
+  ASSERT_TRUE(table);
+  auto* splitter = f.Window().findChild<QSplitter*>("TableSplitter");
+  ASSERT_TRUE(splitter);
+  const int width = table->width();
+  // A row whose counterbore cannot be made: its drawing warns, and the table keeps its size.
+  const QModelIndex m5 = table->View()->model()->index(4, 2);
+  table->View()->setCurrentIndex(m5);
+  ASSERT_TRUE(table->View()->model()->setData(m5, "4"));
+  GuiTest::Settle();
+  ASSERT_FALSE(f.Window().RowDrawing()->Warnings().isEmpty());
+  EXPECT_EQ(table->width(), width);
+  EXPECT_TRUE(
+      f.Window().findChild<QScrollArea*>("DrawingPane")->isAncestorOf(f.Window().RowDrawing()));
+
+  // The designer moves the line; the next run puts it back there.
+  const QList<int> moved{splitter->width() - 260, 250};
+  splitter->setSizes(moved);
+  const QList<int> kept = splitter->sizes();
+  GuiTest::MessageBoxes quit({QMessageBox::Discard});
+  f.Window().close();
+  f.Select("TorvexMetric/Units");  // the table goes, and says where its line was
+  StdGuiMainWindow again(StdOpenStandard::OpenFile(f.Path()));
+  again.show();
+  GuiTest::Settle();
+  ASSERT_TRUE(GuiTest::ClickNode(*again.Tree(), section));
+  GuiTest::Settle();
+  EXPECT_EQ(again.findChild<QSplitter*>("TableSplitter")->sizes(), kept);
 }

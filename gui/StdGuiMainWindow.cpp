@@ -3,6 +3,7 @@
 // StdGuiMainWindowFile.cpp, StdGuiMainWindowEdit.cpp and StdGuiMainWindowData.cpp.
 #include "StdGuiMainWindow.h"
 
+#include <QAbstractScrollArea>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -178,6 +179,7 @@ void StdGuiMainWindow::BuildWindow() {
 
   AddFileActions(menuBar()->addMenu(tr("&File")));
   AddEditActions(menuBar()->addMenu(tr("&Edit")));
+  AddSizeActions(menuBar()->addMenu(tr("Si&ze")));
   statusBar();
   resize(1280, 820);
 }
@@ -247,7 +249,7 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
             for (const StdHistoryChange& c : history.LastChanges())
               if (c.What == StdHistoryChange::Kind::RowInserted &&
                   c.Section == _TablePane->Table().Section())
-                _TablePane->ShowRow(c.Row - 1);
+                if (_TablePane->ShowRow(c.Row - 1)) _TablePane->View()->setFocus();
         }
       }
       ShowRowDrawing();
@@ -337,7 +339,21 @@ void StdGuiMainWindow::ShowTable() {
   _TableArea->show();
 }
 
+void StdGuiMainWindow::OrderTabs() {
+  std::vector<QWidget*> chain = {_TreeFilter, _Tree};
+  // A view's fields in the order they were made, which is the panel's order.
+  for (QWidget* w : {static_cast<QWidget*>(_View), _UnitsEditor, static_cast<QWidget*>(_TablePane)})
+    if (w)
+      for (QWidget* field : w->findChildren<QWidget*>())
+        if (field->focusPolicy() & Qt::TabFocus && !field->isWindow() &&
+            !qobject_cast<QAbstractScrollArea*>(field->parentWidget()))
+          chain.push_back(field);
+  chain.insert(chain.end(), {_OK, _Apply, _Revert});
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
 void StdGuiMainWindow::Refresh() {
+  OrderTabs();
   const QString label = _FilePath.isEmpty() ? Q(_Open->Label()) : _FilePath;
   setWindowTitle(
       QString("%1%2[*] - stdedit").arg(label, ReadOnly() ? tr(" (read-only)") : QString()));

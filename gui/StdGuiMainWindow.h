@@ -56,6 +56,12 @@ class StdGuiMainWindow : public QMainWindow {
   bool NewSizeFrom(int row);
   bool RemoveRow(int row);
   bool OpenRow(int row);
+  // The Size menu, for the keyboard: the same on the size the designer is on (a row selected in
+  // the tree, or the table's current row), its section opened with its table first.
+  bool AddSize();
+  bool RemoveSize();
+  // The next (by 1) or previous (by -1) hole section after the current node's.
+  bool StepSection(int by);
   // Asks before a remove goes through, naming the size; true for any other dialog box.
   bool ConfirmRemove(ORKDlgDialog& box);
 
@@ -99,6 +105,9 @@ class StdGuiMainWindow : public QMainWindow {
   QString ChooseStandard(bool forSaving, const QString& current);
   void OnTreeSelection();
   void Refresh();
+  // Tab goes from the tree's filter to the tree, the editor, the table and the buttons, whatever
+  // was built last.
+  void OrderTabs();
   void Error(const QString& what);
   bool ReadOnly() const;
   void ShowTable();
@@ -124,6 +133,10 @@ class StdGuiMainWindow : public QMainWindow {
   void AddFileActions(QMenu* file);
   void AddEditActions(QMenu* edit);
   void AddDataActions(QMenu* file);
+  void AddSizeActions(QMenu* size);
+  // Opens the current node's section; the stored row (from 0) the designer is on, -1 when the
+  // section could not be opened.
+  int OpenCurrentSection();
   bool ShowUnitsEditor(const std::string& address);
   void AfterDataChange(const QString& message);
 

@@ -47,6 +47,7 @@ QComboBox* UnitCombo(QWidget* parent, const char* name, const char* magnitude,
 void StdGuiMainWindow::AddDataActions(QMenu* file) {
   QAction* exportAction = file->addAction(tr("&Export section..."));
   exportAction->setObjectName("actionExportSection");
+  exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   connect(exportAction, &QAction::triggered, this, [this] {
     const std::string section = CurrentSection();
     if (section.empty()) return Error(tr("Select a hole section (or one of its rows) to export."));
@@ -58,6 +59,7 @@ void StdGuiMainWindow::AddDataActions(QMenu* file) {
   });
   QAction* importAction = file->addAction(tr("&Import into section..."));
   importAction->setObjectName("actionImportSection");
+  importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   connect(importAction, &QAction::triggered, this, [this] {
     const std::string section = CurrentSection();
     if (section.empty())

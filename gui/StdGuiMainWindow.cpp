@@ -345,7 +345,7 @@ void StdGuiMainWindow::OrderTabs() {
   for (QWidget* w : {static_cast<QWidget*>(_View), _UnitsEditor, static_cast<QWidget*>(_TablePane)})
     if (w)
       for (QWidget* field : w->findChildren<QWidget*>())
-        if (field->focusPolicy() & Qt::TabFocus && !field->isWindow() &&
+        if (field->focusPolicy() & Qt::TabFocus && field->window() == window() &&
             !qobject_cast<QAbstractScrollArea*>(field->parentWidget()))
           chain.push_back(field);
   chain.insert(chain.end(), {_OK, _Apply, _Revert});

@@ -28,6 +28,7 @@ class StdGuiRowDrawing;
 class StdGuiStandardTree;
 class StdGuiTableView;
 class StdOpenStandard;
+struct StdImportOptions;
 
 class StdGuiMainWindow : public QMainWindow {
  public:
@@ -71,6 +72,9 @@ class StdGuiMainWindow : public QMainWindow {
   // mapFile: HEADER=COLUMN lines for another tool's headers, as stdedit's --map-file; optional.
   bool ImportIntoSection(const std::string& section, const QString& csv, const QString& mode,
                          const QString& mapFile = QString());
+  // As the import dialog chose: the mode and each header's column.
+  bool ImportIntoSection(const std::string& section, const QString& csv,
+                         const StdImportOptions& options);
   bool ConvertUnits(const std::string& length, const std::string& angle);
   // The section of the node the tree shows as current (itself, or a row's section); empty.
   std::string CurrentSection() const;

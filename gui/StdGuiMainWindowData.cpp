@@ -5,7 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "StdEditorSession.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
+#include "StdGuiImportDialog.h"
 #include "StdGuiMainWindow.h"
 #include "StdGuiRowDrawing.h"
 #include "StdGuiStandardTree.h"
@@ -69,19 +69,17 @@ void StdGuiMainWindow::AddDataActions(QMenu* file) {
                                         this, tr("Import into %1").arg(Q(section)), QString(),
                                         tr("CSV (*.csv *.tsv *.txt);;All files (*)"));
     if (path.isEmpty()) return;
-    bool ok = false;
-    const QString mode = QInputDialog::getItem(
-        this, tr("Import"),
-        tr("Rows by name (merge), exactly the file's rows (replace), or added (append):"),
-        {"merge", "replace", "append"}, 0, false, &ok);
-    if (!ok) return;
-    // Another tool's headers: a map file, as stdedit's --map-file; cancelled, none.
-    const QString map =
-        _Chooser ? QString()
-                 : QFileDialog::getOpenFileName(
-                       this, tr("A map of the file's headers to the section's columns (optional)"),
-                       QString(), tr("Maps (*.map *.txt);;All files (*)"));
-    ImportIntoSection(section, path, mode, map);
+    // How rows match and which column each header feeds, seen on the first rows before anything
+    // is written; Cancel imports nothing.
+    std::unique_ptr<StdGuiImportDialog> dialog;
+    try {
+      dialog = std::make_unique<StdGuiImportDialog>(
+          *_Open, section, path.toStdString(), StdFileLoader::ReadFile(path.toStdString()), this);
+    } catch (const StdEditError& e) {
+      return Error(Q(e.what()));
+    }
+    if (dialog->exec() != QDialog::Accepted) return;
+    ImportIntoSection(section, path, dialog->Options());
   });
 }
 
@@ -137,12 +135,22 @@ void StdGuiMainWindow::AfterDataChange(const QString& message) {
 
 bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QString& csv,
                                          const QString& mode, const QString& mapFile) {
-  if (!ConfirmEditor()) return false;
+  StdImportOptions options;
   try {
-    StdImportOptions options;
     options.How = StdImportOptions::ModeOf(mode.toStdString());
     if (!mapFile.isEmpty())
       options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString()), mapFile.toStdString());
+  } catch (const StdEditError& e) {
+    Error(Q(e.what()));
+    return false;
+  }
+  return ImportIntoSection(section, csv, options);
+}
+
+bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QString& csv,
+                                         const StdImportOptions& options) {
+  if (!ConfirmEditor()) return false;
+  try {
     const StdImportPlan plan = StdCsvImport::Plan(
         *_Open, section, StdFileLoader::ReadFile(csv.toStdString()), csv.toStdString(), options);
     CloseEditor();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -11,10 +13,12 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include "GuiTestSupport.h"
 #include "StdGuiDialogBox.h"
+#include "StdGuiImportDialog.h"
 #include "StdGuiRowDrawing.h"
 #include "StdGuiStandardTree.h"
 #include "StdGuiTableView.h"
@@ -151,4 +155,47 @@ TEST(StdGuiKeys, TheTableKeepsItsRoomAndTheLineBesideItIsRemembered) {
   ASSERT_TRUE(GuiTest::ClickNode(*again.Tree(), section));
   GuiTest::Settle();
   EXPECT_EQ(again.findChild<QSplitter*>("TableSplitter")->sizes(), kept);
+}
+
+TEST(StdGuiKeys, TheImportDialogMapsHeadersFromListsPreviewsAndCancelsWhole) {
+  WindowFixture f("metric.json");
+  f.Select("TorvexMetric/CounterBoredHoleValues");
+  StdOpenStandard& open = f.Window().Standard();
+  const std::string before = open.CurrentText();
+  // Another tool's headers: one our label, one unknown, one to leave out.
+  const std::string csv = "Size,Hole diameter [in],Note\nM3,1/8,x\nM99,0.25,y\n";
+  StdGuiImportDialog dialog(open, "CounterBoredHoleValues", "tool.csv", csv, &f.Window());
+  ASSERT_EQ(dialog.ColumnOf(1)->currentData().toString(), "Diameter") << "found by its label";
+  EXPECT_EQ(dialog.ColumnOf(0)->currentData().toString(), "") << "no column is called Size";
+  // The unknown header stays out until the designer chooses its column; Note is left out.
+  EXPECT_TRUE(dialog.Summary().contains("no Name column")) << dialog.Summary().toStdString();
+  EXPECT_FALSE(dialog.findChild<QPushButton*>("ImportOK")->isEnabled());
+  dialog.ColumnOf(0)->setCurrentIndex(dialog.ColumnOf(0)->findData("Name"));
+  EXPECT_EQ(dialog.Summary(), "1 added, 1 changed, 12 left as they are, 0 removed");
+  // The first rows as they would be stored, in the standard's millimetres.
+  QTableWidget& preview = *dialog.Preview();
+  ASSERT_EQ(preview.rowCount(), 2);
+  EXPECT_EQ(preview.horizontalHeaderItem(2)->text(), "Hole diameter (mm)");
+  EXPECT_EQ(preview.item(0, 0)->text(), "changed");
+  EXPECT_EQ(preview.item(0, 2)->text(), "3.175");
+  EXPECT_EQ(preview.item(1, 0)->text(), "added");
+  EXPECT_EQ(preview.item(1, 2)->text(), "6.35");
+  // Replace: what the file does not hold goes.
+  dialog.Mode()->setCurrentIndex(dialog.Mode()->findData("replace"));
+  EXPECT_EQ(dialog.Summary(), "0 added, 2 changed, 0 left as they are, 11 removed");
+  // Cancel imports nothing; OK imports what the dialog shows.
+  dialog.reject();
+  EXPECT_EQ(open.CurrentText(), before);
+  dialog.Mode()->setCurrentIndex(0);
+  const QString path = QString::fromStdString(f.Folder() + "/tool.csv");
+  {
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(csv.c_str());
+  }
+  ASSERT_TRUE(f.Window().ImportIntoSection("CounterBoredHoleValues", path, dialog.Options()));
+  EXPECT_EQ(f.Window().Table()->Table().Text(2, 1), "3.175");
+  EXPECT_EQ(f.Window().Table()->Table().RowName(13), "M99");
+  GuiTest::MessageBoxes quit({QMessageBox::Discard});
+  f.Window().close();
 }

@@ -326,6 +326,8 @@ void StdGuiMainWindow::ShowTable() {
   }
   _TableSplitter->insertWidget(0, _TablePane);
   _TableSplitter->setStretchFactor(0, 1);
+  // A first run: two thirds for the table, the rest for its row's drawing.
+  _TableSplitter->setSizes({640, 320});
   RestoreLayout(*_TableSplitter, "tableSplitter");
   _PanelRows = _TablePane->Table().RowCount();
   connect(_TablePane->View()->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -320,23 +320,9 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
     case V::Expect:
       Expect(c);
       break;
-    case V::Save: {
-      std::string target = c.Text.empty() ? _SaveTarget : c.Text;
-      if (target.empty())
-        throw StdEditError(
-            StdEditError::BadInput,
-            "save needs a file here: name one, or run with --save OUT or --in-place");
-      RequireCommitted();
-      _Session.Open().SaveTo(target);
-      _Out << "saved " << StdSafeText::Escape(_Session.Open().Document().Name) << " to "
-           << StdSafeText::Escape(target) << " ("
-           << (_Unsaved == 0   ? std::string("no changes since it was read or last saved")
-               : _Unsaved == 1 ? std::string("1 change")
-                               : std::to_string(_Unsaved) + " changes")
-           << ")\n";
-      _Unsaved = 0;
+    case V::Save:
+      Save(c);
       break;
-    }
     case V::Reload:
       // Drops this session's changes for what the file holds now (say, after a refused save).
       if (_Session.Open().Path().empty()) Refuse("the bundled standard has no file to reload");
@@ -372,6 +358,22 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
     case V::Quit:
       break;
   }
+}
+
+void StdScriptRunner::Save(const StdScriptCommand& c) {
+  const std::string target = c.Text.empty() ? _SaveTarget : c.Text;
+  if (target.empty())
+    throw StdEditError(StdEditError::BadInput,
+                       "save needs a file here: name one, or run with --save OUT or --in-place");
+  RequireCommitted();
+  _Session.Open().SaveTo(target);
+  // What was saved where, and how much of it was new.
+  const std::string changes = _Unsaved == 0   ? "no changes since it was read or last saved"
+                              : _Unsaved == 1 ? "1 change"
+                                              : std::to_string(_Unsaved) + " changes";
+  _Out << "saved " << StdSafeText::Escape(_Session.Open().Document().Name) << " to "
+       << StdSafeText::Escape(target) << " (" << changes << ")\n";
+  _Unsaved = 0;
 }
 
 void StdScriptRunner::Set(const StdScriptCommand& c) {

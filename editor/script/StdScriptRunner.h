@@ -52,6 +52,7 @@ class StdScriptRunner {
   T* Control(const std::string& name) const;
   void Expect(const StdScriptCommand& c);
   void Set(const StdScriptCommand& c);
+  void Save(const StdScriptCommand& c);
   void PressDialog(const StdScriptCommand& c);
   void RequireEditor() const;
   void UndoOrRedo(bool undo);

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "StdDecimal.h"
 #include "StdEditError.h"
 #include "StdSafeText.h"
 
@@ -28,8 +29,9 @@ class TreeBuilder {
   bool number_unsigned(json::number_unsigned_t n) { return Add(Scalar(Type::Unsigned, n)); }
   bool number_float(json::number_float_t d, const json::string_t& text) {
     // A number too small for a double would silently read as 0; it is refused like one too large.
-    if (d == 0 && text.find_first_of("123456789") < text.find_first_of("eE")) {
-      _What = "number underflow parsing '" + text + "'";
+    if (const StdDecimal::Verdict v = StdDecimal::Judge(text, d);
+        v != StdDecimal::Verdict::Number) {
+      _What = StdDecimal::Why(v, text);
       _Where = Path();
       return false;
     }
@@ -53,12 +55,16 @@ class TreeBuilder {
     if (_Duplicate.empty() && !f.Keys.insert(k).second) _Duplicate = Path();
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const json::exception& e) {
+  bool parse_error(std::size_t, const std::string& token, const json::exception& e) {
     const auto* syntax = dynamic_cast<const json::parse_error*>(&e);
     _Syntax = syntax != nullptr;
     // The parser counts the byte it stopped at from 1.
     _Byte = syntax && syntax->byte > 0 ? syntax->byte - 1 : 0;
-    _What = e.what();
+    // A number beyond a double is said as every reader of numbers says it.
+    constexpr int kNumberOverflow = 406;
+    _What = !syntax && e.id == kNumberOverflow
+                ? StdDecimal::Why(StdDecimal::Verdict::TooLarge, token)
+                : std::string(e.what());
     _Where = Path();
     return false;
   }
@@ -176,6 +182,21 @@ std::string StdJsonReader::LineColumn(std::string_view text, std::size_t offset)
   return std::to_string(line) + ":" + std::to_string(column);
 }
 
+namespace {
+// A text whose first line (past a BOM, "#" comments aside) holds a comma or a semicolon and no
+// JSON opening: a table, which a person gave where a standard belongs.
+bool LooksLikeCsv(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  while (!text.empty() && text.front() == '#') {
+    const std::size_t end = text.find('\n');
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  const std::string_view line = text.substr(0, text.find('\n'));
+  return !line.empty() && line.front() != '{' && line.front() != '[' &&
+         line.find_first_of(",;\t") != std::string_view::npos;
+}
+}  // namespace
+
 StdJsonTree StdJsonReader::Parse(std::string_view text, const std::string& file) {
   // The tree places things by 32-bit offsets into the text's own size.
   if (text.size() >= UINT32_MAX)
@@ -183,6 +204,10 @@ StdJsonTree StdJsonReader::Parse(std::string_view text, const std::string& file)
   StdJsonTree tree;
   TreeBuilder builder(tree);
   if (!json::sax_parse(text.begin(), text.end(), &builder)) {
+    if (builder.Syntax() && LooksLikeCsv(text))
+      throw StdEditError::InFile(file, "1:1",
+                                 "is a CSV table, not a standards file (JSON); stdedit import "
+                                 "reads a table into a section of a standard");
     if (builder.Syntax())
       throw StdEditError::InFile(file, LineColumn(text, builder.Byte()),
                                  StdSafeText::Cut(Reason(builder.What())));

@@ -6,8 +6,10 @@
 #include "StdEditorSession.h"
 #include "StdLateTypes.h"
 #include "StdNodeInfo.h"
+#include "StdOpenStandard.h"
 #include "StdSafeText.h"
 #include "StdSectionColumns.h"
+#include "StdSectionNotes.h"
 
 using json = nlohmann::ordered_json;
 
@@ -36,6 +38,10 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session, boo
     out << " (" << kind << ")";
   out << '\n';
   StdDialogPrinter::Print(out, *session.Editor(), verbose);
+  const std::vector<std::string> sources =
+      StdSectionNotes::For(session.Open().Document(), session.Node());
+  if (!sources.empty()) out << "Sources:\n";
+  for (const std::string& n : sources) out << "  - " << StdSafeText::Escape(n) << '\n';
   for (const ORKNotifyRecord& m : session.Messages())
     out << "message: " << StdSafeText::Escape(m.Title.ConvertToUTF8()) << ": "
         << StdSafeText::Escape(m.Message.ConvertToUTF8()) << '\n';

@@ -11,6 +11,7 @@
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
 #include "StdStandardDiff.h"
+#include "StdStandardMerge.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -60,7 +61,10 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
 
   _Diff =
       app.add_subcommand("diff", "compare two standards (exit 0 equal, 1 different, 2 an error)");
-  _Diff->add_option("ARGS", _Args, "A B")->expected(2, 2)->required();
+  _Diff->add_option("ARGS", _Args, "A B")->expected(2, 7)->required();
+  _Diff->add_flag("--git", _Git,
+                  "take the seven arguments git gives a diff driver (PATH OLD-FILE OLD-HEX "
+                  "OLD-MODE NEW-FILE NEW-HEX NEW-MODE) and exit 0 after a comparison");
   _Diff->add_option("--format", _Format, "text (the default) or json")
       ->check(CLI::IsMember({"text", "json"}));
 
@@ -70,16 +74,27 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Convert->add_option("--length", _Length, "the new length unit (mm, in, ...)");
   _Convert->add_option("--angle", _Angle, "the new angle unit (deg, rad, grad)");
   SaveOptions(_Convert, _Save, _InPlace);
+
+  _Merge = app.add_subcommand(
+      "merge",
+      "merge two edits (OURS, THEIRS) of one standard (BASE) by row and cell, into OURS "
+      "(exit 0 merged, 1 conflicts and nothing written, 2 an error); a git merge driver");
+  _Merge->add_option("ARGS", _Args, "BASE OURS THEIRS")->expected(3, 3)->required();
+  _Merge->add_option("-o,--output", _Output, "write the merged standard to OUT, not over OURS");
+  _Merge->add_option("--take", _Take, "resolve every conflict as ours or theirs has it")
+      ->check(CLI::IsMember({"ours", "theirs"}));
 }
 
 bool StdDataCommands::Parsed() const {
-  return _Export->parsed() || _Import->parsed() || _Diff->parsed() || _Convert->parsed();
+  return _Export->parsed() || _Import->parsed() || _Diff->parsed() || _Convert->parsed() ||
+         _Merge->parsed();
 }
 
 int StdDataCommands::Run(std::ostream& out) {
   if (_Export->parsed()) return Export(out);
   if (_Import->parsed()) return Import(out);
   if (_Diff->parsed()) return Diff(out);
+  if (_Merge->parsed()) return Merge(out);
   return Convert(out);
 }
 
@@ -116,6 +131,21 @@ int StdDataCommands::Import(std::ostream& out) {
 }
 
 int StdDataCommands::Diff(std::ostream& out) {
+  if (_Git != (_Args.size() == 7))
+    throw StdEditError(StdEditError::BadInput,
+                       _Git ? "diff --git takes the seven arguments git gives a diff driver"
+                            : "diff takes two standards, A and B");
+  if (_Git) {
+    // git shows what a driver prints and stops at an exit other than 0.
+    const std::string& a = _Args[1];
+    const std::string& b = _Args[4];
+    out << "stdedit diff " << StdSafeText::Escape(_Args[0]) << '\n';
+    if (a == "/dev/null" || b == "/dev/null")
+      out << (a == "/dev/null" ? "a new standard\n" : "the standard is removed\n");
+    else
+      out << StdStandardDiff::Text(StdStandardDiff::Compare(*Open(a), *Open(b)));
+    return 0;
+  }
   std::unique_ptr<StdOpenStandard> a = Open(_Args[0]);
   std::unique_ptr<StdOpenStandard> b = Open(_Args[1]);
   const std::vector<StdDifference> d = StdStandardDiff::Compare(*a, *b);
@@ -135,5 +165,23 @@ int StdDataCommands::Convert(std::ostream& out) {
   const std::string summary = StdUnitConverter::Convert(*open, _Length, _Angle);
   open->SaveTo(target);
   out << summary << '\n';
+  return 0;
+}
+
+int StdDataCommands::Merge(std::ostream& out) {
+  using Take = StdStandardMerge::Take;
+  const Take take = _Take == "ours" ? Take::Ours : _Take == "theirs" ? Take::Theirs : Take::None;
+  std::unique_ptr<StdOpenStandard> base = StdOpenStandard::OpenFile(_Args[0]);
+  std::unique_ptr<StdOpenStandard> ours = StdOpenStandard::OpenFile(_Args[1]);
+  std::unique_ptr<StdOpenStandard> theirs = StdOpenStandard::OpenFile(_Args[2]);
+  const StdMergeResult result = StdStandardMerge::Merge(*base, *ours, *theirs, take);
+  out << StdStandardMerge::Text(result, take);
+  if (!result.Conflicts.empty() && take == Take::None)
+    throw StdEditError(StdEditError::Refused,
+                       std::to_string(result.Conflicts.size()) +
+                           " conflict(s): nothing written; --take ours or --take theirs "
+                           "resolves them all");
+  // An unchanged OURS is written back as its very bytes.
+  ours->SaveTo(_Output.empty() ? _Args[1] : _Output);
   return 0;
 }

@@ -19,12 +19,6 @@ std::string Shortest(double v) {
   return ec == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
-std::string Show(const ORKStandardCellValue& v) {
-  if (const auto* d = std::get_if<double>(&v)) return Shortest(*d);
-  if (const auto* i = std::get_if<int>(&v)) return std::to_string(*i);
-  return StdSafeText::Quote(std::get<ORKUnicodeString>(v).ConvertToUTF8());
-}
-
 struct Side {
   const StdOpenStandard& Open;
   std::map<std::string, const StdNode*> Nodes;  // by path without the standard's name
@@ -92,8 +86,8 @@ std::string Comparer::RowCells(int sa, int ra, int sb, int rb, const SectionUnit
       unitB = angle ? u.AngleB : u.LengthB;
     }
     if (!changes.empty()) changes += "; ";
-    changes += name.ConvertToUTF8() + " " + Show(x) +
-               (unitA != unitB ? " " + unitA : std::string()) + kArrow + Show(y) +
+    changes += name.ConvertToUTF8() + " " + StdStandardDiff::Show(x) +
+               (unitA != unitB ? " " + unitA : std::string()) + kArrow + StdStandardDiff::Show(y) +
                (unitB.empty() ? std::string() : " " + unitB);
   }
   return changes;
@@ -217,6 +211,12 @@ std::vector<StdDifference> Comparer::Run() {
 std::vector<StdDifference> StdStandardDiff::Compare(const StdOpenStandard& a,
                                                     const StdOpenStandard& b) {
   return Comparer(a, b).Run();
+}
+
+std::string StdStandardDiff::Show(const ORKStandardCellValue& v) {
+  if (const auto* d = std::get_if<double>(&v)) return Shortest(*d);
+  if (const auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+  return StdSafeText::Quote(std::get<ORKUnicodeString>(v).ConvertToUTF8());
 }
 
 std::string StdStandardDiff::Text(const std::vector<StdDifference>& differences) {

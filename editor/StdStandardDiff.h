@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ORKStandardValue.h"
+
 class StdOpenStandard;
 
 struct StdDifference {
@@ -22,4 +24,6 @@ class StdStandardDiff {
   static std::vector<StdDifference> Compare(const StdOpenStandard& a, const StdOpenStandard& b);
   static std::string Text(const std::vector<StdDifference>& differences);
   static nlohmann::ordered_json Json(const std::vector<StdDifference>& differences);
+  // A cell as the comparisons print it: numbers in their shortest exact form, texts quoted.
+  static std::string Show(const ORKStandardCellValue& v);
 };

@@ -28,8 +28,9 @@ struct Side {
   ORKStandardValue& Values() const { return *Open.Standard().Values(); }
 };
 
-// One side's rows of a section, its numbers in the merged units.
+// One side's rows of a section, as that side stores them, and its units.
 struct Rows {
+  StdUnits Units;
   std::vector<Key> Order;
   std::map<Key, Cells> ByKey;
   std::map<Key, int> Number;  // from 1
@@ -39,7 +40,9 @@ struct Rows {
   }
 };
 
-bool Same(const Cells* a, const Cells* b) { return a == b || (a && b && *a == *b); }
+bool Same(const std::optional<Cells>& a, const Cells* b) {
+  return a ? b && *a == *b : b == nullptr;
+}
 
 // What each node is, by path: kind, late type and a section's columns with their types.
 void Describe(const Side& s, const std::vector<StdNode>& nodes, const std::string& parent,
@@ -106,13 +109,15 @@ class Merger {
   void Walk(const std::vector<StdNode>& nodes, const std::string& parent, bool units);
   void Entry(const std::string& path);
   void Section(const std::string& path, bool surface);
-  std::optional<Rows> Read(const Side& s, const std::string& path, bool surface, const StdUnits& to,
-                           const NumberColumns& numbers);
-  std::optional<Cells> Row(const std::string& label, const Cells* b, const Cells* o,
-                           const Cells* t);
-  Cells Merge(const std::string& label, const Cells* b, const Cells& o, const Cells& t);
-  void Conflict(const std::string& label, int column, const Cells* b, const Cells* o,
-                const Cells* t, const char* gone);
+  std::optional<Rows> Read(const Side& s, const std::string& path, bool surface);
+  // A side's cells in other units; none stays none.
+  std::optional<Cells> In(const Cells* cells, const StdUnits& from, const StdUnits& to) const;
+  std::optional<Cells> Row(const std::string& label, const Key& key, const Rows& base,
+                           const Rows& ours, const Rows& theirs);
+  Cells Merge(const std::string& label, const Key& key, const Rows& base, const Rows& ours,
+              const Rows& theirs);
+  void Conflict(const std::string& label, std::size_t column, const std::optional<Cells>& b,
+                const std::optional<Cells>& o, const std::optional<Cells>& t, const char* gone);
   std::vector<Key> Order(const Rows& ours, const Rows& theirs,
                          const std::map<Key, Cells>& kept) const;
   StdUnits MergedUnits(const std::string& path, bool surface) const;
@@ -126,6 +131,8 @@ class Merger {
   // The section being merged: its columns' names and the unit each number is shown in.
   std::vector<std::string> _ColumnNames;
   std::map<int, std::string> _ColumnUnits;  // column from 1
+  NumberColumns _Numbers;
+  StdUnits _Merged;
 };
 
 std::string EntryText(const Side& s, const std::string& path) {
@@ -162,28 +169,20 @@ StdUnits Merger::MergedUnits(const std::string& path, bool surface) const {
   return u;
 }
 
-std::optional<Rows> Merger::Read(const Side& s, const std::string& path, bool surface,
-                                 const StdUnits& to, const NumberColumns& numbers) {
+std::optional<Rows> Merger::Read(const Side& s, const std::string& path, bool surface) {
   ORKStandardValue& v = s.Values();
   const int section = v.FindSection(s.Full(path));
   if (section < 0) return std::nullopt;
-  const StdUnits from = StdUnitConverter::UnitsOf(s.Open, s.Full(path), surface);
-  if (!(from == to))
-    _Conversions.insert(std::string(s.Name) + ": " + path + ": " + UnitsText(from) +
-                        " \xE2\x86\x92 " + UnitsText(to));
   Rows rows;
+  rows.Units = StdUnitConverter::UnitsOf(s.Open, s.Full(path), surface);
+  if (!(rows.Units == _Merged))
+    _Conversions.insert(std::string(s.Name) + ": " + path + ": " + UnitsText(rows.Units) +
+                        " \xE2\x86\x92 " + UnitsText(_Merged));
   std::map<std::string, std::size_t> counts;
   for (int r = 1; r <= v.RowCount(section); ++r) {
     Cells cells(static_cast<std::size_t>(v.ColumnCount(section)));
     for (int c = 1; c <= v.ColumnCount(section); ++c)
       v.ReadCell(section, c, r, cells[static_cast<std::size_t>(c - 1)]);
-    for (const auto& [column, magnitude] : numbers) {
-      auto* d = std::get_if<double>(&cells[static_cast<std::size_t>(column - 1)]);
-      const bool angle = std::string(magnitude) == "Angle";
-      if (d)
-        *d = StdUnitConverter::Value(magnitude, *d, angle ? from.Angle : from.Length,
-                                     angle ? to.Angle : to.Length);
-    }
     std::string name = surface ? std::string() : v.RowName(section, r).ConvertToUTF8();
     const Key key{name, counts[name]++};
     rows.Order.push_back(key);
@@ -193,11 +192,26 @@ std::optional<Rows> Merger::Read(const Side& s, const std::string& path, bool su
   return rows;
 }
 
-void Merger::Conflict(const std::string& label, int column, const Cells* b, const Cells* o,
-                      const Cells* t, const char* gone) {
-  const auto c = static_cast<std::size_t>(column - 1);
-  auto unit = _ColumnUnits.find(column);
-  auto show = [&](const Cells* cells, const char* absent) {
+std::optional<Cells> Merger::In(const Cells* cells, const StdUnits& from,
+                                const StdUnits& to) const {
+  if (!cells) return std::nullopt;
+  Cells out = *cells;
+  if (from == to) return out;
+  for (const auto& [column, magnitude] : _Numbers) {
+    auto* d = std::get_if<double>(&out[static_cast<std::size_t>(column - 1)]);
+    const bool angle = std::string(magnitude) == "Angle";
+    if (d)
+      *d = StdUnitConverter::Value(magnitude, *d, angle ? from.Angle : from.Length,
+                                   angle ? to.Angle : to.Length);
+  }
+  return out;
+}
+
+void Merger::Conflict(const std::string& label, std::size_t c, const std::optional<Cells>& b,
+                      const std::optional<Cells>& o, const std::optional<Cells>& t,
+                      const char* gone) {
+  auto unit = _ColumnUnits.find(static_cast<int>(c) + 1);
+  auto show = [&](const std::optional<Cells>& cells, const char* absent) {
     if (!cells) return std::string(absent);
     return StdStandardDiff::Show((*cells)[c]) +
            (unit == _ColumnUnits.end() ? std::string() : " " + unit->second);
@@ -206,34 +220,58 @@ void Merger::Conflict(const std::string& label, int column, const Cells* b, cons
       {label, _ColumnNames[c], show(b, "(none)"), show(o, gone), show(t, gone)});
 }
 
-Cells Merger::Merge(const std::string& label, const Cells* b, const Cells& o, const Cells& t) {
-  Cells out = o;
+// Both sides changed the row: cell by cell, each side's change judged in its own units.
+Cells Merger::Merge(const std::string& label, const Key& key, const Rows& base, const Rows& ours,
+                    const Rows& theirs) {
+  const Cells* b = base.Find(key);
+  const Cells& o = *ours.Find(key);
+  const Cells& t = *theirs.Find(key);
+  const std::optional<Cells> bo = In(b, base.Units, ours.Units);
+  const std::optional<Cells> bt = In(b, base.Units, theirs.Units);
+  const std::optional<Cells> bm = In(b, base.Units, _Merged);
+  const Cells mo = *In(&o, ours.Units, _Merged);
+  const Cells mt = *In(&t, theirs.Units, _Merged);
+  Cells out = mo;
   for (std::size_t c = 0; c < o.size(); ++c) {
-    if (o[c] == t[c] || (b && t[c] == (*b)[c])) continue;
-    if (b && o[c] == (*b)[c]) {
-      out[c] = t[c];
-      continue;
+    const bool oursChanged = !b || o[c] != (*bo)[c];
+    const bool theirsChanged = !b || t[c] != (*bt)[c];
+    if (!oursChanged && !theirsChanged)
+      out[c] = (*bm)[c];
+    else if (!oursChanged)
+      out[c] = mt[c];
+    else if (theirsChanged && mo[c] != mt[c]) {
+      Conflict(label, c, bm, mo, mt, "");
+      if (_Take == Take::Theirs) out[c] = mt[c];
     }
-    Conflict(label, static_cast<int>(c) + 1, b, &o, &t, "");
-    if (_Take == Take::Theirs) out[c] = t[c];
   }
   return out;
 }
 
-// The merged row, or none when it goes.
-std::optional<Cells> Merger::Row(const std::string& label, const Cells* b, const Cells* o,
-                                 const Cells* t) {
-  auto some = [](const Cells* cells) {
-    return cells ? std::optional<Cells>(*cells) : std::optional<Cells>();
-  };
-  if (Same(o, t) || Same(t, b)) return some(o);
-  if (Same(o, b)) return some(t);
-  if (o && t) return Merge(label, b, *o, *t);
+// The merged row in the merged units, or none when it goes.
+std::optional<Cells> Merger::Row(const std::string& label, const Key& key, const Rows& base,
+                                 const Rows& ours, const Rows& theirs) {
+  const Cells* b = base.Find(key);
+  const Cells* o = ours.Find(key);
+  const Cells* t = theirs.Find(key);
+  // A side whose row is base's, converted into its units, did not change it.
+  const std::optional<Cells> bo = In(b, base.Units, ours.Units);
+  const std::optional<Cells> bt = In(b, base.Units, theirs.Units);
+  const bool oursSame = Same(bo, o);
+  const bool theirsSame = Same(bt, t);
+  if (oursSame && theirsSame) return In(b, base.Units, _Merged);
+  if (theirsSame) return In(o, ours.Units, _Merged);
+  if (oursSame) return In(t, theirs.Units, _Merged);
+  if (o && t) return Merge(label, key, base, ours, theirs);
+  if (!o && !t) return std::nullopt;
   // Changed on one side, removed on the other: every changed cell is a conflict.
   const Cells& kept = o ? *o : *t;
+  const std::optional<Cells>& was = o ? bo : bt;
+  const std::optional<Cells> bm = In(b, base.Units, _Merged);
+  const std::optional<Cells> mo = In(o, ours.Units, _Merged);
+  const std::optional<Cells> mt = In(t, theirs.Units, _Merged);
   for (std::size_t c = 0; c < kept.size(); ++c)
-    if (!b || kept[c] != (*b)[c]) Conflict(label, static_cast<int>(c) + 1, b, o, t, "(removed)");
-  return some(_Take == Take::Theirs ? t : o);
+    if (!was || kept[c] != (*was)[c]) Conflict(label, c, bm, mo, mt, "(removed)");
+  return _Take == Take::Theirs ? mt : mo;
 }
 
 // OURS' order, with the rows THEIRS added after the row they follow there.
@@ -255,24 +293,23 @@ std::vector<Key> Merger::Order(const Rows& ours, const Rows& theirs,
 }
 
 void Merger::Section(const std::string& path, bool surface) {
-  const StdUnits to = MergedUnits(path, surface);
-  const NumberColumns numbers =
-      StdUnitConverter::NumberColumns(_Ours.Open, _Ours.Full(path), surface);
+  _Merged = MergedUnits(path, surface);
+  _Numbers = StdUnitConverter::NumberColumns(_Ours.Open, _Ours.Full(path), surface);
   ORKStandardValue& values = _Ours.Values();
   const int section = values.FindSection(_Ours.Full(path));
   _ColumnNames.clear();
   _ColumnUnits.clear();
   for (int c = 1; c <= values.ColumnCount(section); ++c)
     _ColumnNames.push_back(values.ColumnName(section, c).ConvertToUTF8());
-  for (const auto& [column, magnitude] : numbers)
-    _ColumnUnits[column] = std::string(magnitude) == "Angle" ? to.Angle : to.Length;
-  const Rows ours = *Read(_Ours, path, surface, to, numbers);
-  const Rows theirs = *Read(_Theirs, path, surface, to, numbers);
+  for (const auto& [column, magnitude] : _Numbers)
+    _ColumnUnits[column] = std::string(magnitude) == "Angle" ? _Merged.Angle : _Merged.Length;
+  const Rows ours = *Read(_Ours, path, surface);
+  const Rows theirs = *Read(_Theirs, path, surface);
   // A base of other columns (both sides changed them alike) counts as no rows at all.
   auto b = _BaseStructure.find(path);
   const std::optional<Rows> base = b != _BaseStructure.end() && b->second == _Structure[path]
-                                       ? Read(_Base, path, surface, to, numbers)
-                                       : Rows();
+                                       ? Read(_Base, path, surface)
+                                       : Rows{_Merged, {}, {}, {}};
   std::set<Key> keys;
   for (const Rows* r : {&*base, &ours, &theirs})
     for (const Key& k : r->Order) keys.insert(k);
@@ -283,7 +320,7 @@ void Merger::Section(const std::string& path, bool surface) {
                               : !k.first.empty() && k.second == 0
                                   ? path + "/" + k.first
                                   : path + "#" + std::to_string(named.Number.at(k));
-    std::optional<Cells> row = Row(label, base->Find(k), ours.Find(k), theirs.Find(k));
+    std::optional<Cells> row = Row(label, k, *base, ours, theirs);
     if (row) kept.emplace(k, std::move(*row));
   }
   const std::vector<Key> order = Order(ours, theirs, kept);

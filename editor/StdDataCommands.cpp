@@ -9,6 +9,7 @@
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdOpenStandard.h"
+#include "StdRowTransfer.h"
 #include "StdSafeText.h"
 #include "StdStandardDiff.h"
 #include "StdStandardMerge.h"
@@ -83,11 +84,20 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Merge->add_option("-o,--output", _Output, "write the merged standard to OUT, not over OURS");
   _Merge->add_option("--take", _Take, "resolve every conflict as ours or theirs has it")
       ->check(CLI::IsMember({"ours", "theirs"}));
+
+  _Copy = app.add_subcommand(
+      "copy",
+      "copy rows from one standard into a section of another (or the same), converting their "
+      "units; a name the section has already is refused unless --replace");
+  _Copy->add_option("ARGS", _Args, "FROM SECTION[/ROW] TO [SECTION]")->expected(3, 4)->required();
+  _Copy->add_option("--as", _As, "the name of the one row copied, in TO");
+  _Copy->add_flag("--replace", _Replace, "overwrite TO's rows of the names copied");
+  SaveOptions(_Copy, _Save, _InPlace);
 }
 
 bool StdDataCommands::Parsed() const {
   return _Export->parsed() || _Import->parsed() || _Diff->parsed() || _Convert->parsed() ||
-         _Merge->parsed();
+         _Merge->parsed() || _Copy->parsed();
 }
 
 int StdDataCommands::Run(std::ostream& out) {
@@ -95,6 +105,7 @@ int StdDataCommands::Run(std::ostream& out) {
   if (_Import->parsed()) return Import(out);
   if (_Diff->parsed()) return Diff(out);
   if (_Merge->parsed()) return Merge(out);
+  if (_Copy->parsed()) return Copy(out);
   return Convert(out);
 }
 
@@ -183,5 +194,20 @@ int StdDataCommands::Merge(std::ostream& out) {
                            "resolves them all");
   // An unchanged OURS is written back as its very bytes.
   ours->SaveTo(_Output.empty() ? _Args[1] : _Output);
+  return 0;
+}
+
+int StdDataCommands::Copy(std::ostream& out) {
+  const std::string target = Target(_Args[2], _Save, _InPlace, "copy");
+  std::unique_ptr<StdOpenStandard> from = Open(_Args[0]);
+  const StdTransfer rows = StdRowTransfer::Address(*from, _Args[1]);
+  std::unique_ptr<StdOpenStandard> to = Open(_Args[2]);
+  const std::string section = _Args.size() > 3 ? _Args[3] : rows.Section;
+  StdTransferOptions options;
+  options.As = _As;
+  options.Replace = _Replace;
+  const std::string step = StdRowTransfer::Into(*to, section, rows, options, "copy");
+  to->SaveTo(target);
+  out << StdSafeText::Escape(step) << " into " << StdSafeText::Escape(section) << '\n';
   return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The commands that carry data in and out of a standard: export and import of a hole section as
-// CSV, diff and merge of standards and convert of a standard's units. Each is a subcommand of the
+// CSV, diff and merge of standards, copy of rows between them and convert of a standard's
+// units. Each is a subcommand of the
 // program's command line; Run does the one that was given.
 #include <iostream>
 #include <string>
@@ -24,15 +25,18 @@ class StdDataCommands {
   int Diff(std::ostream& out);
   int Convert(std::ostream& out);
   int Merge(std::ostream& out);
+  int Copy(std::ostream& out);
 
   CLI::App* _Export;
   CLI::App* _Import;
   CLI::App* _Diff;
   CLI::App* _Convert;
   CLI::App* _Merge;
+  CLI::App* _Copy;
   std::vector<std::string> _Args;
-  std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile, _Take;
+  std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile, _Take, _As;
   std::vector<std::string> _Map, _Ignore;
   bool _InPlace = false;
   bool _Git = false;
+  bool _Replace = false;
 };

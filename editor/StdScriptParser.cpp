@@ -77,6 +77,10 @@ const std::vector<VerbInfo>& Table() {
        "export CounterBoredHoleValues cb.csv"},
       {"convert", V::Convert, "convert LENGTH|- [ANGLE]", false,
        "store the standard in other units (- keeps the length unit)", "convert in"},
+      {"copy", V::Copy, "copy SECTION[/ROW] FILE [SECTION] [as NAME] [replace]", false,
+       "copy rows of the open standard into another standards file, converting their units, and "
+       "save it (a name it has already is refused unless replace)",
+       "copy CounterBoredHoleValues/M5 inch.json"},
       {"help", V::Help, "help [VERB]", true, "list the verbs, or say what one does", "help set"},
       {"quit", V::Quit, "quit", true, "leave the session", "quit"},
   };
@@ -204,8 +208,10 @@ void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, cons
   c.Field = Word(rest);
   if (c.Field.empty() && c.Action == V::Import)
     p.Fail(std::string("missing CSV file; usage: ") + usage);
+  if (c.Field.empty() && c.Action == V::Copy)
+    p.Fail(std::string("missing standards file; usage: ") + usage);
   c.Value = rest;
-  if (c.Action != V::Import && !rest.empty())
+  if (c.Action != V::Import && c.Action != V::Copy && !rest.empty())
     p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
 }
 }  // namespace
@@ -339,6 +345,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
     case V::Import:
     case V::Export:
     case V::Convert:
+    case V::Copy:
       ParseData(p, rest, c, info->Usage);
       break;
     default:

@@ -145,3 +145,10 @@ std::string StdSectionColumns::Format(const StdSectionColumn& column, double num
   std::snprintf(buf, sizeof buf, "%.15g", number);
   return buf;
 }
+
+std::string StdSectionColumns::Show(const StdSectionColumn& column,
+                                    const ORKStandardCellValue& value) {
+  if (const auto* text = std::get_if<ORKUnicodeString>(&value)) return text->ConvertToUTF8();
+  return Format(
+      column, std::holds_alternative<int>(value) ? std::get<int>(value) : std::get<double>(value));
+}

@@ -75,9 +75,7 @@ std::string StdSectionTable::Text(int row, int column) const {
   if (column < 0 || column >= static_cast<int>(_Columns.size())) return {};
   ORKStandardCellValue v;
   if (FAILED(_Open.Standard().Values()->ReadCell(_Section, column + 1, row + 1, v))) return {};
-  if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
-  const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
-  return StdSectionColumns::Format(_Columns[static_cast<std::size_t>(column)], number);
+  return StdSectionColumns::Show(_Columns[static_cast<std::size_t>(column)], v);
 }
 
 double StdSectionTable::Number(int row, int column) const {

@@ -123,7 +123,7 @@ StdLoadedFile StdFileLoader::LoadText(std::string_view text, const std::string& 
   StdJsonTree tree = StdJsonReader::Parse(text, label);
   StdFileLoader loader(label);
   StdLoadedFile file;
-  file.Document = loader.ReadDocument(tree.Root());
+  file.Document = loader.ReadDocument(StdJsonValue(tree, tree.RootNode()));
   file.Bytes = std::string(text);
   file.Label = label;
   return file;

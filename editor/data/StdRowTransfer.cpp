@@ -168,51 +168,67 @@ StdTransfer StdRowTransfer::Block(const StdOpenStandard& open, const std::string
   return t;
 }
 
-StdImportPlan StdRowTransfer::Plan(const StdOpenStandard& to, const std::string& section,
-                                   const StdTransfer& t, const StdTransferOptions& options) {
-  const StdDataColumns target = StdDataColumns::Of(to, section);
-  const std::string where = target.Path;
+namespace {
+// What the carried row i becomes in the target: its row there (0: a new one) and its cells.
+struct PlannedRow {
+  int Row = 0;
+  Cells Values;
+};
+
+PlannedRow PlanRow(const StdOpenStandard& to, const StdDataColumns& target, const StdTransfer& t,
+                   std::size_t i, const std::vector<int>& from, const StdTransferOptions& options) {
+  ORKStandardValue& values = *to.Standard().Values();
+  const StdUnits units{target.LengthUnit, target.AngleUnit};
+  PlannedRow p{options.FirstRow + static_cast<int>(i), Cells(target.Columns.size())};
+  const bool renamed = !options.As.empty();
+  if (t.WholeRows) {
+    if (renamed) p.Values[0] = ORKUnicodeString(options.As);
+    const auto& name = std::get<ORKUnicodeString>(t.Rows[i][static_cast<std::size_t>(from[0])]);
+    p.Row =
+        TargetRow(to, target, renamed ? options.As : name.ConvertToUTF8(), options, target.Path);
+  } else {
+    // A block keeps the cells it does not cover.
+    for (std::size_t c = 0; c < p.Values.size(); ++c)
+      values.ReadCell(target.Section, static_cast<int>(c) + 1, p.Row, p.Values[c]);
+  }
+  for (std::size_t c = renamed ? 1 : 0; c < p.Values.size(); ++c)
+    if (from[c] >= 0)
+      p.Values[c] = Stored(t.Rows[i][static_cast<std::size_t>(from[c])], target.Columns[c], t.Units,
+                           units, target.Path);
+  return p;
+}
+
+void RefuseWhatCannotGo(const StdOpenStandard& to, const StdDataColumns& target,
+                        const StdTransfer& t, const StdTransferOptions& options) {
   if (to.Standard().ReadOnly())
     Refuse(StdEditError::Refused, to.Label() + " is read-only: nothing is copied into it");
   if (t.Rows.empty()) Refuse(StdEditError::BadInput, "no rows to copy from " + t.Source);
   if (!options.As.empty() && (t.Rows.size() != 1 || !t.WholeRows))
     Refuse(StdEditError::BadInput,
            "--as names one row; " + Plural(t.Rows.size(), "row") + " are carried");
-  const std::vector<int> from = MatchColumns(target, t, where);
-  const StdUnits units{target.LengthUnit, target.AngleUnit};
-  ORKStandardValue& values = *to.Standard().Values();
-  const int existing = values.RowCount(target.Section);
+  const int existing = to.Standard().Values()->RowCount(target.Section);
   if (!t.WholeRows && options.FirstRow + static_cast<int>(t.Rows.size()) - 1 > existing)
     Refuse(StdEditError::BadInput, "the block of " + Plural(t.Rows.size(), "row") +
                                        " does not fit from row " +
-                                       std::to_string(options.FirstRow) + " of " + where +
+                                       std::to_string(options.FirstRow) + " of " + target.Path +
                                        ", which has " + std::to_string(existing));
+}
+}  // namespace
+
+StdImportPlan StdRowTransfer::Plan(const StdOpenStandard& to, const std::string& section,
+                                   const StdTransfer& t, const StdTransferOptions& options) {
+  const StdDataColumns target = StdDataColumns::Of(to, section);
+  RefuseWhatCannotGo(to, target, t, options);
+  const std::vector<int> from = MatchColumns(target, t, target.Path);
   StdImportPlan plan;
   plan.Section = target.Section;
   plan.Path = target.Path;
   plan.Columns = static_cast<int>(target.Columns.size());
   for (std::size_t i = 0; i < t.Rows.size(); ++i) {
-    Cells cells(target.Columns.size());
-    int row = options.FirstRow + static_cast<int>(i);
-    if (t.WholeRows) {
-      if (!options.As.empty()) cells[0] = ORKUnicodeString(options.As);
-      const std::string name =
-          options.As.empty()
-              ? std::get<ORKUnicodeString>(t.Rows[i][static_cast<std::size_t>(from[0])])
-                    .ConvertToUTF8()
-              : options.As;
-      row = TargetRow(to, target, name, options, where);
-    } else {
-      for (std::size_t c = 0; c < cells.size(); ++c)
-        values.ReadCell(target.Section, static_cast<int>(c) + 1, row, cells[c]);
-    }
-    for (std::size_t c = 0; c < cells.size(); ++c)
-      if (from[c] >= 0 && !(c == 0 && !options.As.empty()))
-        cells[c] = Stored(t.Rows[i][static_cast<std::size_t>(from[c])], target.Columns[c], t.Units,
-                          units, where);
-    plan.Targets.push_back(row);
-    (row ? plan.Updated : plan.Added)++;
-    plan.Cells.insert(plan.Cells.end(), cells.begin(), cells.end());
+    PlannedRow p = PlanRow(to, target, t, i, from, options);
+    plan.Targets.push_back(p.Row);
+    (p.Row ? plan.Updated : plan.Added)++;
+    plan.Cells.insert(plan.Cells.end(), p.Values.begin(), p.Values.end());
   }
   return plan;
 }
@@ -240,7 +256,7 @@ std::string StdRowTransfer::Into(StdOpenStandard& to, const std::string& section
                                  const StdTransfer& t, const StdTransferOptions& options,
                                  const std::string& verb) {
   const StdImportPlan plan = Plan(to, section, t, options);
-  const std::string text = verb + " of " + Describe(t, to, section);
+  std::string text = verb + " of " + Describe(t, to, section);
   StdHistory& history = to.History();
   history.Begin(text);
   try {

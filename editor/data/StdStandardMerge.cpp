@@ -109,6 +109,9 @@ class Merger {
   void Walk(const std::vector<StdNode>& nodes, const std::string& parent, bool units);
   void Entry(const std::string& path);
   void Section(const std::string& path, bool surface);
+  int Columns(const std::string& path, bool surface);
+  void Plan(int section, const std::string& path, const Rows& ours, const std::vector<Key>& order,
+            const std::map<Key, Cells>& kept);
   std::optional<Rows> Read(const Side& s, const std::string& path, bool surface);
   // A side's cells in other units; none stays none.
   std::optional<Cells> In(const Cells* cells, const StdUnits& from, const StdUnits& to) const;
@@ -292,7 +295,8 @@ std::vector<Key> Merger::Order(const Rows& ours, const Rows& theirs,
   return order;
 }
 
-void Merger::Section(const std::string& path, bool surface) {
+// The columns of a section of OURS and the merged unit of each number.
+int Merger::Columns(const std::string& path, bool surface) {
   _Merged = MergedUnits(path, surface);
   _Numbers = StdUnitConverter::NumberColumns(_Ours.Open, _Ours.Full(path), surface);
   ORKStandardValue& values = _Ours.Values();
@@ -303,6 +307,18 @@ void Merger::Section(const std::string& path, bool surface) {
     _ColumnNames.push_back(values.ColumnName(section, c).ConvertToUTF8());
   for (const auto& [column, magnitude] : _Numbers)
     _ColumnUnits[column] = std::string(magnitude) == "Angle" ? _Merged.Angle : _Merged.Length;
+  return section;
+}
+
+// How a conflict names a row: by name when it is the first of its name, else by number.
+std::string Label(const std::string& path, bool surface, const Key& key, const Rows& named) {
+  if (surface) return path;
+  return !key.first.empty() && key.second == 0 ? path + "/" + key.first
+                                               : path + "#" + std::to_string(named.Number.at(key));
+}
+
+void Merger::Section(const std::string& path, bool surface) {
+  const int section = Columns(path, surface);
   const Rows ours = *Read(_Ours, path, surface);
   const Rows theirs = *Read(_Theirs, path, surface);
   // A base of other columns (both sides changed them alike) counts as no rows at all.
@@ -316,24 +332,27 @@ void Merger::Section(const std::string& path, bool surface) {
   std::map<Key, Cells> kept;
   for (const Key& k : keys) {
     const Rows& named = ours.Find(k) ? ours : theirs.Find(k) ? theirs : *base;
-    const std::string label = surface ? path
-                              : !k.first.empty() && k.second == 0
-                                  ? path + "/" + k.first
-                                  : path + "#" + std::to_string(named.Number.at(k));
-    std::optional<Cells> row = Row(label, k, *base, ours, theirs);
+    std::optional<Cells> row = Row(Label(path, surface, k, named), k, *base, ours, theirs);
     if (row) kept.emplace(k, std::move(*row));
   }
   const std::vector<Key> order = Order(ours, theirs, kept);
   if (order == ours.Order && std::all_of(order.begin(), order.end(),
                                          [&](const Key& k) { return kept.at(k) == *ours.Find(k); }))
     return;
+  Plan(section, path, ours, order, kept);
+}
+
+// The section becomes exactly the merged rows, in their order.
+void Merger::Plan(int section, const std::string& path, const Rows& ours,
+                  const std::vector<Key>& order, const std::map<Key, Cells>& kept) {
+  ORKStandardValue& values = _Ours.Values();
   StdImportPlan plan;
   plan.Section = section;
   plan.Path = _Ours.Full(path);
   plan.Columns = values.ColumnCount(section);
   plan.Replace = true;
+  const int existing = values.RowCount(section);
   for (std::size_t i = 0; i < order.size(); ++i) {
-    const int existing = values.RowCount(section);
     plan.Targets.push_back(static_cast<int>(i) < existing ? static_cast<int>(i) + 1 : 0);
     const Cells& cells = kept.at(order[i]);
     plan.Cells.insert(plan.Cells.end(), cells.begin(), cells.end());

@@ -33,8 +33,9 @@ const std::string kArrow = " \xE2\x86\x92 ";
 struct Files {
   TempFolder Dir;
   std::string Base, Ours, Theirs, Out;
-  Files(const Edit& ours, const Edit& theirs) {
-    const json base = MiniStandard::Json();
+  Files(const Edit& ours, const Edit& theirs, const Edit& edit = nullptr) {
+    json base = MiniStandard::Json();
+    if (edit) edit(base);
     json o = base, t = base;
     if (ours) ours(o);
     if (theirs) theirs(t);
@@ -275,6 +276,28 @@ TEST(Merge, WhatItRefusesChangesNothing) {
   StdeditResult r = StdeditProcess::Run({"merge", f.Base, f.Ours, f.Dir.File("none.json")});
   EXPECT_EQ(r.ExitCode, 2);
   EXPECT_NE(r.Err.find("none.json"), std::string::npos) << r.Err;
+}
+
+// Rows without a name pair up by position, as diff pairs them, and a conflict names them by number.
+TEST(Merge, RowsWithoutANameMatchByPosition) {
+  auto unnamed = [](json& j) {
+    for (json& r : Rows(j)) r[0] = "";
+  };
+  Files f([](json& j) { Rows(j)[1][2] = 9; },
+          [](json& j) {
+            Rows(j)[0][1] = 3.5;
+            Rows(j)[1][2] = 8.5;
+          },
+          unnamed);
+  StdeditResult r = StdeditProcess::Run({"merge", f.Base, f.Ours, f.Theirs, "-o", f.Out});
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_EQ(r.Out.substr(0, r.Out.find('\n')),
+            "conflict: CounterBoredHoleValues#2: CounterBoreDiameter: base 8 mm, ours 9 mm, "
+            "theirs 8.5 mm");
+  r = StdeditProcess::Run({"merge", f.Base, f.Ours, f.Theirs, "-o", f.Out, "--take", "ours"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  json merged = json::parse(TempFolder::Read(f.Out));
+  EXPECT_EQ(Rows(merged), json({{"", 3.5, 6, 3.4}, {"", 4.5, 9, 4.4}}));
 }
 
 // Without -o the merge is written over OURS, as git's merge driver wants it.

@@ -276,6 +276,13 @@ TEST(Merge, WhatItRefusesChangesNothing) {
   StdeditResult r = StdeditProcess::Run({"merge", f.Base, f.Ours, f.Dir.File("none.json")});
   EXPECT_EQ(r.ExitCode, 2);
   EXPECT_NE(r.Err.find("none.json"), std::string::npos) << r.Err;
+  // The merge never lands on BASE or THEIRS, which it reads.
+  Files g(nullptr, [](json& j) { Row(j, "M4")[2] = 8.5; });
+  const std::string base = TempFolder::Read(g.Base);
+  r = StdeditProcess::Run({"merge", g.Base, g.Ours, g.Theirs, "-o", g.Base});
+  EXPECT_EQ(r.ExitCode, 1);
+  EXPECT_NE(r.Err.find("which this command reads"), std::string::npos) << r.Err;
+  EXPECT_EQ(TempFolder::Read(g.Base), base);
 }
 
 // Rows without a name pair up by position, as diff pairs them, and a conflict names them by number.

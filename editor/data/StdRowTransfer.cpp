@@ -152,19 +152,18 @@ StdTransfer StdRowTransfer::Address(const StdOpenStandard& open, const std::stri
   return Rows(open, section, {ref.Node->Row()});
 }
 
-StdTransfer StdRowTransfer::Block(const StdOpenStandard& open, const std::string& section, int top,
-                                  int left, int bottom, int right) {
+StdTransfer StdRowTransfer::Block(const StdOpenStandard& open, const std::string& section,
+                                  const std::vector<int>& rows, int left, int right) {
   const StdDataColumns columns = StdDataColumns::Of(open, section);
   const int width = static_cast<int>(columns.Columns.size());
-  if (left < 1 || right > width || left > right || top > bottom)
+  if (left < 1 || right > width || left > right || rows.empty())
     Refuse(StdEditError::BadInput, columns.Path + ": columns " + std::to_string(left) + " to " +
                                        std::to_string(right) + " of " + std::to_string(width) +
-                                       " and rows " + std::to_string(top) + " to " +
-                                       std::to_string(bottom) + " make no block");
+                                       " of " + Plural(rows.size(), "row") + " make no block");
   StdTransfer t = Start(open, columns);
   t.Columns.assign(columns.Columns.begin() + (left - 1), columns.Columns.begin() + right);
   t.WholeRows = left == 1 && right == width;
-  for (int r = top; r <= bottom; ++r) t.Rows.push_back(ReadRow(open, columns, r, left, right));
+  for (int r : rows) t.Rows.push_back(ReadRow(open, columns, r, left, right));
   return t;
 }
 

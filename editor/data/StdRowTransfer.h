@@ -37,9 +37,9 @@ class StdRowTransfer {
                           const std::vector<int>& rows = {});
   // The rows of an address: a section's rows, or the one row a row address names.
   static StdTransfer Address(const StdOpenStandard& open, const std::string& address);
-  // Rows top..bottom, columns left..right, all from 1.
-  static StdTransfer Block(const StdOpenStandard& open, const std::string& section, int top,
-                           int left, int bottom, int right);
+  // Columns left..right of the given rows (a sorted or filtered view's, in its order), all from 1.
+  static StdTransfer Block(const StdOpenStandard& open, const std::string& section,
+                           const std::vector<int>& rows, int left, int right);
 
   // How the transfer goes into the target section: its rows, numbers in the target's units.
   // Throws StdEditError naming what does not fit (exit 2: columns, rows, a bad name; exit 1: a

@@ -81,7 +81,7 @@ TEST(StdClipboard, ABlockOverwritesItsColumnsFromTheFirstRow) {
   const int top = from.Row("M4");
   // Counterbore diameter and depth of three rows onto rows 2 to 4.
   const StdTransfer block =
-      StdRowTransfer::Block(*metric, "CounterBoredHoleValues", top, 3, top + 2, 4);
+      StdRowTransfer::Block(*metric, "CounterBoredHoleValues", {top, top + 1, top + 2}, 3, 4);
   const double diameter = to.Number(2, 2);
   StdPasteResult r = StdClipboard::Paste(*inch, "CounterBoredHoleValues",
                                          StdClipboard::Encode(*metric, block).Payload, 2);
@@ -90,13 +90,18 @@ TEST(StdClipboard, ABlockOverwritesItsColumnsFromTheFirstRow) {
   EXPECT_EQ(to.Number(2, 2), diameter);
   EXPECT_EQ(to.Number(4, 4),
             StdUnitConverter::Value("Length", from.Number(top + 2, 4), "mm", "in"));
-  // Within one standard nothing is converted and the step says no units.
+  // Within one standard nothing is converted and the step says no units; the rows go in the
+  // order they were taken (a sorted view's).
   auto copy = Bundled("metric.json");
+  const StdTransfer sorted =
+      StdRowTransfer::Block(*metric, "CounterBoredHoleValues", {top + 2, top}, 3, 3);
   r = StdClipboard::Paste(*copy, "CounterBoredHoleValues",
-                          StdClipboard::Encode(*metric, block).Payload, 1);
+                          StdClipboard::Encode(*metric, sorted).Payload, 1);
   ASSERT_TRUE(r.Ok) << r.Message;
-  EXPECT_EQ(r.Message, "paste of 6 cells from metric.json");
-  EXPECT_EQ(Section(*copy, "CounterBoredHoleValues").Number(1, 3), from.Number(top, 3));
+  EXPECT_EQ(r.Message, "paste of 2 cells from metric.json");
+  const Section pasted(*copy, "CounterBoredHoleValues");
+  EXPECT_EQ(pasted.Number(1, 3), from.Number(top + 2, 3));
+  EXPECT_EQ(pasted.Number(2, 3), from.Number(top, 3));
 }
 
 TEST(StdClipboard, APasteThatDoesNotFitSaysWhyAndChangesNothing) {
@@ -130,7 +135,7 @@ TEST(StdClipboard, APasteThatDoesNotFitSaysWhyAndChangesNothing) {
        "TorvexInch/CounterBoredHoleValues has a row \"M6\" (row 10)"},
       {"a block beyond the last row", "CounterBoredHoleValues",
        StdClipboard::Encode(*metric,
-                            StdRowTransfer::Block(*metric, "CounterBoredHoleValues", 1, 2, 2, 3))
+                            StdRowTransfer::Block(*metric, "CounterBoredHoleValues", {1, 2}, 2, 3))
            .Payload,
        10,
        "the block of 2 rows does not fit from row 10 of TorvexInch/CounterBoredHoleValues, which "

@@ -138,14 +138,29 @@ StdTransfer StdClipboard::Decode(const std::string& payload) {
   return t;
 }
 
-StdPasteResult StdClipboard::Paste(StdOpenStandard& to, const std::string& section,
-                                   const std::string& payload, int firstRow, bool replace) {
+namespace {
+StdPasteResult PasteWith(StdOpenStandard& to, const std::string& section,
+                         const std::string& payload, const StdTransferOptions& options) {
   try {
-    StdTransferOptions options;
-    options.FirstRow = firstRow;
-    options.Replace = replace;
-    return {true, StdRowTransfer::Into(to, section, Decode(payload), options, "paste")};
+    return {true,
+            StdRowTransfer::Into(to, section, StdClipboard::Decode(payload), options, "paste")};
   } catch (const std::exception& e) {
     return {false, std::string(e.what()) + "; nothing was pasted"};
   }
+}
+}  // namespace
+
+StdPasteResult StdClipboard::Paste(StdOpenStandard& to, const std::string& section,
+                                   const std::string& payload, int firstRow, bool replace) {
+  StdTransferOptions options;
+  options.FirstRow = firstRow;
+  options.Replace = replace;
+  return PasteWith(to, section, payload, options);
+}
+
+StdPasteResult StdClipboard::Paste(StdOpenStandard& to, const std::string& section,
+                                   const std::string& payload, const std::vector<int>& rows) {
+  StdTransferOptions options;
+  options.Rows = rows;
+  return PasteWith(to, section, payload, options);
 }

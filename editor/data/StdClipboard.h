@@ -5,6 +5,7 @@
 // tab-separated text a spreadsheet takes, the cells as the table shows them. Pasting plain text
 // is the table's own paste (read in the target's units); this is the paste of the payload.
 #include <string>
+#include <vector>
 
 class StdOpenStandard;
 struct StdTransfer;
@@ -31,4 +32,7 @@ class StdClipboard {
   // target's history; refused, it changes nothing and says why.
   static StdPasteResult Paste(StdOpenStandard& to, const std::string& section,
                               const std::string& payload, int firstRow = 1, bool replace = false);
+  // The same with the rows a block goes to (from 1), one per row carried: a view's rows.
+  static StdPasteResult Paste(StdOpenStandard& to, const std::string& section,
+                              const std::string& payload, const std::vector<int>& rows);
 };

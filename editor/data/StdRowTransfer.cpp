@@ -178,7 +178,8 @@ PlannedRow PlanRow(const StdOpenStandard& to, const StdDataColumns& target, cons
                    std::size_t i, const std::vector<int>& from, const StdTransferOptions& options) {
   ORKStandardValue& values = *to.Standard().Values();
   const StdUnits units{target.LengthUnit, target.AngleUnit};
-  PlannedRow p{options.FirstRow + static_cast<int>(i), Cells(target.Columns.size())};
+  PlannedRow p{options.Rows.empty() ? options.FirstRow + static_cast<int>(i) : options.Rows[i],
+               Cells(target.Columns.size())};
   const bool renamed = !options.As.empty();
   if (t.WholeRows) {
     if (renamed) p.Values[0] = ORKUnicodeString(options.As);
@@ -206,7 +207,18 @@ void RefuseWhatCannotGo(const StdOpenStandard& to, const StdDataColumns& target,
     Refuse(StdEditError::BadInput,
            "--as names one row; " + Plural(t.Rows.size(), "row") + " are carried");
   const int existing = to.Standard().Values()->RowCount(target.Section);
-  if (!t.WholeRows && options.FirstRow + static_cast<int>(t.Rows.size()) - 1 > existing)
+  if (t.WholeRows) return;
+  if (!options.Rows.empty()) {
+    const bool fit = options.Rows.size() == t.Rows.size() &&
+                     std::all_of(options.Rows.begin(), options.Rows.end(),
+                                 [existing](int r) { return r >= 1 && r <= existing; });
+    if (!fit)
+      Refuse(StdEditError::BadInput, "the block of " + Plural(t.Rows.size(), "row") +
+                                         " does not fit the rows of " + target.Path +
+                                         " it is pasted on");
+    return;
+  }
+  if (options.FirstRow < 1 || options.FirstRow + static_cast<int>(t.Rows.size()) - 1 > existing)
     Refuse(StdEditError::BadInput, "the block of " + Plural(t.Rows.size(), "row") +
                                        " does not fit from row " +
                                        std::to_string(options.FirstRow) + " of " + target.Path +

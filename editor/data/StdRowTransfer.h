@@ -24,9 +24,11 @@ struct StdTransfer {
 };
 
 struct StdTransferOptions {
-  std::string As;        // a new name for the one row carried
-  bool Replace = false;  // a row of a carried name is overwritten rather than refused
-  int FirstRow = 1;      // where a block goes (from 1); whole rows are added or replaced by name
+  std::string As;         // a new name for the one row carried
+  bool Replace = false;   // a row of a carried name is overwritten rather than refused
+  int FirstRow = 1;       // where a block goes (from 1); whole rows are added or replaced by name
+  std::vector<int> Rows;  // the rows a block goes to, one per row carried (a view's); empty: from
+                          // FirstRow on
 };
 
 class StdRowTransfer {

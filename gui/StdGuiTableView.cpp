@@ -162,8 +162,20 @@ QMimeData* StdGuiTableView::CopyData() const {
 }
 
 bool StdGuiTableView::Paste(const QMimeData& data) {
-  if (data.hasFormat(StdClipboardContent::MimeType))
-    return PastePayload(data.data(StdClipboardContent::MimeType).toStdString());
+  // Values in this section's units paste as their text, at the current cell as a spreadsheet's
+  // do; values in other units go in by column name, converted.
+  if (data.hasFormat(StdClipboardContent::MimeType)) {
+    const std::string payload = data.data(StdClipboardContent::MimeType).toStdString();
+    bool converts = false;
+    try {
+      converts =
+          !StdRowTransfer::UnitChange(StdClipboard::Decode(payload), _Open, _Table->Address())
+               .empty();
+    } catch (const std::exception&) {
+      // Not ours to read: its text is pasted.
+    }
+    if (converts) return PastePayload(payload);
+  }
   return PasteText(data.text());
 }
 

@@ -45,8 +45,9 @@ class StdGuiTableView : public QWidget {
   QMimeData* CopyData() const;
   // False (and nothing stays changed) when a row of the block was refused.
   bool PasteText(const QString& text);
-  // Values with their units go in by column name, converted into this standard's units: whole
-  // rows are added, a block lands on the rows from the current one; plain text as PasteText.
+  // Values in other units than this section's go in by column name, converted into its units:
+  // whole rows are added, a block lands on the rows from the current one. Values in its units,
+  // and plain text, paste as PasteText does.
   bool Paste(const QMimeData& data);
   // The stored row of a row of the view; -1 for none.
   int SourceRow(int viewRow) const;

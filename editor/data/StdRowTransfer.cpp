@@ -244,12 +244,9 @@ StdImportPlan StdRowTransfer::Plan(const StdOpenStandard& to, const std::string&
   return plan;
 }
 
-std::string StdRowTransfer::Describe(const StdTransfer& t, const StdOpenStandard& to,
-                                     const std::string& section) {
+std::string StdRowTransfer::UnitChange(const StdTransfer& t, const StdOpenStandard& to,
+                                       const std::string& section) {
   const StdDataColumns target = StdDataColumns::Of(to, section);
-  std::string what =
-      t.WholeRows ? Plural(t.Rows.size(), "row") : Plural(t.Rows.size() * t.Columns.size(), "cell");
-  what += " from " + t.Source;
   std::string units;
   auto uses = [&t](StdDataKind kind) {
     return std::any_of(t.Columns.begin(), t.Columns.end(),
@@ -260,6 +257,15 @@ std::string StdRowTransfer::Describe(const StdTransfer& t, const StdOpenStandard
     units = t.Units.Length + arrow + target.LengthUnit;
   if (uses(StdDataKind::Angle) && t.Units.Angle != target.AngleUnit)
     units += (units.empty() ? "" : ", ") + t.Units.Angle + arrow + target.AngleUnit;
+  return units;
+}
+
+std::string StdRowTransfer::Describe(const StdTransfer& t, const StdOpenStandard& to,
+                                     const std::string& section) {
+  const std::string what = (t.WholeRows ? Plural(t.Rows.size(), "row")
+                                        : Plural(t.Rows.size() * t.Columns.size(), "cell")) +
+                           " from " + t.Source;
+  const std::string units = UnitChange(t, to, section);
   return units.empty() ? what : what + " (" + units + ")";
 }
 

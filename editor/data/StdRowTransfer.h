@@ -48,6 +48,10 @@ class StdRowTransfer {
   // read-only target, a name that exists without Replace); nothing is changed then.
   static StdImportPlan Plan(const StdOpenStandard& to, const std::string& section,
                             const StdTransfer& t, const StdTransferOptions& options);
+  // The units the transfer's numbers change between ("mm → in", "mm → in, deg → rad"); empty
+  // when none changes.
+  static std::string UnitChange(const StdTransfer& t, const StdOpenStandard& to,
+                                const std::string& section);
   // "3 rows from metric.json (mm → in)", "4 cells from inch.json".
   static std::string Describe(const StdTransfer& t, const StdOpenStandard& to,
                               const std::string& section);

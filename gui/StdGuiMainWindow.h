@@ -46,6 +46,17 @@ class StdGuiMainWindow : public QMainWindow {
   void Apply();
   void Revert();
   void SetFileChooser(FileChooser chooser) { _Chooser = std::move(chooser); }
+  // In a workspace, File → Open adds a standard, File → Close closes this one and Quit ends the
+  // workspace; alone, Open replaces the standard and Close and Quit close the window.
+  struct WorkspaceHooks {
+    std::function<bool(const QString& path)> Open;
+    std::function<void()> Close;
+    std::function<void()> Quit;
+  };
+  void SetWorkspaceHooks(WorkspaceHooks hooks) { _Hooks = std::move(hooks); }
+  // Asks about uncommitted values and unsaved changes before the standard is closed; false when
+  // the user keeps it open (or a save asked for failed).
+  bool ConfirmClose();
   // Edit menu: each asks first about uncommitted values; false when there was nothing to do.
   bool Undo();
   bool Redo();
@@ -148,4 +159,5 @@ class StdGuiMainWindow : public QMainWindow {
   bool _Commits = false;  // the editor has an ORKIStandardUserFrame
   QString _FilePath;      // where Save writes; empty for the bundled standard
   FileChooser _Chooser;
+  WorkspaceHooks _Hooks;
 };

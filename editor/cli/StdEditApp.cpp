@@ -209,7 +209,7 @@ int StartWindow(const Options& o, std::ostream& out) {
   if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
   if (o.Resolution > 0) args.insert(args.end(), {"--resolution", std::to_string(o.Resolution)});
   if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
-  if (!o.Args.empty()) args.push_back(o.Args.front());
+  args.insert(args.end(), o.Args.begin(), o.Args.end());
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
@@ -315,7 +315,9 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
   edit->footer(StdHelpText::SessionFooter());
   CLI::App* gui = app.add_subcommand(
       "gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
-  fileArg(gui, "the standards file (default: the bundled metric standard)");
+  gui->add_option("FILE", o.Args,
+                  "the standards files, one tab each (default: the bundled metric standard)")
+      ->expected(0, -1);
   StdDataCommands data(app);
 
   try {

@@ -112,8 +112,12 @@ TEST(StdGuiWorkspace, CopiesARowBetweenTwoStandardsInTheTargetsUnitsWithUndoOfIt
   QApplication::clipboard()->setText("12\n");
   Key(again, 0, 2, Qt::Key_V, false);
   ASSERT_TRUE(ws.Open(0).History().CanUndo());
+  // Ctrl+Z goes to the standard shown, though every tab has an Undo.
   ws.Window.Tabs()->setCurrentIndex(1);
-  ws.Window.Current()->findChild<QAction*>("actionUndo")->trigger();
+  GuiTest::Settle();
+  ws.Window.activateWindow();
+  ws.Window.Current()->Tree()->setFocus();
+  QTest::keyClick(ws.Window.Current()->Tree(), Qt::Key_Z, Qt::ControlModifier);
   GuiTest::Settle();
   EXPECT_FALSE(ws.Open(1).History().CanUndo());
   EXPECT_TRUE(ws.Open(0).History().CanUndo());

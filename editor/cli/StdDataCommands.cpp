@@ -43,7 +43,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Export->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   _Export->add_option("--format", _Format, "csv (the default) or tsv")
       ->check(CLI::IsMember({"csv", "tsv"}));
-  _Export->add_option("-o,--output", _Output, "write to OUT instead of standard output");
+  _Export->add_option(
+      "-o,--output", _Output,
+      "write to OUT instead of standard output (which shows control characters as escapes)");
 
   _Import = app.add_subcommand(
       "import",
@@ -128,13 +130,14 @@ int StdDataCommands::Import(std::ostream& out) {
   StdImportOptions options;
   options.How = StdImportOptions::ModeOf(_Mode);
   for (const std::string& m : _Map) options.AddMap(m, "--map");
-  if (!_MapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(_MapFile), _MapFile);
+  if (!_MapFile.empty())
+    options.AddMapFile(StdFileLoader::ReadFile(_MapFile, "a map file"), _MapFile);
   options.Ignore.insert(options.Ignore.end(), _Ignore.begin(), _Ignore.end());
   options.LengthUnit = _Length;
   options.AngleUnit = _Angle;
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const StdImportPlan plan =
-      StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv), csv, options);
+      StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv, "a CSV file"), csv, options);
   StdCsvImport::Apply(*open, plan);
   open->SaveTo(target);
   out << StdCsvImport::Summary(plan) << '\n';

@@ -17,6 +17,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -76,6 +77,9 @@ class StdGuiMainWindow : public QMainWindow {
   bool ImportIntoSection(const std::string& section, const QString& csv, const QString& mode,
                          const QString& mapFile = QString());
   bool ConvertUnits(const std::string& length, const std::string& angle);
+  // Rows dropped on a section of the tree (from a table of this or another standard): added as
+  // a paste of them is, converted into the section's units, one step.
+  bool DropRows(const std::string& section, const QMimeData& data);
   // The section of the node the tree shows as current (itself, or a row's section); empty.
   std::string CurrentSection() const;
 

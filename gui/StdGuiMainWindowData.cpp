@@ -7,12 +7,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
 
 #include "ORKStandard.h"
 #include "ORKUnitTable.h"
+#include "StdClipboard.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
 #include "StdEditError.h"
@@ -24,6 +26,7 @@
 #include "StdHistory.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
+#include "StdRowTransfer.h"
 #include "StdSafeText.h"
 #include "StdUnitConverter.h"
 
@@ -228,5 +231,29 @@ bool StdGuiMainWindow::ShowUnitsEditor(const std::string& address) {
   _Placeholder->setVisible(false);
   _EditorArea->setVisible(true);
   Refresh();
+  return true;
+}
+
+bool StdGuiMainWindow::DropRows(const std::string& section, const QMimeData& data) {
+  if (!ConfirmEditor()) return false;
+  const std::string payload = data.data(StdClipboardContent::MimeType).toStdString();
+  StdPasteResult r;
+  try {
+    if (!StdClipboard::Decode(payload).WholeRows)
+      r = {false, "only whole rows are dropped on a section: select every column of the rows"};
+  } catch (const StdEditError& e) {
+    r = {false, e.what()};
+  }
+  if (r.Ok) {
+    CloseEditor();
+    r = StdClipboard::Paste(*_Open, section, payload);
+  }
+  if (!r.Ok) {
+    // Refused whole: nothing changed.
+    Error(Q(r.Message));
+    if (!_View) AfterDataChange(QString());
+    return false;
+  }
+  AfterDataChange(Q(r.Message));
   return true;
 }

@@ -53,6 +53,11 @@ StdGuiTableView::StdGuiTableView(StdOpenStandard& open, const std::string& secti
                          QAbstractItemView::AnyKeyPressed);
   _View->setSelectionMode(QAbstractItemView::ExtendedSelection);
   _View->setSelectionBehavior(QAbstractItemView::SelectItems);
+  // Rows dragged onto a section of another standard's tree are copied there, converted.
+  _View->setDragEnabled(true);
+  _View->setDragDropMode(QAbstractItemView::DragOnly);
+  _View->setDefaultDropAction(Qt::CopyAction);
+  _Model->SetDragData([this] { return CopyData(); });
   // Rows of one height and columns sized by their headers: nothing reads every cell up front.
   _View->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   _View->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -15,7 +16,10 @@
 
 #include "GuiTestSupport.h"
 #include "ORKStandard.h"
+#include "StdClipboard.h"
+#include "StdGuiStandardModel.h"
 #include "StdGuiStandardTree.h"
+#include "StdGuiTableModel.h"
 #include "StdGuiTableView.h"
 #include "StdGuiWorkspace.h"
 #include "StdHistory.h"
@@ -174,4 +178,43 @@ TEST(StdGuiWorkspace, OpenAddsAStandardCloseAsksAboutItsChangesQuitAsksOnceForEa
   EXPECT_EQ(boxes.Unexpected(), 0);
   // Nothing was saved.
   EXPECT_EQ(Read(ws.Inch.Path()), Read(std::string(ORK_STANDARDS) + "/inch.json"));
+}
+
+// A row dragged from one standard's table onto a section of the other's tree is copied there the
+// same way: converted, one step; a drop that does not fit is refused whole.
+TEST(StdGuiWorkspace, ARowDroppedOnAnotherStandardsSectionIsCopiedConverted) {
+  GuiTest::MessageBoxes boxes({Button::Ok, Button::Ok});
+  Workspace ws;
+  StdGuiTableView& metric = ws.Table(0, "TorvexMetric/CounterBoredHoleValues");
+  QTableView& view = *metric.View();
+  view.selectionModel()->select(
+      QItemSelection(metric.Proxy()->index(5, 0), metric.Proxy()->index(5, 3)),  // M6
+      QItemSelectionModel::ClearAndSelect);
+  // What a drag carries is what the view's model gives it.
+  std::unique_ptr<QMimeData> dragged(
+      view.model()->mimeData(view.selectionModel()->selectedIndexes()));
+  ASSERT_TRUE(dragged && dragged->hasFormat(StdClipboardContent::MimeType));
+  StdGuiStandardTree& tree = *ws.Window.Standard(1)->Tree();
+  ws.Window.Tabs()->setCurrentIndex(1);
+  EXPECT_TRUE(tree.Drop(tree.IndexOf("TorvexInch/CounterBoredHoleValues"), *dragged));
+  EXPECT_NEAR(Number(ws.Open(1), "TorvexInch/CounterBoredHoleValues", "M6", 3), 11 / 25.4, 1e-12);
+  EXPECT_EQ(ws.Open(1).History().UndoText(),
+            "paste of 1 row from metric.json (mm \xE2\x86\x92 in)");
+  // The tree shows the new row.
+  EXPECT_TRUE(tree.IndexOf("TorvexInch/CounterBoredHoleValues#10").isValid());
+
+  const std::string before = ws.Open(1).CurrentText();
+  EXPECT_FALSE(tree.Drop(tree.IndexOf("TorvexInch/SimpleHoleValues"), *dragged));
+  // A block of some columns is no row to add.
+  view.selectionModel()->select(
+      QItemSelection(metric.Proxy()->index(5, 2), metric.Proxy()->index(5, 3)),
+      QItemSelectionModel::ClearAndSelect);
+  std::unique_ptr<QMimeData> block(
+      view.model()->mimeData(view.selectionModel()->selectedIndexes()));
+  EXPECT_FALSE(tree.Drop(tree.IndexOf("TorvexInch/CounterBoredHoleValues"), *block));
+  EXPECT_EQ(ws.Open(1).CurrentText(), before);
+  ASSERT_EQ(boxes.Texts().size(), 2);
+  EXPECT_TRUE(boxes.Texts()[0].contains("the columns do not match"))
+      << boxes.Texts()[0].toStdString();
+  EXPECT_TRUE(boxes.Texts()[1].contains("only whole rows")) << boxes.Texts()[1].toStdString();
 }

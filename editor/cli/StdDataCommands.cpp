@@ -86,6 +86,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Merge->add_option("-o,--output", _Output, "write the merged standard to OUT, not over OURS");
   _Merge->add_option("--take", _Take, "resolve every conflict as ours or theirs has it")
       ->check(CLI::IsMember({"ours", "theirs"}));
+  _Merge->add_option("--resolve", _Resolve,
+                     "ours|theirs|- for each conflict in the order listed, comma-separated (- "
+                     "leaves one to --take)");
 
   _Copy = app.add_subcommand(
       "copy",
@@ -188,13 +191,14 @@ int StdDataCommands::Merge(std::ostream& out) {
   std::unique_ptr<StdOpenStandard> base = StdOpenStandard::OpenFile(_Args[0]);
   std::unique_ptr<StdOpenStandard> ours = StdOpenStandard::OpenFile(_Args[1]);
   std::unique_ptr<StdOpenStandard> theirs = StdOpenStandard::OpenFile(_Args[2]);
-  const StdMergeResult result = StdStandardMerge::Merge(*base, *ours, *theirs, take);
+  const StdMergeResult result =
+      StdStandardMerge::Merge(*base, *ours, *theirs, take, StdStandardMerge::Choices(_Resolve));
   out << StdStandardMerge::Text(result, take);
-  if (!result.Conflicts.empty() && take == Take::None)
+  if (!result.Resolved)
     throw StdEditError(StdEditError::Refused,
                        std::to_string(result.Conflicts.size()) +
                            " conflict(s): nothing written; --take ours or --take theirs "
-                           "resolves them all");
+                           "resolves them all, --resolve one by one");
   // An unchanged OURS is written back as its very bytes.
   ours->SaveTo(_Output.empty() ? _Args[1] : _Output);
   return 0;

@@ -34,7 +34,8 @@ class StdDataCommands {
   CLI::App* _Merge;
   CLI::App* _Copy;
   std::vector<std::string> _Args;
-  std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile, _Take, _As;
+  std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile, _Take, _As,
+                                       _Resolve;
   std::vector<std::string> _Map, _Ignore;
   bool _InPlace = false;
   bool _Git = false;

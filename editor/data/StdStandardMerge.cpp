@@ -99,8 +99,12 @@ std::string UnitsText(const StdUnits& u) { return u.Length + ", " + u.Angle; }
 class Merger {
  public:
   Merger(const StdOpenStandard& base, StdOpenStandard& ours, const StdOpenStandard& theirs,
-         Take take)
-      : _Base{base, "BASE"}, _Ours{ours, "OURS"}, _Theirs{theirs, "THEIRS"}, _Take(take) {}
+         Take take, std::vector<Take> each)
+      : _Base{base, "BASE"},
+        _Ours{ours, "OURS"},
+        _Theirs{theirs, "THEIRS"},
+        _Take(take),
+        _Each(std::move(each)) {}
   void Run();
   void Apply(StdOpenStandard& ours);
   StdMergeResult Result;
@@ -127,6 +131,12 @@ class Merger {
 
   Side _Base, _Ours, _Theirs;
   Take _Take;
+  std::vector<Take> _Each;  // by conflict, in the order they are found
+  // How conflict i is resolved: its own choice, else the one for all.
+  Take For(std::size_t i) const {
+    return i < _Each.size() && _Each[i] != Take::None ? _Each[i] : _Take;
+  }
+  Take Last() const { return For(Result.Conflicts.size() - 1); }
   std::map<std::string, std::string> _Structure, _BaseStructure;
   std::map<std::string, std::string> _Entries;  // full path in OURS -> merged text
   std::vector<StdImportPlan> _Plans;
@@ -156,7 +166,7 @@ void Merger::Entry(const std::string& path) {
     merged = t;
   } else {
     Result.Conflicts.push_back({path, "", inBase ? b : "(none)", o, t});
-    if (_Take == Take::Theirs) merged = t;
+    if (Last() == Take::Theirs) merged = t;
   }
   _Entries[_Ours.Full(path)] = merged;
   if (merged != o) ++Result.Entries;
@@ -244,7 +254,7 @@ Cells Merger::Merge(const std::string& label, const Key& key, const Rows& base, 
       out[c] = mt[c];
     else if (theirsChanged && mo[c] != mt[c]) {
       Conflict(label, c, bm, mo, mt, "");
-      if (_Take == Take::Theirs) out[c] = mt[c];
+      if (Last() == Take::Theirs) out[c] = mt[c];
     }
   }
   return out;
@@ -272,9 +282,11 @@ std::optional<Cells> Merger::Row(const std::string& label, const Key& key, const
   const std::optional<Cells> bm = In(b, base.Units, _Merged);
   const std::optional<Cells> mo = In(o, ours.Units, _Merged);
   const std::optional<Cells> mt = In(t, theirs.Units, _Merged);
+  // The row goes one way whole: as its first conflict is resolved.
+  const std::size_t first = Result.Conflicts.size();
   for (std::size_t c = 0; c < kept.size(); ++c)
     if (!was || kept[c] != (*was)[c]) Conflict(label, c, bm, mo, mt, "(removed)");
-  return _Take == Take::Theirs ? mt : mo;
+  return For(first) == Take::Theirs ? mt : mo;
 }
 
 // OURS' order, with the rows THEIRS added after the row they follow there.
@@ -387,7 +399,9 @@ void Merger::Run() {
   Result.Conversions.assign(_Conversions.begin(), _Conversions.end());
 }
 void Merger::Apply(StdOpenStandard& ours) {
-  if (!Result.Conflicts.empty() && _Take == Take::None) return;
+  for (std::size_t i = 0; i < Result.Conflicts.size(); ++i)
+    if (For(i) == Take::None) Result.Resolved = false;
+  if (!Result.Resolved) return;
   std::vector<std::pair<std::string, std::string>> entries;
   for (const auto& [path, text] : _Entries) {
     ORKUnicodeString now;
@@ -415,8 +429,9 @@ void Merger::Apply(StdOpenStandard& ours) {
 }  // namespace
 
 StdMergeResult StdStandardMerge::Merge(const StdOpenStandard& base, StdOpenStandard& ours,
-                                       const StdOpenStandard& theirs, Take take) {
-  Merger merger(base, ours, theirs, take);
+                                       const StdOpenStandard& theirs, Take take,
+                                       const std::vector<Take>& each) {
+  Merger merger(base, ours, theirs, take, each);
   merger.Run();
   merger.Apply(ours);
   return merger.Result;
@@ -435,8 +450,31 @@ std::string StdStandardMerge::Text(const StdMergeResult& r, Take take) {
          std::to_string(r.Entries) + " unit entr" + (r.Entries == 1 ? "y" : "ies");
   if (!r.Conflicts.empty())
     out += "; " + std::to_string(r.Conflicts.size()) + " conflict(s)" +
-           (take == Take::None   ? std::string(", left unresolved")
+           (!r.Resolved          ? std::string(", left unresolved")
+            : take == Take::None ? std::string(" resolved one by one")
             : take == Take::Ours ? std::string(" resolved as OURS has them")
                                  : std::string(" resolved as THEIRS has them"));
   return out + "\n";
+}
+
+std::vector<StdStandardMerge::Take> StdStandardMerge::Choices(const std::string& list) {
+  std::vector<Take> each;
+  std::size_t start = 0;
+  while (start <= list.size() && !list.empty()) {
+    std::size_t end = list.find(',', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string word = list.substr(start, end - start);
+    if (word == "ours")
+      each.push_back(Take::Ours);
+    else if (word == "theirs")
+      each.push_back(Take::Theirs);
+    else if (word == "-" || word.empty())
+      each.push_back(Take::None);
+    else
+      throw StdEditError(StdEditError::BadInput, "--resolve: " + StdSafeText::Quote(word) +
+                                                     " is not ours, theirs or - (conflict " +
+                                                     std::to_string(each.size() + 1) + ")");
+    start = end + 1;
+  }
+  return each;
 }

@@ -23,16 +23,22 @@ struct StdMergeResult {
   std::vector<std::string> Conversions;  // "THEIRS: TaperPins/Units: in, deg -> mm, deg"
   int Changed = 0, Added = 0, Removed = 0, Entries = 0;  // taken into OURS
   bool Written = false;  // OURS was changed (false with conflicts left unresolved)
+  bool Resolved = true;  // every conflict has its way
 };
 
 class StdStandardMerge {
  public:
   enum class Take { None, Ours, Theirs };
-  // Merges THEIRS' changes since BASE into OURS, in one step of its history. With conflicts and
-  // Take::None nothing is changed. Throws StdEditError: exit 2 when the three cannot be merged
-  // (structure, unknown units), exit 1 when OURS is read-only and would change.
+  // Merges THEIRS' changes since BASE into OURS, in one step of its history. Conflict i (in the
+  // order Merge lists them) is resolved by each[i], or by take where each gives none; while any
+  // is left unresolved nothing is changed. A row changed on one side and removed on the other
+  // goes as its first conflict is resolved. Throws StdEditError: exit 2 when the three cannot be
+  // merged (structure, unknown units), exit 1 when OURS is read-only and would change.
   static StdMergeResult Merge(const StdOpenStandard& base, StdOpenStandard& ours,
-                              const StdOpenStandard& theirs, Take take);
+                              const StdOpenStandard& theirs, Take take,
+                              const std::vector<Take>& each = {});
   // The conflicts one a line, then the conversions made and a summary line.
   static std::string Text(const StdMergeResult& result, Take take);
+  // "ours,theirs,..." as Merge's each; throws StdEditError (exit 2) naming a word it is not.
+  static std::vector<Take> Choices(const std::string& list);
 };

@@ -2,6 +2,7 @@
 // with its exit code, its output and the merged rows; what it refuses; and the file it writes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -305,6 +306,48 @@ TEST(Merge, RowsWithoutANameMatchByPosition) {
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   json merged = json::parse(TempFolder::Read(f.Out));
   EXPECT_EQ(Rows(merged), json({{"", 3.5, 6, 3.4}, {"", 4.5, 9, 4.4}}));
+}
+
+// --resolve gives each conflict its way, in the order they are listed; one left without a way
+// keeps the merge from being written.
+TEST(Merge, ConflictsResolvedOneByOne) {
+  Files f(
+      [](json& j) {
+        Row(j, "M3")[2] = 6.5;
+        Row(j, "M4")[2] = 9;
+      },
+      [](json& j) {
+        Row(j, "M3")[2] = 7;
+        Row(j, "M4")[2] = 8.5;
+      });
+  const struct {
+    const char* Resolve;
+    int Exit;
+    json Cells;  // M3's and M4's counterbore diameter; null: nothing written
+  } cases[] = {
+      {"theirs,ours", 0, {7, 9}}, {"ours,theirs", 0, {6.5, 8.5}}, {"theirs", 1, nullptr},
+      {"-,theirs", 1, nullptr},   {"theirs,maybe", 2, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Resolve);
+    std::remove(f.Out.c_str());
+    StdeditResult r = StdeditProcess::Run(
+        {"merge", f.Base, f.Ours, f.Theirs, "-o", f.Out, "--resolve", c.Resolve});
+    EXPECT_EQ(r.ExitCode, c.Exit) << r.Err;
+    if (c.Cells.is_null()) {
+      EXPECT_FALSE(TempFolder::Exists(f.Out));
+      continue;
+    }
+    EXPECT_NE(r.Out.find("2 conflict(s) resolved one by one"), std::string::npos) << r.Out;
+    json merged = json::parse(TempFolder::Read(f.Out));
+    EXPECT_EQ(json({Row(merged, "M3")[2], Row(merged, "M4")[2]}), c.Cells);
+  }
+  // A way left open is taken from --take.
+  StdeditResult r = StdeditProcess::Run(
+      {"merge", f.Base, f.Ours, f.Theirs, "-o", f.Out, "--resolve", "-,ours", "--take", "theirs"});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  json merged = json::parse(TempFolder::Read(f.Out));
+  EXPECT_EQ(json({Row(merged, "M3")[2], Row(merged, "M4")[2]}), json({7, 9}));
 }
 
 // Without -o the merge is written over OURS, as git's merge driver wants it.

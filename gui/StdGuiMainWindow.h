@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "StdGuiIcons.h"
+#include "StdStandardMerge.h"
 
 class ORKDlgDialog;
 class QAction;
@@ -80,6 +81,13 @@ class StdGuiMainWindow : public QMainWindow {
   // Rows dropped on a section of the tree (from a table of this or another standard): added as
   // a paste of them is, converted into the section's units, one step.
   bool DropRows(const std::string& section, const QMimeData& data);
+  // THEIRS' changes since BASE merged into this standard (File → Merge Changes From…), as
+  // stdedit merge does, as one step; conflicts are listed to resolve cell by cell first (the
+  // resolver, or a dialog box). False when cancelled or refused (said in a message box).
+  using ConflictResolver = std::function<std::optional<std::vector<StdStandardMerge::Take>>(
+      const std::vector<StdMergeConflict>&)>;
+  bool MergeFrom(const QString& base, const QString& theirs);
+  void SetConflictResolver(ConflictResolver resolver) { _Resolver = std::move(resolver); }
   // The section of the node the tree shows as current (itself, or a row's section); empty.
   std::string CurrentSection() const;
 
@@ -164,4 +172,5 @@ class StdGuiMainWindow : public QMainWindow {
   QString _FilePath;      // where Save writes; empty for the bundled standard
   FileChooser _Chooser;
   WorkspaceHooks _Hooks;
+  ConflictResolver _Resolver;
 };

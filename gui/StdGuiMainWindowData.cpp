@@ -22,12 +22,14 @@
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdGuiMainWindow.h"
+#include "StdGuiMergeDialog.h"
 #include "StdGuiStandardTree.h"
 #include "StdHistory.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
 #include "StdRowTransfer.h"
 #include "StdSafeText.h"
+#include "StdStandardMerge.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -45,6 +47,14 @@ QComboBox* UnitCombo(QWidget* parent, const char* name, const char* magnitude,
 }  // namespace
 
 void StdGuiMainWindow::AddDataActions(QMenu* file) {
+  QAction* mergeAction = file->addAction(tr("&Merge Changes From..."));
+  mergeAction->setObjectName("actionMerge");
+  connect(mergeAction, &QAction::triggered, this, [this] {
+    // The common ancestor first, then the edit whose changes come in.
+    const QString base = ChooseStandard(false, _FilePath);
+    const QString theirs = base.isEmpty() ? QString() : ChooseStandard(false, base);
+    if (!theirs.isEmpty()) MergeFrom(base, theirs);
+  });
   QAction* exportAction = file->addAction(tr("&Export section..."));
   exportAction->setObjectName("actionExportSection");
   connect(exportAction, &QAction::triggered, this, [this] {
@@ -255,5 +265,38 @@ bool StdGuiMainWindow::DropRows(const std::string& section, const QMimeData& dat
     return false;
   }
   AfterDataChange(Q(r.Message));
+  return true;
+}
+
+bool StdGuiMainWindow::MergeFrom(const QString& basePath, const QString& theirsPath) {
+  using Take = StdStandardMerge::Take;
+  if (!ConfirmEditor()) return false;
+  try {
+    const auto base = StdOpenStandard::OpenFile(basePath.toStdString());
+    const auto theirs = StdOpenStandard::OpenFile(theirsPath.toStdString());
+    CloseEditor();
+    StdMergeResult r = StdStandardMerge::Merge(*base, *_Open, *theirs, Take::None);
+    if (!r.Resolved) {
+      std::optional<std::vector<Take>> each;
+      if (_Resolver) {
+        each = _Resolver(r.Conflicts);
+      } else {
+        StdGuiMergeDialog box(r.Conflicts, this);
+        if (box.exec() == QDialog::Accepted) each = box.Choices();
+      }
+      if (!each) {
+        AfterDataChange(tr("Merge cancelled: nothing changed"));
+        return false;
+      }
+      r = StdStandardMerge::Merge(*base, *_Open, *theirs, Take::None, *each);
+    }
+    std::string said = StdStandardMerge::Text(r, Take::None);
+    said = said.substr(said.rfind("merged from THEIRS"));
+    AfterDataChange(Q(said.substr(0, said.size() - 1)));
+  } catch (const StdEditError& e) {
+    Error(Q(e.what()));
+    if (!_View) AfterDataChange(QString());
+    return false;
+  }
   return true;
 }

@@ -9,6 +9,7 @@
 #include "StdOpenStandard.h"
 #include "StdRowTransfer.h"
 #include "StdSectionColumns.h"
+#include "StdShownNumber.h"
 
 namespace {
 using json = nlohmann::ordered_json;
@@ -66,6 +67,13 @@ StdDataColumn Column(const json& c, std::size_t i) {
   Bad(where + " has the unknown kind \"" + kind + "\"");
 }
 
+// A cell as the section's table shows it.
+std::string Shown(const StdSectionColumn& column, const ORKStandardCellValue& v) {
+  if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
+  return StdShownNumber::Of(
+      column, std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v));
+}
+
 std::string Text(const StdOpenStandard& open, const StdTransfer& t) {
   const StdNodeRef ref = StdNodeResolver::Resolve(open.Standard(), t.Section);
   const std::vector<StdSectionColumn> all =
@@ -77,7 +85,7 @@ std::string Text(const StdOpenStandard& open, const StdTransfer& t) {
   std::string text;
   for (const auto& row : t.Rows) {
     for (std::size_t c = 0; c < row.size() && c < shown.size(); ++c)
-      text += (c > 0 ? "\t" : "") + StdSectionColumns::Show(*shown[c], row[c]);
+      text += (c > 0 ? "\t" : "") + Shown(*shown[c], row[c]);
     text += '\n';
   }
   return text;

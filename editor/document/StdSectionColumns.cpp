@@ -142,10 +142,3 @@ std::string StdSectionColumns::Format(const StdSectionColumn& column, double num
   }
   return StdDecimal::Shown(number);
 }
-
-std::string StdSectionColumns::Show(const StdSectionColumn& column,
-                                    const ORKStandardCellValue& value) {
-  if (const auto* text = std::get_if<ORKUnicodeString>(&value)) return text->ConvertToUTF8();
-  return Format(
-      column, std::holds_alternative<int>(value) ? std::get<int>(value) : std::get<double>(value));
-}

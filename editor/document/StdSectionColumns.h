@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ORKStandardValue.h"
-
 class ORKStandard;
 
 struct StdSectionColumn {
@@ -31,6 +29,4 @@ class StdSectionColumns {
   // A column's stored value as its cell shows it: numbers as the window's spin boxes show them,
   // choices and anchors as their lines.
   static std::string Format(const StdSectionColumn& column, double number);
-  // A cell as the table shows it: a text as it is, a number as Format gives it.
-  static std::string Show(const StdSectionColumn& column, const ORKStandardCellValue& value);
 };

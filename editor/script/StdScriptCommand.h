@@ -30,6 +30,8 @@ struct StdScriptCommand {
     Export,
     Convert,
     Copy,
+    Sort,
+    Derive,
     Help,
     Quit,  // the interactive session's own
   };

@@ -21,6 +21,7 @@
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdRowFinder.h"
+#include "StdShownNumber.h"
 #include "StdSpinnerRange.h"
 #include "StdStepNamer.h"
 
@@ -75,7 +76,18 @@ std::string StdSectionTable::Text(int row, int column) const {
   if (column < 0 || column >= static_cast<int>(_Columns.size())) return {};
   ORKStandardCellValue v;
   if (FAILED(_Open.Standard().Values()->ReadCell(_Section, column + 1, row + 1, v))) return {};
-  return StdSectionColumns::Show(_Columns[static_cast<std::size_t>(column)], v);
+  if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
+  const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
+  return StdShownNumber::Of(_Columns[static_cast<std::size_t>(column)], number);
+}
+
+std::string StdSectionTable::EditText(int row, int column) const {
+  if (column < 0 || column >= static_cast<int>(_Columns.size())) return {};
+  ORKStandardCellValue v;
+  if (FAILED(_Open.Standard().Values()->ReadCell(_Section, column + 1, row + 1, v))) return {};
+  if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
+  const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
+  return StdSectionColumns::Format(_Columns[static_cast<std::size_t>(column)], number);
 }
 
 double StdSectionTable::Number(int row, int column) const {

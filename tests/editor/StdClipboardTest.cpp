@@ -114,8 +114,8 @@ TEST(StdClipboard, APasteThatDoesNotFitSaysWhyAndChangesNothing) {
           .Payload;
   ASSERT_TRUE(StdClipboard::Paste(*inch, "CounterBoredHoleValues", m6).Ok);
   const std::string clearance =
-      StdClipboard::Encode(*metric,
-                           StdRowTransfer::Rows(*metric, "ClearanceHoles/SimpleHoleValues", {1}))
+      StdClipboard::Encode(
+          *metric, StdRowTransfer::Rows(*metric, "ClearanceHoles/Medium/SimpleHoleValues", {1}))
           .Payload;
   std::string wrongKind = m6;
   wrongKind.replace(wrongKind.find("6.6"), 3, "\"wide\"");

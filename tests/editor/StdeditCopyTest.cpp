@@ -61,10 +61,10 @@ TEST(Copy, RowsArriveInTheTargetsUnitsAsConvertStoresThem) {
   EXPECT_EQ(RowOf(script, "M2x"), m2);
 
   // A whole section, into another section of the same columns.
-  r = StdeditProcess::Run(
-      {"copy", metric, "ClearanceHoles/SimpleHoleValues", inch, "SimpleHoleValues", "--in-place"});
+  r = StdeditProcess::Run({"copy", metric, "ClearanceHoles/Medium/SimpleHoleValues", inch,
+                           "SimpleHoleValues", "--in-place"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
-  EXPECT_EQ(r.Out, "copy of 13 rows from metric.json (mm \xE2\x86\x92 in) into SimpleHoleValues\n");
+  EXPECT_EQ(r.Out, "copy of 29 rows from metric.json (mm \xE2\x86\x92 in) into SimpleHoleValues\n");
 }
 
 TEST(Copy, RefusalsNameTheReasonAndLeaveTheTargetAsItWas) {

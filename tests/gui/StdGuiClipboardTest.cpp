@@ -95,7 +95,7 @@ TEST(StdGuiClipboard, ARowCopiedFromAMetricWindowArrivesInInchesInAnInchWindow) 
   EXPECT_TRUE(inch.Window().isWindowModified());
   // The table shows the new row as the inch panels show it.
   StdGuiTableView& shown = *inch.Window().Table();
-  EXPECT_EQ(shown.Table().Text(row - 1, 2), "0.433070866141732");
+  EXPECT_EQ(shown.Table().Text(row - 1, 2), "0.4331");
   EXPECT_EQ(shown.Table().RowName(row - 1), "M6");
 
   // A block of counterbore values onto another row: its cells only, converted.

@@ -50,7 +50,7 @@ struct Merge {
     const std::string inch = Read(F.Path());
     Write(Base, inch);
     Write(Theirs, Replaced(Replaced(inch, "[\"4-40\", 0.1285, 0.22,", "[\"4-40\", 0.1285, 0.3,"),
-                           "[\"6-32\", 0.17,", "[\"6-32\", 0.18,"));
+                           "[\"6-32\", 0.1695,", "[\"6-32\", 0.18,"));
     const std::string ours = F.Folder() + "/ours.json";
     Write(ours, Replaced(inch, "[\"4-40\", 0.1285, 0.22,", "[\"4-40\", 0.1285, 0.25,"));
     EXPECT_TRUE(F.Window().OpenFile(QString::fromStdString(ours)));

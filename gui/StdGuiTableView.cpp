@@ -118,6 +118,15 @@ int StdGuiTableView::SourceRow(int viewRow) const {
   return at.isValid() ? _Proxy->mapToSource(at).row() : -1;
 }
 
+bool StdGuiTableView::ShowRow(int sourceRow) {
+  const int column = std::max(0, _View->currentIndex().column());
+  const QModelIndex at = _Proxy->mapFromSource(_Model->index(sourceRow, column));
+  if (!at.isValid()) return false;
+  _View->setCurrentIndex(at);
+  _View->scrollTo(at);
+  return true;
+}
+
 namespace {
 // The view rows and columns a selection spans (the current cell when nothing is selected).
 bool Span(const QTableView& view, int& top, int& left, int& bottom, int& right) {

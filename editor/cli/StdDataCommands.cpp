@@ -13,6 +13,7 @@
 #include "StdEditError.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
+#include "StdHelpText.h"
 #include "StdOpenStandard.h"
 #include "StdRowTransfer.h"
 #include "StdSafeText.h"
@@ -81,6 +82,7 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
 
   _Diff =
       app.add_subcommand("diff", "compare two standards (exit 0 equal, 1 different, 2 an error)");
+  _Diff->footer(StdHelpText::DiffExitCodes());
   _Diff->add_option("ARGS", _Args, "A B")->expected(2, 7)->required();
   _Diff->add_flag("--git", _Git,
                   "take the seven arguments git gives a diff driver (PATH OLD-FILE OLD-HEX "
@@ -226,16 +228,17 @@ int StdDataCommands::Diff(std::ostream& out) {
     if (a == "/dev/null" || b == "/dev/null")
       out << (a == "/dev/null" ? "a new standard\n" : "the standard is removed\n");
     else
-      out << StdStandardDiff::Text(StdStandardDiff::Compare(*Open(a), *Open(b)));
+      out << StdStandardDiff::Text(StdStandardDiff::Compare(*Open(a), *Open(b)), "a/" + _Args[0],
+                                   "b/" + _Args[0]);
     return 0;
   }
   std::unique_ptr<StdOpenStandard> a = Open(_Args[0]);
   std::unique_ptr<StdOpenStandard> b = Open(_Args[1]);
   const std::vector<StdDifference> d = StdStandardDiff::Compare(*a, *b);
   if (_Format == "json")
-    out << StdSafeText::Json(StdStandardDiff::Json(d).dump(2)) << '\n';
+    out << StdSafeText::Json(StdStandardDiff::Json(d, a->Label(), b->Label()).dump(2)) << '\n';
   else
-    out << StdStandardDiff::Text(d);
+    out << StdStandardDiff::Text(d, a->Label(), b->Label());
   return d.empty() ? 0 : StdEditError::Refused;
 }
 

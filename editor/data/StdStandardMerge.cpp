@@ -11,6 +11,7 @@
 #include "StdHistory.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSectionColumns.h"
 #include "StdStandardDiff.h"
 #include "StdUnitConverter.h"
 
@@ -112,8 +113,8 @@ class Merger {
  private:
   void Walk(const std::vector<StdNode>& nodes, const std::string& parent, bool units);
   void Entry(const std::string& path);
-  void Section(const std::string& path, bool surface);
-  int Columns(const std::string& path, bool surface);
+  void Section(const std::string& path, bool surface, const std::string& lateType);
+  int Columns(const std::string& path, bool surface, const std::string& lateType);
   void Plan(int section, const std::string& path, const Rows& ours, const std::vector<Key>& order,
             const std::map<Key, Cells>& kept);
   std::optional<Rows> Read(const Side& s, const std::string& path, bool surface);
@@ -308,15 +309,18 @@ std::vector<Key> Merger::Order(const Rows& ours, const Rows& theirs,
 }
 
 // The columns of a section of OURS and the merged unit of each number.
-int Merger::Columns(const std::string& path, bool surface) {
+int Merger::Columns(const std::string& path, bool surface, const std::string& lateType) {
   _Merged = MergedUnits(path, surface);
   _Numbers = StdUnitConverter::NumberColumns(_Ours.Open, _Ours.Full(path), surface);
   ORKStandardValue& values = _Ours.Values();
   const int section = values.FindSection(_Ours.Full(path));
   _ColumnNames.clear();
   _ColumnUnits.clear();
+  // Conflicts name a column in the words its panel shows.
+  const std::string panel = StdSectionColumns::PanelOf(lateType);
   for (int c = 1; c <= values.ColumnCount(section); ++c)
-    _ColumnNames.push_back(values.ColumnName(section, c).ConvertToUTF8());
+    _ColumnNames.push_back(
+        StdSectionColumns::Label(panel, values.ColumnName(section, c).ConvertToUTF8()));
   for (const auto& [column, magnitude] : _Numbers)
     _ColumnUnits[column] = std::string(magnitude) == "Angle" ? _Merged.Angle : _Merged.Length;
   return section;
@@ -329,8 +333,8 @@ std::string Label(const std::string& path, bool surface, const Key& key, const R
                                                : path + "#" + std::to_string(named.Number.at(key));
 }
 
-void Merger::Section(const std::string& path, bool surface) {
-  const int section = Columns(path, surface);
+void Merger::Section(const std::string& path, bool surface, const std::string& lateType) {
+  const int section = Columns(path, surface, lateType);
   const Rows ours = *Read(_Ours, path, surface);
   const Rows theirs = *Read(_Theirs, path, surface);
   // A base of other columns (both sides changed them alike) counts as no rows at all.
@@ -384,7 +388,7 @@ void Merger::Walk(const std::vector<StdNode>& nodes, const std::string& parent, 
     const std::string path = parent.empty() ? n.Name : parent + "/" + n.Name;
     if (units && n.NodeKind == StdNode::Kind::Entry) Entry(path);
     if (!units && (n.NodeKind == StdNode::Kind::Section || n.NodeKind == StdNode::Kind::Surface))
-      Section(path, n.NodeKind == StdNode::Kind::Surface);
+      Section(path, n.NodeKind == StdNode::Kind::Surface, n.LateType);
     Walk(n.Children, path, units);
   }
 }

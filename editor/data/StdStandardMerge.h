@@ -13,8 +13,8 @@
 class StdOpenStandard;
 
 struct StdMergeConflict {
-  std::string Node;                // the row, surface or unit entry, without the standard's name
-  std::string Column;              // empty for a unit entry
+  std::string Node;    // the row, surface or unit entry, without the standard's name
+  std::string Column;  // in the words its panel shows ("Counterbore diameter"); empty: an entry
   std::string Base, Ours, Theirs;  // as the standard shows them, in the merged units
 };
 

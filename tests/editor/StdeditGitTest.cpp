@@ -69,8 +69,8 @@ TEST(GitDrivers, BranchesThatChangedDifferentRowsMerge) {
   ASSERT_EQ(repo.Git("diff HEAD~2 HEAD -- std.json"), 0) << repo.Output;
   EXPECT_EQ(repo.Output,
             "stdedit diff std.json\n"
-            "CounterBoredHoleValues/M3: changed: Diameter 3.4 \xE2\x86\x92 3.5 mm\n"
-            "CounterBoredHoleValues/M4: changed: CounterBoreDiameter 8 \xE2\x86\x92 8.5 mm\n");
+            "CounterBoredHoleValues/M3: changed: Hole diameter 3.4 \xE2\x86\x92 3.5 mm\n"
+            "CounterBoredHoleValues/M4: changed: Counterbore diameter 8 \xE2\x86\x92 8.5 mm\n");
 }
 
 TEST(GitDrivers, BranchesThatChangedOneCellStopWithTheConflict) {
@@ -80,7 +80,7 @@ TEST(GitDrivers, BranchesThatChangedOneCellStopWithTheConflict) {
   repo.Commit("main", 1, 2, 8.5, false);
   const json ours = repo.Read();
   EXPECT_EQ(repo.Git("merge -q --no-edit other"), 1);
-  EXPECT_NE(repo.Output.find("conflict: CounterBoredHoleValues/M4: CounterBoreDiameter: base 8 "
+  EXPECT_NE(repo.Output.find("conflict: CounterBoredHoleValues/M4: Counterbore diameter: base 8 "
                              "mm, ours 8.5 mm, theirs 9 mm"),
             std::string::npos)
       << repo.Output;

@@ -93,7 +93,7 @@ TEST(Merge, TableOfEditsOnBothSides) {
        [](json& j) { Row(j, "M4")[2] = 8.5; },
        {},
        1,
-       "conflict: CounterBoredHoleValues/M4: CounterBoreDiameter: base 8 mm, ours 9 mm, theirs "
+       "conflict: CounterBoredHoleValues/M4: Counterbore diameter: base 8 mm, ours 9 mm, theirs "
        "8.5 mm\n"
        "merged from THEIRS: 0 row(s) changed, 0 added, 0 removed, 0 unit entries; 1 "
        "conflict(s), left unresolved\n",
@@ -103,7 +103,7 @@ TEST(Merge, TableOfEditsOnBothSides) {
        [](json& j) { Row(j, "M4")[2] = 8.5; },
        {"--take", "theirs"},
        0,
-       "conflict: CounterBoredHoleValues/M4: CounterBoreDiameter: base 8 mm, ours 9 mm, theirs "
+       "conflict: CounterBoredHoleValues/M4: Counterbore diameter: base 8 mm, ours 9 mm, theirs "
        "8.5 mm\n"
        "merged from THEIRS: 1 row(s) changed, 0 added, 0 removed, 0 unit entries; 1 "
        "conflict(s) resolved as THEIRS has them\n",
@@ -131,7 +131,7 @@ TEST(Merge, TableOfEditsOnBothSides) {
        [](json& j) { Remove(j, "M4"); },
        {},
        1,
-       "conflict: CounterBoredHoleValues/M4: CounterBoreDiameter: base 8 mm, ours 9 mm, theirs "
+       "conflict: CounterBoredHoleValues/M4: Counterbore diameter: base 8 mm, ours 9 mm, theirs "
        "(removed)\n"
        "merged from THEIRS: 0 row(s) changed, 0 added, 0 removed, 0 unit entries; 1 "
        "conflict(s), left unresolved\n",
@@ -141,7 +141,7 @@ TEST(Merge, TableOfEditsOnBothSides) {
        [](json& j) { Remove(j, "M4"); },
        {"--take", "theirs"},
        0,
-       "conflict: CounterBoredHoleValues/M4: CounterBoreDiameter: base 8 mm, ours 9 mm, theirs "
+       "conflict: CounterBoredHoleValues/M4: Counterbore diameter: base 8 mm, ours 9 mm, theirs "
        "(removed)\n"
        "merged from THEIRS: 0 row(s) changed, 0 added, 1 removed, 0 unit entries; 1 "
        "conflict(s) resolved as THEIRS has them\n",
@@ -155,7 +155,7 @@ TEST(Merge, TableOfEditsOnBothSides) {
        },
        {"--take", "ours"},
        0,
-       "conflict: CounterBoredHoleValues/M5: CounterBoreDiameter: base (none), ours 10 mm, "
+       "conflict: CounterBoredHoleValues/M5: Counterbore diameter: base (none), ours 10 mm, "
        "theirs 9.5 mm\n"
        "merged from THEIRS: 0 row(s) changed, 0 added, 0 removed, 0 unit entries; 1 "
        "conflict(s) resolved as OURS has them\n",
@@ -300,7 +300,7 @@ TEST(Merge, RowsWithoutANameMatchByPosition) {
   StdeditResult r = StdeditProcess::Run({"merge", f.Base, f.Ours, f.Theirs, "-o", f.Out});
   EXPECT_EQ(r.ExitCode, 1);
   EXPECT_EQ(r.Out.substr(0, r.Out.find('\n')),
-            "conflict: CounterBoredHoleValues#2: CounterBoreDiameter: base 8 mm, ours 9 mm, "
+            "conflict: CounterBoredHoleValues#2: Counterbore diameter: base 8 mm, ours 9 mm, "
             "theirs 8.5 mm");
   r = StdeditProcess::Run({"merge", f.Base, f.Ours, f.Theirs, "-o", f.Out, "--take", "ours"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;

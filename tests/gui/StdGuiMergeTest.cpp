@@ -70,7 +70,7 @@ TEST(StdGuiMerge, ConflictsAreResolvedCellByCellAndTheMergeIsOneStep) {
   ASSERT_TRUE(w.MergeFrom(QString::fromStdString(m.Base), QString::fromStdString(m.Theirs)));
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0].Node, "CounterBoredHoleValues/4-40");
-  EXPECT_EQ(listed[0].Column, "CounterBoreDiameter");
+  EXPECT_EQ(listed[0].Column, "Counterbore diameter");
   EXPECT_EQ(listed[0].Base + " | " + listed[0].Ours + " | " + listed[0].Theirs,
             "0.22 in | 0.25 in | 0.3 in");
   EXPECT_EQ(Cell(w, 1, 3), 0.3);

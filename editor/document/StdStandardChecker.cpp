@@ -266,9 +266,9 @@ std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_vie
   if (!name.empty() && byNumber) where += ", row " + std::to_string(row);
   // A section in a folder is told by the folder: a standard may hold two of a kind.
   const std::size_t first = plan.Path.find('/'), last = plan.Path.rfind('/');
-  const std::string folder =
-      first != std::string::npos && last > first ? plan.Path.substr(first + 1, last - first - 1)
-                                                 : std::string();
+  const std::string folder = first != std::string::npos && last > first
+                                 ? plan.Path.substr(first + 1, last - first - 1)
+                                 : std::string();
   return where + " (" + (plan.Kind.empty() ? plan.Path : plan.Kind) +
          (folder.empty() || plan.Kind.empty() ? "" : " in " + folder) + ")";
 }

@@ -7,8 +7,8 @@
 #include "ORKStandard.h"
 #include "StdLateTypes.h"
 #include "StdNodeResolver.h"
-#include "StdSectionColumns.h"
 #include "StdSafeText.h"
+#include "StdSectionColumns.h"
 
 namespace {
 void Walk(ORKStandard& standard, ORKStandardObject& node, const std::string& lower,

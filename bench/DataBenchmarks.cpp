@@ -51,7 +51,7 @@ void ImportSection(benchmark::State& state) {
   StdImportOptions options;
   options.How = StdImportOptions::Mode::Replace;
   for (auto _ : state) {
-    const StdImportPlan plan = StdCsvImport::Plan(*open, kSection, gCsv, "bench.csv", options);
+    StdImportPlan plan = StdCsvImport::Plan(*open, kSection, gCsv, "bench.csv", options);
     StdCsvImport::Apply(*open, plan);
   }
 }

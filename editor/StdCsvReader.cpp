@@ -1,5 +1,7 @@
 #include "StdCsvReader.h"
 
+#include <algorithm>
+
 #include "StdEditError.h"
 
 namespace {
@@ -14,10 +16,7 @@ std::size_t BodyStart(const std::string& text) {
 }
 
 int LinesBefore(const std::string& text, std::size_t at) {
-  int line = 1;
-  for (std::size_t i = 0; i < at; ++i)
-    if (text[i] == '\n') ++line;
-  return line;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 }  // namespace
 
@@ -39,84 +38,71 @@ char StdCsvReader::Separator(const std::string& text) {
   return candidates[best];
 }
 
-namespace {
-// One pass over the text, a record at a time.
-class Scanner {
- public:
-  Scanner(const std::string& text, const std::string& label, char separator)
-      : _Text(text),
-        _Label(label),
-        _Separator(separator),
-        _At(BodyStart(text)),
-        _Line(LinesBefore(text, _At)) {}
-  bool AtEnd() const { return _At >= _Text.size(); }
-  // The next record; blank is set for an empty line.
-  StdCsvRecord Next(bool& blank);
+StdCsvReader::StdCsvReader(const std::string& text, std::string label)
+    : _Text(text),
+      _Label(std::move(label)),
+      _Separator(Separator(text)),
+      _At(BodyStart(text)),
+      _Line(LinesBefore(text, _At)) {}
 
- private:
-  [[noreturn]] void Fail(int line, int column, const std::string& what) const {
-    throw StdEditError::InFile(_Label, std::to_string(line) + ":" + std::to_string(column), what);
-  }
-  char Peek() const { return _At < _Text.size() ? _Text[_At] : '\0'; }
-  bool LineEndsHere() const {
-    return Peek() == '\n' ||
-           (Peek() == '\r' && (_At + 1 == _Text.size() || _Text[_At + 1] == '\n'));
-  }
-  void Quoted(StdCsvField& field);
-  void Plain(StdCsvField& field);
+void StdCsvReader::Fail(int line, int column, const std::string& what) const {
+  throw StdEditError::InFile(_Label, std::to_string(line) + ":" + std::to_string(column), what);
+}
 
-  const std::string& _Text;
-  const std::string& _Label;
-  char _Separator;
-  std::size_t _At;
-  int _Line;
-};
+bool StdCsvReader::LineEndsHere() const {
+  return Peek() == '\n' || (Peek() == '\r' && (_At + 1 == _Text.size() || _Text[_At + 1] == '\n'));
+}
 
-void Scanner::Quoted(StdCsvField& field) {
+void StdCsvReader::Quoted(StdCsvRow& row, int column) {
   const int openedAt = _Line;
+  StdCsvRow::Piece piece{true, row._Buffer.size(), 0};
   ++_At;
   for (;;) {
-    if (AtEnd()) Fail(openedAt, field.Column, "a quoted field is never closed");
-    const char c = _Text[_At++];
-    if (c == '"' && Peek() == '"') {
-      field.Text += '"';
-      ++_At;
-      continue;
-    }
-    if (c == '"') break;
-    if (c == '\n') ++_Line;
-    field.Text += c;
-  }
-  if (!AtEnd() && Peek() != _Separator && !LineEndsHere())
-    Fail(_Line, field.Column, "text after the closing quote of a field");
-}
-
-void Scanner::Plain(StdCsvField& field) {
-  const std::size_t start = _At;
-  while (!AtEnd() && Peek() != _Separator && Peek() != '\n') {
-    if (Peek() == '"') Fail(_Line, field.Column, "a quote inside a field that is not quoted");
+    // Up to the next quote in one go.
+    const std::size_t quote = _Text.find('"', _At);
+    if (quote == std::string::npos) Fail(openedAt, column, "a quoted field is never closed");
+    _Line += static_cast<int>(std::count(_Text.begin() + static_cast<long>(_At),
+                                         _Text.begin() + static_cast<long>(quote), '\n'));
+    row._Buffer.append(_Text, _At, quote - _At);
+    _At = quote + 1;
+    if (Peek() != '"') break;
+    row._Buffer += '"';
     ++_At;
   }
-  std::size_t end = _At;
-  if (end > start && _Text[end - 1] == '\r' && (AtEnd() || Peek() == '\n')) --end;
-  field.Text.assign(_Text, start, end - start);
+  piece.Size = row._Buffer.size() - piece.At;
+  row._Pieces.push_back(piece);
+  if (!AtEnd() && Peek() != _Separator && !LineEndsHere())
+    Fail(_Line, column, "text after the closing quote of a field");
 }
 
-StdCsvRecord Scanner::Next(bool& blank) {
-  StdCsvRecord record;
-  record.Line = _Line;
+void StdCsvReader::Plain(StdCsvRow& row, int column) {
+  const std::size_t start = _At;
+  const char* p = _Text.data() + _At;
+  const char* const end = _Text.data() + _Text.size();
+  while (p != end && *p != _Separator && *p != '\n') {
+    if (*p == '"') Fail(_Line, column, "a quote inside a field that is not quoted");
+    ++p;
+  }
+  _At = static_cast<std::size_t>(p - _Text.data());
+  std::size_t stop = _At;
+  if (stop > start && _Text[stop - 1] == '\r' && (AtEnd() || Peek() == '\n')) --stop;
+  row._Pieces.push_back({false, start, stop - start});
+}
+
+void StdCsvReader::Record(StdCsvRow& row, bool& blank) {
+  row.Line = _Line;
+  row._Pieces.clear();
+  row._Buffer.clear();
   blank = true;
   for (;;) {
-    StdCsvField field;
-    field.Column = static_cast<int>(record.Fields.size()) + 1;
+    const int column = static_cast<int>(row._Pieces.size()) + 1;
     if (Peek() == '"') {
-      Quoted(field);
+      Quoted(row, column);
       blank = false;
     } else {
-      Plain(field);
-      blank = blank && field.Text.empty();
+      Plain(row, column);
+      blank = blank && row._Pieces.back().Size == 0;
     }
-    record.Fields.push_back(std::move(field));
     if (!AtEnd() && Peek() == _Separator) {
       ++_At;
       blank = false;
@@ -127,18 +113,36 @@ StdCsvRecord Scanner::Next(bool& blank) {
       ++_At;
       ++_Line;
     }
-    return record;
+    break;
+  }
+  // The buffer has stopped growing: the views can be made.
+  row.Fields.resize(row._Pieces.size());
+  for (std::size_t i = 0; i < row._Pieces.size(); ++i) {
+    const StdCsvRow::Piece& piece = row._Pieces[i];
+    row.Fields[i] = std::string_view(piece.Own ? row._Buffer : _Text).substr(piece.At, piece.Size);
   }
 }
-}  // namespace
+
+bool StdCsvReader::Next(StdCsvRow& row) {
+  while (!AtEnd()) {
+    bool blank = false;
+    Record(row, blank);
+    if (!blank) return true;
+  }
+  row.Fields.clear();
+  return false;
+}
 
 std::vector<StdCsvRecord> StdCsvReader::Read(const std::string& text, const std::string& label) {
-  Scanner scanner(text, label, Separator(text));
+  StdCsvReader reader(text, label);
   std::vector<StdCsvRecord> records;
-  while (!scanner.AtEnd()) {
-    bool blank = false;
-    StdCsvRecord record = scanner.Next(blank);
-    if (!blank) records.push_back(std::move(record));
+  StdCsvRow row;
+  while (reader.Next(row)) {
+    StdCsvRecord record;
+    record.Line = row.Line;
+    for (std::size_t i = 0; i < row.Fields.size(); ++i)
+      record.Fields.push_back({std::string(row.Fields[i]), static_cast<int>(i) + 1});
+    records.push_back(std::move(record));
   }
   if (records.empty()) throw StdEditError::InFile(label, "", "no header line: the file is empty");
   return records;

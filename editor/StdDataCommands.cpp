@@ -54,8 +54,14 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Import->add_option("--map-file", _MapFile,
                       "a file of HEADER=COLUMN lines (HEADER= leaves the header out)");
   _Import->add_option("--ignore", _Ignore, "a header whose column is left out");
-  _Import->add_option("--length", _Length, "the unit of length headers that name none");
+  _Import->add_option("--length", _Length,
+                      "the unit of length headers that name none (without it: the standard's, "
+                      "which the report says it assumed)");
   _Import->add_option("--angle", _Angle, "the unit of angle headers that name none");
+  _Import->add_option("--empty", _Empty,
+                      "keep (the default: an empty cell leaves the row's value as it was, a new "
+                      "row's 0), clear (an empty cell stores 0 or no text) or refuse (an empty "
+                      "cell is an error); never the name, which may be empty");
   SaveOptions(_Import, _Save, _InPlace);
 
   _Diff =
@@ -101,13 +107,14 @@ int StdDataCommands::Import(std::ostream& out) {
   const std::string target = Target(file, _Save, _InPlace, "import");
   StdImportOptions options;
   options.How = StdImportOptions::ModeOf(_Mode);
+  options.Cells = StdImportOptions::EmptyOf(_Empty);
   for (const std::string& m : _Map) options.AddMap(m, "--map");
   if (!_MapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(_MapFile), _MapFile);
   options.Ignore.insert(options.Ignore.end(), _Ignore.begin(), _Ignore.end());
   options.LengthUnit = _Length;
   options.AngleUnit = _Angle;
   std::unique_ptr<StdOpenStandard> open = Open(file);
-  const StdImportPlan plan =
+  StdImportPlan plan =
       StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv), csv, options);
   StdCsvImport::Apply(*open, plan);
   open->SaveTo(target);

@@ -35,6 +35,7 @@ namespace {
 // What a step did, counted.
 struct Tally {
   int Removed = 0, Inserted = 0;
+  int Replaced = -1;  // the section whose rows were replaced whole
   const StdHistoryChange* FirstRemoved = nullptr;
   const StdHistoryChange* FirstInserted = nullptr;
   std::set<std::pair<int, int>> Rows;  // of changed cells
@@ -52,6 +53,9 @@ struct Tally {
       case K::Entry:
         if (Entry.empty()) Entry = c.Key.ConvertToUTF8();
         break;
+      case K::Rows:
+        Replaced = c.Section;
+        break;
       case K::Cell:
         Rows.emplace(c.Section, c.Row);
         if (std::find(Columns.begin(), Columns.end(), c.Column) == Columns.end())
@@ -67,6 +71,8 @@ std::string StdStepNamer::Name(ORKStandard& standard,
   ORKStandardValue& values = *standard.Values();
   Tally t;
   for (const StdHistoryChange& c : changes) t.Add(c);
+  // A bulk change names itself when it is made (an import); this is for one that did not.
+  if (t.Replaced >= 0) return "change of the rows of " + values.SectionName(t.Replaced).ConvertToUTF8();
   if (t.Removed > 1 || t.Inserted > 1)
     return t.Removed ? "removal of " + std::to_string(t.Removed) + " rows"
                      : "add of " + std::to_string(t.Inserted) + " rows";

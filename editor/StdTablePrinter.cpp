@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ORKStandard.h"
+#include "StdCsvWriter.h"
 #include "StdEditError.h"
 #include "StdNodeResolver.h"
 #include "StdSectionColumns.h"
@@ -20,13 +21,6 @@ std::string Cell(const StdSectionColumn& c, const ORKStandardCellValue& v) {
   if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
   const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
   return StdSectionColumns::Format(c, number);
-}
-
-std::string Csv(const std::string& field) {
-  if (field.find_first_of(",\"\n\r") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (char ch : field) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return quoted + "\"";
 }
 
 // Display width: UTF-8 continuation bytes take no column.
@@ -130,8 +124,14 @@ void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std:
     lines.push_back(std::move(line));
   }
   if (format == Format::Text) return PrintAligned(out, lines, s.Columns);
-  for (const auto& line : lines) {
-    for (std::size_t i = 0; i < line.size(); ++i) out << (i ? "," : "") << Csv(line[i]);
-    out << '\n';
+  // Quoted as export quotes, so that import reads it back.
+  std::string text;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    text.clear();
+    for (std::size_t i = 0; i < lines[l].size(); ++i) {
+      if (i) text += ',';
+      StdCsvWriter::Field(lines[l][i], l == 0 && i == 0, text);
+    }
+    out << text << '\n';
   }
 }

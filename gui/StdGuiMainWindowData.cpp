@@ -70,13 +70,19 @@ void StdGuiMainWindow::AddDataActions(QMenu* file) {
         tr("Rows by name (merge), exactly the file's rows (replace), or added (append):"),
         {"merge", "replace", "append"}, 0, false, &ok);
     if (!ok) return;
+    const QString empty = QInputDialog::getItem(
+        this, tr("Import"),
+        tr("An empty cell leaves the value as it was (keep), stores 0 or no text (clear), or is "
+           "an error (refuse):"),
+        {"keep", "clear", "refuse"}, 0, false, &ok);
+    if (!ok) return;
     // Another tool's headers: a map file, as stdedit's --map-file; cancelled, none.
     const QString map =
         _Chooser ? QString()
                  : QFileDialog::getOpenFileName(
                        this, tr("A map of the file's headers to the section's columns (optional)"),
                        QString(), tr("Maps (*.map *.txt);;All files (*)"));
-    ImportIntoSection(section, path, mode, map);
+    ImportIntoSection(section, path, mode, map, empty);
   });
 }
 
@@ -129,27 +135,20 @@ void StdGuiMainWindow::AfterDataChange(const QString& message) {
 }
 
 bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QString& csv,
-                                         const QString& mode, const QString& mapFile) {
+                                         const QString& mode, const QString& mapFile,
+                                         const QString& empty) {
   if (!ConfirmEditor()) return false;
   try {
     StdImportOptions options;
     options.How = StdImportOptions::ModeOf(mode.toStdString());
+    options.Cells = StdImportOptions::EmptyOf(empty.toStdString());
     if (!mapFile.isEmpty())
       options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString()), mapFile.toStdString());
-    const StdImportPlan plan = StdCsvImport::Plan(
+    StdImportPlan plan = StdCsvImport::Plan(
         *_Open, section, StdFileLoader::ReadFile(csv.toStdString()), csv.toStdString(), options);
     CloseEditor();
     // One step of the history, which Edit → Undo takes back whole.
-    StdHistory& history = _Open->History();
-    history.Begin("import of " + StdSafeText::Cut(csv.toStdString()) + " into " +
-                  StdSafeText::Cut(section));
-    try {
-      StdCsvImport::Apply(*_Open, plan);
-    } catch (...) {
-      history.Abort();
-      throw;
-    }
-    history.Commit();
+    StdCsvImport::Apply(*_Open, plan);
     AfterDataChange(Q(StdCsvImport::Summary(plan)));
   } catch (const StdEditError& e) {
     Error(Q(e.what()));

@@ -70,6 +70,12 @@ class Planner {
   void Record(const StdCsvRow& record, StdImportPlan& plan);
   int Target(int old, StdImportPlan& plan) const;
   void CopyOld(int old, ORKStandardSectionRows& rows, int row) const;
+  // The cells of the section row the record pairs with that it may change, as the table holds
+  // them, read once.
+  void ReadOld();
+  const ORKStandardCellView& Old(int column) const {
+    return _OldRow[static_cast<std::size_t>(column)];
+  }
   void Cell(const StdCsvRow& record, int field, int row, StdImportPlan& plan) const;
   bool EmptyCell(const StdCsvRow& record, int field, int column, int row,
                  StdImportPlan& plan) const;
@@ -89,6 +95,8 @@ class Planner {
   StdPanelNumber _Angle;
   std::optional<StdImportHeader> _Header;
   std::optional<StdRowPairing> _Pairing;
+  std::vector<int> _Compared;  // the columns a record may change: those the file gives, and more
+  std::vector<ORKStandardCellView> _OldRow;  // by column, from 1: of the _Compared ones
   int _Old = 0;      // the rows the section holds now
   int _Matched = 0;  // the row of the section the record being read pairs with, from 1; 0: none
   // Spreadsheets separate by semicolons where the comma is the decimal separator.
@@ -106,9 +114,10 @@ std::vector<std::string_view> Planner::OldNames() const {
   return names;
 }
 
-// Every column of a section row of the table into a row of the plan.
+// The columns of a section row of the table that the file does not give into a row of the plan.
 void Planner::CopyOld(int old, ORKStandardSectionRows& rows, int row) const {
   for (int c = 1; c <= rows.Columns(); ++c) {
+    if (_Header->FieldOf(c) >= 0) continue;
     ORKStandardCellView view;
     if (FAILED(_Values.ViewCell(_Columns.Section, c, old, view)))
       throw StdEditError(StdEditError::BadInput,
@@ -120,6 +129,14 @@ void Planner::CopyOld(int old, ORKStandardSectionRows& rows, int row) const {
     else
       rows.SetInteger(row, c, std::get<int>(view));
   }
+}
+
+void Planner::ReadOld() {
+  for (int c : _Compared)
+    if (FAILED(_Values.ViewCell(_Columns.Section, c, _Matched,
+                                _OldRow[static_cast<std::size_t>(c)])))
+      throw StdEditError(StdEditError::BadInput,
+                         _Columns.Path + ": row " + std::to_string(_Matched) + " cannot be read");
 }
 
 // The plan's row a record fills: its partner's (merge), or a new one at the end, holding its
@@ -139,8 +156,8 @@ double Planner::Number(const StdCsvRow& record, int field, const StdDataColumn& 
   std::string typedUnit;
   // Most cells hold a plain decimal in the header's unit; the other forms go through number entry.
   auto [end, ec] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
-  const bool plain = ec == std::errc() && end == text.data() + text.size() &&
-                     std::isfinite(value) && text.find_first_of("iInN") == std::string_view::npos;
+  // Infinities and NaNs, the only forms with letters it takes, are not finite.
+  const bool plain = ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
   if (!plain) {
     std::optional<StdTypedNumber> typed =
         StdNumberEntry::Read(std::string(text), why, _DecimalComma);
@@ -200,6 +217,15 @@ bool Planner::EmptyCell(const StdCsvRow& record, int field, int column, int row,
     return true;
   }
   ++(_Matched ? report.EmptyKept : report.EmptyDefault);
+  if (_Matched && _Options.How == Mode::Replace) {
+    const ORKStandardCellView& old = Old(column);
+    if (const auto* t = std::get_if<std::string_view>(&old))
+      plan.Rows.SetText(row, column, *t);
+    else if (const auto* real = std::get_if<double>(&old))
+      plan.Rows.SetReal(row, column, *real);
+    else
+      plan.Rows.SetInteger(row, column, std::get<int>(old));
+  }
   return true;
 }
 
@@ -219,9 +245,10 @@ void Planner::Cell(const StdCsvRow& record, int field, int row, StdImportPlan& p
   const std::string& unit = _Header->Fields()[static_cast<std::size_t>(field)].Unit;
   const double stored = Number(record, field, c, unit, Trimmed(text));
   // The value the row holds, at the resolution, is no change: it stays as it is stored.
-  const double now = plan.Rows.Real(row, column);
   const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
-  if (stored != StdPanelNumber::Round(now, number.Resolution())) plan.Rows.SetReal(row, column, stored);
+  const double* now = _Matched ? std::get_if<double>(&Old(column)) : nullptr;
+  plan.Rows.SetReal(row, column,
+                    now && (*now == stored || stored == number.Rounded(*now)) ? *now : stored);
 }
 
 // A new hole size gets its diameter from the file: a hole of diameter 0 is no size at all.
@@ -270,9 +297,9 @@ void Planner::Count(int old, int row, StdImportPlan& plan) const {
     return;
   }
   long changed = 0;
-  for (int c = 1; c <= plan.Rows.Columns(); ++c) {
-    ORKStandardCellView view;
-    _Values.ViewCell(_Columns.Section, c, old, view);
+  // The other columns are the partner's own.
+  for (int c : _Compared) {
+    const ORKStandardCellView& view = Old(c);
     if (const auto* text = std::get_if<std::string_view>(&view))
       changed += *text != plan.Rows.Text(row, c);
     else if (const auto* real = std::get_if<double>(&view))
@@ -292,6 +319,7 @@ void Planner::Record(const StdCsvRow& record, StdImportPlan& plan) {
              std::to_string(fields));
   const std::string_view name = record.Fields[static_cast<std::size_t>(_Header->FieldOf(1))];
   _Matched = _Options.How == Mode::Append ? 0 : _Pairing->Take(name) + 1;
+  if (_Matched) ReadOld();
   const int row = Target(_Matched, plan);
   for (std::size_t f = 0; f < fields; ++f)
     if (_Header->Fields()[f].Target != 0) Cell(record, static_cast<int>(f), row, plan);
@@ -307,6 +335,12 @@ StdImportPlan Planner::Make(const std::string& csv) {
   if (!reader.Next(record))
     throw StdEditError::InFile(_Label, "", "no header line: the file is empty");
   _Header.emplace(_Columns, _Shown, _Options, record, _Label);
+  for (int c = 1; c <= static_cast<int>(_Columns.Columns.size()); ++c)
+    if (_Header->FieldOf(c) >= 0 || (_Columns.LateType == "ORKStd_CounterSunkHoleFormat" &&
+                                     _Columns.Columns[static_cast<std::size_t>(c - 1)].Name.rfind(
+                                         "CounterSunk", 0) == 0))
+      _Compared.push_back(c);
+  _OldRow.resize(_Columns.Columns.size() + 1);
   const int headerLine = record.Line;
   StdImportPlan plan;
   plan.Section = _Columns.Section;
@@ -357,7 +391,10 @@ StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string&
 }
 
 void StdCsvImport::Apply(StdOpenStandard& open, StdImportPlan& plan) {
-  if (plan.Report.Changes() == 0) return;
+  if (plan.Report.Changes() == 0) {
+    plan.Rows = ORKStandardSectionRows();
+    return;
+  }
   ORKStandardValue& values = *open.Standard().Values();
   if (values.Revision() != plan.Revision)
     throw StdEditError(StdEditError::BadInput,

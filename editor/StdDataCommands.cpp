@@ -8,6 +8,7 @@
 #include "StdEditError.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
+#include "StdHistory.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
 #include "StdStandardDiff.h"
@@ -117,6 +118,8 @@ int StdDataCommands::Import(std::ostream& out) {
   StdImportPlan plan =
       StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv), csv, options);
   StdCsvImport::Apply(*open, plan);
+  // A command of its own undoes nothing: the rows the import replaced go before the save.
+  open->History().Clear();
   open->SaveTo(target);
   out << StdCsvImport::Summary(plan) << '\n';
   return 0;

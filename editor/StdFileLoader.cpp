@@ -83,7 +83,9 @@ std::string StdFileLoader::ReadFile(const std::string& path) {
     fail("is " + std::to_string(st.st_size) + " bytes, more than the " +
          std::to_string(MaxFileBytes) + " a standards file may have");
   std::string bytes;
-  bytes.resize(static_cast<std::size_t>(st.st_size));
+  // One byte beyond the size, so that the read which finds the end finds room and the text is
+  // never regrown (which would double it) for a file that stayed as it was.
+  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
   std::size_t done = 0;
   for (;;) {
     if (done == bytes.size()) {

@@ -3,6 +3,8 @@
 // and import alike: a name that occurs once on each side pairs by name; rows of a name that
 // repeats, or of the empty name, pair in order, the k-th of one side with the k-th of the other.
 // The rows of one side are given once; the other side's rows then take their partners in order.
+// While they come in the first side's order no look-up is made; the first one that does not
+// builds a hash of the names.
 #include <string_view>
 #include <vector>
 
@@ -17,11 +19,14 @@ class StdRowPairing {
   int Rows() const { return static_cast<int>(_Names.size()); }
 
  private:
-  int Slot(std::string_view name) const;
+  void Build();
+  std::size_t Slot(std::string_view name) const;
 
   std::vector<std::string_view> _Names;
+  std::vector<bool> _Taken;
+  std::size_t _Prefix = 0;  // rows before it are all taken; while the hash is not built, no other
+  bool _Built = false;
   std::vector<int> _Slots;  // open addressing by the names' hash: the first row of each name
   std::vector<int> _Next;   // the next row of the same name, -1 after the last
   std::vector<int> _Free;   // by a name's first row: its first row not taken yet, -1: none
-  std::vector<bool> _Taken;
 };

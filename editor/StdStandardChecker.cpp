@@ -8,6 +8,7 @@
 #include "ORKUnitTable.h"
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
+#include "StdThreadName.h"
 
 namespace {
 // Column numbers (from 0) by name; -1 when absent.
@@ -39,6 +40,12 @@ double RightAngleIn(const std::string& symbol) {
   const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol("Angle", symbol);
   if (!deg || !unit) return 90;
   return static_cast<double>(90 * deg->ExactFactor / unit->ExactFactor);
+}
+
+// One length unit of that symbol in another; 0 for a symbol the table lacks.
+long double OneIn(const char* symbol, const ORKUnitDefinition& in) {
+  const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol("Length", symbol);
+  return unit ? unit->ExactFactor / in.ExactFactor : 0;
 }
 
 // The row has numbers and every one of them is 0.
@@ -125,20 +132,25 @@ std::vector<std::string> StdStandardChecker::Notes(const StdDocument& skeleton,
 }
 
 void StdStandardChecker::TakeUnits(const std::vector<StdNode>& children) {
-  for (const StdNode& c : children)
-    if (c.Name == "Units")
-      for (const StdNode& e : c.Children)
-        if (e.NodeKind == StdNode::Kind::Entry && e.Name.find("Angle") != std::string::npos)
-          _Angle = e.Text;
+  for (const StdNode& c : children) {
+    if (c.Name != "Units") continue;
+    for (const StdNode& e : c.Children) {
+      if (e.NodeKind != StdNode::Kind::Entry) continue;
+      if (e.Name.find("Angle") != std::string::npos) _Angle = e.Text;
+      if (e.Name.find("Length") != std::string::npos) _Length = e.Text;
+    }
+  }
 }
 
 void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node) {
   std::string path = parentPath + "/" + node.Name;
   if (node.NodeKind == StdNode::Kind::Section) Section(path, node);
   const std::string outer = _Angle;
+  const std::string outerLength = _Length;
   TakeUnits(node.Children);
   for (const StdNode& c : node.Children) Node(path, c);
   _Angle = outer;
+  _Length = outerLength;
 }
 
 // What the checks of a section's rows need to know of its type, found once.
@@ -153,13 +165,16 @@ struct StdStandardChecker::Plan {
   int TaperAngle = -1;
   int LastMode = -1;
   double RightAngle = 90;  // in the angle unit of the section's rows
+  // A millimetre and an inch in the length unit of the section's rows; 0 when it is unknown.
+  double Millimetre = 0, Inch = 0;
   bool Bored = false, Drilled = false, Sunk = false, Tapered = false;
 };
 
 StdStandardChecker::Plan StdStandardChecker::PlanOf(const std::string& path,
                                                     const std::string& kind,
                                                     const StdSectionType& type,
-                                                    const std::string& angleUnit) {
+                                                    const std::string& angleUnit,
+                                                    const std::string& lengthUnit) {
   Columns col{type};
   Plan plan;
   plan.Type = &type;
@@ -181,6 +196,10 @@ StdStandardChecker::Plan StdStandardChecker::PlanOf(const std::string& path,
   plan.ThreadDiameter = col("ThreadDiameter");
   plan.TaperAngle = col("TaperAngle");
   plan.RightAngle = RightAngleIn(angleUnit);
+  if (const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol("Length", lengthUnit)) {
+    plan.Millimetre = static_cast<double>(OneIn("mm", *unit));
+    plan.Inch = static_cast<double>(OneIn("in", *unit));
+  }
   plan.Bored = kind == "ORKStd_CounterBoredHoleFormat";
   plan.Drilled = kind == "ORKStd_CounterDrilledHoleFormat";
   plan.Sunk = kind == "ORKStd_CounterSunkHoleFormat";
@@ -192,7 +211,7 @@ StdStandardChecker::Plan StdStandardChecker::PlanOf(const std::string& path,
 bool StdStandardChecker::MakePlan(const std::string& path, const StdNode& node, Plan& plan) const {
   const StdSectionType* type = _Doc.FindSectionType(node.SectionType);
   if (!StdLateTypes::Find(node.LateType) || !type) return false;
-  plan = PlanOf(path, node.LateType, *type, _Angle);
+  plan = PlanOf(path, node.LateType, *type, _Angle, _Length);
   return true;
 }
 
@@ -310,6 +329,29 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
     emit(plan.Anchor, Show(a) + " is neither 0 (bottom) nor 1 (top)");
   ExtentRules(plan, row, emit);
+  ClearanceRule(plan, row, emit);
+}
+
+template <class Emit>
+void StdStandardChecker::ClearanceRule(const Plan& plan, const StdRow& row, Emit& emit) {
+  double d = 0, thread = 0;
+  const std::string* name = row.empty() ? nullptr : std::get_if<std::string>(&row[0]);
+  if (!name || !Number(row, plan.Diameter, d) || !(d > 0) ||
+      (Number(row, plan.ThreadDiameter, thread) && thread != 0))
+    return;
+  const std::optional<StdThreadSize> size = StdThreadName::Of(*name);
+  if (!size) return;
+  const double one = std::string(size->Unit) == "in" ? plan.Inch : plan.Millimetre;
+  const double nominal = size->Diameter * one;
+  if (!(nominal > 0)) return;
+  const std::string named =
+      "the thread its name names (" + Show(size->Diameter) + " " + size->Unit + ")";
+  if (d < nominal)
+    emit(plan.Diameter,
+         Show(d) + " is narrower than " + named + ": a clearance hole is wider than its screw");
+  else if (d > 2 * nominal)
+    emit(plan.Diameter,
+         Show(d) + " is more than twice " + named + ": is it in the section's unit?");
 }
 
 template <class Emit>
@@ -348,8 +390,9 @@ void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string
 
 std::vector<StdStandardChecker::RowWarning> StdStandardChecker::CheckRow(
     const std::string& sectionPath, int rowNumber, const std::string& sectionLateType,
-    const StdSectionType& type, const StdRow& row, const std::string& angleUnit) {
-  const Plan plan = PlanOf(sectionPath, sectionLateType, type, angleUnit);
+    const StdSectionType& type, const StdRow& row, const std::string& angleUnit,
+    const std::string& lengthUnit) {
+  const Plan plan = PlanOf(sectionPath, sectionLateType, type, angleUnit, lengthUnit);
   const std::string_view name = !row.empty() && std::holds_alternative<std::string>(row[0])
                                     ? std::string_view(std::get<std::string>(row[0]))
                                     : std::string_view();

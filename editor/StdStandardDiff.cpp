@@ -7,6 +7,7 @@
 #include "ORKStandard.h"
 #include "StdDataColumns.h"
 #include "StdOpenStandard.h"
+#include "StdRowPairing.h"
 #include "StdSafeText.h"
 
 namespace {
@@ -110,14 +111,13 @@ void Comparer::Columns(const std::string& path, int sa, int sb) {
       Add(path, "only in B", "column " + vb.ColumnName(sb, c).ConvertToUTF8());
 }
 
-// Each row's name, and how many rows before it bear the same one.
-std::vector<std::pair<std::string, std::size_t>> Occurrences(ORKStandardValue& v, int section,
-                                                             std::map<std::string, int>& counts) {
-  std::vector<std::pair<std::string, std::size_t>> rows;
+// Each row's name, and how many rows bear each name.
+std::vector<std::string> Names(ORKStandardValue& v, int section, std::map<std::string, int>& counts) {
+  std::vector<std::string> rows;
+  rows.reserve(static_cast<std::size_t>(v.RowCount(section)));
   for (int r = 1; r <= v.RowCount(section); ++r) {
-    std::string name = v.RowName(section, r).ConvertToUTF8();
-    const int k = counts[name]++;
-    rows.emplace_back(std::move(name), static_cast<std::size_t>(k));
+    rows.push_back(v.RowName(section, r).ConvertToUTF8());
+    ++counts[rows.back()];
   }
   return rows;
 }
@@ -142,31 +142,34 @@ void Comparer::Rows(const std::string& path, bool surface) {
     if (!changes.empty()) Add(path, "changed", changes);
     return;
   }
-  // Rows of one name pair up in order: a unique name by name, repeated or empty ones by position.
+  // Rows pair as an import pairs them: a unique name by name, repeated or empty ones in order.
   std::map<std::string, int> countA, countB;
-  const auto rowsA = Occurrences(_A.Values(), sa, countA);
-  const auto rowsB = Occurrences(_B.Values(), sb, countB);
-  std::map<std::pair<std::string, std::size_t>, int> whereB;
-  for (std::size_t i = 0; i < rowsB.size(); ++i) whereB[rowsB[i]] = static_cast<int>(i) + 1;
-  std::map<std::pair<std::string, std::size_t>, bool> matched;
+  const std::vector<std::string> rowsA = Names(_A.Values(), sa, countA);
+  const std::vector<std::string> rowsB = Names(_B.Values(), sb, countB);
+  StdRowPairing pairing(std::vector<std::string_view>(rowsA.begin(), rowsA.end()));
+  std::vector<int> partner(rowsA.size(), 0);  // by row of A: its row of B, from 1
+  std::vector<bool> paired(rowsB.size(), false);
+  for (std::size_t i = 0; i < rowsB.size(); ++i) {
+    const int a = pairing.Take(rowsB[i]);
+    if (a < 0) continue;
+    partner[static_cast<std::size_t>(a)] = static_cast<int>(i) + 1;
+    paired[i] = true;
+  }
   for (std::size_t i = 0; i < rowsA.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
-    const std::string& name = rowsA[i].first;
-    auto other = whereB.find(rowsA[i]);
-    if (other == whereB.end()) {
+    const std::string& name = rowsA[i];
+    if (partner[i] == 0) {
       Add(path, "only in A", "row " + RowLabel(name, r, countA[name]));
       continue;
     }
-    matched[rowsA[i]] = true;
-    const std::string changes = RowCells(sa, r, sb, other->second, units);
+    const std::string changes = RowCells(sa, r, sb, partner[i], units);
     const std::string row =
         countA[name] == 1 && !name.empty() ? "/" + name : "#" + std::to_string(r);
     if (!changes.empty()) Add(path + row, "changed", changes);
   }
   for (std::size_t i = 0; i < rowsB.size(); ++i)
-    if (!matched.count(rowsB[i]))
-      Add(path, "only in B",
-          "row " + RowLabel(rowsB[i].first, static_cast<int>(i) + 1, countB[rowsB[i].first]));
+    if (!paired[i])
+      Add(path, "only in B", "row " + RowLabel(rowsB[i], static_cast<int>(i) + 1, countB[rowsB[i]]));
 }
 
 void Comparer::Node(const std::string& path, const StdNode& node) {

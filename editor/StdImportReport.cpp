@@ -26,7 +26,8 @@ std::string StdImportReport::Summary() const {
     out += "\n  no unit in the headers: assumed the standard's, " + Assumed +
            " (give one in the header, or --length and --angle)";
   if (EmptyKept)
-    out += "\n  " + Count(EmptyKept, "empty cell", "empty cells") + " left as they were";
+    out += "\n  " + Count(EmptyKept, "empty cell", "empty cells") +
+           (EmptyKept == 1 ? " left as it was" : " left as they were");
   if (EmptyDefault)
     out += "\n  " + Count(EmptyDefault, "empty cell", "empty cells") + " of new rows left at 0";
   if (EmptyCleared) out += "\n  " + Count(EmptyCleared, "empty cell", "empty cells") + " cleared";

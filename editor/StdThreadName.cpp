@@ -26,7 +26,7 @@ std::optional<StdThreadSize> Metric(std::string_view size) {
 
 std::optional<StdThreadSize> Numbered(int number) {
   if (number < 0 || number > 12) return std::nullopt;
-  return StdThreadSize{0.060 + 0.013 * number, "in"};
+  return StdThreadSize{(60.0 + 13.0 * number) / 1000.0, "in"};
 }
 
 // "1/4", "5/16" of an inch.

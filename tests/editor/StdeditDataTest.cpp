@@ -217,16 +217,27 @@ TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
        {},
        2,
        "in.csv: 2:2: Anchor: \"one\" is not a whole number"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM3,3\nM4,4\nM3,5\n",
-       {"--mode", "append"},
-       2,
-       "in.csv: 4:1: the name \"M3\" is given twice in the file (first on line 2)"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\n,3\n",
+      {"CounterSunkHoleValues",
+       "Name,Mode\nM3,Sideways\n",
        {},
        2,
-       "in.csv: 2:1: a row without a name cannot be merged"},
+       "in.csv: 2:2: Mode: \"Sideways\" is not a whole number nor one of its lines (Depth & "
+       "Angle, Depth & Diameter, Angle & Diameter)"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter,CounterBoreDepth\nM3,3,\n",
+       {"--empty", "refuse"},
+       2,
+       "in.csv: 2:3: CounterBoreDepth: the cell is empty"},
+      {"CounterBoredHoleValues",
+       "Name,Diameter\nM3,3\n",
+       {"--empty", "maybe"},
+       2,
+       "--empty maybe: an empty cell is kept (keep), cleared (clear) or refused (refuse)"},
+      {"CounterBoredHoleValues",
+       "Size,Diameter\nM3,3\n",
+       {"--map", "Size=Nope"},
+       2,
+       "in.csv: 1:1: the map gives \"Size\" to \"Nope\", which is no column"},
       {"CounterBoredHoleValues",
        "Name,Diameter\nM3\n",
        {},
@@ -286,10 +297,10 @@ TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
        "in.csv: 2:2: Diameter: a new row needs one"},
       // Echoed input is made safe for the terminal.
       {"CounterBoredHoleValues",
-       "Name,Diameter\n\x1b[2J,3\n\x1b[2J,4\n",
-       {"--mode", "append"},
+       "Name,CounterBoreDepth\nM3,3\n\x1b[2J,4\n",
+       {},
        2,
-       "in.csv: 3:1: the name \"\\u001b[2J\" is given twice"},
+       "in.csv: 3:1: \"\\u001b[2J\" is a new row"},
       {"CounterBoredHoleValues",
        "Name,Diameter\n",
        {"--mode", "replace"},
@@ -634,7 +645,10 @@ TEST(DataCommands, ScriptsImportExportAndConvertTheOpenStandard) {
                                             "export CounterBoredHoleValues " +
                                             dir.File("out.csv") + "\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
-  EXPECT_TRUE(Has(r.Out, "CounterBoredHoleValues: 1 row(s) updated, 0 added, 0 removed")) << r.Out;
+  EXPECT_TRUE(Has(r.Out,
+                  "CounterBoredHoleValues: 1 change: 1 row changed (1 cell), 0 added, 0 removed, "
+                  "12 unchanged"))
+      << r.Out;
   EXPECT_EQ(Field(TempFolder::Read(dir.File("out.csv")), "M3", "Diameter"), "0.125");
   EXPECT_EQ(Field(Export(file, "ClearanceHoles/SimpleHoleValues"), "M3", "Diameter"),
             "0.12992125984251968");  // 3.3 mm

@@ -49,8 +49,8 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
       "read CSV rows into a hole section, all or nothing (semicolons, tabs, a BOM taken)");
   _Import->add_option("ARGS", _Args, "[FILE] SECTION CSV")->expected(2, 3)->required();
   _Import->add_option("--mode", _Mode,
-                      "merge (rows by name; the default), replace (exactly the file's rows) or "
-                      "append");
+                      "merge (rows paired by name as diff pairs them; the default), replace "
+                      "(exactly the file's rows) or append");
   _Import->add_option("--map", _Map, "HEADER=COLUMN[,...]: the section's column for a header");
   _Import->add_option("--map-file", _MapFile,
                       "a file of HEADER=COLUMN lines (HEADER= leaves the header out)");

@@ -28,6 +28,12 @@ long long BenchMemory::StatusField(const char* field) {
   return -1;
 }
 
+void BenchMemory::ResetPeak() {
+  // The kernel resets the high-water mark on "5".
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+}
+
 BenchMemory::Figures BenchMemory::Measure(int rows, std::string& text) {
   Figures f;
   f.Rows = rows;
@@ -42,11 +48,7 @@ BenchMemory::Figures BenchMemory::Measure(int rows, std::string& text) {
   }
   malloc_trim(0);
   f.RssBefore = StatusField("VmRSS");
-  {
-    // The peak from here on (the kernel resets the high-water mark on "5").
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-  }
+  ResetPeak();
   const long long heapBefore = HeapInUse();
   // Opened from a file, as a session opens one (the file's pages are the kernel's, not ours).
   std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenFile(path);

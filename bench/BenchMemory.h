@@ -29,7 +29,8 @@ class BenchMemory {
     return static_cast<double>(f.PeakRss - f.RssBefore) / static_cast<double>(f.FileBytes);
   }
 
- private:
   static long long HeapInUse();
   static long long StatusField(const char* field);  // from /proc/self/status, in bytes
+  // The peak resident size counts from here on.
+  static void ResetPeak();
 };

@@ -15,3 +15,8 @@ void RegisterTableBenchmarks();
 void RegisterFileBenchmarks(const std::string& text);
 // Export and import of one 100,000-row section as CSV, and the load of that standard.
 void RegisterDataBenchmarks();
+// An import's plan under a header of 1,000 and 10,000 columns left out.
+void RegisterImportBenchmarks();
+// Appends that many rows from a CSV to a section and prints what it took: the peak resident size
+// the import added over the memory the rows take in the table, which it returns.
+double MeasureAppendMemory(int rows);

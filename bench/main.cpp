@@ -34,7 +34,7 @@ double PerRow(const BenchMemory::Figures& f) {
 }
 
 void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory,
-           const BenchMemory::Figures* small) {
+           const BenchMemory::Figures* small, double append) {
   BenchTargets t(recorder);
   std::printf("\nfigures against their floors:\n");
   for (const BenchHoleKind& k : kBenchHoleKinds) {
@@ -83,6 +83,11 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory,
   t.CheckRatio("save", "Save", "Dump", 2.0);
   t.CheckRatio("export of a section", "ExportSection", "LoadSection", 2.0);
   t.CheckRatio("import of a section", "ImportSection", "LoadSection", 2.0);
+  t.CheckRatio("import under 10000 headers left out against 1000", "ImportHeaders/10000",
+               "ImportHeaders/1000", 15.0);
+  if (append > 0)
+    t.CheckValue("peak of an append of 1000000 rows within 3x what the rows take", append, 3.0,
+                 "times");
   if (memory) {
     t.CheckValue("the standard's heap within 3x the cells' raw size",
                  static_cast<double>(memory->HeapBytes) / static_cast<double>(memory->RawBytes),
@@ -137,6 +142,7 @@ int main(int argc, char** argv) {
 
   std::string text;
   BenchMemory::Figures memory, small;
+  double append = -1;
   if (withFile) {
     // Small first: the large text stays for the load and save benchmarks.
     small = BenchMemory::Measure(1000, text);
@@ -149,6 +155,7 @@ int main(int argc, char** argv) {
     }
     memory = BenchMemory::Measure(kBenchFileRows, text);
     BenchMemory::Print(memory);
+    append = MeasureAppendMemory(1000000);
   }
 
   RegisterPanelBenchmarks();
@@ -156,9 +163,10 @@ int main(int argc, char** argv) {
   RegisterTableBenchmarks();
   if (withFile) RegisterFileBenchmarks(text);
   if (withFile) RegisterDataBenchmarks();
+  RegisterImportBenchmarks();
   BenchRecorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
-  Judge(recorder, withFile ? &memory : nullptr, withFile ? &small : nullptr);
+  Judge(recorder, withFile ? &memory : nullptr, withFile ? &small : nullptr, append);
   BenchStandard::ReleaseAll();
   benchmark::Shutdown();
 

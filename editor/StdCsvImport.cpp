@@ -349,14 +349,12 @@ StdImportPlan Planner::Make(const std::string& csv) {
   plan.Report.Assumed = _Header->Assumed();
   _Old = _Values.RowCount(_Columns.Section);
   if (_Options.How != Mode::Append) _Pairing.emplace(OldNames());
-  // Room for every line of the file as a row: rows are never regrown while read.
-  const auto lines = static_cast<int>(std::count(csv.begin(), csv.end(), '\n'));
-  if (_Options.How == Mode::Replace) {
-    plan.Rows = _Values.NoRows(_Columns.Section);
-    plan.Rows.Reserve(lines, 0);
-  } else {
-    plan.Rows = _Values.CopyRows(_Columns.Section);
-  }
+  // Where each record makes a row, room for every line of the file as one, and for all its bytes
+  // as texts: the rows are not regrown while read, and room never written takes no memory.
+  const auto lines = static_cast<int>(std::count(csv.begin(), csv.end(), '\n')) + 1;
+  plan.Rows = _Options.How == Mode::Replace ? _Values.NoRows(_Columns.Section)
+                                            : _Values.CopyRows(_Columns.Section);
+  if (_Options.How != Mode::Merge) plan.Rows.Reserve(plan.Rows.Rows() + lines, csv.size());
   while (reader.Next(record)) Record(record, plan);
   StdImportReport& report = plan.Report;
   if (_Options.How == Mode::Replace) {

@@ -46,8 +46,8 @@ void ImportHeaders(benchmark::State& state, int extra) {
 
 void RegisterImportBenchmarks() {
   for (int extra : {1000, 10000})
-    benchmark::RegisterBenchmark(("ImportHeaders/" + std::to_string(extra)).c_str(),
-                                 ImportHeaders, extra)
+    benchmark::RegisterBenchmark(("ImportHeaders/" + std::to_string(extra)).c_str(), ImportHeaders,
+                                 extra)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(kBenchWaitRepetitions);
 }

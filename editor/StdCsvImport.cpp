@@ -97,7 +97,7 @@ class Planner {
   std::optional<StdRowPairing> _Pairing;
   std::vector<int> _Compared;  // the columns a record may change: those the file gives, and more
   std::vector<ORKStandardCellView> _OldRow;  // by column, from 1: of the _Compared ones
-  int _Old = 0;      // the rows the section holds now
+  int _Old = 0;                              // the rows the section holds now
   int _Matched = 0;  // the row of the section the record being read pairs with, from 1; 0: none
   // Spreadsheets separate by semicolons where the comma is the decimal separator.
   char _DecimalComma = 0;
@@ -133,8 +133,8 @@ void Planner::CopyOld(int old, ORKStandardSectionRows& rows, int row) const {
 
 void Planner::ReadOld() {
   for (int c : _Compared)
-    if (FAILED(_Values.ViewCell(_Columns.Section, c, _Matched,
-                                _OldRow[static_cast<std::size_t>(c)])))
+    if (FAILED(
+            _Values.ViewCell(_Columns.Section, c, _Matched, _OldRow[static_cast<std::size_t>(c)])))
       throw StdEditError(StdEditError::BadInput,
                          _Columns.Path + ": row " + std::to_string(_Matched) + " cannot be read");
 }
@@ -281,12 +281,11 @@ void Planner::ZeroUnused(const StdCsvRow& record, int row, StdImportPlan& plan) 
   if (field < 0) return;
   const std::string_view given = Trimmed(record.Fields[static_cast<std::size_t>(field)]);
   const std::vector<std::string>& lines = _Shown[static_cast<std::size_t>(mode - 1)].Lines;
-  plan.Report.Zeroed(record.Line,
-                     std::string(record.Fields[static_cast<std::size_t>(_Header->FieldOf(1))]),
-                     unused, std::string(given),
-                     static_cast<std::size_t>(line) < lines.size()
-                         ? lines[static_cast<std::size_t>(line)]
-                         : std::to_string(line));
+  plan.Report.Zeroed(
+      record.Line, std::string(record.Fields[static_cast<std::size_t>(_Header->FieldOf(1))]),
+      unused, std::string(given),
+      static_cast<std::size_t>(line) < lines.size() ? lines[static_cast<std::size_t>(line)]
+                                                    : std::to_string(line));
 }
 
 // The row against its partner, cell by cell, as diff compares them.
@@ -336,9 +335,9 @@ StdImportPlan Planner::Make(const std::string& csv) {
     throw StdEditError::InFile(_Label, "", "no header line: the file is empty");
   _Header.emplace(_Columns, _Shown, _Options, record, _Label);
   for (int c = 1; c <= static_cast<int>(_Columns.Columns.size()); ++c)
-    if (_Header->FieldOf(c) >= 0 || (_Columns.LateType == "ORKStd_CounterSunkHoleFormat" &&
-                                     _Columns.Columns[static_cast<std::size_t>(c - 1)].Name.rfind(
-                                         "CounterSunk", 0) == 0))
+    if (_Header->FieldOf(c) >= 0 ||
+        (_Columns.LateType == "ORKStd_CounterSunkHoleFormat" &&
+         _Columns.Columns[static_cast<std::size_t>(c - 1)].Name.rfind("CounterSunk", 0) == 0))
       _Compared.push_back(c);
   _OldRow.resize(_Columns.Columns.size() + 1);
   const int headerLine = record.Line;

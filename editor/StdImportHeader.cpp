@@ -98,9 +98,8 @@ StdImportField StdImportHeader::Resolve(int line, int field, const std::string& 
   f.Target = Find(*target, unit);
   if (f.Target == 0) {
     std::string what = target == &header ? "unknown column " + StdSafeText::Quote(header)
-                                         : "the map gives " + StdSafeText::Quote(header) +
-                                               " to " + StdSafeText::Quote(*target) +
-                                               ", which is no column";
+                                         : "the map gives " + StdSafeText::Quote(header) + " to " +
+                                               StdSafeText::Quote(*target) + ", which is no column";
     what += "; the section's columns are " + _Columns.Names();
     if (target == &header)
       what += " (map it with --map " + StdSafeText::Quote(bare + "=COLUMN") +
@@ -177,7 +176,11 @@ std::string StdImportHeader::Assumed() const {
       names += (names.empty() ? "" : ", ") + c.Name;
       unit = f.Unit;
     }
-    if (!names.empty()) out += (out.empty() ? "" : "; ") + unit + " for " + names;
+    if (names.empty()) continue;
+    if (!out.empty()) out += "; ";
+    out += unit;
+    out += " for ";
+    out += names;
   }
   return out;
 }

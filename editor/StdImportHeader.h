@@ -16,8 +16,8 @@
 struct StdCsvRow;
 
 struct StdImportField {
-  int Target = 0;     // section column, from 1; 0: left out
-  std::string Unit;   // of a number column: numbers without a unit of their own are in it
+  int Target = 0;        // section column, from 1; 0: left out
+  std::string Unit;      // of a number column: numbers without a unit of their own are in it
   bool Assumed = false;  // Unit is the standard's, for want of one in the header or the options
 };
 

@@ -15,9 +15,8 @@ StdImportOptions::Mode StdImportOptions::ModeOf(const std::string& word) {
   if (word == "merge") return Mode::Merge;
   if (word == "replace") return Mode::Replace;
   if (word == "append") return Mode::Append;
-  throw StdEditError(StdEditError::BadInput,
-                     "--mode " + StdSafeText::Cut(word) +
-                         ": the modes are merge, replace and append");
+  throw StdEditError(StdEditError::BadInput, "--mode " + StdSafeText::Cut(word) +
+                                                 ": the modes are merge, replace and append");
 }
 
 StdImportOptions::Empty StdImportOptions::EmptyOf(const std::string& word) {

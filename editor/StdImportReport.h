@@ -16,8 +16,8 @@ class StdImportReport {
   long EmptyCleared = 0;  // empty cells stored as 0, or no text (--empty clear)
   std::string Assumed;    // "mm for Diameter; deg for BottomAngle"; empty: none
   // A value the file gives that the row's mode does not use, which the row stores as 0.
-  void Zeroed(int line, const std::string& row, const std::string& column,
-              const std::string& given, const std::string& mode);
+  void Zeroed(int line, const std::string& row, const std::string& column, const std::string& given,
+              const std::string& mode);
 
   // The rows diff lists for the section: added, removed and changed.
   int Changes() const { return Added + Removed + Changed; }

@@ -44,7 +44,6 @@ StdPanelNumber::StdPanelNumber(const std::string& magnitude, const std::string& 
         "the host's " + magnitude + " magnitude knows no unit \"" + standardUnit + "\"");
 }
 
-
 double StdPanelNumber::Round(double y, double resolution) {
   if (!std::isfinite(resolution) || !(resolution > 0.0)) return y;
   return RoundBy(y, resolution, PerUnit(resolution));

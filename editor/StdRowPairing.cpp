@@ -53,7 +53,8 @@ int StdRowPairing::Take(std::string_view name) {
   _Taken[static_cast<std::size_t>(row)] = true;
   // The next of the name not taken: rows after it may have been taken in order before the build.
   int next = _Next[static_cast<std::size_t>(row)];
-  while (next >= 0 && _Taken[static_cast<std::size_t>(next)]) next = _Next[static_cast<std::size_t>(next)];
+  while (next >= 0 && _Taken[static_cast<std::size_t>(next)])
+    next = _Next[static_cast<std::size_t>(next)];
   free = next;
   return row;
 }

@@ -69,8 +69,8 @@ const std::vector<VerbInfo>& Table() {
       {"find", V::Find, "find TEXT [SECTION]", false,
        "list the rows whose name holds the text, letter case aside (in one section, or all)",
        "find M5 CounterBoredHoleValues"},
-      {"import", V::Import, "import SECTION CSV [merge|replace|append] [keep|clear|refuse] [MAPFILE]",
-       false,
+      {"import", V::Import,
+       "import SECTION CSV [merge|replace|append] [keep|clear|refuse] [MAPFILE]", false,
        "read a section's rows from a CSV file (merge by name, the default; replace; or append), "
        "an empty cell kept (the default), cleared or refused",
        "import CounterBoredHoleValues cb.csv merge"},

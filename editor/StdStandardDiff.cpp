@@ -112,7 +112,8 @@ void Comparer::Columns(const std::string& path, int sa, int sb) {
 }
 
 // Each row's name, and how many rows bear each name.
-std::vector<std::string> Names(ORKStandardValue& v, int section, std::map<std::string, int>& counts) {
+std::vector<std::string> Names(ORKStandardValue& v, int section,
+                               std::map<std::string, int>& counts) {
   std::vector<std::string> rows;
   rows.reserve(static_cast<std::size_t>(v.RowCount(section)));
   for (int r = 1; r <= v.RowCount(section); ++r) {
@@ -169,7 +170,8 @@ void Comparer::Rows(const std::string& path, bool surface) {
   }
   for (std::size_t i = 0; i < rowsB.size(); ++i)
     if (!paired[i])
-      Add(path, "only in B", "row " + RowLabel(rowsB[i], static_cast<int>(i) + 1, countB[rowsB[i]]));
+      Add(path, "only in B",
+          "row " + RowLabel(rowsB[i], static_cast<int>(i) + 1, countB[rowsB[i]]));
 }
 
 void Comparer::Node(const std::string& path, const StdNode& node) {

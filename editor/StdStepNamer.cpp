@@ -72,7 +72,8 @@ std::string StdStepNamer::Name(ORKStandard& standard,
   Tally t;
   for (const StdHistoryChange& c : changes) t.Add(c);
   // A bulk change names itself when it is made (an import); this is for one that did not.
-  if (t.Replaced >= 0) return "change of the rows of " + values.SectionName(t.Replaced).ConvertToUTF8();
+  if (t.Replaced >= 0)
+    return "change of the rows of " + values.SectionName(t.Replaced).ConvertToUTF8();
   if (t.Removed > 1 || t.Inserted > 1)
     return t.Removed ? "removal of " + std::to_string(t.Removed) + " rows"
                      : "add of " + std::to_string(t.Inserted) + " rows";

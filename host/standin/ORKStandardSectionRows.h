@@ -61,7 +61,7 @@ class ORKStandardSectionRows {
   }
   void Compact();
 
-  std::vector<int> _Types;  // of the columns, from the section's type
+  std::vector<int> _Types;              // of the columns, from the section's type
   std::vector<ORKStandardCell> _Cells;  // row-major
   std::string _Arena;
   std::size_t _Garbage = 0;  // arena bytes no cell refers to any more

@@ -56,9 +56,8 @@ TEST(Import, CountsRowsAsDiffDoesAndNamesItsStepTheSame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
     const std::string csv = dir.Write("in.csv", c.Csv);
-    StdeditResult r = StdeditProcess::Run(
-        {"import", original, "CounterBoredHoleValues", csv, "--mode", c.Mode, "--save",
-         dir.File("out.json")});
+    StdeditResult r = StdeditProcess::Run({"import", original, "CounterBoredHoleValues", csv,
+                                           "--mode", c.Mode, "--save", dir.File("out.json")});
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     EXPECT_EQ(FirstLine(r.Out), std::string("CounterBoredHoleValues: ") + c.Counts);
     StdeditResult d = StdeditProcess::Run({"diff", original, dir.File("out.json")});
@@ -68,7 +67,7 @@ TEST(Import, CountsRowsAsDiffDoesAndNamesItsStepTheSame) {
     }
     // The same in a script: one step, named by what changed; none when nothing did.
     r = StdeditProcess::Run({"run", original, "-"}, std::string("import CounterBoredHoleValues ") +
-                                                         csv + " " + c.Mode + "\nhistory\n");
+                                                        csv + " " + c.Mode + "\nhistory\n");
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     const std::string step = "1. import of " + std::to_string(c.Changes) +
                              (c.Changes == 1 ? " change" : " changes") +
@@ -95,9 +94,18 @@ TEST(Import, ATableWithoutUnitsSaysWhatItAssumedAndCheckDoubtsTheHoles) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Options.empty() ? "no unit" : c.Options.back());
-    std::vector<std::string> args = {"import",   inch,  "SimpleHoleValues", csv,
-                                     "--mode",   "append", "--map", "Size=Name,Normal=Diameter",
-                                     "--ignore", "Angle", "--save", dir.File("out.json")};
+    std::vector<std::string> args = {"import",
+                                     inch,
+                                     "SimpleHoleValues",
+                                     csv,
+                                     "--mode",
+                                     "append",
+                                     "--map",
+                                     "Size=Name,Normal=Diameter",
+                                     "--ignore",
+                                     "Angle",
+                                     "--save",
+                                     dir.File("out.json")};
     args.insert(args.end(), c.Options.begin(), c.Options.end());
     StdeditResult r = StdeditProcess::Run(args);
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
@@ -107,8 +115,9 @@ TEST(Import, ATableWithoutUnitsSaysWhatItAssumedAndCheckDoubtsTheHoles) {
     }
     r = StdeditProcess::Run({"check", dir.File("out.json")});
     EXPECT_EQ(r.ExitCode, c.Doubted ? 1 : 0) << r.Out;
-    EXPECT_EQ(Has(r.Out, "#10 \"M1\", column Diameter: 1.2 is more than twice the thread its "
-                         "name names (1 mm)"),
+    EXPECT_EQ(Has(r.Out,
+                  "#10 \"M1\", column Diameter: 1.2 is more than twice the thread its "
+                  "name names (1 mm)"),
               c.Doubted)
         << r.Out;
   }
@@ -132,8 +141,8 @@ TEST(Import, AnEmptyCellIsKeptClearedOrRefusedAsAsked) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Empty ? c.Empty : "default");
-    std::vector<std::string> args = {"import", file, "CounterBoredHoleValues", csv, "--save",
-                                     dir.File("out.json")};
+    std::vector<std::string> args = {"import", file,     "CounterBoredHoleValues",
+                                     csv,      "--save", dir.File("out.json")};
     if (c.Empty) args.insert(args.end(), {"--empty", c.Empty});
     StdeditResult r = StdeditProcess::Run(args);
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
@@ -144,8 +153,8 @@ TEST(Import, AnEmptyCellIsKeptClearedOrRefusedAsAsked) {
     EXPECT_EQ(Cell(out, "M99", 1) + " " + Cell(out, "M99", 3), c.M99);
     EXPECT_EQ(Cell(out, "M3", 2), "7");
   }
-  StdeditResult r = StdeditProcess::Run({"import", file, "CounterBoredHoleValues", csv,
-                                         "--empty", "refuse", "--save", dir.File("no.json")});
+  StdeditResult r = StdeditProcess::Run({"import", file, "CounterBoredHoleValues", csv, "--empty",
+                                         "refuse", "--save", dir.File("no.json")});
   EXPECT_EQ(r.ExitCode, 2);
   EXPECT_TRUE(Has(r.Err, "in.csv: 2:2: Diameter: the cell is empty")) << r.Err;
   EXPECT_FALSE(TempFolder::Exists(dir.File("no.json")));
@@ -182,8 +191,8 @@ TEST(Import, ValuesARowsModeDoesNotUseAreNamedAsTheyGoTo0) {
   EXPECT_TRUE(Has(out, "\nM3,3.4,2,0,90,7\nM4,4.5,0,2,90,0\nM5,5.5,1,2,0,11\n")) << out;
   // An anchor by its line as well.
   dir.Write("a.csv", "Name,Anchor\n1/8 NPT,Bottom\n");
-  r = StdeditProcess::Run({"import", file, "TaperedHoleValues", dir.File("a.csv"), "--save",
-                           dir.File("out.json")});
+  r = StdeditProcess::Run(
+      {"import", file, "TaperedHoleValues", dir.File("a.csv"), "--save", dir.File("out.json")});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_TRUE(Has(StdeditProcess::Run({"export", dir.File("out.json"), "TaperedHoleValues"}).Out,
                   "\n1/8 NPT,8.611,9.525,1.7899,0,"));

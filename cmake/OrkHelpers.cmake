@@ -25,3 +25,15 @@ function(ork_add_plugin_folder)
                         PRIVATE ork::options)
   set_target_properties(${P_NAME} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
+
+# ork_add_editor_room(NAME target SOURCES a.cpp ... [LINKS x y] [PRIVATE_LINKS z])
+# One folder (room) of the editor as a static library: its own folder on the include path, for
+# itself and for whoever links it, and the rooms below it that it names in LINKS; nothing else.
+# A program or test links the highest room it uses and gets only the objects it calls.
+function(ork_add_editor_room)
+  cmake_parse_arguments(R "" "NAME" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  add_library(${R_NAME} STATIC ${R_SOURCES})
+  add_library(ork::${R_NAME} ALIAS ${R_NAME})
+  target_include_directories(${R_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${R_NAME} PUBLIC ${R_LINKS} PRIVATE ${R_PRIVATE_LINKS} ork::options)
+endfunction()

@@ -9,7 +9,8 @@ set(ORK_INSTALL_RESOURCEDIR share/torvex)
 # In what is installed, assert's file names are relative to the source tree, so the binaries hold
 # no absolute path (the tests keep theirs: some find their data beside __FILE__).
 foreach(target ork_host torvex_registration torvex_holevalue torvex_holemanagement torvex_thickness
-               TorvexUI stdedit_core stdedit_cli stdedit stdedit_gui stdedit-gui)
+               TorvexUI stdedit_base stdedit_file stdedit_disk stdedit_document stdedit_data
+               stdedit_session stdedit_script stdedit_cli stdedit stdedit_gui stdedit-gui)
   if(TARGET ${target})
     target_compile_options(${target} PRIVATE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
   endif()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ORKUserActions.h"
+#include "StdGuiActionSink.h"
 
 class ORKDialog;
 class ORKDlgDialog;
@@ -15,7 +16,7 @@ class QGridLayout;
 class StdGuiDialogBox;
 class StdGuiIcons;
 
-class StdGuiDialogView : public QWidget {
+class StdGuiDialogView : public QWidget, public StdGuiActionSink {
  public:
   // edit: the action changes a value of the editor (not a button, nor a dialog box's control).
   using ActionHook = std::function<void(const ORKActionResult& result, bool edit)>;
@@ -27,15 +28,15 @@ class StdGuiDialogView : public QWidget {
   // Asked before a dialog box's OK reaches the toolkit; false leaves the box as it is.
   using ConfirmHook = std::function<bool(ORKDlgDialog& box)>;
   void SetConfirmHook(ConfirmHook hook) { _Confirm = std::move(hook); }
-  bool ConfirmOK(ORKDlgDialog& box) const { return !_Confirm || _Confirm(box); }
+  bool ConfirmOK(ORKDlgDialog& box) const override { return !_Confirm || _Confirm(box); }
   // Runs a person's action on object through its widget; ignored when that widget no longer
   // shows that object (a late signal from a widget being replaced).
   void Act(ORKDialog* object, QWidget* widget, const std::function<ORKActionResult()>& action,
-           bool edit);
+           bool edit) override;
   // Brings the widgets in line with the toolkit.
   void Sync();
 
-  QWidget* WidgetOf(const ORKDialog* object) const;
+  QWidget* WidgetOf(const ORKDialog* object) const override;
   // The window of the dialog box shown last, or null.
   StdGuiDialogBox* OpenDialogBox() const;
 

@@ -19,8 +19,8 @@
 #include "ORKDlgRadioButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
+#include "StdGuiActionSink.h"
 #include "StdGuiDialogBox.h"
-#include "StdGuiDialogView.h"
 #include "StdGuiIcons.h"
 #include "StdGuiPictureLabel.h"
 #include "StdGuiSpinBox.h"
@@ -38,7 +38,7 @@ QGroupBox* MakeFrame(QWidget* parent) {
   return box;
 }
 
-QWidget* MakeDialogBox(ORKDlgDialog& dialog, QWidget* parent, StdGuiDialogView& view) {
+QWidget* MakeDialogBox(ORKDlgDialog& dialog, QWidget* parent, StdGuiActionSink& view) {
   auto* box = new StdGuiDialogBox(parent, [&dialog, &view](StdGuiDialogBox::Press press) {
     if (press == StdGuiDialogBox::Press::OK && !view.ConfirmOK(dialog)) return;
     view.Act(
@@ -60,7 +60,7 @@ QWidget* MakeDialogBox(ORKDlgDialog& dialog, QWidget* parent, StdGuiDialogView& 
 }
 }  // namespace
 
-QWidget* StdGuiWidgetMap::Make(ORKDialog& object, QWidget* parent, StdGuiDialogView& view) {
+QWidget* StdGuiWidgetMap::Make(ORKDialog& object, QWidget* parent, StdGuiActionSink& view) {
   QWidget* made = nullptr;
   if (dynamic_cast<ORKDlgNotify*>(&object)) return nullptr;
   if (auto* dialog = dynamic_cast<ORKDlgDialog*>(&object)) {

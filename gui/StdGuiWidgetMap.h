@@ -9,7 +9,7 @@
 
 #include "ORKDialog.h"
 
-class StdGuiDialogView;
+class StdGuiActionSink;
 class StdGuiIcons;
 
 class StdGuiWidgetMap {
@@ -22,7 +22,7 @@ class StdGuiWidgetMap {
 
   // The widget of a toolkit object, its signals wired to the view; null for a message window,
   // which the toolkit shows through its responder. A dialog box's widget is a top-level window.
-  static QWidget* Make(ORKDialog& object, QWidget* parent, StdGuiDialogView& view);
+  static QWidget* Make(ORKDialog& object, QWidget* parent, StdGuiActionSink& view);
   // The grid a frame's or dialog box's widget lays its children in; null for a control.
   static QGridLayout* Grid(QWidget* widget);
   // Places a child by its grid constraints; a child without any goes under the placed ones.

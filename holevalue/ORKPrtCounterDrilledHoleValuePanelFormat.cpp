@@ -189,9 +189,10 @@ void ORKPrtCounterDrilledHoleValuePanelFormat::ShowStoredState(int pictureKind,
   // could not be read: a mode that cannot be read draws mode 0.
   int modeColumn = 0, counterSunkDiameter = 0;
   ModeColumns(modeColumn, counterSunkDiameter);
-  bool read = false;
-  const int mode = IsModeLayout() ? ORKPrtHoleModeCombo::ReadStored(*this, modeColumn, read) : 0;
-  UpdatePicture(pictureKind, 0, mode);
+  const ORKPrtHoleModeCombo::Stored stored =
+      IsModeLayout() ? ORKPrtHoleModeCombo::ReadStored(*this, modeColumn)
+                     : ORKPrtHoleModeCombo::Stored{};
+  UpdatePicture(pictureKind, 0, stored.Picture);
 
   if (_CDDiamLabel && _CDDiamSpinner && _CDDepthLabel && _CDDepthSpinner && _CDAngleLabel &&
       _CDAngleSpinner && _CDSDiamLabel && _CDSDiamSpinner) {
@@ -200,7 +201,7 @@ void ORKPrtCounterDrilledHoleValuePanelFormat::ShowStoredState(int pictureKind,
           static_cast<ORKDialog*>(_CDDepthLabel), static_cast<ORKDialog*>(_CDDepthSpinner),
           static_cast<ORKDialog*>(_CDAngleLabel), static_cast<ORKDialog*>(_CDAngleSpinner)})
       control->SetSensitivity(ORKDlgSensitive);
-    if (mode == WithCounterSunkDiameter) {
+    if (stored.Mode == WithCounterSunkDiameter) {
       _CDSDiamLabel->SetSensitivity(ORKDlgSensitive);
       _CDSDiamSpinner->SetSensitivity(ORKDlgSensitive);
     }
@@ -211,36 +212,28 @@ void ORKPrtCounterDrilledHoleValuePanelFormat::LoadOwn(const ORKListValORKBaseUn
                                                        const ORKPrtHoleColumns&) {
   int modeColumn = 0, counterSunkDiameter = 0;
   ModeColumns(modeColumn, counterSunkDiameter);
-  int mode = 0;
-  bool read = false;
+  _StoredMode = {};
   if (modeColumn != 0)
-    mode = ORKPrtHoleModeCombo::Load(*this, values, _ComboMode, modeColumn, read);
-  _StoredMode = mode;
-  _StoredModeRead = read;
-  // Without a countersunk diameter (mode 0, also a mode that cannot be read) the row's number
-  // means nothing: it shows as 0.
-  if (mode == NoCounterSunkDiameter && WasLoaded(_CDSDiamSpinner))
+    _StoredMode = ORKPrtHoleModeCombo::Load(*this, values, _ComboMode, modeColumn);
+  // Without a countersunk diameter (mode 0, also a cell without a value or an entry that is no
+  // parameter) the row's number means nothing: it shows as 0.
+  if (_StoredMode.Mode == NoCounterSunkDiameter && WasLoaded(_CDSDiamSpinner))
     _CDSDiamSpinner->SetValue(0.0, 1);
 }
 
-HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::QueueOwn(ORKPrtHoleRowWriter& writer,
-                                                           ORKListValORKBaseUnknown_var*,
-                                                           const ORKPrtHoleColumns&) {
-  if (!IsModeLayout()) return S_OK;
-  int modeColumn = 0, counterSunkDiameter = 0;
-  ModeColumns(modeColumn, counterSunkDiameter);
-  int mode = 0;
-  const bool modeKnown = ORKPrtHoleModeCombo::CommitMode(*this, _ComboMode, _StoredMode,
-                                                         _StoredModeRead, kModeCount, mode);
+HRESULT ORKPrtCounterDrilledHoleValuePanelFormat::QueueOwnValue(
+    ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var*,
+    const ORKPrtHoleOwnValue<ORKPrtCounterDrilledHoleValuePanelFormat>& value, int column) {
+  const ORKPrtHoleModeCombo::Commit mode =
+      ORKPrtHoleModeCombo::ForCommit(*this, _ComboMode, _StoredMode, kModeCount);
   // A countersunk diameter the user typed under an unknown mode cannot be written: the commit
   // fails rather than drop it and report success.
-  if (ORKPrtHoleModeCombo::TypedUnderUnknownMode(*this, modeKnown, {_CDSDiamSpinner}))
+  if (ORKPrtHoleModeCombo::TypedUnderUnknownMode(*this, mode.Known, {_CDSDiamSpinner}))
     return E_FAIL;
-  if (!modeKnown) return S_OK;
-  // The writer checks that the entry holds a parameter: a mode that cannot be stored fails the
-  // commit instead of being dropped.
-  if (_ComboMode) writer.AddInteger(modeColumn, mode);
-  // Written as shown, whatever the mode.
-  QueueSpinner(writer, _CDSDiamSpinner, counterSunkDiameter, ORKPrtLengthKind);
+  if (!mode.Known) return S_OK;
+  if (value.Combo)
+    ORKPrtHoleModeCombo::QueueMode(writer, _ComboMode, column, mode);
+  else  // the countersunk diameter, written as shown whatever the mode
+    QueueSpinner(writer, this->*value.Spinner, column, value.Kind);
   return S_OK;
 }

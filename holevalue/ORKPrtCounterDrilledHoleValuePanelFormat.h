@@ -6,6 +6,7 @@
 #include <span>
 
 #include "ORKDlgCombo.h"
+#include "ORKPrtHoleModeCombo.h"
 #include "ORKPrtHoleValuePanelFormat.h"
 #include "ORKTorvexComponent.h"
 
@@ -56,14 +57,16 @@ class ORKPrtCounterDrilledHoleValuePanelFormat : public ORKPrtHoleValuePanelForm
   std::span<const ORKPrtHoleOwnValue<ORKPrtCounterDrilledHoleValuePanelFormat>> OwnValues() const;
 
   // The steps of the frame core's skeleton that are this kind's own: the declared columns, the
-  // picture and sensitivity by the stored mode, the mode's load, callback and write.
+  // picture and sensitivity by the stored mode, the mode's load, callback and writes (the mode
+  // and the countersunk diameter, which is written only under a known mode).
   void PrepareOwnValues();
   void ShowStoredState(int pictureKind, const ORKPrtHoleColumns& columns);
   bool RowIsKnown() const { return _LayoutKnown; }
   void LoadOwn(const ORKListValORKBaseUnknown_var* values, const ORKPrtHoleColumns& columns);
   void SubscribeOwn() { Subscribe(_ComboMode); }
-  HRESULT QueueOwn(ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var* values,
-                   const ORKPrtHoleColumns& columns);
+  HRESULT QueueOwnValue(ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var* values,
+                        const ORKPrtHoleOwnValue<ORKPrtCounterDrilledHoleValuePanelFormat>& value,
+                        int column);
   // The mode and countersunk diameter columns of ComputeColumns (0 in the plain layout).
   void ModeColumns(int& mode, int& counterSunkDiameter) const;
 
@@ -80,7 +83,6 @@ class ORKPrtCounterDrilledHoleValuePanelFormat : public ORKPrtHoleValuePanelForm
   ORKDlgSpinner* _CDSDiamSpinner = nullptr;
   bool _HasMode = false;
   bool _HasCounterSunkDiameter = false;
-  bool _LayoutKnown = false;     // Build read which of the optional columns the layout declares
-  int _StoredMode = 0;           // the mode LoadValues read
-  bool _StoredModeRead = false;  // it could be read
+  bool _LayoutKnown = false;  // Build read which of the optional columns the layout declares
+  ORKPrtHoleModeCombo::Stored _StoredMode;  // what LoadValues read of the mode
 };

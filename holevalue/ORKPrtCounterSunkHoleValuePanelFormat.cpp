@@ -84,37 +84,47 @@ HRESULT ORKPrtCounterSunkHoleValuePanelFormat::LoadValues() { return LoadPanel(*
 
 HRESULT ORKPrtCounterSunkHoleValuePanelFormat::CommitModification() { return CommitPanel(*this); }
 
+int ORKPrtCounterSunkHoleValuePanelFormat::ModeWithout(
+    ORKDlgSpinner* ORKPrtCounterSunkHoleValuePanelFormat::*spinner) {
+  if (spinner == &ORKPrtCounterSunkHoleValuePanelFormat::_CSDepthSpinner) return AngleAndDiameter;
+  if (spinner == &ORKPrtCounterSunkHoleValuePanelFormat::_CSAngleSpinner) return DepthAndDiameter;
+  if (spinner == &ORKPrtCounterSunkHoleValuePanelFormat::_CSDiamSpinner) return DepthAndAngle;
+  return ORKPrtHoleModeCombo::NoMode;
+}
+
 void ORKPrtCounterSunkHoleValuePanelFormat::ShowStoredState(int pictureKind,
                                                             const ORKPrtHoleColumns& columns) {
   // The picture and the sensitivity follow the stored mode even when the row cannot be loaded.
   // A mode that cannot be read draws and enables as mode 0 until the load has read it.
-  bool read = false;
-  _Mode = ORKPrtHoleModeCombo::ReadStored(*this, columns.Own(kMode), read);
-  _ModeLoaded = false;
-  UpdatePicture(pictureKind, 0, _Mode);
+  const ORKPrtHoleModeCombo::Stored stored =
+      ORKPrtHoleModeCombo::ReadStored(*this, columns.Own(kMode));
+  _Mode = stored.Mode;
+  _StoredMode = {};
+  UpdatePicture(pictureKind, 0, stored.Picture);
   UpdateModeSensitivity(_Mode);
 }
 
 void ORKPrtCounterSunkHoleValuePanelFormat::LoadOwn(const ORKListValORKBaseUnknown_var* values,
                                                     const ORKPrtHoleColumns& c) {
-  bool read = false;
-  const int mode = ORKPrtHoleModeCombo::Load(*this, values, _ComboMode, c.Own(kMode), read);
-  // A first read that failed where this one succeeded: the screen follows the mode now shown,
-  // so that no value the mode zeroes is open to edits.
-  if (read && mode != _Mode) {
-    UpdateModeSensitivity(mode);
-    UpdatePicture(CounterSunkHole, 0, mode);
+  const ORKPrtHoleModeCombo::Stored stored =
+      ORKPrtHoleModeCombo::Load(*this, values, _ComboMode, c.Own(kMode));
+  // A first read that gave another mode than this one (it failed where this one succeeded, or the
+  // other way round): the screen follows the mode now shown, so that no value the mode zeroes is
+  // open to edits.
+  if (stored.Holds != ORKPrtHoleModeCombo::Stored::Cell::NoParameter && stored.Mode != _Mode) {
+    UpdateModeSensitivity(stored.Mode);
+    UpdatePicture(CounterSunkHole, 0, stored.Picture);
   }
-  _Mode = mode;
-  _ModeLoaded = read;
-  // The value the mode does not give shows as 0 (a mode that cannot be read shows as mode 0).
+  _Mode = stored.Mode;
+  _StoredMode = stored;
+  // The value the mode does not give shows as 0 (an entry that is no parameter as mode 0).
   const int n = values->Size();
-  const auto zero = [n](ORKDlgSpinner* spinner, int column, bool zeroed) {
-    if (zeroed && spinner && column >= 1 && column <= n) spinner->SetValue(0.0, 1);
-  };
-  zero(_CSDepthSpinner, c.Own(kCSDepth), mode == AngleAndDiameter);
-  zero(_CSAngleSpinner, c.Own(kCSAngle), mode == DepthAndDiameter);
-  zero(_CSDiamSpinner, c.Own(kCSDiam), mode == DepthAndAngle);
+  for (const auto& v : OwnValues()) {
+    ORKDlgSpinner* const spinner = v.Spinner ? this->*v.Spinner : nullptr;
+    const int column = c.Own(v.Own);
+    if (spinner && column >= 1 && column <= n && ModeWithout(v.Spinner) == stored.Mode)
+      spinner->SetValue(0.0, 1);
+  }
 }
 
 void ORKPrtCounterSunkHoleValuePanelFormat::SubscribeOwn() {
@@ -136,29 +146,24 @@ void ORKPrtCounterSunkHoleValuePanelFormat::QueueCountersink(ORKPrtHoleRowWriter
     writer.AddNumber(column, kind, spinner->GetValue());
 }
 
-HRESULT ORKPrtCounterSunkHoleValuePanelFormat::QueueOwn(ORKPrtHoleRowWriter& writer,
-                                                        ORKListValORKBaseUnknown_var* values,
-                                                        const ORKPrtHoleColumns& c) {
+HRESULT ORKPrtCounterSunkHoleValuePanelFormat::QueueOwnValue(
+    ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var* values,
+    const ORKPrtHoleOwnValue<ORKPrtCounterSunkHoleValuePanelFormat>& value, int column) {
   if (!values || values->Size() == 0) return E_FAIL;
   // Without a known mode the countersink is left as it is stored: which value is 0 is unknown.
-  int mode = 0;
-  const bool modeKnown =
-      ORKPrtHoleModeCombo::CommitMode(*this, _ComboMode, _Mode, _ModeLoaded, kModeCount, mode);
+  const ORKPrtHoleModeCombo::Commit mode =
+      ORKPrtHoleModeCombo::ForCommit(*this, _ComboMode, _StoredMode, kModeCount);
   // A countersink value the user typed under an unknown mode cannot be written: the commit fails
   // rather than drop it and report success.
   if (ORKPrtHoleModeCombo::TypedUnderUnknownMode(
-          *this, modeKnown, {_CSDepthSpinner, _CSAngleSpinner, _CSDiamSpinner}))
+          *this, mode.Known, {_CSDepthSpinner, _CSAngleSpinner, _CSDiamSpinner}))
     return E_FAIL;
-  if (!modeKnown) return S_OK;
-  // The writer checks that the entry holds a parameter: a mode that cannot be stored fails the
-  // commit instead of being dropped.
-  if (_ComboMode) writer.AddInteger(c.Own(kMode), mode);
-  QueueCountersink(writer, _CSDepthSpinner, c.Own(kCSDepth), ORKPrtLengthKind,
-                   mode == DepthAndAngle || mode == DepthAndDiameter);
-  QueueCountersink(writer, _CSAngleSpinner, c.Own(kCSAngle), ORKPrtAngleKind,
-                   mode == DepthAndAngle || mode == AngleAndDiameter);
-  QueueCountersink(writer, _CSDiamSpinner, c.Own(kCSDiam), ORKPrtLengthKind,
-                   mode == DepthAndDiameter || mode == AngleAndDiameter);
+  if (!mode.Known) return S_OK;
+  if (value.Combo)
+    ORKPrtHoleModeCombo::QueueMode(writer, _ComboMode, column, mode);
+  else
+    QueueCountersink(writer, this->*value.Spinner, column, value.Kind,
+                     ModeWithout(value.Spinner) != mode.Mode);
   return S_OK;
 }
 

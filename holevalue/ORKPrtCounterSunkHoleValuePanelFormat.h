@@ -5,6 +5,7 @@
 #include <span>
 
 #include "ORKDlgCombo.h"
+#include "ORKPrtHoleModeCombo.h"
 #include "ORKPrtHoleValuePanelFormat.h"
 #include "ORKTorvexComponent.h"
 
@@ -50,9 +51,12 @@ class ORKPrtCounterSunkHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat 
   void ShowStoredState(int pictureKind, const ORKPrtHoleColumns& columns);
   void LoadOwn(const ORKListValORKBaseUnknown_var* values, const ORKPrtHoleColumns& columns);
   void SubscribeOwn();
-  HRESULT QueueOwn(ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var* values,
-                   const ORKPrtHoleColumns& columns);
+  HRESULT QueueOwnValue(ORKPrtHoleRowWriter& writer, ORKListValORKBaseUnknown_var* values,
+                        const ORKPrtHoleOwnValue<ORKPrtCounterSunkHoleValuePanelFormat>& value,
+                        int column);
 
+  // The mode that leaves a countersink value out (shown and written as 0).
+  static int ModeWithout(ORKDlgSpinner* ORKPrtCounterSunkHoleValuePanelFormat::*spinner);
   // A countersink value: as shown when the mode gives it (and it was loaded or typed), else 0
   // (also without a spinner).
   void QueueCountersink(ORKPrtHoleRowWriter& writer, ORKDlgSpinner* spinner, int column, int kind,
@@ -67,6 +71,6 @@ class ORKPrtCounterSunkHoleValuePanelFormat : public ORKPrtHoleValuePanelFormat 
   ORKDlgSpinner* _CSAngleSpinner = nullptr;
   ORKDlgLabel* _ComboLabel = nullptr;
   ORKDlgCombo* _ComboMode = nullptr;
-  int _Mode = 0;             // the mode the screen follows: read from the row, or picked
-  bool _ModeLoaded = false;  // _Mode was read from the row by LoadValues
+  int _Mode = 0;  // the mode the screen follows: read from the row, or picked
+  ORKPrtHoleModeCombo::Stored _StoredMode;  // what LoadValues read of the mode
 };

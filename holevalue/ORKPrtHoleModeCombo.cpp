@@ -18,36 +18,65 @@ void ORKPrtHoleModeCombo::FillLines(const ORKDialog& panel, ORKDlgCombo* combo, 
   combo->SetLine(texts.data(), count, -1, ORKDlgLineFlags);
 }
 
-int ORKPrtHoleModeCombo::ReadStored(const ORKPrtHoleValuePanelFormat& panel, int column,
-                                    bool& read) {
-  read = false;
-  if (!panel._StandardUIObject) return 0;
-  return ORKPrtHoleValuePanelFormat::ReadStoredInteger(
-      ORKPrtHoleValuePanelFormat::ParameterAt(panel._StandardUIObject->GetValues(), column), read);
+ORKPrtHoleModeCombo::Stored ORKPrtHoleModeCombo::Read(const ORKILvxParm_var& parameter) {
+  Stored s;
+  if (!parameter) return s;
+  const ORKILvxValue_var value = parameter->Value();
+  if (!value) {
+    s.Holds = Stored::Cell::NoValue;
+    return s;
+  }
+  s.Holds = Stored::Cell::Value;
+  s.Picture = value->AsInteger();
+  // AsInteger truncates a fraction and gives 0 for a text: neither is a mode the row stores.
+  const bool whole = value->IsText() == 0 && value->AsReal() == static_cast<double>(s.Picture);
+  s.Mode = whole ? s.Picture : NoMode;
+  return s;
 }
 
-int ORKPrtHoleModeCombo::Load(ORKPrtHoleValuePanelFormat& panel,
-                              const ORKListValORKBaseUnknown_var* values, ORKDlgCombo* combo,
-                              int column, bool& read) {
-  const int mode = ORKPrtHoleValuePanelFormat::ReadStoredInteger(
-      ORKPrtHoleValuePanelFormat::ParameterAt(values, column), read);
-  const bool shown = read && IsLine(combo, mode);
-  if (shown) combo->SetSelect(mode, 0);
+ORKPrtHoleModeCombo::Stored ORKPrtHoleModeCombo::ReadStored(const ORKPrtHoleValuePanelFormat& panel,
+                                                            int column) {
+  if (!panel._StandardUIObject) return {};
+  return Read(
+      ORKPrtHoleValuePanelFormat::ParameterAt(panel._StandardUIObject->GetValues(), column));
+}
+
+ORKPrtHoleModeCombo::Stored ORKPrtHoleModeCombo::Load(ORKPrtHoleValuePanelFormat& panel,
+                                                      const ORKListValORKBaseUnknown_var* values,
+                                                      ORKDlgCombo* combo, int column) {
+  const Stored s = Read(ORKPrtHoleValuePanelFormat::ParameterAt(values, column));
+  const bool shown = s.Holds != Stored::Cell::NoParameter && IsLine(combo, s.Mode);
+  if (shown) combo->SetSelect(s.Mode, 0);
   panel.NoteLoaded(combo, shown);
-  return mode;
+  return s;
 }
 
-bool ORKPrtHoleModeCombo::CommitMode(const ORKPrtHoleValuePanelFormat& panel,
-                                     const ORKDlgCombo* combo, int loadedMode, bool loaded,
-                                     int modeCount, int& mode) {
+ORKPrtHoleModeCombo::Commit ORKPrtHoleModeCombo::ForCommit(const ORKPrtHoleValuePanelFormat& panel,
+                                                           const ORKDlgCombo* combo,
+                                                           const Stored& loaded, int modeCount) {
   const auto isMode = [modeCount](int m) { return m >= 0 && m < modeCount; };
+  Commit c;
   if (combo) {
     // A line the load could not read and the user did not pick is no knowledge of the row.
-    mode = combo->GetSelect();
-    return IsLine(combo, mode) && isMode(mode) && panel.CanWriteBack(combo);
+    c.Mode = combo->GetSelect();
+    c.Known = IsLine(combo, c.Mode) && isMode(c.Mode) && panel.CanWriteBack(combo);
+    c.IntoEmpty = c.Known && loaded.Holds == Stored::Cell::NoValue && !panel.WasTouched(combo);
+    return c;
   }
-  mode = loadedMode;
-  return loaded && isMode(mode);
+  c.Mode = loaded.Mode;
+  c.Known = loaded.Holds == Stored::Cell::Value && isMode(c.Mode);
+  return c;
+}
+
+void ORKPrtHoleModeCombo::QueueMode(ORKPrtHoleRowWriter& writer, const ORKDlgCombo* combo,
+                                    int column, const Commit& mode) {
+  if (!combo || !mode.Known) return;
+  // The writer checks that the entry holds a parameter: a mode that cannot be stored fails the
+  // commit instead of being dropped.
+  if (mode.IntoEmpty)
+    writer.AddIntegerIntoEmpty(column, mode.Mode);
+  else
+    writer.AddInteger(column, mode.Mode);
 }
 
 bool ORKPrtHoleModeCombo::TypedUnderUnknownMode(

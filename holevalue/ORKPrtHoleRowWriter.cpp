@@ -40,6 +40,13 @@ void ORKPrtHoleRowWriter::AddInteger(int column, int value) {
   if (InRow(column)) Queue(WriteKind::Integer, column).Integer = value;
 }
 
+void ORKPrtHoleRowWriter::AddIntegerIntoEmpty(int column, int value) {
+  if (!InRow(column)) return;
+  Write& w = Queue(WriteKind::Integer, column);
+  w.Integer = value;
+  w.IntoEmpty = true;
+}
+
 ORKPrtHoleRowWriter::Rounding::Rounding(double resolution)
     : Resolution(resolution), Valid(std::isfinite(resolution) && resolution > 0.0) {
   if (!Valid) return;
@@ -126,6 +133,7 @@ HRESULT ORKPrtHoleRowWriter::Prepare(std::vector<Ready>& ready) {
         return E_FAIL;
     }
     const ORKILvxValue_var old = parameter->Value();
+    if (w.IntoEmpty && old) return E_FAIL;
     const bool oldIsText = old && old->IsText() != 0;
     Ready& r = ready.emplace_back();
     r.Parameter = parameter;

@@ -32,6 +32,9 @@ class ORKPrtHoleRowWriter {
   void AddNumber(int column, int kind, double modelValue);
   void AddText(int column, const ORKUnicodeString& text);
   void AddInteger(int column, int value);
+  // An integer for a cell that held no value when it was read: the commit fails, writing nothing,
+  // when the cell holds one by now (that read failed, and what was shown is not the row's).
+  void AddIntegerIntoEmpty(int column, int value);
   int QueuedCount() const { return static_cast<int>(_Writes.size()); }
 
   // S_OK when every queued value was written (also when none was queued); E_FAIL when a check
@@ -63,6 +66,7 @@ class ORKPrtHoleRowWriter {
     int NumberKind = 0;  // ORKPrtLengthKind or ORKPrtAngleKind, for a number
     double Number = 0.0;
     int Integer = 0;
+    bool IntoEmpty = false;  // only into a cell without a value
     ORKUnicodeString Text;
   };
   struct Ready {

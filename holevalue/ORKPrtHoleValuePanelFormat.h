@@ -19,8 +19,10 @@
 //   - What is the kind's own goes into the steps the skeleton calls, each with a default here:
 //     PrepareOwnValues (before the table's controls are made), ShowStoredState (the picture, and
 //     what else follows the stored row before the load), RowIsKnown, OwnColumnCount (own columns
-//     no table entry places), LoadOwn (after the table's numbers were loaded), SubscribeOwn and
-//     QueueOwn (after the table's values were queued; a failure there writes nothing).
+//     no table entry places), LoadOwn (after the table's numbers were loaded), SubscribeOwn,
+//     QueueOwnValue (a value the table says the panel writes, at its place in the write order)
+//     and QueueOwn (own columns outside the table, after the table's values; a failure in either
+//     writes nothing).
 //   - Columns: HoleColumns(n) numbers the row by the shared rule for n own columns; Own(i) is the
 //     column of the i-th of them. A value whose load failed and that the user did not touch is
 //     never queued, so it is never written back as the 0 it shows.
@@ -153,6 +155,12 @@ class ORKPrtHoleValuePanelFormat : public ORKDlgFrame {
   void SubscribeOwn() {}
   HRESULT QueueOwn(ORKPrtHoleRowWriter&, ORKListValORKBaseUnknown_var*, const ORKPrtHoleColumns&) {
     return S_OK;
+  }
+  // A value the table says the panel writes, queued at its place; a panel that declares such a
+  // value and no rule for it writes nothing.
+  template <class Value>
+  HRESULT QueueOwnValue(ORKPrtHoleRowWriter&, ORKListValORKBaseUnknown_var*, const Value&, int) {
+    return E_FAIL;
   }
 
   // Numbering of this layout's row for a kind with ownCount columns of its own.
@@ -349,9 +357,16 @@ HRESULT ORKPrtHoleValuePanelFormat::CommitPanel(Panel& panel) {
     ORKPrtHoleRowWriter writer = MakeRowWriter(values);
     QueueCommonValues(writer, c.BottomAngle, c.ThreadDiameter, c.Pitch, c.ThreadDepth, c.Depth,
                       c.ThreadDescription);
-    for (const auto& v : own)
-      if (v.Spinner && v.Writer == ORKPrtHoleOwnValue<Panel>::Commit::AsShown)
-        QueueSpinner(writer, panel.*v.Spinner, c.Own(v.Own), v.Kind);
+    // The own values in the order of their columns, each at its place whoever writes it.
+    for (int i = 1; i <= c.OwnCount(); ++i)
+      for (const auto& v : own) {
+        if (v.Own != i) continue;
+        if (v.Writer == ORKPrtHoleOwnValue<Panel>::Commit::ByPanel) {
+          if (FAILED(panel.QueueOwnValue(writer, values, v, c.Own(i)))) return E_FAIL;
+        } else if (v.Spinner) {
+          QueueSpinner(writer, panel.*v.Spinner, c.Own(i), v.Kind);
+        }
+      }
     if (FAILED(panel.QueueOwn(writer, values, c))) return E_FAIL;
     return writer.Commit();
   });

@@ -3,14 +3,14 @@
 #include <cstdlib>
 
 #include "ORKDictionary.h"
-#include "ORKFaultInjection.h"
+#include "ORKFaultSite.h"
 #include "ORKMetaClass.h"
 #include "ORKTie.h"
 
 const IID IID_ORKBaseUnknown = {0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
 void* ORKBaseUnknown::operator new(std::size_t size) noexcept {
-  if (ORKFaultInjection::ShouldFailAllocation("operator new")) return nullptr;
+  if (ORKFaultSite::ShouldFailAllocation("operator new")) return nullptr;
   return std::malloc(size);
 }
 
@@ -19,7 +19,7 @@ void ORKBaseUnknown::operator delete(void* p) noexcept { std::free(p); }
 HRESULT ORKBaseUnknown::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (ORKFaultInjection::ShouldFail("QueryInterface")) return E_NOINTERFACE;
+  if (ORKFaultSite::ShouldFail("QueryInterface")) return E_NOINTERFACE;
   if (iid == IID_ORKBaseUnknown) {
     AddRef();
     *out = this;

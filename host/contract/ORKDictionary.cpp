@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "ORKFaultInjection.h"
+#include "ORKFaultSite.h"
 #include "ORKMetaClass.h"
 
 namespace {
@@ -28,7 +28,7 @@ void ORKDictionary::Add(ORKMetaClass* cls, ORKMetaClass* itf, ORKCreationFunctio
 }
 
 ORKMetaClass* ORKDictionary::FindFactoryClass(const char* lateType, const IID& itf) {
-  if (!lateType || ORKFaultInjection::ShouldFail("dictionary look-up")) return nullptr;
+  if (!lateType || ORKFaultSite::ShouldFail("dictionary look-up")) return nullptr;
   for (const ORKDictionaryEntry& e : Lines()) {
     if (e.ClassMeta->GetKind() != ORKTypeOfClass_Factory) continue;
     if (!e.InterfaceMeta->GetIID() || *e.InterfaceMeta->GetIID() != itf) continue;
@@ -63,7 +63,7 @@ std::size_t gNextRemembered = 0;
 }  // namespace
 
 ORKCreationFunction ORKDictionary::FindCreationFunction(const ORKMetaClass* cls, const IID& itf) {
-  if (!cls || ORKFaultInjection::ShouldFail("dictionary look-up")) return nullptr;
+  if (!cls || ORKFaultSite::ShouldFail("dictionary look-up")) return nullptr;
   if (gRememberedLines != Lines().size()) {
     for (Remembered& r : gRemembered) r = Remembered{};
     gRememberedLines = Lines().size();

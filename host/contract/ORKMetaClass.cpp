@@ -5,7 +5,7 @@
 #include <map>
 #include <new>
 
-#include "ORKFaultInjection.h"
+#include "ORKFaultSite.h"
 
 namespace {
 // Meta-classes by name; they live as long as the process.
@@ -35,7 +35,7 @@ ORKMetaClass::ORKMetaClass(const IID* iid, const char* name, ORKMetaClass* base,
       _Implementation(implementation) {}
 
 void* ORKMetaClass::operator new(std::size_t size) noexcept {
-  if (ORKFaultInjection::ShouldFailAllocation("meta-class operator new")) return nullptr;
+  if (ORKFaultSite::ShouldFailAllocation("meta-class operator new")) return nullptr;
   return std::malloc(size);
 }
 
@@ -56,7 +56,7 @@ ORKMetaClass* ORKMetaClass::Find(const char* name) {
 
 ORKMetaClass* ORKMetaClass::HostInterface(const IID* iid, const char* name, ORKMetaClass* base) {
   if (ORKMetaClass* m = Find(name)) return m;
-  ORKFaultInjection::Suspend quiet;
+  ORKFaultSite::Suspend quiet;
   auto* m = new ORKMetaClass(iid, name, base, nullptr, ORKTypeOfClass_Interface);
   if (!m) std::abort();  // the host cannot start without its own interfaces
   m->_Module = "ORKHost";
@@ -66,7 +66,7 @@ ORKMetaClass* ORKMetaClass::HostInterface(const IID* iid, const char* name, ORKM
 
 ORKMetaClass* ORKMetaClass::HostClass(const char* name, ORKMetaClass* base) {
   if (ORKMetaClass* m = Find(name)) return m;
-  ORKFaultInjection::Suspend quiet;
+  ORKFaultSite::Suspend quiet;
   auto* m = new ORKMetaClass(name, ORKTypeOfClass_Implementation, base, "ORKNull", "ORKHost", 0);
   if (!m) std::abort();
   Registry()[name] = m;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "ORKResourcePath.h"
+#include "ORKResourceFolders.h"
 
 namespace {
 using Texts = std::map<std::string, ORKUnicodeString>;
@@ -120,7 +120,7 @@ const std::optional<Texts>& Load(const std::string& catalog) {
   if (it != cache.end()) {
     // Noted on every look-up, so whoever asks after a ForgetMissing learns of it too.
     if (!it->second && IsCatalogName(catalog))
-      ORKResourcePath::NoteMissing("catalogs/" + catalog + ".msg");
+      ORKResourceFolders::Host().NoteMissing("catalogs/" + catalog + ".msg");
     return it->second;
   }
   std::optional<Texts> found;
@@ -133,7 +133,7 @@ const std::optional<Texts>& Load(const std::string& catalog) {
       found = Parse(in, file);
       break;  // the first folder that has the catalog wins
     }
-    if (!found) ORKResourcePath::NoteMissing("catalogs/" + catalog + ".msg");
+    if (!found) ORKResourceFolders::Host().NoteMissing("catalogs/" + catalog + ".msg");
   }
   return cache.emplace(catalog, std::move(found)).first->second;
 }
@@ -201,13 +201,13 @@ void ORKMsgCatalog::SetResourcePath(const std::vector<std::string>& folders) {
 
 std::vector<std::string> ORKMsgCatalog::ResourcePath() {
   const CatalogState& s = C();
-  return s.PathSet ? s.Path : ORKResourcePath::Folders();
+  return s.PathSet ? s.Path : ORKResourceFolders::Host().Folders();
 }
 
 void ORKMsgCatalog::Reload() {
   C().Cache.clear();
   C().Problems.clear();
-  ORKResourcePath::ForgetMissing();
+  ORKResourceFolders::Host().ForgetMissing();
 }
 
 const std::vector<std::string>& ORKMsgCatalog::Problems() { return C().Problems; }

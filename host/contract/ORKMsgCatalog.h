@@ -1,7 +1,7 @@
 #pragma once
 // Message catalogs: text files resources/catalogs/<Catalog>.msg (format in host/README.md),
 // found along the resource path (ORK_RESOURCE_PATH, else share/torvex beside the host library;
-// see ORKResourcePath).
+// see ORKResourceFolders).
 #include <string>
 #include <vector>
 

@@ -1,10 +1,10 @@
 #include "ORKParmDictionary.h"
 
-#include "ORKFaultInjection.h"
-#include "ORKLvxMagnitude.h"
+#include "ORKFaultSite.h"
+#include "ORKMagnitudeSource.h"
 
 ORKILvxMagnitude_var ORKParmDictionary::FindMagnitude(const char* name) {
-  if (ORKFaultInjection::ShouldFail("FindMagnitude")) return nullptr;
+  if (ORKFaultSite::ShouldFail("FindMagnitude")) return nullptr;
   // The unit table's magnitudes only; an unknown name allocates nothing.
-  return ORKILvxMagnitude_var::Adopt(ORKLvxMagnitude::Create(name));
+  return ORKILvxMagnitude_var::Adopt(ORKMagnitudeSource::Host().Create(name));
 }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ORKFaultInjection.h"
+#include "ORKFaultSite.h"
 #include "ORKReuse.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::size_t ClassOf(std::size_t size) { return (size + kStep - 1) / kStep - 1; }
 }  // namespace
 
 void* ORKRecycledSizes::Take(std::size_t size) noexcept {
-  if (ORKFaultInjection::ShouldFailAllocation("operator new")) return nullptr;
+  if (ORKFaultSite::ShouldFailAllocation("operator new")) return nullptr;
   if (!Recycled(size)) return std::malloc(size);
   Waiting& w = gWaiting[ClassOf(size)];
   if (Free* block = w.Head) {

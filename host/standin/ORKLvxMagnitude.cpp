@@ -7,6 +7,7 @@
 #include "ORKFaultInjection.h"
 #include "ORKLiveCounter.h"
 #include "ORKLvxUnit.h"
+#include "ORKMagnitudeSource.h"
 #include "ORKRecycledBlocks.h"
 #include "ORKReuse.h"
 #include "ORKUnitTable.h"
@@ -62,6 +63,19 @@ ORKLvxMagnitude* ORKLvxMagnitude::Create(const char* name) {
 }
 
 ORKLvxMagnitude::ORKLvxMagnitude(Known& known) : _Known(known) {}
+
+namespace {
+// What the contract's parameter dictionary makes its magnitudes with.
+class LvxMagnitudes final : public ORKMagnitudeSource {
+ public:
+  ORKILvxMagnitude* Create(const char* name) override { return ORKLvxMagnitude::Create(name); }
+};
+}  // namespace
+
+ORKMagnitudeSource& ORKMagnitudeSource::Host() {
+  static LvxMagnitudes magnitudes;
+  return magnitudes;
+}
 
 ULONG ORKLvxMagnitude::Release() {
   if (!ORK_REUSE || _Linked || RefCount() != 1 || _Known.Waiting)

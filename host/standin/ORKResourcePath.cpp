@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "ORKMsgCatalog.h"
+#include "ORKResourceFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +46,22 @@ std::string Joined(const std::vector<std::string>& parts, const char* between,
   }
   return out;
 }
+
+// What the contract's catalogs see of the resource path.
+class PathFolders final : public ORKResourceFolders {
+ public:
+  std::vector<std::string> Folders() const override { return ORKResourcePath::Folders(); }
+  void NoteMissing(const std::string& relativeFile) override {
+    ORKResourcePath::NoteMissing(relativeFile);
+  }
+  void ForgetMissing() override { ORKResourcePath::ForgetMissing(); }
+};
 }  // namespace
+
+ORKResourceFolders& ORKResourceFolders::Host() {
+  static PathFolders folders;
+  return folders;
+}
 
 std::string ORKResourcePath::DefaultFolder() {
   // The library does not move while it is loaded.

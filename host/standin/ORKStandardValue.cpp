@@ -276,16 +276,15 @@ HRESULT ORKStandardValue::WriteCell(int section, int column, int row,
     c.Integer = std::get<int>(v);
   } else {
     const std::string_view utf8 = std::get<ORKUnicodeString>(v).UTF8();
-    if (TextOf(s, c) == utf8) {
-      ++_WriteCount;  // written back as it was: nothing to store
-      return S_OK;
+    // A text written back as it was has nothing to store, but it is still a write: it is counted
+    // and told to the tap like any other.
+    if (TextOf(s, c) != utf8) {
+      ++_Revision;
+      const bool named = column == 1 && s.NameIndex;
+      const std::string was = named ? std::string(TextOf(s, c)) : std::string();
+      StoreText(s, c, utf8);
+      if (named) RenameInIndex(s, row, was, std::string(utf8));
     }
-    ++_Revision;
-    const bool named = column == 1 && s.NameIndex;
-    const std::string was = named ? std::string(TextOf(s, c)) : std::string();
-    StoreText(s, c, utf8);
-    // A commit writes the name back unchanged: the index stays as it is.
-    if (named && was != utf8) RenameInIndex(s, row, was, std::string(utf8));
   }
   ++_WriteCount;
   if (_WriteTap) _WriteTap(section, column, row, value);

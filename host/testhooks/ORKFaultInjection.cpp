@@ -18,7 +18,7 @@ State& S() {
 }
 }  // namespace
 
-bool ORKFaultInjection::sCounting = false;
+bool ORKFaultSite::sCounting = false;
 
 void ORKFaultInjection::Arm(long failAt, Mode mode) {
   State& s = S();
@@ -43,22 +43,22 @@ bool ORKFaultInjection::Armed() { return S().counting; }
 bool ORKFaultInjection::Fired() { return S().fired; }
 const std::string& ORKFaultInjection::FiredSite() { return S().firedSite; }
 
-bool ORKFaultInjection::Counted(const char* site) {
+bool ORKFaultSite::Counted(const char* site) {
   State& s = S();
   if (!s.counting || s.suspended > 0) return false;
   ++s.count;
   if (s.failAt <= 0 || s.count != s.failAt) return false;
   s.fired = true;
   s.firedSite = site ? site : "";
-  if (s.mode == Mode::Throw)
+  if (s.mode == ORKFaultInjection::Mode::Throw)
     throw std::runtime_error(std::string("injected host fault in ") + s.firedSite);
   return true;
 }
 
-bool ORKFaultInjection::CountedAllocation(const char* site) noexcept {
+bool ORKFaultSite::CountedAllocation(const char* site) noexcept {
   State& s = S();
-  const Mode mode = s.mode;
-  s.mode = Mode::Fail;
+  const ORKFaultInjection::Mode mode = s.mode;
+  s.mode = ORKFaultInjection::Mode::Fail;
   bool fail = true;
   try {
     fail = ShouldFail(site);
@@ -69,5 +69,5 @@ bool ORKFaultInjection::CountedAllocation(const char* site) noexcept {
   return fail;
 }
 
-ORKFaultInjection::Suspend::Suspend() { ++S().suspended; }
-ORKFaultInjection::Suspend::~Suspend() { --S().suspended; }
+ORKFaultSite::Suspend::Suspend() { ++S().suspended; }
+ORKFaultSite::Suspend::~Suspend() { --S().suspended; }

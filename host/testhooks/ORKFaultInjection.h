@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-class ORKFaultInjection {
+#include "ORKFaultSite.h"
+
+// The sites (ShouldFail, ShouldFailAllocation, Suspend) are ORKFaultSite's, in the contract.
+class ORKFaultInjection : public ORKFaultSite {
  public:
   enum class Mode { Fail, Throw };
 
@@ -18,28 +21,4 @@ class ORKFaultInjection {
   static bool Armed();
   static bool Fired();  // the armed failure happened
   static const std::string& FiredSite();
-
-  // Called by every fallible host operation; true means "fail now". In Throw mode it throws
-  // std::runtime_error instead of returning true.
-  // Unarmed, a call costs one test of a flag: the host's hot paths (a walk of a section's names)
-  // pass through here several times a row. Called from the host library only.
-  static bool ShouldFail(const char* site) { return sCounting && Counted(site); }
-  // For the allocators, which cannot throw: the armed failure gives null in either mode.
-  static bool ShouldFailAllocation(const char* site) noexcept {
-    return sCounting && CountedAllocation(site);
-  }
-
-  // Suspends counting in a scope (the host's own bookkeeping that must not fail).
-  class Suspend {
-   public:
-    Suspend();
-    ~Suspend();
-    Suspend(const Suspend&) = delete;
-    Suspend& operator=(const Suspend&) = delete;
-  };
-
- private:
-  static bool Counted(const char* site);
-  static bool CountedAllocation(const char* site) noexcept;
-  static bool sCounting;  // armed since the last Arm and not disarmed
 };

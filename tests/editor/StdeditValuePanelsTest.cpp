@@ -2,7 +2,6 @@
 // and the saved file reloaded and checked.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -52,6 +51,9 @@ struct PanelCase {
   const char* Shown;                                   // a line of show that must appear
   const char* Script;                                  // the edits
   std::vector<std::pair<const char*, double>> Stored;  // column -> value after the commit
+  // Every column the commit writes, in its order: the common values (name, diameter, depth,
+  // bottom angle, thread diameter, pitch, thread depth, thread description), then the kind's own.
+  std::vector<std::string> Writes;
 };
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.Panel << " " << c.Node; }
@@ -64,7 +66,9 @@ const PanelCase kPanels[] = {
      3,
      "2.5 mm {DiamSpinner}",
      "set DiamSpinner 0.1 in\nset ThDepthSpinner 5\n",
-     {{"Diameter", 2.54}, {"ThreadDepth", 5}, {"Pitch", 0.5}}},
+     {{"Diameter", 2.54}, {"ThreadDepth", 5}, {"Pitch", 0.5}},
+     {"Name", "Diameter", "MainDepth", "BottomAngle", "ThreadDiameter", "Pitch", "ThreadDepth",
+      "ThreadDescription"}},
     {"counterbored",
      "ORKStd_CounterBoredHoleValueFormat",
      "CounterBoredHoleValues/M3",
@@ -72,7 +76,8 @@ const PanelCase kPanels[] = {
      3,
      "6 mm {CBDiamSpinner}",
      "set CBDiamSpinner 6.5\nset CBDepthSpinner 3.5\n",
-     {{"CounterBoreDiameter", 6.5}, {"CounterBoreDepth", 3.5}, {"Diameter", 3.4}}},
+     {{"CounterBoreDiameter", 6.5}, {"CounterBoreDepth", 3.5}, {"Diameter", 3.4}},
+     {"Name", "Diameter", "CounterBoreDiameter", "CounterBoreDepth"}},
     {"countersunk",
      "ORKStd_CounterSunkHoleValueFormat",
      "CounterSunkHoleValues/M3",
@@ -83,7 +88,8 @@ const PanelCase kPanels[] = {
      {{"Mode", 0},
       {"CounterSunkDepth", 1.66},
       {"CounterSunkAngle", 90},
-      {"CounterSunkDiameter", 0}}},
+      {"CounterSunkDiameter", 0}},
+     {"Name", "Diameter", "Mode", "CounterSunkDepth", "CounterSunkAngle", "CounterSunkDiameter"}},
     {"counterdrilled",
      "ORKStd_CounterDrilledHoleValueFormat",
      "CounterDrilledHoleValues/M3",
@@ -91,7 +97,9 @@ const PanelCase kPanels[] = {
      1,
      "6 mm {CDDiamSpinner}",
      "set CDDiamSpinner 7\nchoose ComboMode 0\n",
-     {{"CounterDrillDiameter", 7}, {"Mode", 0}, {"CounterDrillAngle", 118}}},
+     {{"CounterDrillDiameter", 7}, {"Mode", 0}, {"CounterDrillAngle", 118}},
+     {"Name", "Diameter", "MainDepth", "BottomAngle", "Mode", "CounterDrillDiameter",
+      "CounterDrillDepth", "CounterDrillAngle", "CounterSunkDiameter"}},
     {"counterdrilled plain",
      "ORKStd_CounterDrilledHoleValueFormat",
      "PlainCounterDrills/CounterDrilledHoleValues/M4",
@@ -99,7 +107,8 @@ const PanelCase kPanels[] = {
      2,
      "8 mm {CDDiamSpinner}",
      "set CDDepthSpinner 4.5\n",
-     {{"CounterDrillDepth", 4.5}, {"CounterDrillDiameter", 8}}},
+     {{"CounterDrillDepth", 4.5}, {"CounterDrillDiameter", 8}},
+     {"Name", "Diameter", "CounterDrillDiameter", "CounterDrillDepth", "CounterDrillAngle"}},
     {"tapered",
      "ORKStd_TaperedHoleValueFormat",
      "TaperedHoleValues#1",
@@ -107,7 +116,9 @@ const PanelCase kPanels[] = {
      1,
      "1.7899 deg {TAngleSpinner}",
      "set TAngleSpinner 2\nset DepthSpinner 10\n",
-     {{"TaperAngle", 2}, {"MainDepth", 10}, {"Pitch", 0.941}}},
+     {{"TaperAngle", 2}, {"MainDepth", 10}, {"Pitch", 0.941}},
+     {"Name", "Diameter", "MainDepth", "ThreadDiameter", "Pitch", "ThreadDescription", "TaperAngle",
+      "Anchor"}},
     {"tapered pins",
      "ORKStd_TaperedHoleValueFormat",
      "TaperPins/TaperedHoleValues/ISO 2339 4",
@@ -115,7 +126,8 @@ const PanelCase kPanels[] = {
      3,
      "0.5729 deg {TAngleSpinner}",
      "set DiamSpinner 4.1\n",
-     {{"Diameter", 4.1}, {"TaperAngle", 0.5729}}},
+     {{"Diameter", 4.1}, {"TaperAngle", 0.5729}},
+     {"Name", "Diameter", "MainDepth", "TaperAngle", "Anchor"}},
 };
 }  // namespace
 
@@ -133,7 +145,8 @@ TEST_P(ValuePanel, ShownEditedCommittedSavedAndReloaded) {
   std::string script = std::string("select ") + c.Node + "\n" + c.Script + "commit\n";
   StdeditResult run = StdeditProcess::Run({"run", "--trace", "-", "--save", out}, script);
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
-  // The commit is said in words, and the trace lists every value it wrote, each column once.
+  // The commit is said in words, and the trace lists every value it wrote, in the order it wrote
+  // them, texts written back unchanged included.
   EXPECT_NE(run.Out.find("\ncommitted "), std::string::npos) << run.Out;
   EXPECT_EQ(run.Out.find("warning:"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("commit: the panel is not modified"), std::string::npos) << run.Out;
@@ -152,12 +165,7 @@ TEST_P(ValuePanel, ShownEditedCommittedSavedAndReloaded) {
     EXPECT_NE(rest.find("(row " + std::to_string(c.Row) + "): " + type + " "), std::string::npos)
         << line;
   }
-  ASSERT_FALSE(written.empty()) << run.Out;
-  std::vector<std::string> once = written;
-  std::sort(once.begin(), once.end());
-  EXPECT_EQ(std::unique(once.begin(), once.end()), once.end()) << run.Out;
-  for (const auto& [column, value] : c.Stored)
-    EXPECT_NE(std::find(written.begin(), written.end(), column), written.end()) << column;
+  EXPECT_EQ(written, c.Writes) << run.Out;
 
   StdDocument saved = StdFileLoader::LoadFile(out).Document;
   for (const auto& [column, value] : c.Stored)

@@ -23,6 +23,8 @@ class FakeParm : public ORKILvxParm {
   HRESULT Valuate(int value) override;
   using ORKILvxParm::Valuate;
 
+  // The cell holds a number from now on (as a cell whose first read failed does when read again).
+  void Hold(double number) { _Number = number; }
   // Every accepted write, as text ("12.5", "M6"), in order.
   const std::vector<std::string>& Writes() const { return _Writes; }
 

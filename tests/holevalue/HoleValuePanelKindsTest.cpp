@@ -384,18 +384,45 @@ TEST_P(HoleValuePanelKinds, SurvivesEveryHostFailure) {
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, HoleValuePanelKinds, testing::ValuesIn(Kinds()), NameOf);
 
-// Both mode panels read the mode the same way: the picture follows the stored mode even when the
-// standard's value table cannot be reached, and a mode that cannot be read shows no line, so that
-// a value depending on it cannot be committed until the user picks one (what the combo shows is
-// what the commit writes).
+// A row of parameters no store makes, for a kind's layout without optional columns: the mode cell
+// is given, the name a text, every other cell a number.
+struct FakeRow {
+  FakeRow(const StandardFixture& f, const std::vector<std::string>& columns, FakeParm* mode)
+      : Ui(f.UIForRow(1)) {
+    auto row = std::make_unique<ORKListValORKBaseUnknown_var>();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      FakeParm* cell = columns[i] == "Name"   ? FakeParm::Create(ORKUnicodeString("M6"))
+                       : columns[i] == "Mode" ? mode
+                                              : FakeParm::CreateNumber(static_cast<double>(i));
+      Cells[columns[i]] = cell;
+      row->Append(ORKBaseUnknown_var::Adopt(cell));
+    }
+    Ui->ReplaceValues(std::move(row));
+  }
+  bool NothingWritten() const {
+    for (const auto& [column, cell] : Cells)
+      if (!cell->Writes().empty()) return false;
+    return true;
+  }
+  ORKVar<ORKStandardUIObject> Ui;
+  std::map<std::string, FakeParm*> Cells;
+};
+
+// Both mode panels read the mode by one rule. The picture follows the stored mode even when the
+// standard's value table cannot be reached. A mode cell without a value is mode 0: line 0 shows
+// and the next commit writes it, so what the combo shows is what is written, but only into a
+// cell that is still empty (one that holds a mode by then was misread, and is not overwritten).
+// A value that is no line (7, a fraction, a text) shows no line and stays as stored, and a value
+// depending on the mode cannot be committed until the user picks a line.
 TEST(HoleValueModePanels, ReadTheStoredModeAlike) {
   const struct {
     const char* kind;
     const char* picture;  // mode 1 drawn, no optional column
     const char* dependent;
+    const char* zeroedByModeZero;  // own column mode 0 shows and writes as 0
   } cases[] = {
-      {"countersunk", "F_Hole300001Std00", "CSDepthSpinner"},
-      {"counterdrilled", "F_Hole400001Std00", "CDSDiamSpinner"},
+      {"countersunk", "F_Hole300001Std00", "CSDepthSpinner", "CounterSunkDiameter"},
+      {"counterdrilled", "F_Hole400001Std00", "CDSDiamSpinner", "CounterSunkDiameter"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -416,29 +443,55 @@ TEST(HoleValueModePanels, ReadTheStoredModeAlike) {
     }
     const Flags none{false, false, false, false, false};
     StandardFixture f(Layout(kind, none));
-    auto ui = f.UIForRow(1);
     const std::vector<std::string> columns = ColumnsOf(kind, none);
-    std::vector<FakeParm*> cells;
-    auto row = std::make_unique<ORKListValORKBaseUnknown_var>();
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      FakeParm* cell = columns[i] == "Name"   ? FakeParm::Create(ORKUnicodeString("M6"))
-                       : columns[i] == "Mode" ? FakeParm::Create()  // a mode without a value
-                                              : FakeParm::CreateNumber(static_cast<double>(i));
-      cells.push_back(cell);
-      row->Append(ORKBaseUnknown_var::Adopt(cell));
+    {
+      SCOPED_TRACE("a mode without a value");
+      FakeRow row(f, columns, FakeParm::Create());
+      HoleValueHarness h(row.Ui.Get());
+      auto* combo = h.Find<ORKDlgCombo>("ComboMode");
+      ASSERT_NE(combo, nullptr);
+      EXPECT_EQ(combo->GetSelect(), 0);
+      ASSERT_TRUE(ORKUserActions::Set(h.Spinner("DiamSpinner"), 6.6));
+      EXPECT_EQ(h.Commit(), S_OK);
+      EXPECT_EQ(row.Cells["Mode"]->Writes(), std::vector<std::string>{"0"});
+      EXPECT_EQ(row.Cells[c.zeroedByModeZero]->Writes(), std::vector<std::string>{"0"});
     }
-    ui->ReplaceValues(std::move(row));
-    HoleValueHarness h(ui.Get());
-    auto* combo = h.Find<ORKDlgCombo>("ComboMode");
-    ASSERT_NE(combo, nullptr);
-    EXPECT_EQ(combo->GetSelect(), -1);
-    ASSERT_TRUE(ORKUserActions::Set(h.Spinner(c.dependent), 2.0));
-    EXPECT_EQ(h.Commit(), E_FAIL);
-    for (FakeParm* cell : cells) EXPECT_TRUE(cell->Writes().empty());
-    ASSERT_TRUE(ORKUserActions::Choose(combo, 1));
-    EXPECT_EQ(h.Commit(), S_OK);
-    const auto mode = std::find(columns.begin(), columns.end(), "Mode") - columns.begin();
-    EXPECT_EQ(cells[static_cast<std::size_t>(mode)]->Writes(), std::vector<std::string>{"1"});
+    {
+      SCOPED_TRACE("a mode without a value when loaded, with one when committed");
+      FakeParm* mode = FakeParm::Create();
+      FakeRow row(f, columns, mode);
+      HoleValueHarness h(row.Ui.Get());
+      auto* combo = h.Find<ORKDlgCombo>("ComboMode");
+      ASSERT_NE(combo, nullptr);
+      EXPECT_EQ(combo->GetSelect(), 0);
+      mode->Hold(1.0);
+      ASSERT_TRUE(ORKUserActions::Set(h.Spinner("DiamSpinner"), 6.6));
+      EXPECT_EQ(h.Commit(), E_FAIL);
+      EXPECT_TRUE(row.NothingWritten());
+      // Line 0 picked by the user is the user's mode: it is written.
+      ASSERT_TRUE(ORKUserActions::Choose(combo, 0));
+      EXPECT_EQ(h.Commit(), S_OK);
+      EXPECT_EQ(mode->Writes(), std::vector<std::string>{"0"});
+    }
+    for (FakeParm* stored : {FakeParm::CreateNumber(7.0), FakeParm::CreateNumber(1.5),
+                             FakeParm::Create(ORKUnicodeString("1"))}) {
+      SCOPED_TRACE(stored->Value()->AsString().ConvertToUTF8());
+      FakeRow row(f, columns, stored);
+      HoleValueHarness h(row.Ui.Get());
+      auto* combo = h.Find<ORKDlgCombo>("ComboMode");
+      ASSERT_NE(combo, nullptr);
+      EXPECT_EQ(combo->GetSelect(), -1);
+      ASSERT_TRUE(ORKUserActions::Set(h.Spinner("DiamSpinner"), 6.6));
+      EXPECT_EQ(h.Commit(), S_OK);
+      EXPECT_TRUE(stored->Writes().empty());
+      EXPECT_TRUE(row.Cells[c.zeroedByModeZero]->Writes().empty());
+      ASSERT_TRUE(ORKUserActions::Set(h.Spinner(c.dependent), 2.0));
+      EXPECT_EQ(h.Commit(), E_FAIL);
+      EXPECT_TRUE(stored->Writes().empty());
+      ASSERT_TRUE(ORKUserActions::Choose(combo, 1));
+      EXPECT_EQ(h.Commit(), S_OK);
+      EXPECT_EQ(stored->Writes(), std::vector<std::string>{"1"});
+    }
   }
 }
 }  // namespace

@@ -428,13 +428,11 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, StoredModeOutsideTheLinesIsLeftAsItW
   }
 }
 
-TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeEntryThatCannotBeRead) {
-  StandardFixture f(Basic(0));
+TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeEntryWithoutAValueOrAParameter) {
+  StandardFixture f(Basic(2));
   {
-    // A parameter without a value: the row's mode is unknown, so no line is shown (a line shown
-    // is a mode the commit would write). A countersink value typed then cannot be stored (which
-    // value the mode zeroes is unknown): the commit fails and writes nothing, until the user picks
-    // a line.
+    // A parameter without a value is mode 0: line 0, the diameter disabled and shown as 0, and a
+    // commit writes mode 0 with the depth and angle as shown and the diameter as 0.
     ORKVar<ORKStandardUIObject> ui = f.UIForRow(1);
     FakeParm* mode = FakeParm::Create();
     FakeParm* depth = FakeParm::CreateNumber(1.5);
@@ -443,14 +441,11 @@ TEST(ORKPrtCounterSunkHoleValuePanelFormat, ModeEntryThatCannotBeRead) {
         MakeRow({FakeParm::Create(ORKUnicodeString("C6")), FakeParm::CreateNumber(6.4), mode, depth,
                  FakeParm::CreateNumber(90.0), diameter}));
     HoleValueHarness h(ui.Get());
-    EXPECT_EQ(Combo(h)->GetSelect(), -1);
+    EXPECT_EQ(Combo(h)->GetSelect(), 0);
     EXPECT_EQ(h.Spinner("CSDiamSpinner")->GetValue(), 0.0);
+    EXPECT_EQ(h.Spinner("CSDiamSpinner")->GetSensitivity(), ORKDlgInsensitive);
+    EXPECT_EQ(Icon(h), "F_Hole300000Std00");
     ASSERT_TRUE(ORKUserActions::Set(h.Spinner("CSDepthSpinner"), 2.0));
-    EXPECT_EQ(h.Commit(), E_FAIL);
-    EXPECT_TRUE(mode->Writes().empty());
-    EXPECT_TRUE(depth->Writes().empty());
-    EXPECT_TRUE(diameter->Writes().empty());
-    ASSERT_TRUE(ORKUserActions::Choose(Combo(h), 0));
     EXPECT_EQ(h.Commit(), S_OK);
     EXPECT_EQ(mode->Writes(), std::vector<std::string>{"0"});
     EXPECT_EQ(depth->Writes(), std::vector<std::string>{"2"});

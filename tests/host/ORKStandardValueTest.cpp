@@ -261,6 +261,35 @@ TEST(ORKStandardValue, EveryTableCallIsFallibleAndAFailureChangesNothing) {
   EXPECT_EQ(Dump(f), before);
 }
 
+// The tap hears every write that went in, a text written back as it was included (a commit
+// writes the row's name back unchanged), with the type the writer gave; the table stores only
+// what changes, and a refused write is not heard.
+TEST(ORKStandardValue, EveryWriteThatWentInReachesTheTap) {
+  StandardFixture f(ThreeRows());
+  ORKStandardValue* t = f.Values();
+  const int section = t->FindSection(f.Section());
+  ASSERT_EQ(t->FindRowByName(section, ORKUnicodeString("M3")), 2);
+  std::vector<std::string> heard;
+  t->SetWriteTap([&](int, int column, int row, const ORKStandardCellValue& given) {
+    heard.push_back(std::to_string(column) + "/" + std::to_string(row) +
+                    (std::holds_alternative<ORKUnicodeString>(given) ? " text"
+                     : std::holds_alternative<int>(given)            ? " integer"
+                                                                     : " number"));
+  });
+  const unsigned long long revision = t->Revision();
+  EXPECT_EQ(t->WriteCell(section, 1, 2, ORKUnicodeString("M3")), S_OK);
+  EXPECT_EQ(t->WriteCell(section, 4, 2, ORKUnicodeString("M3x0.5")), S_OK);
+  EXPECT_EQ(t->WriteCell(section, 3, 2, 2), S_OK);
+  EXPECT_EQ(t->Revision(), revision);  // nothing changed
+  EXPECT_EQ(t->WriteCell(section, 1, 2, ORKUnicodeString("M3.5")), S_OK);
+  EXPECT_GT(t->Revision(), revision);
+  EXPECT_EQ(t->WriteCell(section, 2, 2, ORKUnicodeString("3.5")), E_FAIL);
+  t->SetWriteTap(nullptr);
+  EXPECT_EQ(heard, (std::vector<std::string>{"1/2 text", "4/2 text", "3/2 integer", "1/2 text"}));
+  EXPECT_EQ(t->FindRowByName(section, ORKUnicodeString("M3.5")), 2);
+  EXPECT_EQ(t->FindRowByName(section, ORKUnicodeString("M3")), 0);
+}
+
 TEST(ORKStandardValue, ALargeSectionStaysCompact) {
   // 100,000 rows of a name and six numbers: 8 bytes a cell plus the names' characters.
   StandardFixture f({.Columns = {"Name", "Diameter", "MainDepth", "BottomAngle", "ThreadDiameter",

@@ -10,12 +10,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
+#include "StdCommandFiles.h"
 #include "StdDataCommands.h"
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
@@ -25,6 +27,7 @@
 #include "StdInteractiveSession.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
+#include "StdOutputBuffer.h"
 #include "StdRegistryPrinter.h"
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
@@ -87,6 +90,7 @@ std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstrea
   if (!file || stat(path.c_str(), &st) != 0)
     throw StdEditError(StdEditError::BadInput,
                        path + ": cannot read the script: " + std::strerror(errno));
+  StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
   if (S_ISREG(st.st_mode)) {
     StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
     file.clear();
@@ -192,7 +196,7 @@ int ShowNode(const Options& o, bool asShown, std::ostream& out) {
 }
 
 // The window is a program of its own, so this one links no Qt; it replaces this process.
-int StartWindow(const Options& o) {
+int StartWindow(const Options& o, std::ostream& out) {
   std::string program = StdModuleLoader::ProgramFolder() + "stdedit-gui";
   if (access(program.c_str(), X_OK) != 0)
     throw StdEditError(StdEditError::BadInput,
@@ -210,7 +214,7 @@ int StartWindow(const Options& o) {
   argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::cout.flush();
+  out.flush();
   execv(program.c_str(), argv.data());
   throw StdEditError(StdEditError::BadInput, "cannot start the window " + program + ": " +
                                                  std::strerror(errno) +
@@ -239,8 +243,8 @@ int ParseFailed(CLI::App& app, const CLI::ParseError& e, int argc, char** argv, 
 
 }  // namespace
 
-int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
-                     std::ostream& err) {
+namespace {
+int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
   CLI::App app{
       "stdedit: looks at and changes hole, shell and thickness standards with the TorvexUI "
       "editors.\n"
@@ -330,7 +334,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     o.SaveGiven = save->count() > 0;
     if (data.Parsed()) return data.Run(out);
     if (check->parsed()) return CheckStandard(o, out);
-    if (gui->parsed()) return StartWindow(o);
+    if (gui->parsed()) return StartWindow(o, out);
     if (table->parsed()) return PrintTable(o, out);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
@@ -354,4 +358,27 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
     return e.ExitCode();
   }
+}
+
+// The file standard output goes into, when it is one: nothing the command reads may be it.
+std::optional<StdCommandFiles::File> RegularOutput() {
+  struct stat st {};
+  if (fstat(STDOUT_FILENO, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return StdCommandFiles::File{st.st_dev, st.st_ino};
+}
+}  // namespace
+
+// Every command ends here: output that did not reach its file is an error, whatever the command
+// made of it.
+int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
+                     std::ostream& err) {
+  int code = 0;
+  {
+    const StdCommandFiles::Command command(RegularOutput());
+    code = Command(argc, argv, in, out, err);
+  }
+  const std::string failure = StdOutputBuffer::Failure(out);
+  if (failure.empty()) return code;
+  err << "stdedit: " << failure << '\n';
+  return StdEditError::BadInput;
 }

@@ -1,9 +1,5 @@
 #include "StdJsonTree.h"
 
-#include "StdJsonValue.h"
-
-StdJsonValue StdJsonTree::Root() const { return StdJsonValue(*this, _Root); }
-
 std::uint32_t StdJsonTree::Store(std::string_view text) {
   std::uint32_t at = static_cast<std::uint32_t>(_Arena.size());
   _Arena.append(text);

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-class StdJsonValue;
-
 class StdJsonTree {
  public:
   enum class Type : unsigned char { Null, Boolean, Integer, Unsigned, Real, String, Array, Object };
@@ -21,7 +19,8 @@ class StdJsonTree {
     Type Kind = Type::Null;
   };
 
-  StdJsonValue Root() const;
+  // The whole text's value (read it through StdJsonValue).
+  const Node& RootNode() const { return _Root; }
 
   // Building (the reader's SAX handler).
   void SetRoot(const Node& root) { _Root = root; }

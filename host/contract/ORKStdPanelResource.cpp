@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "ORKMsgCatalog.h"
-#include "ORKResourcePath.h"
+#include "ORKResourceFolders.h"
 
 namespace {
 bool IsNameChar(char c) {
@@ -90,7 +90,7 @@ bool ORKStdPanelResource::Load(const std::string& name) {
     Parse(in, file);
     return true;  // the first folder that has the resource wins, as for catalogs
   }
-  ORKResourcePath::NoteMissing("panels/" + name + ".panel");
+  ORKResourceFolders::Host().NoteMissing("panels/" + name + ".panel");
   return false;
 }
 

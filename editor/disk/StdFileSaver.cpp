@@ -1,0 +1,220 @@
+#include "StdFileSaver.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+#include "StdCommandFiles.h"
+#include "StdEditError.h"
+#include "StdFileIdentity.h"
+#include "StdSaveTarget.h"
+
+namespace {
+[[noreturn]] void Fail(const std::string& path, const std::string& what, int error) {
+  throw StdEditError(StdEditError::BadInput,
+                     path + ": cannot save: " + what + ": " + std::strerror(error));
+}
+
+// Saves killed on the way leave their temporary files; only this user's, of this target, old
+// enough that no save can still be writing them, are removed.
+void RemoveStale(const StdSaveTarget& t) {
+  DIR* dir = opendir(t.Folder().c_str());
+  if (!dir) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* e = readdir(dir)) {
+    if (!StdFileSaver::IsTemporaryOf(e->d_name, t.Base())) continue;
+    struct stat st {};
+    if (fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != geteuid() || now - st.st_mtime < StdFileSaver::StaleSeconds)
+      continue;
+    unlinkat(dirfd(dir), e->d_name, 0);  // best effort: a leftover is no reason to fail a save
+  }
+  closedir(dir);
+}
+
+// The group (and for root the owner) of the file replaced; the mode after, as chown may clear
+// its set-id bits.
+void KeepOwnership(int fd, const StdSaveTarget& t,
+                   const std::function<void(int, const std::string&)>& abandon) {
+  mode_t mode = 0;
+  if (t.Exists()) {
+    const struct stat& old = t.Status();
+    struct stat now {};
+    if (fstat(fd, &now) != 0) abandon(StdEditError::BadInput, "cannot read the temporary file");
+    const bool root = geteuid() == 0;
+    if ((now.st_gid != old.st_gid || (root && now.st_uid != old.st_uid)) &&
+        fchown(fd, root ? old.st_uid : static_cast<uid_t>(-1), old.st_gid) != 0)
+      abandon(StdEditError::Refused, "cannot keep the file's group " + std::to_string(old.st_gid) +
+                                         " (saving would take it from the group): save elsewhere");
+    mode = old.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (fchmod(fd, mode) != 0)
+    abandon(StdEditError::BadInput, "cannot set the permissions of the temporary file");
+}
+}  // namespace
+
+bool StdFileSaver::IsTemporaryOf(const std::string& name, const std::string& base) {
+  const std::string head = "." + base + ".tmp-";
+  if (name.size() != head.size() + 6 || name.compare(0, head.size(), head) != 0) return false;
+  for (std::size_t i = head.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+namespace {
+[[noreturn]] void ChangedOnDisk(const std::string& path, const std::string& why) {
+  throw StdEditError(StdEditError::Refused,
+                     path + ": cannot save: the file changed on disk since it was opened (" + why +
+                         "); reload it, or save elsewhere");
+}
+
+// A test's hook, read by nothing else: with STDEDIT_TEST_SAVE_PAUSE set, a save that has checked
+// its file under the lock says so on standard error and waits for the end of standard input
+// before it replaces the file, so a test can run another save in that moment.
+void PauseForTest(const std::string& path) {
+  if (!std::getenv("STDEDIT_TEST_SAVE_PAUSE")) return;
+  const std::string said = "stdedit: test hook: save paused before replacing " + path + "\n";
+  if (write(STDERR_FILENO, said.data(), said.size()) < 0) return;
+  char byte = 0;
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, &byte, 1);
+    if (n == 0 || (n < 0 && errno != EINTR)) return;
+  }
+}
+
+// The save's exclusive step over a file that must still be the one read: an open file
+// description lock on it (which no editor's advisory flock meets), taken without waiting, so
+// that of two saves that overlap the second is refused instead of replacing the first one's
+// file. Under it the path is checked again; the caller renames, then closes to let go.
+int LockUnchanged(const std::string& path, const StdSaveTarget& t,
+                  const StdFileIdentity& expected) {
+  const int fd = open(t.Path().c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT) ChangedOnDisk(path, "it was removed");
+    if (error == ELOOP) ChangedOnDisk(path, "another file took its place");
+    Fail(path, "cannot open the file to replace it", error);
+  }
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+    const int error = errno;
+    // A file system without such locks still gets the check below, only not made exclusive.
+    if (error != ENOLCK && error != EINVAL && error != EOPNOTSUPP) {
+      close(fd);
+      if (error == EAGAIN || error == EACCES)
+        ChangedOnDisk(path, "another save is replacing it now");
+      Fail(path, "cannot lock the file to replace it", error);
+    }
+  }
+  struct stat locked {};
+  struct stat named {};
+  std::string why = expected.Changed(path);
+  if (why.empty() && (fstat(fd, &locked) != 0 || lstat(t.Path().c_str(), &named) != 0 ||
+                      locked.st_dev != named.st_dev || locked.st_ino != named.st_ino))
+    why = "another file took its place";
+  if (!why.empty()) {
+    close(fd);
+    ChangedOnDisk(path, why);
+  }
+  return fd;
+}
+}  // namespace
+
+namespace {
+// Whether the save may go on at all, before anything is written.
+void MayReplace(const std::string& path, const StdSaveTarget& t, const StdFileIdentity* expected) {
+  if (expected) {
+    // Refused at once when it is plain already; checked again under the lock.
+    const std::string why = t.Exists() ? expected->Changed(path) : "it was removed";
+    if (!why.empty()) ChangedOnDisk(path, why);
+    return;
+  }
+  if (!t.Exists()) return;
+  const std::string input = StdCommandFiles::ReadAs({t.Status().st_dev, t.Status().st_ino});
+  if (!input.empty())
+    throw StdEditError(StdEditError::Refused,
+                       path + ": cannot write: it is " + input +
+                           ", which this command reads, and would be lost: write elsewhere");
+}
+
+// The new contents, whole and on disk, in a temporary file beside the target; its name.
+std::string WriteTemporary(const std::string& path, const StdSaveTarget& t,
+                           const std::string& bytes) {
+  std::string pattern = t.Folder() + "/." + t.Base() + ".tmp-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  if (fd < 0) Fail(path, "cannot create a temporary file in " + t.Folder(), errno);
+  std::string temp(name.data());
+  auto abandon = [&](int code, const std::string& what) {
+    int error = errno;
+    close(fd);
+    unlink(temp.c_str());
+    if (code == StdEditError::BadInput) Fail(path, what, error);
+    throw StdEditError(code, path + ": cannot save: " + what);
+  };
+  KeepOwnership(fd, t, abandon);
+
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      abandon(StdEditError::BadInput, "cannot write");
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (fsync(fd) != 0) abandon(StdEditError::BadInput, "cannot flush to disk");
+  if (close(fd) != 0) {
+    int error = errno;
+    unlink(temp.c_str());
+    Fail(path, "cannot close", error);
+  }
+  return temp;
+}
+}  // namespace
+
+void StdFileSaver::Save(const std::string& path, const std::string& bytes,
+                        const StdFileIdentity* expected) {
+  const StdSaveTarget t = StdSaveTarget::Resolve(path);
+  MayReplace(path, t, expected);
+  RemoveStale(t);
+  const std::string temp = WriteTemporary(path, t, bytes);
+  int lock = -1;
+  if (expected) {
+    try {
+      lock = LockUnchanged(path, t, *expected);
+    } catch (...) {
+      unlink(temp.c_str());
+      throw;
+    }
+    PauseForTest(path);
+  }
+  if (rename(temp.c_str(), t.Path().c_str()) != 0) {
+    int error = errno;
+    unlink(temp.c_str());
+    if (lock >= 0) close(lock);
+    Fail(path, "cannot replace the file", error);
+  }
+  if (lock >= 0) close(lock);
+  int dir = open(t.Folder().c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    fsync(dir);  // best effort: the file is already complete under its name
+    close(dir);
+  }
+}

@@ -30,6 +30,12 @@ echo "file: $FILE, $(wc -c < "$FILE") bytes, 5 x $ROWS rows"
 "$STDEDIT" tree "$FILE" > /dev/null
 "$STDEDIT" run "$FILE" "$WORK/edit.txt" --save "$WORK/out.json" > /dev/null
 "$BIN/torvex_floor" save "$FILE" "$WORK/floor.json" > /dev/null
+# An import that changes every row of one section (each diameter 0.01 larger), replacing it.
+"$STDEDIT" export "$FILE" CounterBoredHoleValues -o "$WORK/cb.csv"
+awk -F, 'BEGIN { OFS = "," } NR > 1 { $2 = $2 + 0.01 } { print }' "$WORK/cb.csv" > "$WORK/import.csv"
+IMPORT="$STDEDIT import $FILE CounterBoredHoleValues $WORK/import.csv --mode replace --save $WORK/imported.json"
+$IMPORT > /dev/null
+"$BIN/torvex_floor" import "$FILE" "$WORK/import.csv" "$WORK/floor.json" > /dev/null
 
 time_pair() {  # NAME FLOOR-COMMAND COMMAND
   hyperfine --style none --warmup 1 --runs "$RUNS" --export-json "$WORK/$1.json" \
@@ -39,6 +45,7 @@ time_pair check "$BIN/torvex_floor parse $FILE" "$STDEDIT check $FILE"
 time_pair tree "$BIN/torvex_floor parse $FILE" "$STDEDIT tree $FILE"
 time_pair save "$BIN/torvex_floor save $FILE $WORK/floor.json" \
   "$STDEDIT run $FILE $WORK/edit.txt --save $WORK/out.json"
+time_pair import "$BIN/torvex_floor import $FILE $WORK/import.csv $WORK/floor.json" "$IMPORT"
 
 peak() {  # the peak resident size of a command, in bytes
   /usr/bin/time -f '%M' -o "$WORK/peak" "$@" > /dev/null
@@ -47,11 +54,14 @@ peak() {  # the peak resident size of a command, in bytes
 PEAK_CHECK=$(peak "$STDEDIT" check "$FILE")
 PEAK_TREE=$(peak "$STDEDIT" tree "$FILE")
 PEAK_SESSION=$(peak "$STDEDIT" run "$FILE" "$WORK/empty.txt")
+PEAK_IMPORT=$(peak $IMPORT)
 
-python3 - "$WORK" "$(wc -c < "$FILE")" "$PEAK_CHECK" "$PEAK_TREE" "$PEAK_SESSION" <<'PY'
+python3 - "$WORK" "$(wc -c < "$FILE")" "$PEAK_CHECK" "$PEAK_TREE" "$PEAK_SESSION" \
+  "$PEAK_IMPORT" "$(wc -c < "$WORK/import.csv")" <<'PY'
 import json, sys
 work, size = sys.argv[1], int(sys.argv[2])
 peaks = dict(zip(["check", "tree", "a session's load"], map(int, sys.argv[3:6])))
+peak_import, csv = int(sys.argv[6]), int(sys.argv[7])
 passed = failed = 0
 
 def line(ok, label, detail):
@@ -61,7 +71,8 @@ def line(ok, label, detail):
     failed += not ok
 
 for name, label, factor in [("check", "check", 3), ("tree", "tree > /dev/null", 3),
-                            ("save", "run with one edit and --save", 2)]:
+                            ("save", "run with one edit and --save", 2),
+                            ("import", "import --mode replace --save of one section", 2)]:
     results = {r["command"]: r for r in json.load(open(f"{work}/{name}.json"))["results"]}
     t, f = results[name]["median"], results["floor"]["median"]
     line(t <= factor * f, f"{label} within {factor}x its floor",
@@ -69,5 +80,8 @@ for name, label, factor in [("check", "check", 3), ("tree", "tree > /dev/null", 
 for name, bytes_ in peaks.items():
     line(bytes_ <= 2.5 * size, f"peak resident of {name} within 2.5x the file",
          f"{bytes_ / 2**20:.1f} MiB, x{bytes_ / size:.2f} of {size / 2**20:.1f} MiB")
+inputs = size + csv
+line(peak_import <= 2.5 * inputs, "peak resident of the import within 2.5x its inputs",
+     f"{peak_import / 2**20:.1f} MiB, x{peak_import / inputs:.2f} of {inputs / 2**20:.1f} MiB")
 print(f"whole-process targets: {passed} passed, {failed} failed")
 PY

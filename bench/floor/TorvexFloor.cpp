@@ -1,7 +1,8 @@
 // The least a whole process needs for what stdedit does with a standards file, for the
 // whole-process benchmarks: read the file, parse it with simdjson and read every value ("parse
 // FILE"), and in addition write the parsed document out again the way a save does, to a temporary
-// file flushed to disk and renamed over OUT ("save FILE OUT").
+// file flushed to disk and renamed over OUT ("save FILE OUT"); an import's floor is that save
+// with a CSV read and split into its fields besides ("import FILE CSV OUT").
 #include <fcntl.h>
 #include <simdjson.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 int Fail(const std::string& what) {
@@ -46,6 +48,17 @@ void Walk(simdjson::dom::element e, double& sum, std::size_t& bytes) {
   }
 }
 
+// The fields of a CSV text, quotes taken as RFC 4180 takes them; their count.
+std::size_t Split(std::string_view csv) {
+  std::size_t fields = 0;
+  bool quoted = false;
+  for (char c : csv) {
+    if (c == '"') quoted = !quoted;
+    fields += !quoted && (c == ',' || c == '\n');
+  }
+  return fields;
+}
+
 int Save(const std::string& text, const std::string& out) {
   const std::string temp = out + ".floor-tmp";
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -64,8 +77,11 @@ int Save(const std::string& text, const std::string& out) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (!((mode == "parse" && argc == 3) || (mode == "save" && argc == 4))) {
-    std::fprintf(stderr, "usage: torvex_floor parse FILE | torvex_floor save FILE OUT\n");
+  if (!((mode == "parse" && argc == 3) || (mode == "save" && argc == 4) ||
+        (mode == "import" && argc == 5))) {
+    std::fprintf(stderr,
+                 "usage: torvex_floor parse FILE | torvex_floor save FILE OUT | torvex_floor "
+                 "import FILE CSV OUT\n");
     return 2;
   }
   simdjson::padded_string text;
@@ -80,6 +96,12 @@ int main(int argc, char** argv) {
   std::size_t bytes = 0;
   Walk(root, sum, bytes);
   if (mode == "save") return Save(simdjson::to_string(root), argv[3]);
+  if (mode == "import") {
+    simdjson::padded_string csv;
+    if (simdjson::padded_string::load(argv[3]).get(csv) != simdjson::SUCCESS) return Fail(argv[3]);
+    if (Split(csv) == 0) return Fail(argv[3]);
+    return Save(simdjson::to_string(root), argv[4]);
+  }
   std::printf("%zu bytes of text, numbers summing to %g\n", bytes, sum);
   return 0;
 }

@@ -20,3 +20,11 @@ void RegisterImportBenchmarks();
 // Appends that many rows from a CSV to a section and prints what it took: the peak resident size
 // the import added over the memory the rows take in the table, which it returns.
 double MeasureAppendMemory(int rows);
+// The window offscreen, to the next paint: a table cell edit, its undo and redo, and opening a
+// file beside the command line's check of it.
+void RegisterWindowBenchmarks();
+// Ends the window benchmarks' application, once they have run.
+void EndWindowBenchmarks();
+// Opens the file in a window to its first paint, once, and prints the time and the resident size
+// then (for bench/whole-process.sh); 0, or 2 when it could not.
+int OpenWindowOnce(const std::string& path);

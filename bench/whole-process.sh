@@ -2,7 +2,10 @@
 # Whole-process benchmarks of stdedit on a generated standard of five hole sections of ROWS rows
 # each (default 100000), each beside its floor program (torvex_floor: read, simdjson parse, walk;
 # and for a save, serialise and write), timed with hyperfine (medians), and the peak resident
-# size of each stdedit process beside the file's size. Prints PASS / FAIL lines like the suite.
+# size of each stdedit process beside the file's size; an import that changes one section beside
+# its floor (that save, and the CSV split into fields), its peak beside the file and the CSV; and
+# the window to its first paint beside check, with its resident size then. Prints PASS / FAIL
+# lines like the suite.
 # usage: bench/whole-process.sh [BUILD_DIR [ROWS]]   (BUILD_DIR default build/release)
 # RUNS=N sets hyperfine's runs (default 5); STDEDIT=PATH times another stdedit against the floor.
 set -eu
@@ -36,6 +39,9 @@ awk -F, 'BEGIN { OFS = "," } NR > 1 { $2 = $2 + 0.01 } { print }' "$WORK/cb.csv"
 IMPORT="$STDEDIT import $FILE CounterBoredHoleValues $WORK/import.csv --mode replace --save $WORK/imported.json"
 $IMPORT > /dev/null
 "$BIN/torvex_floor" import "$FILE" "$WORK/import.csv" "$WORK/floor.json" > /dev/null
+# The window offscreen, to its first paint (torvex_bench --open-window), beside check.
+WINDOW="env QT_QPA_PLATFORM=offscreen $BIN/torvex_bench --open-window $FILE"
+$WINDOW > "$WORK/window.txt"
 
 time_pair() {  # NAME FLOOR-COMMAND COMMAND
   hyperfine --style none --warmup 1 --runs "$RUNS" --export-json "$WORK/$1.json" \
@@ -46,6 +52,8 @@ time_pair tree "$BIN/torvex_floor parse $FILE" "$STDEDIT tree $FILE"
 time_pair save "$BIN/torvex_floor save $FILE $WORK/floor.json" \
   "$STDEDIT run $FILE $WORK/edit.txt --save $WORK/out.json"
 time_pair import "$BIN/torvex_floor import $FILE $WORK/import.csv $WORK/floor.json" "$IMPORT"
+hyperfine --style none --warmup 1 --runs "$RUNS" --export-json "$WORK/window.json" \
+  --command-name floor "$STDEDIT check $FILE" --command-name window "$WINDOW" > /dev/null
 
 peak() {  # the peak resident size of a command, in bytes
   /usr/bin/time -f '%M' -o "$WORK/peak" "$@" > /dev/null
@@ -55,13 +63,15 @@ PEAK_CHECK=$(peak "$STDEDIT" check "$FILE")
 PEAK_TREE=$(peak "$STDEDIT" tree "$FILE")
 PEAK_SESSION=$(peak "$STDEDIT" run "$FILE" "$WORK/empty.txt")
 PEAK_IMPORT=$(peak $IMPORT)
+RESIDENT_WINDOW=$(sed -n 's/.*resident \([0-9]*\) bytes.*/\1/p' "$WORK/window.txt")
 
 python3 - "$WORK" "$(wc -c < "$FILE")" "$PEAK_CHECK" "$PEAK_TREE" "$PEAK_SESSION" \
-  "$PEAK_IMPORT" "$(wc -c < "$WORK/import.csv")" <<'PY'
+  "$RESIDENT_WINDOW" "$PEAK_IMPORT" "$(wc -c < "$WORK/import.csv")" <<'PY'
 import json, sys
 work, size = sys.argv[1], int(sys.argv[2])
 peaks = dict(zip(["check", "tree", "a session's load"], map(int, sys.argv[3:6])))
-peak_import, csv = int(sys.argv[6]), int(sys.argv[7])
+resident_window = int(sys.argv[6])
+peak_import, csv = int(sys.argv[7]), int(sys.argv[8])
 passed = failed = 0
 
 def line(ok, label, detail):
@@ -72,7 +82,8 @@ def line(ok, label, detail):
 
 for name, label, factor in [("check", "check", 3), ("tree", "tree > /dev/null", 3),
                             ("save", "run with one edit and --save", 2),
-                            ("import", "import --mode replace --save of one section", 2)]:
+                            ("import", "import --mode replace --save of one section", 2),
+                            ("window", "the window to its first paint, against check", 2)]:
     results = {r["command"]: r for r in json.load(open(f"{work}/{name}.json"))["results"]}
     t, f = results[name]["median"], results["floor"]["median"]
     line(t <= factor * f, f"{label} within {factor}x its floor",
@@ -80,6 +91,8 @@ for name, label, factor in [("check", "check", 3), ("tree", "tree > /dev/null", 
 for name, bytes_ in peaks.items():
     line(bytes_ <= 2.5 * size, f"peak resident of {name} within 2.5x the file",
          f"{bytes_ / 2**20:.1f} MiB, x{bytes_ / size:.2f} of {size / 2**20:.1f} MiB")
+line(resident_window <= 3 * size, "resident of the window at its first paint within 3x the file",
+     f"{resident_window / 2**20:.1f} MiB, x{resident_window / size:.2f} of {size / 2**20:.1f} MiB")
 inputs = size + csv
 line(peak_import <= 2.5 * inputs, "peak resident of the import within 2.5x its inputs",
      f"{peak_import / 2**20:.1f} MiB, x{peak_import / inputs:.2f} of {inputs / 2**20:.1f} MiB")

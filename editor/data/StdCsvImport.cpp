@@ -32,13 +32,6 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // The countersunk modes: 0 depth and angle, 1 depth and diameter, 2 angle and diameter; the
 // column each leaves out, which its panel stores as 0.
 const char* UnusedByCountersunkMode(int mode) {
@@ -178,8 +171,8 @@ int Planner::Integer(const StdCsvRow& record, int field, int column, std::string
   int v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size()) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (SameLetters(lines[i], text)) return static_cast<int>(i);
+    const int line = StdSectionColumns::LineOf(_Shown[static_cast<std::size_t>(column - 1)], text);
+    if (line >= 0) return line;
     std::string what = c.Name + ": " + StdSafeText::Quote(text) + " is not a whole number";
     if (!lines.empty()) {
       what += " nor one of its lines (";

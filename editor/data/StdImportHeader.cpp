@@ -23,18 +23,6 @@ std::pair<std::string, std::string> SplitUnit(const std::string& text, char open
   return {Trim(std::string_view(text).substr(0, at)),
           Trim(std::string_view(text).substr(at + 1, text.size() - at - 2))};
 }
-
-bool SameLetters(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto x = static_cast<unsigned char>(a[i]);
-    const auto y = static_cast<unsigned char>(b[i]);
-    if (x != y && (x | 0x20) != (y | 0x20)) return false;
-    if (x != y && !((x | 0x20) >= 'a' && (x | 0x20) <= 'z')) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // What the options say of the headers, by hash: the map's last word for each header wins.
@@ -52,11 +40,7 @@ void StdImportHeader::Fail(int line, int field, const std::string& what) const {
 }
 
 int StdImportHeader::FindTitle(const std::string& title) const {
-  for (const StdSectionColumn& c : _Shown)
-    if (c.Title == title) return c.Column;
-  for (const StdSectionColumn& c : _Shown)
-    if (SameLetters(c.Title, title)) return c.Column;
-  return 0;
+  return StdSectionColumns::ByTitle(_Shown, title);
 }
 
 int StdImportHeader::Find(const std::string& text, std::string& unit) const {

@@ -1,5 +1,7 @@
 #include "StdSectionColumns.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -84,6 +86,30 @@ std::string Unit(ORKStandard& standard, const std::string& sectionPath, const ch
   return {};
 }
 }  // namespace
+
+namespace {
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+}  // namespace
+
+int StdSectionColumns::ByTitle(const std::vector<StdSectionColumn>& columns,
+                               std::string_view title) {
+  for (const StdSectionColumn& c : columns)
+    if (c.Title == title) return c.Column;
+  for (const StdSectionColumn& c : columns)
+    if (SameLetters(c.Title, title)) return c.Column;
+  return 0;
+}
+
+int StdSectionColumns::LineOf(const StdSectionColumn& column, std::string_view text) {
+  for (std::size_t i = 0; i < column.Lines.size(); ++i)
+    if (SameLetters(column.Lines[i], text)) return static_cast<int>(i);
+  return -1;
+}
 
 std::string StdSectionColumns::PanelOf(const std::string& lateType) {
   static const char* const kinds[][2] = {

@@ -143,9 +143,11 @@ bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QStri
     options.How = StdImportOptions::ModeOf(mode.toStdString());
     options.Cells = StdImportOptions::EmptyOf(empty.toStdString());
     if (!mapFile.isEmpty())
-      options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString()), mapFile.toStdString());
+      options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString(), "a map file"),
+                         mapFile.toStdString());
     StdImportPlan plan = StdCsvImport::Plan(
-        *_Open, section, StdFileLoader::ReadFile(csv.toStdString()), csv.toStdString(), options);
+        *_Open, section, StdFileLoader::ReadFile(csv.toStdString(), "a CSV file"),
+        csv.toStdString(), options);
     CloseEditor();
     // One step of the history, which Edit → Undo takes back whole.
     StdCsvImport::Apply(*_Open, plan);

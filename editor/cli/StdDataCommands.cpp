@@ -42,7 +42,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Export->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   _Export->add_option("--format", _Format, "csv (the default) or tsv")
       ->check(CLI::IsMember({"csv", "tsv"}));
-  _Export->add_option("-o,--output", _Output, "write to OUT instead of standard output");
+  _Export->add_option(
+      "-o,--output", _Output,
+      "write to OUT instead of standard output (which shows control characters as escapes)");
 
   _Import = app.add_subcommand(
       "import",
@@ -110,13 +112,14 @@ int StdDataCommands::Import(std::ostream& out) {
   options.How = StdImportOptions::ModeOf(_Mode);
   options.Cells = StdImportOptions::EmptyOf(_Empty);
   for (const std::string& m : _Map) options.AddMap(m, "--map");
-  if (!_MapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(_MapFile), _MapFile);
+  if (!_MapFile.empty())
+    options.AddMapFile(StdFileLoader::ReadFile(_MapFile, "a map file"), _MapFile);
   options.Ignore.insert(options.Ignore.end(), _Ignore.begin(), _Ignore.end());
   options.LengthUnit = _Length;
   options.AngleUnit = _Angle;
   std::unique_ptr<StdOpenStandard> open = Open(file);
   StdImportPlan plan =
-      StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv), csv, options);
+      StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv, "a CSV file"), csv, options);
   StdCsvImport::Apply(*open, plan);
   // A command of its own undoes nothing: the rows the import replaced go before the save.
   open->History().Clear();

@@ -1,7 +1,5 @@
 #include "StdCsvImport.h"
 
-#include <fast_float/fast_float.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "ORKUnitTable.h"
 #include "StdCsvReader.h"
 #include "StdDataColumns.h"
+#include "StdDecimal.h"
 #include "StdEditError.h"
 #include "StdHistory.h"
 #include "StdImportHeader.h"
@@ -148,10 +147,10 @@ double Planner::Number(const StdCsvRow& record, int field, const StdDataColumn& 
   double value = 0;
   std::string typedUnit;
   // Most cells hold a plain decimal in the header's unit; the other forms go through number entry.
-  auto [end, ec] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
-  // Infinities and NaNs, the only forms with letters it takes, are not finite.
-  const bool plain = ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-  if (!plain) {
+  const StdDecimal::Verdict verdict = StdDecimal::Read(text, value);
+  if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
+    fail(StdDecimal::Why(verdict, text));
+  if (verdict != StdDecimal::Verdict::Number) {
     std::optional<StdTypedNumber> typed =
         StdNumberEntry::Read(std::string(text), why, _DecimalComma);
     if (!typed) fail(why);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "StdEditError.h"
+#include "StdSafeText.h"
+#include "StdUtf8.h"
 
 namespace {
 std::size_t BodyStart(const std::string& text) {
@@ -71,6 +73,8 @@ void StdCsvReader::Quoted(StdCsvRow& row, int column) {
   }
   piece.Size = row._Buffer.size() - piece.At;
   row._Pieces.push_back(piece);
+  RequireUtf8(std::string_view(row._Buffer).substr(piece.At, piece.Size), openedAt, column);
+  if (Peek() == '\r' && !LineEndsHere()) FailBareReturn(column);
   if (!AtEnd() && Peek() != _Separator && !LineEndsHere())
     Fail(_Line, column, "text after the closing quote of a field");
 }
@@ -79,14 +83,49 @@ void StdCsvReader::Plain(StdCsvRow& row, int column) {
   const std::size_t start = _At;
   const char* p = _Text.data() + _At;
   const char* const end = _Text.data() + _Text.size();
+  bool ascii = true;
   while (p != end && *p != _Separator && *p != '\n') {
     if (*p == '"') Fail(_Line, column, "a quote inside a field that is not quoted");
+    if (*p == '\r' && p + 1 != end && p[1] != '\n') FailBareReturn(column);
+    ascii = ascii && static_cast<unsigned char>(*p) < 0x80;
     ++p;
   }
   _At = static_cast<std::size_t>(p - _Text.data());
   std::size_t stop = _At;
   if (stop > start && _Text[stop - 1] == '\r' && (AtEnd() || Peek() == '\n')) --stop;
   row._Pieces.push_back({false, start, stop - start});
+  if (!ascii) RequireUtf8(std::string_view(_Text).substr(start, stop - start), _Line, column);
+}
+
+// A carriage return that ends no line: most often a file whose every line ends with one alone.
+void StdCsvReader::FailBareReturn(int column) const {
+  Fail(_Line, column,
+       _Text.find('\n') == std::string::npos
+           ? "the lines end with a carriage return alone (CR, as old Mac programs write them); "
+             "save the file with LF or CRLF line ends"
+           : "a carriage return alone inside a field that is not quoted (lines end with LF or "
+             "CRLF; quote the field to keep it)");
+}
+
+// A cell is stored as text of the standard, which is UTF-8: a byte of another encoding (a
+// spreadsheet's Latin-1, say) is refused where it is, never stored as a replacement character.
+void StdCsvReader::RequireUtf8(std::string_view text, int line, int column) const {
+  std::size_t character = 1;
+  for (std::size_t i = 0; i < text.size(); ++character) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = StdUtf8::SequenceLength(text, i);
+    if (n > 0) {
+      i += n;
+      continue;
+    }
+    std::string what = "the field is not valid UTF-8: character " + std::to_string(character) +
+                       " starts with the byte " + StdSafeText::Escape(text.substr(i, 1)) +
+                       " (save the file as UTF-8)";
+    Fail(line, column, what);
+  }
 }
 
 void StdCsvReader::Record(StdCsvRow& row, bool& blank) {

@@ -43,7 +43,8 @@ class StdCsvReader {
   StdCsvReader(const std::string& text, std::string label);
   char Separator() const { return _Separator; }
   // The next record that is not blank; false after the last. Throws StdEditError (exit 2)
-  // naming label, line and column for a quote left open or text after a closing quote.
+  // naming label, line and column for a quote left open, text after a closing quote, a field
+  // that is not UTF-8 or a carriage return that ends no line.
   bool Next(StdCsvRow& row);
 
   // Every record, the header first; throws as Next does, and for an empty text.
@@ -58,6 +59,8 @@ class StdCsvReader {
   bool LineEndsHere() const;
   void Quoted(StdCsvRow& row, int column);
   void Plain(StdCsvRow& row, int column);
+  void RequireUtf8(std::string_view text, int line, int column) const;
+  [[noreturn]] void FailBareReturn(int column) const;
   // One record; blank when it is an empty line.
   void Record(StdCsvRow& row, bool& blank);
 

@@ -81,10 +81,14 @@ StdImportField StdImportHeader::Resolve(int line, int field, const std::string& 
   std::string unit;
   f.Target = Find(*target, unit);
   if (f.Target == 0) {
-    std::string what = target == &header ? "unknown column " + StdSafeText::Quote(header)
-                                         : "the map gives " + StdSafeText::Quote(header) + " to " +
-                                               StdSafeText::Quote(*target) + ", which is no column";
-    what += "; the section's columns are " + _Columns.Names();
+    // A header the map sends to no column is a mistake in the map, not in the file.
+    std::string what =
+        target == &header
+            ? "unknown column " + StdSafeText::Quote(header) + "; the section's columns are "
+            : "the header map sends " + StdSafeText::Quote(header) + " to " +
+                  StdSafeText::Quote(*target) + ", which is no column of " +
+                  StdSafeText::Escape(_Columns.Path) + "; its columns are ";
+    what += _Columns.Names();
     if (target == &header)
       what += " (map it with --map " + StdSafeText::Quote(bare + "=COLUMN") +
               " or leave it out with --ignore " + StdSafeText::Quote(bare) + ")";

@@ -15,7 +15,7 @@ StdImportOptions::Mode StdImportOptions::ModeOf(const std::string& word) {
   if (word == "merge") return Mode::Merge;
   if (word == "replace") return Mode::Replace;
   if (word == "append") return Mode::Append;
-  throw StdEditError(StdEditError::BadInput, "--mode " + StdSafeText::Cut(word) +
+  throw StdEditError(StdEditError::BadInput, "--mode " + StdSafeText::Quote(word) +
                                                  ": the modes are merge, replace and append");
 }
 
@@ -24,7 +24,7 @@ StdImportOptions::Empty StdImportOptions::EmptyOf(const std::string& word) {
   if (word == "clear") return Empty::Clear;
   if (word == "refuse") return Empty::Refuse;
   throw StdEditError(StdEditError::BadInput,
-                     "--empty " + StdSafeText::Cut(word) +
+                     "--empty " + StdSafeText::Quote(word) +
                          ": an empty cell is kept (keep), cleared (clear) or refused (refuse)");
 }
 

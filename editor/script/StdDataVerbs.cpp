@@ -30,9 +30,9 @@ void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out)
     }
     if (more) rest = word.size() < rest.size() ? rest.substr(word.size() + 1) : std::string();
   }
-  if (!rest.empty()) options.AddMapFile(StdFileLoader::ReadFile(rest), rest);
-  StdImportPlan plan =
-      StdCsvImport::Plan(open, c.Text, StdFileLoader::ReadFile(c.Field), c.Field, options);
+  if (!rest.empty()) options.AddMapFile(StdFileLoader::ReadFile(rest, "a map file"), rest);
+  StdImportPlan plan = StdCsvImport::Plan(
+      open, c.Text, StdFileLoader::ReadFile(c.Field, "a CSV file"), c.Field, options);
   StdCsvImport::Apply(open, plan);
   out << StdCsvImport::Summary(plan) << '\n';
 }

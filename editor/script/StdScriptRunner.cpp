@@ -330,7 +330,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       _Session.Close();
       _Session.Open().Reload();
       _Unsaved = 0;
-      _Out << "reloaded " << _Session.Open().Path() << '\n';
+      _Out << "reloaded " << StdSafeText::Escape(_Session.Open().Path()) << '\n';
       break;
     case V::Tree:
       StdTreePrinter::Print(_Out, _Session.Open().Standard());
@@ -419,7 +419,8 @@ void StdScriptRunner::UndoOrRedo(bool undo) {
   if (!(undo ? history.Undo() : history.Redo()))
     Refuse(std::string(undo ? "the undo" : "the redo") +
            " could not be finished: the standard ran out of memory; the history was cleared");
-  _Out << (undo ? "undone: " : "redone: ") << text << '\n';
+  // A step's name holds row names: a line break in one stays within its line.
+  _Out << (undo ? "undone: " : "redone: ") << StdSafeText::Escape(text) << '\n';
   ++_Unsaved;
   // The open editor shows what the standard holds now; its row may be gone.
   if (!_Session.HasEditor()) return;
@@ -428,7 +429,8 @@ void StdScriptRunner::UndoOrRedo(bool undo) {
     _Session.Select(node);
   } catch (const StdEditError&) {
     _Session.Close();
-    _Out << "closed the editor of " << node << ": it is no longer in the standard\n";
+    _Out << "closed the editor of " << StdSafeText::Escape(node)
+         << ": it is no longer in the standard\n";
   }
 }
 
@@ -440,7 +442,8 @@ void StdScriptRunner::PrintHistory() {
     return;
   }
   for (std::size_t i = 0; i < texts.size(); ++i)
-    _Out << (i < history.Done() ? "  " : "  (undone) ") << i + 1 << ". " << texts[i] << '\n';
+    _Out << (i < history.Done() ? "  " : "  (undone) ") << i + 1 << ". "
+         << StdSafeText::Escape(texts[i]) << '\n';
   _Out << "history: " << history.Done() << " done, " << texts.size() - history.Done() << " to redo"
        << (history.ChangedSinceSave() ? "" : "; as read or last saved") << '\n';
 }

@@ -40,6 +40,8 @@ class StdGuiTableModel : public QAbstractTableModel {
   QString Refusal() const { return _Refusal; }
 
  private:
+  int SizeRank(int row) const;
+
   StdSectionTable& _Table;
   Listener _Listener;
   Listener _SayRefused;
@@ -47,4 +49,7 @@ class StdGuiTableModel : public QAbstractTableModel {
   int _RefusedRow = -1;
   int _RefusedColumn = -1;
   int _Rows = 0;
+  // Each row's place in size order (StdSizeOrder), what the name column sorts by; made when
+  // first asked for after a change.
+  mutable std::vector<int> _SizeRank;
 };

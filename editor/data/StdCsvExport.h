@@ -9,5 +9,8 @@ class StdOpenStandard;
 class StdCsvExport {
  public:
   // Throws StdEditError (exit 2) when the address names no hole section.
-  static std::string Write(const StdOpenStandard& open, const std::string& section, char separator);
+  // designations: an inch length that is a drill or a 1/64 fraction is written as its name
+  // ("17/64", "#38", "B"), which the import reads back to the same number.
+  static std::string Write(const StdOpenStandard& open, const std::string& section, char separator,
+                           bool designations = false);
 };

@@ -20,6 +20,7 @@
 #include "StdRowPairing.h"
 #include "StdSafeText.h"
 #include "StdSectionColumns.h"
+#include "StdShownNumber.h"
 
 using Mode = StdImportOptions::Mode;
 using Empty = StdImportOptions::Empty;
@@ -140,8 +141,17 @@ int Planner::Target(int old, StdImportPlan& plan) const {
   return row;
 }
 
+// `table` shows an inch value beside the drill, fraction or threads per inch it is
+// ("0.201 (#7)", "0.05 (20 tpi)"): the name in parentheses, the exact value; empty: none.
+std::string_view Designation(std::string_view text) {
+  const std::size_t open = text.rfind(" (");
+  if (text.empty() || text.back() != ')' || open == std::string_view::npos) return {};
+  return text.substr(open + 2, text.size() - open - 3);
+}
+
 double Planner::Number(const StdCsvRow& record, int field, const StdDataColumn& c,
                        const std::string& unit, std::string_view text) const {
+  if (const std::string_view named = Designation(text); !named.empty()) text = named;
   auto fail = [&](const std::string& what) { Fail(record, field, c.Name + ": " + what); };
   std::string why;
   double value = 0;
@@ -236,11 +246,15 @@ void Planner::Cell(const StdCsvRow& record, int field, int row, StdImportPlan& p
   }
   const std::string& unit = _Header->Fields()[static_cast<std::size_t>(field)].Unit;
   const double stored = Number(record, field, c, unit, Trimmed(text));
-  // The value the row holds, at the resolution, is no change: it stays as it is stored.
+  // The value the row holds, at the resolution or as `table` shows it, is no change: it stays as
+  // it is stored.
   const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
   const double* now = _Matched ? std::get_if<double>(&Old(column)) : nullptr;
-  plan.Rows.SetReal(row, column,
-                    now && (*now == stored || stored == number.Rounded(*now)) ? *now : stored);
+  const bool same =
+      now &&
+      (*now == stored || stored == number.Rounded(*now) ||
+       Trimmed(text) == StdShownNumber::Of(_Shown[static_cast<std::size_t>(column - 1)], *now));
+  plan.Rows.SetReal(row, column, same ? *now : stored);
 }
 
 // A new hole size gets its diameter from the file: a hole of diameter 0 is no size at all.

@@ -1,13 +1,16 @@
 #include "StdDataVerbs.h"
 
+#include "StdClassDeriver.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
+#include "StdCutJson.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdOpenStandard.h"
 #include "StdScriptCommand.h"
+#include "StdSizeOrder.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -31,9 +34,8 @@ void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out)
     if (more) rest = word.size() < rest.size() ? rest.substr(word.size() + 1) : std::string();
   }
   if (!rest.empty()) options.AddMapFile(StdFileLoader::ReadFile(rest, "a map file"), rest);
-  StdImportPlan plan = StdCsvImport::Plan(
-      open, c.Text, StdFileLoader::ReadFile(c.Field, "a CSV file"), c.Field, options);
-  StdCsvImport::Apply(open, plan);
+  const StdImportPlan plan = StdCutJson::Import(
+      open, c.Text, StdFileLoader::ReadFile(c.Field, "a CSV file"), c.Field, options, "");
   out << StdCsvImport::Summary(plan) << '\n';
 }
 }  // namespace
@@ -41,7 +43,9 @@ void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out)
 void StdDataVerbs::Run(StdEditorSession& session, const StdScriptCommand& c, std::ostream& out) {
   StdOpenStandard& open = session.Open();
   if (c.Action == V::Export) {
-    const std::string text = StdCsvExport::Write(open, c.Text, ',');
+    const std::string text =
+        c.Value == "cut-json" ? StdCutJson::Write(open, c.Text)
+                              : StdCsvExport::Write(open, c.Text, ',', c.Value == "designations");
     if (c.Field.empty())
       out << text;
     else
@@ -53,6 +57,12 @@ void StdDataVerbs::Run(StdEditorSession& session, const StdScriptCommand& c, std
   try {
     if (c.Action == V::Import)
       Import(open, c, out);
+    else if (c.Action == V::Sort)
+      out << StdSizeOrder::Sort(open, c.Text) << '\n';
+    else if (c.Action == V::Derive)
+      out << StdClassDeriver::Derive(open, c.Text, c.Field == "-" ? std::string() : c.Field,
+                                     c.Value == "include-edited")
+          << '\n';
     else
       out << StdUnitConverter::Convert(open, c.Text == "-" ? std::string() : c.Text, c.Field)
           << '\n';

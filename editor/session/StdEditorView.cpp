@@ -5,7 +5,9 @@
 #include "StdDialogPrinter.h"
 #include "StdEditorSession.h"
 #include "StdNodeInfo.h"
+#include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSectionNotes.h"
 
 using json = nlohmann::ordered_json;
 
@@ -20,6 +22,10 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
   out << StdSafeText::Escape(session.Node()) << "  " << session.LateType() << "  editor from "
       << session.Factory() << '\n';
   StdDialogPrinter::Print(out, *session.Editor());
+  const std::vector<std::string> sources =
+      StdSectionNotes::For(session.Open().Document(), session.Node());
+  if (!sources.empty()) out << "Sources:\n";
+  for (const std::string& n : sources) out << "  - " << StdSafeText::Escape(n) << '\n';
   for (const ORKNotifyRecord& m : session.Messages())
     out << "message: " << StdSafeText::Escape(m.Title.ConvertToUTF8()) << ": "
         << StdSafeText::Escape(m.Message.ConvertToUTF8()) << '\n';

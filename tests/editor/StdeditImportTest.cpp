@@ -365,9 +365,14 @@ TEST(Import, EveryCsvExportAndTableWriteComesBackAsTheSameStandard) {
   } standards[] = {
       {StdeditProcess::Standards("metric.json"),
        {"SimpleHoleValues", "CounterBoredHoleValues", "CounterSunkHoleValues",
-        "CounterDrilledHoleValues", "TaperedHoleValues", "ClearanceHoles/SimpleHoleValues",
-        "PlainCounterDrills/CounterDrilledHoleValues", "TaperPins/TaperedHoleValues"}},
-      {StdeditProcess::Standards("inch.json"), {"CounterBoredHoleValues", "SimpleHoleValues"}},
+        "CounterDrilledHoleValues", "TaperedHoleValues", "ClearanceHoles/Fine/SimpleHoleValues",
+        "ClearanceHoles/Medium/SimpleHoleValues", "ClearanceHoles/Coarse/SimpleHoleValues",
+        "TappedHoles/SimpleHoleValues", "PlainCounterDrills/CounterDrilledHoleValues",
+        "TaperPins/TaperedHoleValues"}},
+      {StdeditProcess::Standards("inch.json"),
+       {"CounterBoredHoleValues", "SimpleHoleValues", "CounterSunkHoleValues",
+        "ClearanceHoles/Close/SimpleHoleValues", "ClearanceHoles/Normal/SimpleHoleValues",
+        "ClearanceHoles/Loose/SimpleHoleValues", "TappedHoles/SimpleHoleValues"}},
       {std::string(STDEDIT_TEST_DATA) + "/awkward.json",
        {"CounterBoredHoleValues", "CounterSunkHoleValues"}},
   };

@@ -35,7 +35,8 @@ cd "$tmp/elsewhere" || exit 1
 unset ORK_RESOURCE_PATH DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 for f in bin/stdedit lib/libTorvexUI.so lib/libork_host.so share/torvex/catalogs share/torvex/panels \
-         share/torvex/icons share/torvex/standards/metric.json share/man/man1/stdedit.1 \
+         share/torvex/icons share/torvex/standards/metric.json \
+         share/torvex/holes/metric_clearance_iso273.csv share/man/man1/stdedit.1 \
          share/bash-completion/completions/stdedit; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done

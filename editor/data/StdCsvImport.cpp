@@ -246,14 +246,15 @@ void Planner::Cell(const StdCsvRow& record, int field, int row, StdImportPlan& p
   }
   const std::string& unit = _Header->Fields()[static_cast<std::size_t>(field)].Unit;
   const double stored = Number(record, field, c, unit, Trimmed(text));
-  // The value the row holds, at the resolution or as `table` shows it, is no change: it stays as
-  // it is stored.
+  // The value the row holds, at the resolution or as `table` shows it (to 4 places at most, so
+  // no farther from it), is no change: it stays as it is stored.
   const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
   const double* now = _Matched ? std::get_if<double>(&Old(column)) : nullptr;
   const bool same =
       now &&
       (*now == stored || stored == number.Rounded(*now) ||
-       Trimmed(text) == StdShownNumber::Of(_Shown[static_cast<std::size_t>(column - 1)], *now));
+       (std::fabs(stored - *now) < 1e-4 &&
+        Trimmed(text) == StdShownNumber::Of(_Shown[static_cast<std::size_t>(column - 1)], *now)));
   plan.Rows.SetReal(row, column, same ? *now : stored);
 }
 

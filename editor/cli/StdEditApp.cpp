@@ -139,10 +139,8 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
     // Say what the stop leaves unwritten: nothing is saved after a failed step.
     out.flush();
     err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
-    if (int unsaved = runner.UnsavedChanges(); unsaved > 0)
-      err << "stdedit: nothing saved: " << unsaved
-          << (unsaved == 1 ? " committed change was" : " committed changes were")
-          << " not written\n";
+    if (const std::string unwritten = runner.Unwritten(); !unwritten.empty())
+      err << "stdedit: " << unwritten << '\n';
     return e.ExitCode();
   }
   session.Close();
@@ -189,7 +187,7 @@ int ShowNode(const Options& o, bool asShown, std::ostream& out) {
   session.Select(node);
   std::ostringstream text;
   if (asShown)
-    StdEditorView::Show(text, session);
+    StdEditorView::Show(text, session, o.Verbose);
   else
     text << StdSafeText::Json(StdEditorView::Dump(session).dump(2)) << '\n';
   if (!ORKResourcePath::Missing().empty())
@@ -283,7 +281,9 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
   app.add_option("--upper-limit", o.UpperLimit,
                  "the largest model value a spinner takes (metres or radians)")
       ->check(Positive("--upper-limit"));
-  app.add_flag("--verbose", o.Verbose, "commits also print their result code");
+  app.add_flag("--verbose", o.Verbose,
+               "commits also print their result code; show and find add late types and the "
+               "toolkit's class names");
 
   auto fileArg = [&o](CLI::App* c, const char* help) {
     c->add_option("FILE", o.Args, help)->expected(0, 1);
@@ -364,7 +364,7 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     TellHolder(*open, err);
     StdEditorSession session(*open);
     return StdInteractiveSession::Run(session, in, out, err,
-                                      &in == &std::cin && isatty(STDIN_FILENO), o.Trace);
+                                      &in == &std::cin && isatty(STDIN_FILENO), o.Trace, o.Verbose);
   } catch (const StdEditError& e) {
     out.flush();
     err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';

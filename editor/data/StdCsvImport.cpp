@@ -331,6 +331,7 @@ void Planner::Record(const StdCsvRow& record, StdImportPlan& plan) {
     if (_Header->Fields()[f].Target != 0) Cell(record, static_cast<int>(f), row, plan);
   if (_Matched == 0) NeedDiameter(record);
   ZeroUnused(record, row, plan);
+  if (plan.First.size() < StdImportPlan::kFirst) plan.First.push_back({row, _Matched == 0});
   Count(_Matched, row, plan);
 }
 

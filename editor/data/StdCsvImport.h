@@ -11,6 +11,7 @@
 // empty cell is kept, cleared or refused (StdImportOptions). In a file separated by semicolons
 // a number may have a decimal comma.
 #include <string>
+#include <vector>
 
 #include "ORKStandardSectionRows.h"
 #include "StdImportOptions.h"
@@ -23,6 +24,14 @@ struct StdImportPlan {
   ORKStandardSectionRows Rows;      // what the section is to hold
   unsigned long long Revision = 0;  // the table's when planned
   StdImportReport Report;
+  // The rows of Rows (from 1) the file's first records fill, and whether each is new: what a
+  // preview shows.
+  struct Filled {
+    int Row = 0;
+    bool Added = false;
+  };
+  static constexpr std::size_t kFirst = 20;
+  std::vector<Filled> First;
 };
 
 class StdCsvImport {

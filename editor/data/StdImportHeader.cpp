@@ -80,6 +80,13 @@ StdImportField StdImportHeader::Resolve(int line, int field, const std::string& 
   }
   std::string unit;
   f.Target = Find(*target, unit);
+  // A map that names a column and no unit leaves the header's own unit as it is.
+  if (f.Target != 0 && unit.empty() && target != &header) {
+    unit = SplitUnit(header, '[', ']').second;
+    const StdDataKind kind = _Columns.Columns[static_cast<std::size_t>(f.Target - 1)].Kind;
+    if (unit.empty() && (kind == StdDataKind::Length || kind == StdDataKind::Angle))
+      unit = SplitUnit(header, '(', ')').second;
+  }
   if (f.Target == 0) {
     // A header the map sends to no column is a mistake in the map, not in the file.
     std::string what =

@@ -1,6 +1,7 @@
 #include "StdStandardChecker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "ORKUnitTable.h"
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
+#include "StdSectionColumns.h"
 #include "StdThreadName.h"
 
 namespace {
@@ -132,24 +134,22 @@ std::vector<std::string> StdStandardChecker::Notes(const StdDocument& skeleton,
 }
 
 void StdStandardChecker::TakeUnits(const std::vector<StdNode>& children) {
-  for (const StdNode& c : children) {
-    if (c.Name != "Units") continue;
-    for (const StdNode& e : c.Children) {
-      if (e.NodeKind != StdNode::Kind::Entry) continue;
-      if (e.Name.find("Angle") != std::string::npos) _Angle = e.Text;
-      if (e.Name.find("Length") != std::string::npos) _Length = e.Text;
-    }
-  }
+  for (const StdNode& c : children)
+    if (c.Name == "Units")
+      for (const StdNode& e : c.Children) {
+        if (e.NodeKind != StdNode::Kind::Entry) continue;
+        if (e.Name.find("Angle") != std::string::npos) _Angle = e.Text;
+        if (e.Name.find("Length") != std::string::npos) _Length = e.Text;
+      }
 }
 
 void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node) {
   std::string path = parentPath + "/" + node.Name;
   if (node.NodeKind == StdNode::Kind::Section) Section(path, node);
-  const std::string outer = _Angle;
-  const std::string outerLength = _Length;
+  const std::string outerAngle = _Angle, outerLength = _Length;
   TakeUnits(node.Children);
   for (const StdNode& c : node.Children) Node(path, c);
-  _Angle = outer;
+  _Angle = outerAngle;
   _Length = outerLength;
 }
 
@@ -157,6 +157,9 @@ void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node
 struct StdStandardChecker::Plan {
   const StdSectionType* Type = nullptr;
   std::string Path;
+  std::string Panel;  // the rows' panel, whose titles name the columns
+  std::string Kind;   // "counterbored holes"
+  std::string Length, Angle;
   int Diameter = -1, Depth = -1, ThreadDepth = -1, Mode = -1, Anchor = -1;
   int CounterBore = -1, CounterDrill = -1, CounterSunk = -1;
   // The sizes that must be above 0.
@@ -179,6 +182,10 @@ StdStandardChecker::Plan StdStandardChecker::PlanOf(const std::string& path,
   Plan plan;
   plan.Type = &type;
   plan.Path = path;
+  plan.Panel = StdSectionColumns::PanelOf(kind);
+  plan.Kind = StdSectionColumns::KindWords(kind);
+  plan.Length = lengthUnit;
+  plan.Angle = angleUnit;
   plan.Diameter = type.Columns.size() > 1 ? 1 : -1;
   plan.Depth = col("MainDepth");
   plan.ThreadDepth = col("ThreadDepth");
@@ -264,22 +271,48 @@ void StdStandardChecker::SectionWarnings(const std::string& path, const StdNode&
                    ": they open another kind's panel");
 }
 
-// Made only for a warning: a standard holds a great many rows.
-std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_view name) {
-  return plan.Path + "#" + std::to_string(row) +
-         (name.empty() ? "" : " \"" + std::string(name) + "\"");
+// Made only for a warning: a standard holds a great many rows. The row as the panel names it,
+// and what its section holds; its number where the name does not find it.
+std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_view name,
+                                      bool byNumber) {
+  std::string where = name.empty() ? "row " + std::to_string(row) : std::string(name);
+  if (!name.empty() && byNumber) where += ", row " + std::to_string(row);
+  // A section in a folder is told by the folder: a standard may hold two of a kind.
+  const std::size_t first = plan.Path.find('/'), last = plan.Path.rfind('/');
+  const std::string folder = first != std::string::npos && last > first
+                                 ? plan.Path.substr(first + 1, last - first - 1)
+                                 : std::string();
+  return where + " (" + (plan.Kind.empty() ? plan.Path : plan.Kind) +
+         (folder.empty() || plan.Kind.empty() ? "" : " in " + folder) + ")";
+}
+
+// "Counterbore diameter 2 mm": a column's value as its panel labels it, in the section's unit.
+std::string StdStandardChecker::Value(const Plan& plan, int column, double value) {
+  const std::string& name = plan.Type->Columns[static_cast<std::size_t>(column)].Name;
+  std::string unit;
+  if (name != "Mode" && name != "Anchor")
+    unit = name.size() >= 5 && name.compare(name.size() - 5, 5, "Angle") == 0 ? plan.Angle
+                                                                              : plan.Length;
+  return StdSectionColumns::Label(plan.Panel, name) + " " + Show(value) +
+         (unit.empty() ? "" : " " + unit);
+}
+
+// "the hole diameter 3.4 mm", for the value a rule compares with.
+std::string StdStandardChecker::Other(const Plan& plan, int column, double value) {
+  std::string said = Value(plan, column, value);
+  if (!said.empty()) said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+  return "the " + said;
 }
 
 void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_view name,
                                       int firstOfName) {
   if (name.empty())
-    Warn(Where(plan, row, name) + ", column Name", "the name is empty");
+    Warn(Where(plan, row, name, false), "the name is empty");
   else if (firstOfName != row)
-    Warn(Where(plan, row, name) + ", column Name", "the name repeats row #" +
-                                                       std::to_string(firstOfName) +
-                                                       "; only the first is found by name");
+    Warn(Where(plan, row, name, true), "the name repeats row " + std::to_string(firstOfName) +
+                                           "; only the first is found by name");
   if (name.find('/') != std::string::npos)
-    Note(Where(plan, row, name) + ", column Name",
+    Note(Where(plan, row, name, false),
          "the name holds \"/\"; reach the row as " + plan.Path + "#" + std::to_string(row));
 }
 
@@ -297,7 +330,7 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   auto positive = [&](int c, bool applies) {
     double v = 0;
     if (applies && !allZero && Number(row, c, v) && !(v > 0))
-      emit(c, Show(v) + " is not a size: it must be above 0");
+      emit(c, Value(plan, c, v) + " is not a size: it must be above 0");
   };
   positive(plan.Diameter, true);
   positive(plan.CounterBoreDepth, plan.Bored);
@@ -313,7 +346,7 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   auto larger = [&](int c, bool applies) {
     double v = 0;
     if (applies && hasDiameter && Number(row, c, v) && v <= d)
-      emit(c, Show(v) + " is not larger than the hole's diameter " + Show(d));
+      emit(c, Value(plan, c, v) + " is not larger than " + Other(plan, plan.Diameter, d));
   };
   larger(plan.CounterBore, plan.Bored);
   larger(plan.CounterDrill, plan.Drilled);
@@ -322,12 +355,14 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
 
   double td = 0, md = 0;
   if (Number(row, plan.ThreadDepth, td) && Number(row, plan.Depth, md) && td > md)
-    emit(plan.ThreadDepth, Show(td) + " is deeper than the hole's depth " + Show(md));
+    emit(plan.ThreadDepth,
+         Value(plan, plan.ThreadDepth, td) + " is deeper than " + Other(plan, plan.Depth, md));
   if (plan.LastMode >= 0 && hasMode && (m < 0 || m > plan.LastMode))
-    emit(plan.Mode, Show(m) + " is outside the mode lines 0 to " + std::to_string(plan.LastMode));
+    emit(plan.Mode, Value(plan, plan.Mode, m) + " is outside the mode lines 0 to " +
+                        std::to_string(plan.LastMode));
   double a = 0;
   if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
-    emit(plan.Anchor, Show(a) + " is neither 0 (bottom) nor 1 (top)");
+    emit(plan.Anchor, Value(plan, plan.Anchor, a) + " is neither 0 (bottom) nor 1 (top)");
   ExtentRules(plan, row, emit);
   ClearanceRule(plan, row, emit);
 }
@@ -360,32 +395,30 @@ void StdStandardChecker::ExtentRules(const Plan& plan, const StdRow& row, Emit& 
   // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
   if (Number(row, plan.Diameter, d) && Number(row, plan.ThreadDiameter, thread) && thread > 0 &&
       d >= thread)
-    emit(plan.Diameter, Show(d) + " is not smaller than the thread diameter " + Show(thread) +
+    emit(plan.Diameter, Value(plan, plan.Diameter, d) + " is not smaller than " +
+                            Other(plan, plan.ThreadDiameter, thread) +
                             ": a threaded hole takes the tap-drill diameter");
   double depth = 0;
   const bool hasDepth = Number(row, plan.Depth, depth) && depth > 0;
   auto shallower = [&](int c, bool applies) {
     double v = 0;
     if (applies && hasDepth && Number(row, c, v) && v > depth)
-      emit(c, Show(v) + " is deeper than the hole's depth " + Show(depth));
+      emit(c, Value(plan, c, v) + " is deeper than " + Other(plan, plan.Depth, depth));
   };
   shallower(plan.CounterBoreDepth, plan.Bored);
   shallower(plan.CounterDrillDepth, plan.Drilled);
   double taper = 0;
   if (plan.Tapered && Number(row, plan.TaperAngle, taper) &&
       !(taper > 0 && taper < plan.RightAngle))
-    emit(plan.TaperAngle,
-         Show(taper) + " is outside the taper angles above 0 and below " + Show(plan.RightAngle));
+    emit(plan.TaperAngle, Value(plan, plan.TaperAngle, taper) +
+                              " is outside the taper angles above 0 and below " +
+                              Show(plan.RightAngle) + (plan.Angle.empty() ? "" : " " + plan.Angle));
 }
 
 void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string_view name,
                                        const StdRow& row) {
-  RowRules(plan, row, [&](int c, const std::string& what) {
-    Warn(c < 0 ? Where(plan, number, name)
-               : Where(plan, number, name) + ", column " +
-                     plan.Type->Columns[static_cast<std::size_t>(c)].Name,
-         what);
-  });
+  RowRules(plan, row,
+           [&](int, const std::string& what) { Warn(Where(plan, number, name, false), what); });
 }
 
 std::vector<StdStandardChecker::RowWarning> StdStandardChecker::CheckRow(
@@ -398,10 +431,7 @@ std::vector<StdStandardChecker::RowWarning> StdStandardChecker::CheckRow(
                                     : std::string_view();
   std::vector<RowWarning> warnings;
   RowRules(plan, row, [&](int c, const std::string& what) {
-    warnings.push_back({c, (c < 0 ? Where(plan, rowNumber, name)
-                                  : Where(plan, rowNumber, name) + ", column " +
-                                        type.Columns[static_cast<std::size_t>(c)].Name) +
-                               ": " + what});
+    warnings.push_back({c, Where(plan, rowNumber, name, false) + ": " + what});
   });
   return warnings;
 }

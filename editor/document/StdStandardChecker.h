@@ -28,14 +28,13 @@ class StdStandardChecker {
 
   static std::vector<std::string> Check(const StdDocument& document);
   // The rules about a row's own values, for a row of the hole section at sectionPath (rowNumber
-  // from 1) whose late type is sectionLateType, its angles in angleUnit (a unit's symbol). Check
-  // gives the same lines for the same row.
-  // Its lengths are in lengthUnit; empty: the rule that needs it is not judged.
+  // from 1) whose late type is sectionLateType, its angles in angleUnit and lengths in lengthUnit
+  // (units' symbols). Check gives the same lines for the same row.
   static std::vector<RowWarning> CheckRow(const std::string& sectionPath, int rowNumber,
                                           const std::string& sectionLateType,
                                           const StdSectionType& type, const StdRow& row,
                                           const std::string& angleUnit,
-                                          const std::string& lengthUnit = std::string());
+                                          const std::string& lengthUnit);
   // The rows as the host's standard holds them; the document gives the rest (its rows unused).
   static std::vector<std::string> Check(const StdDocument& skeleton, const ORKStandard& standard);
   static std::vector<std::string> Notes(const StdDocument& document);
@@ -75,7 +74,9 @@ class StdStandardChecker {
   // visited.
   void TakeUnits(const std::vector<StdNode>& children);
   void SectionWarnings(const std::string& path, const StdNode& node, const StdLateType& late);
-  static std::string Where(const Plan& plan, int row, std::string_view name);
+  static std::string Where(const Plan& plan, int row, std::string_view name, bool byNumber);
+  static std::string Value(const Plan& plan, int column, double value);
+  static std::string Other(const Plan& plan, int column, double value);
   void NameWarnings(const Plan& plan, int row, std::string_view name, int firstOfName);
   void ValueWarnings(const Plan& plan, int number, std::string_view name, const StdRow& row);
   void Warn(const std::string& where, const std::string& what) {

@@ -4,14 +4,25 @@
 #include "StdDialogDumper.h"
 #include "StdDialogPrinter.h"
 #include "StdEditorSession.h"
+#include "StdLateTypes.h"
 #include "StdNodeInfo.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSectionColumns.h"
 #include "StdSectionNotes.h"
 
 using json = nlohmann::ordered_json;
 
-void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
+namespace {
+// What a node of that late type is, in a person's words: "a size of counterbored holes".
+std::string KindOf(const std::string& lateType) {
+  if (const StdLateType* section = StdLateTypes::FindByRowLateType(lateType))
+    return "a size of " + StdSectionColumns::KindWords(section->Name);
+  return StdSectionColumns::KindWords(lateType);
+}
+}  // namespace
+
+void StdEditorView::Show(std::ostream& out, const StdEditorSession& session, bool verbose) {
   if (!session.HasEditor()) {
     if (session.NodeObject())
       StdNodeInfo::Print(out, session.Open(), *session.NodeObject());
@@ -19,9 +30,14 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
       out << "(no editor open: select a node)\n";
     return;
   }
-  out << StdSafeText::Escape(session.Node()) << "  " << session.LateType() << "  editor from "
-      << session.Factory() << '\n';
-  StdDialogPrinter::Print(out, *session.Editor());
+  out << StdSafeText::Escape(session.Node());
+  const std::string kind = KindOf(session.LateType());
+  if (verbose)
+    out << "  " << session.LateType() << "  editor from " << session.Factory();
+  else if (!kind.empty())
+    out << " (" << kind << ")";
+  out << '\n';
+  StdDialogPrinter::Print(out, *session.Editor(), verbose);
   const std::vector<std::string> sources =
       StdSectionNotes::For(session.Open().Document(), session.Node());
   if (!sources.empty()) out << "Sources:\n";

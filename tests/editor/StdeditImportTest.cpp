@@ -98,7 +98,7 @@ TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
        {},
        2,
        "in.csv: 1:2: Diameter knows no unit \"furlong\" of its magnitude (Length); it takes mm, "
-       "in"},
+       "cm, m, in, ft"},
       {"CounterBoredHoleValues",
        "Name,Diameter\nM3,3 yd\n",
        {},
@@ -271,10 +271,9 @@ TEST(Import, ATableWithoutUnitsSaysWhatItAssumedAndCheckDoubtsTheHoles) {
     }
     r = StdeditProcess::Run({"check", dir.File("out.json")});
     EXPECT_EQ(r.ExitCode, c.Doubted ? 1 : 0) << r.Out;
-    EXPECT_EQ(Has(r.Out,
-                  "#10 \"M1\", column Diameter: 1.2 is more than twice the thread its "
-                  "name names (1 mm)"),
-              c.Doubted)
+    EXPECT_EQ(
+        Has(r.Out, "M1 (simple holes): 1.2 is more than twice the thread its name names (1 mm)"),
+        c.Doubted)
         << r.Out;
   }
 }

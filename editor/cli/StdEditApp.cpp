@@ -211,7 +211,7 @@ int StartWindow(const Options& o, std::ostream& out) {
   // Passed on exactly: std::to_string would write 1e-12 as 0.000000.
   if (o.Resolution > 0) args.insert(args.end(), {"--resolution", StdDecimal::Exact(o.Resolution)});
   if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", StdDecimal::Exact(o.UpperLimit)});
-  if (!o.Args.empty()) args.push_back(o.Args.front());
+  args.insert(args.end(), o.Args.begin(), o.Args.end());
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
@@ -327,7 +327,9 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
   edit->footer(StdHelpText::SessionFooter());
   CLI::App* gui = app.add_subcommand(
       "gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
-  fileArg(gui, "the standards file (default: the bundled metric standard)");
+  gui->add_option("FILE", o.Args,
+                  "the standards files, one tab each (default: the bundled metric standard)")
+      ->expected(0, -1);
   StdDataCommands data(app);
 
   try {

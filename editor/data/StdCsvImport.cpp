@@ -351,7 +351,6 @@ StdImportPlan Planner::Make(const std::string& csv) {
   const int headerLine = record.Line;
   StdImportPlan plan;
   plan.Section = _Columns.Section;
-  plan.Revision = _Values.Revision();
   plan.Report.Section = _Columns.Path.substr(_Columns.Path.find('/') + 1);
   plan.Report.Assumed = _Header->Assumed();
   _Old = _Values.RowCount(_Columns.Section);
@@ -395,16 +394,113 @@ StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string&
   return planner.Make(csv);
 }
 
+namespace {
+// A value into a cell of the rows, converted as the table converts a write; false when it cannot.
+bool Put(ORKStandardSectionRows& rows, int row, int column, const ORKStandardCellValue& v) {
+  ORKStandardCellValue converted;
+  if (FAILED(ORKStandardValue::ConvertFor(v, rows.ColumnType(column), converted))) return false;
+  if (const auto* text = std::get_if<ORKUnicodeString>(&converted))
+    rows.SetText(row, column, text->UTF8());
+  else if (const auto* real = std::get_if<double>(&converted))
+    rows.SetReal(row, column, *real);
+  else
+    rows.SetInteger(row, column, std::get<int>(converted));
+  return true;
+}
+
+// Whether a cell of the rows holds what the table holds at row `old`, as diff compares them.
+bool Same(const ORKStandardValue& values, int section, int old, const ORKStandardSectionRows& rows,
+          int row, int column) {
+  ORKStandardCellView view;
+  values.ViewCell(section, column, old, view);
+  if (const auto* text = std::get_if<std::string_view>(&view))
+    return *text == rows.Text(row, column);
+  if (const auto* real = std::get_if<double>(&view)) return *real == rows.Real(row, column);
+  return std::get<int>(view) == rows.Integer(row, column);
+}
+}  // namespace
+
+StdImportPlan StdCsvImport::OfRows(const StdOpenStandard& open, int section,
+                                   const std::string& path,
+                                   const std::vector<ORKStandardCellValue>& cells) {
+  const ORKStandardValue& values = *open.Standard().Values();
+  StdImportPlan plan;
+  plan.Section = section;
+  plan.Report.Section = path.substr(path.find('/') + 1);
+  plan.Rows = values.NoRows(section);
+  const int columns = plan.Rows.Columns();
+  const int old = values.RowCount(section);
+  std::vector<std::string_view> names(static_cast<std::size_t>(old));
+  for (int r = 1; r <= old; ++r) {
+    ORKStandardCellView view;
+    if (SUCCEEDED(values.ViewCell(section, 1, r, view)) &&
+        std::holds_alternative<std::string_view>(view))
+      names[static_cast<std::size_t>(r - 1)] = std::get<std::string_view>(view);
+  }
+  StdRowPairing pairing(std::move(names));
+  const std::size_t rows = columns ? cells.size() / static_cast<std::size_t>(columns) : 0;
+  for (std::size_t i = 0; i < rows; ++i) {
+    const int row = plan.Rows.AppendRow();
+    for (int c = 1; c <= columns; ++c)
+      if (!Put(plan.Rows, row, c, cells[i * static_cast<std::size_t>(columns) + (c - 1)]))
+        throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(path) +
+                                                       ": a value of the wrong kind for column " +
+                                                       std::to_string(c));
+    const int partner = pairing.Take(plan.Rows.Text(row, 1)) + 1;
+    if (plan.First.size() < StdImportPlan::kFirst) plan.First.push_back({row, partner == 0});
+    if (partner == 0) {
+      ++plan.Report.Added;
+      continue;
+    }
+    long changed = 0;
+    for (int c = 1; c <= columns; ++c)
+      changed += !Same(values, section, partner, plan.Rows, row, c);
+    plan.Report.ChangedCells += changed;
+    ++(changed ? plan.Report.Changed : plan.Report.Unchanged);
+  }
+  for (int r = 0; r < old; ++r) plan.Report.Removed += !pairing.Taken(r);
+  return plan;
+}
+
+StdImportPlan StdCsvImport::OfRows(const StdOpenStandard& open, int section,
+                                   const std::string& path, const std::vector<int>& targets,
+                                   const std::vector<ORKStandardCellValue>& cells) {
+  const ORKStandardValue& values = *open.Standard().Values();
+  StdImportPlan plan;
+  plan.Section = section;
+  plan.Report.Section = path.substr(path.find('/') + 1);
+  plan.Rows = values.CopyRows(section);
+  const int columns = plan.Rows.Columns();
+  const int old = plan.Rows.Rows();
+  std::vector<bool> touched(static_cast<std::size_t>(old) + 1, false);
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const int target = targets[i];
+    const int row = target ? target : plan.Rows.AppendRow();
+    for (int c = 1; c <= columns; ++c)
+      if (!Put(plan.Rows, row, c, cells[i * static_cast<std::size_t>(columns) + (c - 1)]))
+        throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(path) +
+                                                       ": a value of the wrong kind for column " +
+                                                       std::to_string(c));
+    if (plan.First.size() < StdImportPlan::kFirst) plan.First.push_back({row, target == 0});
+    if (target == 0) ++plan.Report.Added;
+    if (target > 0 && target <= old) touched[static_cast<std::size_t>(target)] = true;
+  }
+  for (int r = 1; r <= old; ++r) {
+    long changed = 0;
+    if (touched[static_cast<std::size_t>(r)])
+      for (int c = 1; c <= columns; ++c) changed += !Same(values, section, r, plan.Rows, r, c);
+    plan.Report.ChangedCells += changed;
+    ++(changed ? plan.Report.Changed : plan.Report.Unchanged);
+  }
+  return plan;
+}
+
 void StdCsvImport::Apply(StdOpenStandard& open, StdImportPlan& plan) {
   if (plan.Report.Changes() == 0) {
     plan.Rows = ORKStandardSectionRows();
     return;
   }
   ORKStandardValue& values = *open.Standard().Values();
-  if (values.Revision() != plan.Revision)
-    throw StdEditError(StdEditError::BadInput,
-                       StdSafeText::Escape(plan.Report.Section) +
-                           ": the standard changed since the file was read; import it again");
   StdHistory& history = open.History();
   history.Begin(plan.Report.StepName());
   if (FAILED(values.ReplaceRows(plan.Section, plan.Rows))) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ORKStandardSectionRows.h"
+#include "ORKStandardValue.h"
 #include "StdImportOptions.h"
 #include "StdImportReport.h"
 
@@ -21,8 +22,7 @@ class StdOpenStandard;
 
 struct StdImportPlan {
   int Section = -1;
-  ORKStandardSectionRows Rows;      // what the section is to hold
-  unsigned long long Revision = 0;  // the table's when planned
+  ORKStandardSectionRows Rows;  // what the section is to hold
   StdImportReport Report;
   // The rows of Rows (from 1) the file's first records fill, and whether each is new: what a
   // preview shows.
@@ -42,9 +42,17 @@ class StdCsvImport {
                             const std::string& csv, const std::string& label,
                             const StdImportOptions& options);
   // Puts the plan's rows into the section, one step of the history named by what changed (none
-  // when nothing does; the plan's rows are spent). Throws StdEditError and changes nothing when
-  // the host refuses or the standard changed since the plan.
+  // when nothing does; the plan's rows are spent). The section must be as it was planned on.
+  // Throws StdEditError and changes nothing when the host refuses.
   static void Apply(StdOpenStandard& open, StdImportPlan& plan);
+  // A plan of rows given whole, value by value in column order, each row written over its target
+  // row (from 1; 0: a new row at the end), counted as Plan counts (copy and paste go this way).
+  static StdImportPlan OfRows(const StdOpenStandard& open, int section, const std::string& path,
+                              const std::vector<int>& targets,
+                              const std::vector<ORKStandardCellValue>& cells);
+  // The same where the section becomes exactly the given rows, in their order (a merge).
+  static StdImportPlan OfRows(const StdOpenStandard& open, int section, const std::string& path,
+                              const std::vector<ORKStandardCellValue>& cells);
   // What the import did and decided, for the user.
   static std::string Summary(const StdImportPlan& plan) { return plan.Report.Summary(); }
 };

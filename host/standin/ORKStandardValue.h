@@ -129,6 +129,11 @@ class ORKStandardValue : public ORKIStandardValue {
   // them (then it is left empty). Row nodes keep their numbers; those past the new count go.
   // E_FAIL and no change for rows of other columns; fallible, as the interface's operations are.
   HRESULT ReplaceRows(int section, ORKStandardSectionRows& rows);
+  // A value as a column of that type (ORKStdValueType_...) stores it, converted as WriteCell
+  // converts it; E_FAIL for a text given to a number column or the reverse.
+  static HRESULT ConvertFor(const ORKStandardCellValue& in, int type, ORKStandardCellValue& out) {
+    return Convert(in, type, out);
+  }
   // ReplaceRows without fault injection, for the host's own use (undoing a bulk change).
   HRESULT ExchangeRows(int section, ORKStandardSectionRows& rows);
 

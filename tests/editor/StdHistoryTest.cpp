@@ -66,7 +66,7 @@ TEST_F(HistoryTest, EachKindOfChangeIsUndoneAndRedoneExactly) {
          v.SetDoubleValue("S/Holes.Diameter", 2, 9.9);
          v.SetDoubleValue("S/Holes.Depth", 3, 0.7);
          v.SetDoubleValue("S/Holes.Diameter", 3, 1.1);  // follows row 2, but not its change
-        }},
+       }},
       {"the rows replaced whole by fewer",
        [](ORKStandardValue& v) {
          ORKStandardSectionRows rows = v.NoRows(0);

@@ -2,6 +2,8 @@
 # exit codes, environment), each command's --help (run's lists the script verbs and units), and
 # the hand-written sections of INCLUDE.
 # cmake -DHELP2MAN=... -DPROGRAM=... -DINCLUDE=... -DVERSION=... -DWORK=... -DOUTPUT=... -P this
+# The page is the English one, whatever the builder's locale.
+set(ENV{ORK_LANGUAGE} C)
 execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE top RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --help failed (${rc})")

@@ -8,6 +8,7 @@
 #include "StdEditError.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
+#include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
 #include "StdStandardDiff.h"
@@ -19,56 +20,91 @@ std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
 }
 
 void SaveOptions(CLI::App* c, std::string& save, bool& inPlace) {
-  CLI::Option* s = c->add_option("--save", save, "save the changed standard to OUT");
-  c->add_flag("--in-place", inPlace, "save the changed standard over FILE")->excludes(s);
+  CLI::Option* s = c->add_option(
+      "--save", save, StdMessages::Text("opt.dataSave", "save the changed standard to OUT"));
+  c->add_flag("--in-place", inPlace,
+              StdMessages::Text("opt.dataInPlace", "save the changed standard over FILE"))
+      ->excludes(s);
 }
 
 // Where the standard goes: over FILE or to OUT; one of them is asked for.
 std::string Target(const std::string& file, const std::string& save, bool inPlace,
                    const char* command) {
   if (inPlace && file.empty())
-    throw StdEditError(StdEditError::BadInput,
-                       "--in-place needs a FILE: the bundled standard is never written over");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("run.inPlaceNeedsFile",
+                          "--in-place needs a FILE: the bundled standard is never written over"));
   if (!inPlace && save.empty())
-    throw StdEditError(StdEditError::BadInput,
-                       std::string(command) + " needs --in-place or --save OUT");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("data.needsTarget", "/p1 needs --in-place or --save OUT", {command}));
   return inPlace ? file : save;
 }
 }  // namespace
 
 StdDataCommands::StdDataCommands(CLI::App& app) {
-  _Export = app.add_subcommand("export", "write a hole section as CSV (or TSV)");
+  _Export = app.add_subcommand(
+      "export", StdMessages::Text("cmd.export", "write a hole section as CSV (or TSV)"));
   _Export->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
-  _Export->add_option("--format", _Format, "csv (the default) or tsv")
+  _Export
+      ->add_option("--format", _Format,
+                   StdMessages::Text("opt.exportFormat", "csv (the default) or tsv"))
       ->check(CLI::IsMember({"csv", "tsv"}));
-  _Export->add_option("-o,--output", _Output, "write to OUT instead of standard output");
+  _Export->add_option(
+      "-o,--output", _Output,
+      StdMessages::Text("opt.exportOutput", "write to OUT instead of standard output"));
 
   _Import = app.add_subcommand(
       "import",
-      "read CSV rows into a hole section, all or nothing (semicolons, tabs, a BOM taken)");
+      StdMessages::Text(
+          "cmd.import",
+          "read CSV rows into a hole section, all or nothing (semicolons, tabs, a BOM taken)"));
   _Import->add_option("ARGS", _Args, "[FILE] SECTION CSV")->expected(2, 3)->required();
-  _Import->add_option("--mode", _Mode,
-                      "merge (rows by name; the default), replace (exactly the file's rows) or "
-                      "append");
-  _Import->add_option("--map", _Map, "HEADER=COLUMN[,...]: the section's column for a header");
-  _Import->add_option("--map-file", _MapFile,
-                      "a file of HEADER=COLUMN lines (HEADER= leaves the header out)");
-  _Import->add_option("--ignore", _Ignore, "a header whose column is left out");
-  _Import->add_option("--length", _Length, "the unit of length headers that name none");
-  _Import->add_option("--angle", _Angle, "the unit of angle headers that name none");
+  _Import->add_option(
+      "--mode", _Mode,
+      StdMessages::Text("opt.importMode",
+                        "merge (rows by name; the default), replace (exactly the file's rows) or "
+                        "append"));
+  _Import->add_option(
+      "--map", _Map,
+      StdMessages::Text("opt.importMap", "HEADER=COLUMN[,...]: the section's column for a header"));
+  _Import->add_option(
+      "--map-file", _MapFile,
+      StdMessages::Text("opt.importMapFile",
+                        "a file of HEADER=COLUMN lines (HEADER= leaves the header out)"));
+  _Import->add_option("--ignore", _Ignore,
+                      StdMessages::Text("opt.importIgnore", "a header whose column is left out"));
+  _Import->add_option(
+      "--length", _Length,
+      StdMessages::Text("opt.importLength", "the unit of length headers that name none"));
+  _Import->add_option(
+      "--angle", _Angle,
+      StdMessages::Text("opt.importAngle", "the unit of angle headers that name none"));
   SaveOptions(_Import, _Save, _InPlace);
 
-  _Diff =
-      app.add_subcommand("diff", "compare two standards (exit 0 equal, 1 different, 2 an error)");
+  _Diff = app.add_subcommand(
+      "diff", StdMessages::Text("cmd.diff",
+                                "compare two standards (exit 0 equal, 1 different, 2 an error)"));
   _Diff->add_option("ARGS", _Args, "A B")->expected(2, 2)->required();
-  _Diff->add_option("--format", _Format, "text (the default) or json")
+  _Diff
+      ->add_option("--format", _Format,
+                   StdMessages::Text("opt.diffFormat", "text (the default) or json"))
       ->check(CLI::IsMember({"text", "json"}));
 
-  _Convert = app.add_subcommand("convert", "convert a standard's units and every stored value");
-  _Convert->add_option("FILE", _Args, "the standards file (default: the bundled metric standard)")
+  _Convert = app.add_subcommand(
+      "convert",
+      StdMessages::Text("cmd.convert", "convert a standard's units and every stored value"));
+  _Convert
+      ->add_option("FILE", _Args,
+                   StdMessages::Text("arg.defaultFile",
+                                     "the standards file (default: the bundled metric standard)"))
       ->expected(0, 1);
-  _Convert->add_option("--length", _Length, "the new length unit (mm, in, ...)");
-  _Convert->add_option("--angle", _Angle, "the new angle unit (deg, rad, grad)");
+  _Convert->add_option("--length", _Length,
+                       StdMessages::Text("opt.convertLength", "the new length unit (mm, in, ...)"));
+  _Convert->add_option(
+      "--angle", _Angle,
+      StdMessages::Text("opt.convertAngle", "the new angle unit (deg, rad, grad)"));
   SaveOptions(_Convert, _Save, _InPlace);
 }
 
@@ -130,7 +166,9 @@ int StdDataCommands::Convert(std::ostream& out) {
   const std::string file = _Args.empty() ? std::string() : _Args[0];
   const std::string target = Target(file, _Save, _InPlace, "convert");
   if (_Length.empty() && _Angle.empty())
-    throw StdEditError(StdEditError::BadInput, "convert needs --length UNIT or --angle UNIT");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("convert.needsUnit", "convert needs --length UNIT or --angle UNIT"));
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const std::string summary = StdUnitConverter::Convert(*open, _Length, _Angle);
   open->SaveTo(target);

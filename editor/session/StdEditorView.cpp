@@ -4,6 +4,7 @@
 #include "StdDialogDumper.h"
 #include "StdDialogPrinter.h"
 #include "StdEditorSession.h"
+#include "StdMessages.h"
 #include "StdNodeInfo.h"
 #include "StdSafeText.h"
 
@@ -14,15 +15,17 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
     if (session.NodeObject())
       StdNodeInfo::Print(out, session.Open(), *session.NodeObject());
     else
-      out << "(no editor open: select a node)\n";
+      out << StdMessages::Text("show.noEditor", "(no editor open: select a node)\n");
     return;
   }
-  out << StdSafeText::Escape(session.Node()) << "  " << session.LateType() << "  editor from "
-      << session.Factory() << '\n';
+  out << StdSafeText::Escape(session.Node()) << "  " << session.LateType() << "  "
+      << StdMessages::Text("show.editorFrom", "editor from /p1", {session.Factory()}) << '\n';
   StdDialogPrinter::Print(out, *session.Editor());
   for (const ORKNotifyRecord& m : session.Messages())
-    out << "message: " << StdSafeText::Escape(m.Title.ConvertToUTF8()) << ": "
-        << StdSafeText::Escape(m.Message.ConvertToUTF8()) << '\n';
+    out << StdMessages::Text("show.message", "message: /p1: /p2",
+                             {StdSafeText::Escape(m.Title.ConvertToUTF8()),
+                              StdSafeText::Escape(m.Message.ConvertToUTF8())})
+        << '\n';
 }
 
 json StdEditorView::Dump(const StdEditorSession& session) {

@@ -37,6 +37,8 @@ class StdGuiTableModel : public QAbstractTableModel {
   QString Refusal() const { return _Refusal; }
 
  private:
+  QString AccessibleText(const QModelIndex& index) const;
+
   StdSectionTable& _Table;
   Listener _Listener;
   Listener _SayRefused;

@@ -209,6 +209,7 @@ void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& ic
   if (auto* dialog = dynamic_cast<ORKDlgDialog*>(&object)) {
     auto& box = static_cast<StdGuiDialogBox&>(widget);
     box.setWindowTitle(title);
+    box.setAccessibleName(title);
     box.SetOKEnabled(dialog->GetOKSensitivity() == ORKDlgSensitive);
     box.setEnabled(object.IsEffectivelySensitive());
     return;  // shown and hidden by the view
@@ -252,6 +253,11 @@ void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& ic
   } else if (auto* box = qobject_cast<QGroupBox*>(&widget)) {
     box->setTitle(title);
   }
+  // What a screen reader says of the control: its title (a picture's, else its icon's name) and
+  // its tooltip, which for a number field holds the value, unit and range.
+  widget.setAccessibleName(title.isEmpty() ? widget.toolTip() : title);
+  widget.setAccessibleDescription(widget.toolTip() == widget.accessibleName() ? QString()
+                                                                              : widget.toolTip());
   widget.setEnabled(object.IsEffectivelySensitive());
   widget.setVisible(object.GetVisibility() == ORKDlgShow);
 }

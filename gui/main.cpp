@@ -9,11 +9,13 @@
 #include <iostream>
 #include <memory>
 
+#include "ORKLanguage.h"
 #include "ORKMsgCatalog.h"
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
 #include "StdEditError.h"
 #include "StdGuiMainWindow.h"
+#include "StdMessageCatalog.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
 
@@ -62,11 +64,18 @@ int main(int argc, char** argv) {
       "resolution", "the model resolution commits round to, in the standard's unit", "S");
   const QCommandLineOption upperLimit(
       "upper-limit", "the largest model value a spinner takes (metres or radians)", "L");
+  const QCommandLineOption language(
+      "language",
+      "the language of the texts: de, or C for English (default: ORK_LANGUAGE, else the locale's)",
+      "LANG");
   parser.addOption(resolution);
   parser.addOption(upperLimit);
+  parser.addOption(language);
   parser.addPositionalArgument("FILE", "the standards file (default: the bundled metric standard)",
                                "[FILE]");
   parser.process(app);
+  StdMessageCatalog::Install();
+  if (parser.isSet(language)) ORKLanguage::Choose(parser.value(language).toStdString());
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
     std::cerr << "stdedit gui: one FILE at most\n";

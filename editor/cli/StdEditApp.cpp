@@ -50,6 +50,7 @@ struct Options {
   bool All = false;
   std::string TableFormat = "text";
   bool Version = false;
+  std::string Language;  // as given to --language; chosen before parsing
 };
 
 std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
@@ -232,6 +233,7 @@ int StartWindow(const Options& o) {
   if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
   if (o.Resolution > 0) args.insert(args.end(), {"--resolution", std::to_string(o.Resolution)});
   if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
+  if (!o.Language.empty()) args.insert(args.end(), {"--language", o.Language});
   if (!o.Args.empty()) args.push_back(o.Args.front());
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
@@ -359,8 +361,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
                  StdMessages::Text("opt.upperLimit",
                                    "the largest model value a spinner takes (metres or radians)"))
       ->check(positive("--upper-limit"));
-  std::string language;
-  app.add_option("--language", language,
+  app.add_option("--language", o.Language,
                  StdMessages::Text("opt.language",
                                    "the language of the texts: de, or C for English (default: "
                                    "ORK_LANGUAGE, else the locale's LANGUAGE, LC_ALL, "

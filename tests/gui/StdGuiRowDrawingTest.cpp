@@ -41,7 +41,7 @@ TEST(StdGuiRowDrawing, ShowsTheSelectedRowAndFollowsItsTypedValues) {
   // Typed, not committed: the drawing follows, the panel's picture of the kind does not change.
   GuiTest::TypeInto(f.Control<StdGuiSpinBox>("CBDiamSpinner"), "5");
   EXPECT_FALSE(f.Window().Unsaved()) << "nothing is stored before the commit";
-  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm<"));
+  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm (!)<"));
   EXPECT_TRUE(Has(drawing, "<g id=\"dim-CBDiamLabel\" class=\"impossible\""));
   const QString warning =
       "TorvexMetric/CounterBoredHoleValues#5 \"M5\", column CounterBoreDiameter: 5 is not larger "
@@ -126,7 +126,7 @@ TEST(StdGuiRowDrawing, FollowsTheCurrentRowOfASectionsTable) {
   QTest::keyClicks(editor, "5");
   QTest::keyClick(editor, Qt::Key_Return);
   GuiTest::Settle();
-  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm<"));
+  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm (!)<"));
   EXPECT_TRUE(Has(drawing, "<g id=\"dim-CBDiamLabel\" class=\"impossible\""));
   EXPECT_TRUE(drawing.Warnings().contains("5 is not larger than the hole's diameter 5.5"));
   EXPECT_EQ(boxes.Texts(), QStringList());

@@ -101,6 +101,7 @@ void StdGuiMainWindow::BuildWindow() {
   _TreeFilter = new QLineEdit(left);
   _TreeFilter->setObjectName("TreeFilter");
   _TreeFilter->setPlaceholderText(tr("Find a size (Ctrl+Shift+F)"));
+  _TreeFilter->setAccessibleName(tr("Find a size"));
   _TreeFilter->setClearButtonEnabled(true);
   leftColumn->addWidget(_TreeFilter);
   _Tree = new StdGuiStandardTree(left);
@@ -149,6 +150,7 @@ void StdGuiMainWindow::BuildWindow() {
   _Revert = button("RevertButton", tr("Revert"), &StdGuiMainWindow::Revert);
   _Warnings = new QLabel(right);
   _Warnings->setObjectName("CheckWarnings");
+  _Warnings->setAccessibleName(tr("Check warnings"));
   _Warnings->setWordWrap(true);
   column->addWidget(_Warnings);
   column->addLayout(buttons);

@@ -28,7 +28,8 @@ StdGuiRowDrawing::StdGuiRowDrawing(QWidget* parent) : QGroupBox(parent) {
   _Warnings->setWordWrap(false);
   _Warnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
   _Warnings->setStyleSheet("color: #c62828;");
-  _Warnings->setAccessibleName(QString::fromStdString(StdMessages::Text("gui.warnings", "Warnings")));
+  _Warnings->setAccessibleName(
+      QString::fromStdString(StdMessages::Text("gui.warnings", "Warnings")));
   column->addWidget(_Warnings);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   hide();

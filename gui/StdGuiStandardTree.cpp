@@ -40,6 +40,7 @@ void Expand(QTreeWidgetItem* item, const QSet<QString>& open, bool all) {
 
 StdGuiStandardTree::StdGuiStandardTree(QWidget* parent) : QTreeWidget(parent) {
   setObjectName("StandardTree");
+  setAccessibleName(tr("Standard"));
   setColumnCount(1);
   header()->hide();
   setSelectionMode(QAbstractItemView::SingleSelection);

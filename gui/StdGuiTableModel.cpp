@@ -91,7 +91,8 @@ QString StdGuiTableModel::AccessibleText(const QModelIndex& index) const {
   // What a screen reader says of a cell: its column, its row's name, its value and unit.
   const StdSectionColumn& column = _Table.Columns()[static_cast<std::size_t>(index.column())];
   const QString value = data(index, Qt::DisplayRole).toString();
-  const QString shown = value.isEmpty() || column.Unit.empty() ? value : value + " " + Q(column.Unit);
+  const QString shown =
+      value.isEmpty() || column.Unit.empty() ? value : value + " " + Q(column.Unit);
   return QString::fromStdString(StdMessages::Text(
       "gui.cell", "/p1, /p2: /p3",
       {column.Title.empty() ? column.Name : column.Title, _Table.RowName(index.row()),

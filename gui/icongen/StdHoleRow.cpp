@@ -21,5 +21,6 @@ std::string StdHoleRow::Labelled(const std::string& key, const std::string& titl
     for (char* c = number; *c; ++c)
       if (*c == '.') *c = DecimalSeparator;
   const std::string& unit = IsAngle(key) ? AngleUnit : LengthUnit;
-  return title + " " + number + (unit.empty() ? "" : " " + unit) + (Marked.count(key) ? " (!)" : "");
+  return title + " " + number + (unit.empty() ? "" : " " + unit) +
+         (Marked.count(key) ? " (!)" : "");
 }

@@ -1,6 +1,7 @@
 #include "StdDataCommands.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <memory>
 
 #include "StdCsvExport.h"
@@ -41,6 +42,13 @@ std::string Target(const std::string& file, const std::string& save, bool inPlac
         StdMessages::Text("data.needsTarget", "/p1 needs --in-place or --save OUT", {command}));
   return inPlace ? file : save;
 }
+
+// The locale numbers are written in, as the C library chooses it.
+std::string UsersNumberLocale() {
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return "C";
+}
 }  // namespace
 
 StdDataCommands::StdDataCommands(CLI::App& app) {
@@ -54,6 +62,12 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Export->add_option(
       "-o,--output", _Output,
       StdMessages::Text("opt.exportOutput", "write to OUT instead of standard output"));
+  _Export
+      ->add_option("--csv-locale", _CsvLocale,
+                   StdMessages::Text("opt.csvLocale",
+                                     "numbers for a spreadsheet in LOCALE (de_DE: ';' between "
+                                     "fields, ',' in numbers; without LOCALE the user's)"))
+      ->expected(0, 1);
 
   _Import = app.add_subcommand(
       "import",
@@ -122,7 +136,13 @@ int StdDataCommands::Run(std::ostream& out) {
 int StdDataCommands::Export(std::ostream& out) {
   const std::string file = _Args.size() > 1 ? _Args[0] : std::string();
   std::unique_ptr<StdOpenStandard> open = Open(file);
-  const std::string text = StdCsvExport::Write(*open, _Args.back(), _Format == "tsv" ? '\t' : ',');
+  char separator = _Format == "tsv" ? '\t' : ',';
+  char decimal = '.';
+  if (_Export->count("--csv-locale") > 0) {
+    decimal = StdCsvExport::DecimalOf(_CsvLocale.empty() ? UsersNumberLocale() : _CsvLocale);
+    if (decimal == ',' && separator == ',') separator = ';';
+  }
+  const std::string text = StdCsvExport::Write(*open, _Args.back(), separator, decimal);
   if (_Output.empty())
     out << text;
   else

@@ -29,6 +29,7 @@ class StdDataCommands {
   CLI::App* _Diff;
   CLI::App* _Convert;
   std::vector<std::string> _Args;
+  std::string _CsvLocale;
   std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile;
   std::vector<std::string> _Map, _Ignore;
   bool _InPlace = false;

@@ -1,7 +1,9 @@
 #include "StdCsvExport.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include "ORKStandard.h"
 #include "StdCsvWriter.h"
@@ -10,16 +12,39 @@
 #include "StdOpenStandard.h"
 
 namespace {
-std::string Shortest(double v) {
+std::string Shortest(double v, char decimal) {
   if (v == 0) v = 0;  // no "-0"
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return ec == std::errc() ? std::string(buffer, end) : std::string();
+  if (ec != std::errc()) return std::string();
+  std::string text(buffer, end);
+  for (char& c : text)
+    if (c == '.') c = decimal;
+  return text;
+}
+
+// The languages whose locales write a decimal comma (CLDR), by language code.
+const std::set<std::string>& CommaLanguages() {
+  static const std::set<std::string> languages = {
+      "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et",
+      "eu", "fi", "fo", "fr", "gl", "hr", "hu", "hy", "id", "is", "it", "ka",
+      "kk", "ky", "lt", "lv", "mk", "mn", "nb", "nl", "nn", "no", "pl", "pt",
+      "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk", "uz", "vi"};
+  return languages;
 }
 }  // namespace
 
+char StdCsvExport::DecimalOf(const std::string& locale) {
+  std::string code;
+  for (char c : locale) {
+    if (c == '_' || c == '-' || c == '.' || c == '@') break;
+    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return CommaLanguages().count(code) ? ',' : '.';
+}
+
 std::string StdCsvExport::Write(const StdOpenStandard& open, const std::string& section,
-                                char separator) {
+                                char separator, char decimal) {
   const StdDataColumns columns = StdDataColumns::Of(open, section);
   const ORKStandardValue& values = *open.Standard().Values();
   StdCsvWriter csv(separator);
@@ -38,7 +63,7 @@ std::string StdCsvExport::Write(const StdOpenStandard& open, const std::string& 
       if (const auto* text = std::get_if<std::string_view>(&cell))
         field.assign(text->data(), text->size());
       else if (const auto* real = std::get_if<double>(&cell))
-        field = Shortest(*real);
+        field = Shortest(*real, decimal);
       else
         field = std::to_string(std::get<int>(cell));
     }

@@ -15,6 +15,7 @@
 #include "StdMessages.h"
 #include "StdScriptParser.h"
 #include "StdeditProcess.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -178,4 +179,41 @@ TEST(StdeditLanguage, HelpIsGermanForTheProgramACommandAndTheScriptVerbs) {
   EXPECT_TRUE(Has(r.Err, "kein Befehl „nope“")) << r.Err;
   r = StdeditProcess::Run({"--language", "de", "check"});
   EXPECT_TRUE(Has(r.Out, "keine Warnungen")) << r.Out;
+}
+
+TEST(StdeditCsvLocale, ExportForASpreadsheetInALocaleAndBackUnchanged) {
+  const struct {
+    Vars env;
+    std::vector<std::string> options;
+    const char* firstRow;
+  } cases[] = {
+      {{}, {}, "M2,2.4,4.3,2.1"},
+      {{{"LANG", "de_DE.UTF-8"}}, {}, "M2,2.4,4.3,2.1"},  // without the option: the point
+      {{}, {"--csv-locale", "de_DE.UTF-8"}, "M2;2,4;4,3;2,1"},
+      {{}, {"--csv-locale", "fr"}, "M2;2,4;4,3;2,1"},
+      {{}, {"--csv-locale", "en_GB"}, "M2,2.4,4.3,2.1"},
+      {{{"LANG", "de_AT.UTF-8"}}, {"--csv-locale"}, "M2;2,4;4,3;2,1"},  // the user's locale
+      {{{"LC_ALL", "C"}, {"LANG", "de_DE"}}, {"--csv-locale"}, "M2,2.4,4.3,2.1"},
+      {{}, {"--format", "tsv", "--csv-locale", "de"}, "M2\t2,4\t4,3\t2,1"},
+  };
+  for (const auto& c : cases) {
+    LanguageForRuns env(c.env);
+    std::vector<std::string> args = {"export", "CounterBoredHoleValues"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const StdeditResult r = StdeditProcess::Run(args);
+    ASSERT_EQ(r.ExitCode, 0) << r.Err;
+    EXPECT_TRUE(Has(r.Out, std::string("\n") + c.firstRow + "\n"))
+        << testing::PrintToString(c.options) << "\n"
+        << r.Out.substr(0, 200);
+  }
+  // A German spreadsheet's file is read back to the same standard.
+  const TempFolder folder;
+  const std::string csv = folder.File("de.csv"), out = folder.File("out.json");
+  StdeditResult r =
+      StdeditProcess::Run({"export", "CounterBoredHoleValues", "--csv-locale", "de", "-o", csv});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  r = StdeditProcess::Run({"import", "CounterBoredHoleValues", csv, "--save", out});
+  ASSERT_EQ(r.ExitCode, 0) << r.Err;
+  r = StdeditProcess::Run({"diff", std::string(STDEDIT_STANDARDS) + "/metric.json", out});
+  EXPECT_EQ(r.ExitCode, 0) << r.Out;
 }

@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -34,6 +35,8 @@ class GuiEnvironment : public testing::Environment {
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
     _App = new QApplication(argc, argv);
+    // Numbers as the C locale writes them, whatever the user's: a test of another locale sets it.
+    QLocale::setDefault(QLocale::c());
     StdModuleLoader::Load(ORK_MODULE_PATH);
   }
   void TearDown() override {

@@ -15,3 +15,11 @@ void RegisterTableBenchmarks();
 void RegisterFileBenchmarks(const std::string& text);
 // Export and import of one 100,000-row section as CSV, and the load of that standard.
 void RegisterDataBenchmarks();
+// The window offscreen, to the next paint: a table cell edit, its undo and redo, and opening a
+// file beside the command line's check of it.
+void RegisterWindowBenchmarks();
+// Ends the window benchmarks' application, once they have run.
+void EndWindowBenchmarks();
+// Opens the file in a window to its first paint, once, and prints the time and the resident size
+// then (for bench/whole-process.sh); 0, or 2 when it could not.
+int OpenWindowOnce(const std::string& path);

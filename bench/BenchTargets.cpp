@@ -80,7 +80,9 @@ void BenchTargets::CheckRatio(const std::string& label, const std::string& figur
                               const std::string& reference, double factor) {
   double t = Ns(figure), r = Ns(reference);
   if (t < 0 || r <= 0) return NotMeasured(label);
-  Line(t <= factor * r, Cat({label, " within ", Fixed(factor, 0), "x ", reference}),
+  Line(t <= factor * r,
+       Cat({label, " within ", Fixed(factor, factor == static_cast<int>(factor) ? 0 : 1), "x ",
+            reference}),
        Cat({Time(t), " vs ", Time(r), " (x", Fixed(t / r, 2), ")"}));
 }
 

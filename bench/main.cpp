@@ -52,6 +52,8 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory,
   t.Ratio("TableOpen/" + std::to_string(kBenchSizes.back()), "TableOpen/10");
   t.Ratio("Load", "Parse");
   t.Ratio("Save", "Dump");
+  t.Ratio("WindowOpen/" + std::to_string(kBenchFileRows),
+          "CheckFile/" + std::to_string(kBenchFileRows));
 
   std::printf("\ntargets:\n");
   for (const BenchHoleKind& k : kBenchHoleKinds) {
@@ -79,6 +81,18 @@ void Judge(const BenchRecorder& recorder, const BenchMemory::Figures* memory,
   t.CheckUnder("redo of a commit at " + large + " rows", "RedoCommit/" + large, 1.0);
   t.CheckRatio("undo of a remove at " + large + " rows against the remove", "UndoRemove/" + large,
                "TableRemove/" + large, 1.0);
+  for (const char* what : {"WindowEdit", "WindowUndo", "WindowRedo"}) {
+    const std::string label = std::string("window ") +
+                              (what[6] == 'E'   ? "cell edit"
+                               : what[6] == 'U' ? "undo"
+                                                : "redo") +
+                              " at " + large + " rows";
+    t.CheckUnder(label + " to the next paint", std::string(what) + "/" + large, 5.0);
+    t.CheckRatio(label + " against 1000 rows", std::string(what) + "/" + large,
+                 std::string(what) + "/1000", 1.5);
+  }
+  t.CheckRatio("window open at " + large + " rows to its first paint against check",
+               "WindowOpen/" + large, "CheckFile/" + large, 2.0);
   t.CheckRatio("load", "Load", "Parse", 2.0);
   t.CheckRatio("save", "Save", "Dump", 2.0);
   t.CheckRatio("export of a section", "ExportSection", "LoadSection", 2.0);
@@ -109,6 +123,8 @@ int main(int argc, char** argv) {
     out << text;
     return out.good() ? 0 : 2;
   }
+  // --open-window PATH: only opens the file in the window (for bench/whole-process.sh).
+  if (argc == 3 && std::string(argv[1]) == "--open-window") return OpenWindowOnce(argv[2]);
   const auto start = std::chrono::steady_clock::now();
   bool withFile = true;
   int million = 0;
@@ -154,11 +170,13 @@ int main(int argc, char** argv) {
   RegisterPanelBenchmarks();
   RegisterManagementBenchmarks();
   RegisterTableBenchmarks();
+  RegisterWindowBenchmarks();
   if (withFile) RegisterFileBenchmarks(text);
   if (withFile) RegisterDataBenchmarks();
   BenchRecorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
   Judge(recorder, withFile ? &memory : nullptr, withFile ? &small : nullptr);
+  EndWindowBenchmarks();
   BenchStandard::ReleaseAll();
   benchmark::Shutdown();
 

@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "StdGuiIcons.h"
 
@@ -92,6 +94,8 @@ class StdGuiMainWindow : public QMainWindow {
   bool ConfirmStandard(const QString& before);
   // The file changed on disk under a save: reload it or save elsewhere; true when saved.
   bool ChangedOnDisk();
+  // A standards file to open or save to, from the chooser or a file dialog; empty: cancelled.
+  QString ChooseStandard(bool forSaving, const QString& current);
   void OnTreeSelection();
   void Refresh();
   void Error(const QString& what);
@@ -99,6 +103,22 @@ class StdGuiMainWindow : public QMainWindow {
   void ShowTable();
   void DropTable();
   void AfterChange(const QString& said);
+  // Presses a button of the management panel and picks the row in the list of the dialog box it
+  // opened: whether it was pressed, the box (null when none opened), whether the row was picked.
+  struct RowBox {
+    bool Pressed = false;
+    ORKDlgDialog* Box = nullptr;
+    bool Picked = false;
+  };
+  RowBox OpenBoxOnRow(const char* button, int row);
+  // Undo (forward false) or redo, after asking about uncommitted values.
+  bool Replay(bool forward);
+  // The stored rows (from 0) of the table's section the last step done or undone changed; none
+  // when it added or removed rows or changed anything but cells.
+  std::optional<std::vector<int>> ChangedRows() const;
+  // The menus, each built where its actions live.
+  void AddFileActions(QMenu* file);
+  void AddEditActions(QMenu* edit);
   void AddDataActions(QMenu* file);
   bool ShowUnitsEditor(const std::string& address);
   void AfterDataChange(const QString& message);
@@ -123,9 +143,9 @@ class StdGuiMainWindow : public QMainWindow {
   QPushButton* _OK = nullptr;
   QPushButton* _Apply = nullptr;
   QPushButton* _Revert = nullptr;
-  bool _Dirty = false;     // a value was changed since the editor was built or committed
-  bool _Commits = false;   // the editor has an ORKIStandardUserFrame
-  std::string _SavedText;  // the standard as last opened or saved
-  QString _FilePath;       // where Save writes; empty for the bundled standard
+  int _PanelRows = -1;    // the table's rows when its section's management panel was built
+  bool _Dirty = false;    // a value was changed since the editor was built or committed
+  bool _Commits = false;  // the editor has an ORKIStandardUserFrame
+  QString _FilePath;      // where Save writes; empty for the bundled standard
   FileChooser _Chooser;
 };

@@ -112,7 +112,7 @@ bool StdGuiMainWindow::ExportSection(const std::string& section, const QString& 
 
 void StdGuiMainWindow::AfterDataChange(const QString& message) {
   const std::string node = _Session->Node().empty() ? _Tree->CurrentAddress() : _Session->Node();
-  _Tree->Show(_Open->Standard());
+  _Tree->Refresh();
   _Tree->SetCurrentAddress(node);
   CloseEditor();
   if (!ShowUnitsEditor(node)) {

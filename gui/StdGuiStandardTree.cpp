@@ -1,81 +1,109 @@
 #include "StdGuiStandardTree.h"
 
 #include <QHeaderView>
-#include <QSet>
-#include <QSignalBlocker>
 
 #include "ORKStandard.h"
-#include "StdNodeResolver.h"
+#include "StdGuiStandardModel.h"
 
-namespace {
-QString Q(const ORKUnicodeString& text) { return QString::fromStdString(text.ConvertToUTF8()); }
-
-void Add(ORKStandardObject& node, QTreeWidgetItem* item) {
-  ORKString lateType;
-  node.GetLateType(lateType);
-  QString name = Q(node.DisplayName());
-  if (node.GetKind() == ORKStandardObject::Kind::Row && name.isEmpty()) name = "(no name)";
-  item->setText(0, name);
-  item->setToolTip(0, QString::fromStdString(lateType.Str()));
-  item->setData(0, StdGuiStandardTree::AddressRole,
-                QString::fromStdString(StdNodeResolver::AddressOf(node)));
-  ORKListValORKIStandardObject_var children;
-  if (FAILED(node.GetChildren(children))) return;
-  for (ORKIStandardObject_var& child : children)
-    if (auto* c = dynamic_cast<ORKStandardObject*>(child.Get())) Add(*c, new QTreeWidgetItem(item));
-}
-
-void Expanded(QTreeWidgetItem* item, QSet<QString>& open) {
-  if (item->isExpanded()) open.insert(item->data(0, StdGuiStandardTree::AddressRole).toString());
-  for (int i = 0; i < item->childCount(); ++i) Expanded(item->child(i), open);
-}
-
-void Expand(QTreeWidgetItem* item, const QSet<QString>& open, bool all) {
-  if (all ? item->childCount() > 0 && item->parent() == nullptr
-          : open.contains(item->data(0, StdGuiStandardTree::AddressRole).toString()))
-    item->setExpanded(true);
-  for (int i = 0; i < item->childCount(); ++i) Expand(item->child(i), open, all);
-}
-}  // namespace
-
-StdGuiStandardTree::StdGuiStandardTree(QWidget* parent) : QTreeWidget(parent) {
+StdGuiStandardTree::StdGuiStandardTree(QWidget* parent) : QTreeView(parent) {
   setObjectName("StandardTree");
   setAccessibleName(tr("Standard"));
-  setColumnCount(1);
   header()->hide();
   setSelectionMode(QAbstractItemView::SingleSelection);
+  // One line a node: nothing asks every row for its size.
+  setUniformRowHeights(true);
+  _Model = new StdGuiStandardModel(this);
+  // Before the view's own: a row that comes or goes moves the current node, which is no choice.
+  for (auto before :
+       {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved})
+    connect(_Model, before, this, [this] { _Quiet = true; });
+  for (auto after : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+    connect(_Model, after, this, [this] { _Quiet = false; });
+  setModel(_Model);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    if (!_Quiet && _Chosen) _Chosen();
+  });
 }
 
-void StdGuiStandardTree::Show(ORKStandard& standard) {
-  const QSignalBlocker block(this);
-  QSet<QString> open;
-  for (int i = 0; i < topLevelItemCount(); ++i) Expanded(topLevelItem(i), open);
-  const bool first = topLevelItemCount() == 0;
-  const std::string current = CurrentAddress();
-  clear();
-  auto* root = new QTreeWidgetItem(this);
-  Add(*standard.Root(), root);
-  // At first the standard's own children show; later the tree keeps what the user opened.
-  for (int i = 0; i < topLevelItemCount(); ++i) Expand(topLevelItem(i), open, first);
-  if (!current.empty()) SetCurrentAddress(current);
+StdGuiStandardTree::State StdGuiStandardTree::Keep() const {
+  State s;
+  s.Current = CurrentAddress();
+  // Only named nodes have children: a walk of them, not of the rows.
+  std::vector<QModelIndex> todo{_Model->index(0, 0)};
+  while (!todo.empty()) {
+    const QModelIndex at = todo.back();
+    todo.pop_back();
+    if (!at.isValid() || StdGuiStandardModel::IsRow(at)) continue;
+    if (isExpanded(at)) s.Open.push_back(_Model->AddressOf(at));
+    if (!StdGuiStandardModel::IsRow(_Model->index(0, 0, at)))
+      for (int i = 0; i < _Model->rowCount(at); ++i) todo.push_back(_Model->index(i, 0, at));
+  }
+  return s;
 }
 
-QTreeWidgetItem* StdGuiStandardTree::ItemOf(const std::string& address) const {
-  const QString a = QString::fromStdString(address);
-  for (QTreeWidgetItemIterator it(const_cast<StdGuiStandardTree*>(this)); *it; ++it)
-    if ((*it)->data(0, AddressRole).toString() == a) return *it;
-  return nullptr;
+void StdGuiStandardTree::Restore(const State& state) {
+  for (const std::string& open : state.Open) expand(_Model->IndexOf(open));
+  HideUnkept(QModelIndex());
+  if (!state.Current.empty()) SetCurrentAddress(state.Current);
+}
+
+void StdGuiStandardTree::HideUnkept(const QModelIndex& parent) {
+  for (int i = 0; i < _Model->rowCount(parent); ++i) {
+    const QModelIndex at = _Model->index(i, 0, parent);
+    if (StdGuiStandardModel::IsRow(at)) return;
+    const bool kept = _Model->Kept(at);
+    setRowHidden(i, parent, !kept);
+    if (kept && !_Model->Filter().isEmpty()) expand(at);
+    HideUnkept(at);
+  }
+}
+
+void StdGuiStandardTree::Show(ORKStandard& standard, bool anew) {
+  _Quiet = true;
+  const State state = anew ? State() : Keep();
+  _Model->Show(&standard);
+  if (anew) expand(_Model->index(0, 0));
+  Restore(state);
+  _Quiet = false;
+}
+
+void StdGuiStandardTree::Refresh() {
+  _Quiet = true;
+  const State state = Keep();
+  if (_Model->Sync())
+    Restore(state);
+  else
+    viewport()->update();  // the rows are read as they are painted
+  _Quiet = false;
+}
+
+int StdGuiStandardTree::SetFilter(const QString& text) {
+  _Quiet = true;
+  const State state = Keep();
+  const int kept = _Model->SetFilter(text);
+  Restore(state);
+  _Quiet = false;
+  return kept;
+}
+
+QModelIndex StdGuiStandardTree::IndexOf(const std::string& address) const {
+  return _Model->IndexOf(address);
 }
 
 bool StdGuiStandardTree::SetCurrentAddress(const std::string& address) {
-  const QSignalBlocker block(this);
-  QTreeWidgetItem* item = ItemOf(address);
-  setCurrentItem(item);
-  if (item) scrollToItem(item);
-  return item != nullptr;
+  const bool quiet = _Quiet;
+  _Quiet = true;
+  const QModelIndex at = _Model->IndexOf(address);
+  if (at.isValid()) {
+    for (QModelIndex p = at.parent(); p.isValid(); p = p.parent()) expand(p);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+    scrollTo(at);
+  } else {
+    selectionModel()->clearCurrentIndex();
+    selectionModel()->clearSelection();
+  }
+  _Quiet = quiet;
+  return at.isValid();
 }
 
-std::string StdGuiStandardTree::CurrentAddress() const {
-  const QTreeWidgetItem* item = currentItem();
-  return item ? item->data(0, AddressRole).toString().toStdString() : std::string();
-}
+std::string StdGuiStandardTree::CurrentAddress() const { return _Model->AddressOf(currentIndex()); }

@@ -21,8 +21,11 @@ bool IsNumber(const StdSectionColumn& c) {
 StdGuiTableModel::StdGuiTableModel(StdSectionTable& table, QObject* parent)
     : QAbstractTableModel(parent), _Table(table), _Rows(table.RowCount()) {}
 
-void StdGuiTableModel::Refresh() {
-  _Table.Forget();
+void StdGuiTableModel::Refresh(const std::vector<int>* rows) {
+  if (rows)
+    _Table.Forget(*rows);
+  else
+    _Table.Forget();
   if (_Table.RowCount() != _Rows) {
     beginResetModel();
     _Rows = _Table.RowCount();
@@ -30,13 +33,22 @@ void StdGuiTableModel::Refresh() {
     endResetModel();
     return;
   }
-  if (_Rows > 0 && columnCount() > 0)
-    emit dataChanged(index(0, 0), index(_Rows - 1, columnCount() - 1));
+  const int last = columnCount() - 1;
+  if (_Rows == 0 || last < 0) return;
+  if (!rows) {
+    emit dataChanged(index(0, 0), index(_Rows - 1, last));
+    return;
+  }
+  // Row by row: a view sorted or filtered looks again at these rows only.
+  for (int r : *rows)
+    if (r >= 0 && r < _Rows) emit dataChanged(index(r, 0), index(r, last));
 }
 
 void StdGuiTableModel::Changed(const QString& refused) {
-  Refresh();
-  if (_Listener) _Listener(refused);
+  if (_Listener)
+    _Listener(refused);
+  else
+    Refresh();
 }
 
 int StdGuiTableModel::rowCount(const QModelIndex& parent) const {
@@ -134,6 +146,7 @@ bool StdGuiTableModel::setData(const QModelIndex& index, const QVariant& value, 
     _RefusedRow = index.row();
     _RefusedColumn = index.column();
     _Refusal = Q(r.Message);
+    emit dataChanged(index, index);
   }
   Changed(_Refusal);
   if (!r.Ok && _SayRefused) _SayRefused(_Refusal);

@@ -4,6 +4,7 @@
 // (StdSectionTable::Edit) and a refused one leaves the cell as stored.
 #include <QAbstractTableModel>
 #include <functional>
+#include <vector>
 
 class StdSectionTable;
 
@@ -18,8 +19,9 @@ class StdGuiTableModel : public QAbstractTableModel {
 
   StdSectionTable& Table() const { return _Table; }
   void SetListener(Listener listener) { _Listener = std::move(listener); }
-  // The standard changed elsewhere (a commit, undo, redo, an add or a remove).
-  void Refresh();
+  // The standard changed elsewhere (a commit, undo, redo, an add or a remove): the rows given
+  // (stored, from 0) show again, or every row when none are given or the number of rows changed.
+  void Refresh(const std::vector<int>* rows = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -28,7 +30,8 @@ class StdGuiTableModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-  // After a paste or anything else that wrote through the table.
+  // After a paste or anything else that wrote through the table: the listener, which knows what
+  // changed, brings the rows up to date; without one every row is shown again.
   void Changed(const QString& refused);
   // Told of a refused edit after the listener, to say it where the person looks (the status bar).
   void SetSayRefused(Listener say) { _SayRefused = std::move(say); }

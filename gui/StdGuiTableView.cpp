@@ -94,7 +94,7 @@ StdGuiTableView::~StdGuiTableView() {
   delete _Model;
 }
 
-void StdGuiTableView::Refresh() { _Model->Refresh(); }
+void StdGuiTableView::Refresh(const std::vector<int>* rows) { _Model->Refresh(rows); }
 
 int StdGuiTableView::SourceRow(int viewRow) const {
   const QModelIndex at = _Proxy->index(viewRow, 0);

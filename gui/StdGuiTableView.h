@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLineEdit;
 class QSortFilterProxyModel;
@@ -32,7 +33,8 @@ class StdGuiTableView : public QWidget {
   QTableView* View() const { return _View; }
   QLineEdit* Filter() const { return _Filter; }
   QSortFilterProxyModel* Proxy() const { return _Proxy; }
-  void Refresh();
+  // Rows as StdGuiTableModel::Refresh takes them.
+  void Refresh(const std::vector<int>* rows = nullptr);
 
   // What Ctrl+C and Ctrl+V do, on the view's selection and current cell.
   QString CopySelection() const;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "ORKLanguage.h"
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
+#include "StdCommandFiles.h"
 #include "StdDataCommands.h"
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
@@ -28,6 +30,7 @@
 #include "StdMessages.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
+#include "StdOutputBuffer.h"
 #include "StdRegistryPrinter.h"
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
@@ -96,6 +99,7 @@ std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstrea
     throw StdEditError(StdEditError::BadInput,
                        StdMessages::Text("run.cannotRead", "/p1: cannot read the script: /p2",
                                          {path, std::strerror(errno)}));
+  StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
   if (S_ISREG(st.st_mode)) {
     StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
     file.clear();
@@ -220,7 +224,7 @@ int ShowNode(const Options& o, bool asShown, std::ostream& out) {
 }
 
 // The window is a program of its own, so this one links no Qt; it replaces this process.
-int StartWindow(const Options& o) {
+int StartWindow(const Options& o, std::ostream& out) {
   std::string program = StdModuleLoader::ProgramFolder() + "stdedit-gui";
   if (access(program.c_str(), X_OK) != 0)
     throw StdEditError(StdEditError::BadInput,
@@ -239,7 +243,7 @@ int StartWindow(const Options& o) {
   argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::cout.flush();
+  out.flush();
   execv(program.c_str(), argv.data());
   throw StdEditError(StdEditError::BadInput, "cannot start the window " + program + ": " +
                                                  std::strerror(errno) +
@@ -315,8 +319,8 @@ int PrintHelp(CLI::App& app, const std::vector<std::string>& topic, std::ostream
 }
 }  // namespace
 
-int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
-                     std::ostream& err) {
+namespace {
+int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
   StdMessageCatalog::Install();
   ChooseLanguage(argc, argv);
   CLI::App app{
@@ -459,7 +463,7 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     o.SaveGiven = save->count() > 0;
     if (data.Parsed()) return data.Run(out);
     if (check->parsed()) return CheckStandard(o, out);
-    if (gui->parsed()) return StartWindow(o);
+    if (gui->parsed()) return StartWindow(o, out);
     if (table->parsed()) return PrintTable(o, out);
     StdModuleLoader::Load(o.Plugin);
     if (registry->parsed()) {
@@ -483,4 +487,27 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
     err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
     return e.ExitCode();
   }
+}
+
+// The file standard output goes into, when it is one: nothing the command reads may be it.
+std::optional<StdCommandFiles::File> RegularOutput() {
+  struct stat st {};
+  if (fstat(STDOUT_FILENO, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return StdCommandFiles::File{st.st_dev, st.st_ino};
+}
+}  // namespace
+
+// Every command ends here: output that did not reach its file is an error, whatever the command
+// made of it.
+int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
+                     std::ostream& err) {
+  int code = 0;
+  {
+    const StdCommandFiles::Command command(RegularOutput());
+    code = Command(argc, argv, in, out, err);
+  }
+  const std::string failure = StdOutputBuffer::Failure(out);
+  if (failure.empty()) return code;
+  err << "stdedit: " << failure << '\n';
+  return StdEditError::BadInput;
 }

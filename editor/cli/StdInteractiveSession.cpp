@@ -157,7 +157,7 @@ class SessionLoop {
       _Err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
       return -1;
     }
-    return WarnUnsaved("press Ctrl-D or quit again") ? -1 : 0;
+    return MayLeave() ? 0 : -1;
   }
 
   // Runs one line; -1 to go on, else the exit code to end with.
@@ -189,21 +189,33 @@ class SessionLoop {
     }
     bool leaves = command->Action == V::Select || command->Action == V::Quit;
     if (_Terminal && leaves && !Settle(_Session, _Runner, _Reader, _Out)) return -1;
-    // A person who quits with unsaved edits is asked once; a piped session just ends.
-    if (command->Action == V::Quit && _Terminal && WarnUnsaved("quit again")) return -1;
+    // A person who quits with unsaved edits is asked, every time; a piped session just ends.
+    if (command->Action == V::Quit && _Terminal && !MayLeave()) return -1;
     if (!_Runner.Run(*command)) return 0;
     if (ChangesEditor(command->Action)) StdEditorView::Show(_Out, _Session);
     _Out.flush();
     return -1;
   }
 
-  // Says once that leaving now loses unsaved changes; true when it said so.
-  bool WarnUnsaved(const char* again) {
-    if (_Warned || !_Session.Open().Changed()) return false;
-    _Warned = true;
-    _Out << "The standard has changes that are not saved: save [FILE] first, or " << again
-         << " to leave without them.\n";
-    return true;
+  // Asks whether to leave without the unsaved changes, each time there are some: an answer
+  // given once says nothing of the work done after it. The end of input leaves, as it must.
+  bool MayLeave() {
+    if (!_Session.Open().Changed()) return true;
+    _Out << "The standard has changes that are not saved (save [FILE] saves them).\n";
+    while (true) {
+      _Out.flush();
+      auto answer = _Reader.Next("leave without them? [y/n] ");
+      if (!answer) {
+        _Out << "\nleft without them\n";
+        return true;
+      }
+      std::string a = *answer;
+      a.erase(0, a.find_first_not_of(" \t"));
+      const char first =
+          a.empty() ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(a[0])));
+      if (first == 'y') return true;
+      if (first == 'n') return false;
+    }
   }
 
   StdEditorSession& _Session;
@@ -212,7 +224,6 @@ class SessionLoop {
   std::ostream& _Out;
   std::ostream& _Err;
   bool _Terminal;
-  bool _Warned = false;
 };
 }  // namespace
 

@@ -156,6 +156,8 @@ std::optional<std::string> StdLineReader::Next(const std::string& prompt) {
     if (!std::getline(_In, line)) return std::nullopt;
     return line;
   }
+  // The line editor writes its prompt past the streams: what was printed before goes out first.
+  if (_In.tie()) _In.tie()->flush();
   _Prompt = prompt;
   int count = 0;
   const char* raw = nullptr;

@@ -5,12 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
 #include <vector>
 
+#include "StdCommandFiles.h"
 #include "StdEditError.h"
+#include "StdFileIdentity.h"
 #include "StdSaveTarget.h"
 
 namespace {
@@ -71,9 +74,87 @@ bool StdFileSaver::IsTemporaryOf(const std::string& name, const std::string& bas
   return true;
 }
 
-void StdFileSaver::Save(const std::string& path, const std::string& bytes) {
-  const StdSaveTarget t = StdSaveTarget::Resolve(path);
-  RemoveStale(t);
+namespace {
+[[noreturn]] void ChangedOnDisk(const std::string& path, const std::string& why) {
+  throw StdEditError(StdEditError::Refused,
+                     path + ": cannot save: the file changed on disk since it was opened (" + why +
+                         "); reload it, or save elsewhere");
+}
+
+// A test's hook, read by nothing else: with STDEDIT_TEST_SAVE_PAUSE set, a save that has checked
+// its file under the lock says so on standard error and waits for the end of standard input
+// before it replaces the file, so a test can run another save in that moment.
+void PauseForTest(const std::string& path) {
+  if (!std::getenv("STDEDIT_TEST_SAVE_PAUSE")) return;
+  const std::string said = "stdedit: test hook: save paused before replacing " + path + "\n";
+  if (write(STDERR_FILENO, said.data(), said.size()) < 0) return;
+  char byte = 0;
+  for (;;) {
+    const ssize_t n = read(STDIN_FILENO, &byte, 1);
+    if (n == 0 || (n < 0 && errno != EINTR)) return;
+  }
+}
+
+// The save's exclusive step over a file that must still be the one read: an open file
+// description lock on it (which no editor's advisory flock meets), taken without waiting, so
+// that of two saves that overlap the second is refused instead of replacing the first one's
+// file. Under it the path is checked again; the caller renames, then closes to let go.
+int LockUnchanged(const std::string& path, const StdSaveTarget& t,
+                  const StdFileIdentity& expected) {
+  const int fd = open(t.Path().c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == ENOENT) ChangedOnDisk(path, "it was removed");
+    if (error == ELOOP) ChangedOnDisk(path, "another file took its place");
+    Fail(path, "cannot open the file to replace it", error);
+  }
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  if (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+    const int error = errno;
+    // A file system without such locks still gets the check below, only not made exclusive.
+    if (error != ENOLCK && error != EINVAL && error != EOPNOTSUPP) {
+      close(fd);
+      if (error == EAGAIN || error == EACCES)
+        ChangedOnDisk(path, "another save is replacing it now");
+      Fail(path, "cannot lock the file to replace it", error);
+    }
+  }
+  struct stat locked {};
+  struct stat named {};
+  std::string why = expected.Changed(path);
+  if (why.empty() && (fstat(fd, &locked) != 0 || lstat(t.Path().c_str(), &named) != 0 ||
+                      locked.st_dev != named.st_dev || locked.st_ino != named.st_ino))
+    why = "another file took its place";
+  if (!why.empty()) {
+    close(fd);
+    ChangedOnDisk(path, why);
+  }
+  return fd;
+}
+}  // namespace
+
+namespace {
+// Whether the save may go on at all, before anything is written.
+void MayReplace(const std::string& path, const StdSaveTarget& t, const StdFileIdentity* expected) {
+  if (expected) {
+    // Refused at once when it is plain already; checked again under the lock.
+    const std::string why = t.Exists() ? expected->Changed(path) : "it was removed";
+    if (!why.empty()) ChangedOnDisk(path, why);
+    return;
+  }
+  if (!t.Exists()) return;
+  const std::string input = StdCommandFiles::ReadAs({t.Status().st_dev, t.Status().st_ino});
+  if (!input.empty())
+    throw StdEditError(StdEditError::Refused,
+                       path + ": cannot write: it is " + input +
+                           ", which this command reads, and would be lost: write elsewhere");
+}
+
+// The new contents, whole and on disk, in a temporary file beside the target; its name.
+std::string WriteTemporary(const std::string& path, const StdSaveTarget& t,
+                           const std::string& bytes) {
   std::string pattern = t.Folder() + "/." + t.Base() + ".tmp-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
@@ -104,11 +185,33 @@ void StdFileSaver::Save(const std::string& path, const std::string& bytes) {
     unlink(temp.c_str());
     Fail(path, "cannot close", error);
   }
+  return temp;
+}
+}  // namespace
+
+void StdFileSaver::Save(const std::string& path, const std::string& bytes,
+                        const StdFileIdentity* expected) {
+  const StdSaveTarget t = StdSaveTarget::Resolve(path);
+  MayReplace(path, t, expected);
+  RemoveStale(t);
+  const std::string temp = WriteTemporary(path, t, bytes);
+  int lock = -1;
+  if (expected) {
+    try {
+      lock = LockUnchanged(path, t, *expected);
+    } catch (...) {
+      unlink(temp.c_str());
+      throw;
+    }
+    PauseForTest(path);
+  }
   if (rename(temp.c_str(), t.Path().c_str()) != 0) {
     int error = errno;
     unlink(temp.c_str());
+    if (lock >= 0) close(lock);
     Fail(path, "cannot replace the file", error);
   }
+  if (lock >= 0) close(lock);
   int dir = open(t.Folder().c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     fsync(dir);  // best effort: the file is already complete under its name

@@ -6,6 +6,8 @@
 // through to the file it names.
 #include <string>
 
+class StdFileIdentity;
+
 class StdFileSaver {
  public:
   // Temporary files of a target this old or older are left over from a save that was killed.
@@ -13,8 +15,12 @@ class StdFileSaver {
 
   // Throws StdEditError naming the file and the reason (the target's refusals as
   // StdSaveTarget::Resolve gives them; exit 2 for the system's): the target is then as it was
-  // and no temporary file is left behind.
-  static void Save(const std::string& path, const std::string& bytes);
+  // and no temporary file is left behind. With expected, path must still name that file (links
+  // followed) as it was: checked, then replaced, under a lock no other save can share, else
+  // refused as changed on disk (exit 1). Without it, a file the running command reads is
+  // refused (exit 1): a write there would lose it.
+  static void Save(const std::string& path, const std::string& bytes,
+                   const StdFileIdentity* expected = nullptr);
   // The temporary file names of the target base name in folder: ".BASE.tmp-XXXXXX".
   static bool IsTemporaryOf(const std::string& name, const std::string& base);
 };

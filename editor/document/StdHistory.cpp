@@ -73,6 +73,7 @@ void StdHistory::Seal(std::string text, bool name) {
   }
   _Current.clear();
   _Done = _Steps.size();
+  _Last = _Done - 1;
 }
 
 void StdHistory::SealLoose() {
@@ -173,6 +174,7 @@ bool StdHistory::Undo() {
   const Step& step = _Steps[_Done - 1];
   if (!Replay(step.Changes, false)) return false;
   --_Done;
+  _Last = _Done;
   return true;
 }
 
@@ -181,6 +183,7 @@ bool StdHistory::Redo() {
   SealLoose();
   if (_Done >= _Steps.size()) return false;
   if (!Replay(_Steps[_Done].Changes, true)) return false;
+  _Last = _Done;
   ++_Done;
   return true;
 }
@@ -203,6 +206,11 @@ std::vector<std::string> StdHistory::Texts() const {
 }
 
 std::size_t StdHistory::Done() const { return _Done; }
+
+const std::vector<StdHistoryChange>& StdHistory::LastChanges() const {
+  static const std::vector<StdHistoryChange> none;
+  return _Last < _Steps.size() ? _Steps[_Last].Changes : none;
+}
 
 void StdHistory::MarkSaved() {
   // Called once the file is written: nothing here may fail or read the standard, so a loose
@@ -236,6 +244,7 @@ void StdHistory::Clear() {
     _Saved = 0;
   _Steps.clear();
   _Done = 0;
+  _Last = kNever;
   if (_Depth == 0) _Current.clear();
   _Lost = false;
 }

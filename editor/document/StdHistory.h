@@ -70,6 +70,9 @@ class StdHistory final : private ORKStandardValueJournal {
   // redone).
   std::vector<std::string> Texts() const;
   std::size_t Done() const;
+  // The changes of the step last recorded, undone or redone: what a view shows again after it.
+  // Empty after Clear.
+  const std::vector<StdHistoryChange>& LastChanges() const;
 
   // The standard now is the one last saved (or opened).
   void MarkSaved();
@@ -119,6 +122,7 @@ class StdHistory final : private ORKStandardValueJournal {
   // _Done when last saved; kNever once the saved state can no longer be reached.
   static constexpr std::size_t kNever = static_cast<std::size_t>(-1);
   std::size_t _Saved = 0;
+  std::size_t _Last = kNever;              // the step last recorded, undone or redone
   std::vector<StdHistoryChange> _Current;  // of the open step, or loose changes
   std::vector<std::size_t> _Marks;         // where each open Begin started in _Current
   std::string _Text;

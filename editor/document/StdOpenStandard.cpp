@@ -7,6 +7,7 @@
 
 #include "ORKStandard.h"
 #include "StdBundledStandard.h"
+#include "StdCommandFiles.h"
 #include "StdEditError.h"
 #include "StdFastLoader.h"
 #include "StdFileLoader.h"
@@ -27,14 +28,28 @@ void DropRows(std::vector<StdNode>& nodes) {
   }
 }
 
+// The absolute name of a path as it is spelt: its folder's links followed, not its own, so a link
+// put in the file's place still has the file's name.
+std::string Location(const std::string& path) {
+  char resolved[PATH_MAX];
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
+  if (!realpath(folder.c_str(), resolved)) return {};
+  const std::string base = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  return std::string(resolved) + (std::string(resolved) == "/" ? "" : "/") + base;
+}
+
 // The absolute name of a file, links followed; for a file that is gone, of its folder.
 std::string Real(const std::string& path) {
   char resolved[PATH_MAX];
   if (realpath(path.c_str(), resolved)) return resolved;
-  std::size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
-  if (!realpath(folder.c_str(), resolved)) return {};
-  return std::string(resolved) + "/" + path.substr(slash == std::string::npos ? 0 : slash + 1);
+  return Location(path);
+}
+
+StdCommandFiles::Hold HoldOf(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return {};
+  return StdCommandFiles::Hold({st.st_dev, st.st_ino}, path);
 }
 }  // namespace
 
@@ -71,7 +86,9 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenFile(const std::string& pa
   std::string().swap(s->_Bytes);
   s->_Path = path;
   s->_Real = Real(path);
+  s->_Location = Location(path);
   s->_Identity = identity;
+  s->_Held = HoldOf(path);
   return s;
 }
 
@@ -120,22 +137,22 @@ std::string StdOpenStandard::UnchangedBytes() const {
   return CurrentText();
 }
 
+bool StdOpenStandard::IsOwnFile(const std::string& path) const {
+  if (!_Identity.Known()) return false;
+  if (path == _Path) return true;
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && _Identity.SameFile(st.st_dev, st.st_ino)) return true;
+  const std::string location = Location(path), real = Real(path);
+  return (!location.empty() && location == _Location) || (!real.empty() && real == _Real);
+}
+
 void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
   const bool changed = Changed();
   const std::string bytes = changed ? CurrentText() : UnchangedBytes();
-  struct stat st {};
-  const std::string real = Real(path);
-  const bool over = _Identity.Known() &&
-                    ((stat(path.c_str(), &st) == 0 && _Identity.SameFile(st.st_dev, st.st_ino)) ||
-                     (!real.empty() && real == _Real));
-  if (over) {
-    const std::string why = _Identity.Changed(_Real);
-    if (!why.empty())
-      throw StdEditError(StdEditError::Refused,
-                         path + ": cannot save: the file changed on disk since it was opened (" +
-                             why + "); reload it, or save elsewhere");
-  }
-  StdFileSaver::Save(path, bytes);
+  // Its own file, by name or by identity, must still be the file read: whatever the path names
+  // now is checked with it, so a link someone put in its place is a change like any other.
+  const bool over = IsOwnFile(path);
+  StdFileSaver::Save(path, bytes, over ? &_Identity : nullptr);
   if (_History) _History->MarkSaved();
   if (!over && !adopt) {
     // Saved as it stands, but elsewhere: its own file is behind it.
@@ -151,7 +168,9 @@ void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
     _Label = path;
   }
   _Real = Real(_Path);
+  _Location = Location(_Path);
   _Identity = StdFileIdentity::Of(_Real, bytes);
+  _Held = HoldOf(_Real);
   // The save put a new file in the old one's place: the lock goes with it.
   if (locked || adopt) Lock();
 }
@@ -167,7 +186,9 @@ void StdOpenStandard::Reload() {
   _Revision = fresh->_Revision;
   _FileBehind = false;
   _Real = fresh->_Real;
+  _Location = fresh->_Location;
   _Identity = fresh->_Identity;
+  std::swap(_Held, fresh->_Held);
   if (_Lock) {
     _Lock.reset();
     Lock();
@@ -175,7 +196,7 @@ void StdOpenStandard::Reload() {
 }
 
 std::string StdOpenStandard::ChangedOnDisk() const {
-  return _Identity.Known() ? _Identity.Changed(_Real) : std::string();
+  return _Identity.Known() ? _Identity.Changed(_Location) : std::string();
 }
 
 std::string StdOpenStandard::Lock() {

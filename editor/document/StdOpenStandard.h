@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "StdCommandFiles.h"
 #include "StdDocument.h"
 #include "StdFileIdentity.h"
 
@@ -59,6 +60,8 @@ class StdOpenStandard {
 
  private:
   StdOpenStandard() = default;
+  // Whether path is the file it was read from: by its name as opened, or the file it names now.
+  bool IsOwnFile(const std::string& path) const;
   // What an unchanged standard is saved as: the bytes it was read from, when they can be had.
   std::string UnchangedBytes() const;
 
@@ -72,7 +75,9 @@ class StdOpenStandard {
   unsigned long long _Revision = 0;  // of the host's table when opened or saved over its file
   bool _FileBehind = false;          // changes saved elsewhere only
   std::string _Real;                 // the file's absolute name, links followed, when it was opened
+  std::string _Location;  // the absolute name it was opened by, its own link not followed
   StdFileIdentity _Identity;
+  StdCommandFiles::Hold _Held;  // its file counts as read: nothing else is written over it
   std::unique_ptr<StdFileLock> _Lock;
   std::unique_ptr<StdHistory> _History;  // the table's journal while the standard is open
 };

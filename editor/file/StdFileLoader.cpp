@@ -15,6 +15,7 @@
 
 #include "ORKIStandardValue.h"
 #include "ORKUnitTable.h"
+#include "StdCommandFiles.h"
 #include "StdEditError.h"
 #include "StdJsonReader.h"
 #include "StdLateTypes.h"
@@ -79,19 +80,20 @@ std::string StdFileLoader::ReadFile(const std::string& path) {
           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
                                                        : "not a regular file") +
          ", not a standards file");
+  StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
+  const std::string limit =
+      " bytes a standards file may have (less than 2 GiB: " + std::to_string(MaxFileBytes) + ")";
   if (st.st_size > MaxFileBytes)
-    fail("is " + std::to_string(st.st_size) + " bytes, more than the " +
-         std::to_string(MaxFileBytes) + " a standards file may have");
+    fail("is " + std::to_string(st.st_size) + " bytes, more than the" + limit);
   std::string bytes;
   bytes.resize(static_cast<std::size_t>(st.st_size));
+  constexpr auto Max = static_cast<std::size_t>(MaxFileBytes);
   std::size_t done = 0;
   for (;;) {
     if (done == bytes.size()) {
-      // The file may have grown since: read on, within the limit.
-      if (bytes.size() >= static_cast<std::size_t>(MaxFileBytes))
-        fail("grew beyond the " + std::to_string(MaxFileBytes) +
-             " bytes a standards file may have while it was read");
-      bytes.resize(std::min<std::size_t>(bytes.size() + 65536, MaxFileBytes + 1));
+      // The file may have grown since: read on, one byte past the limit at most.
+      if (done > Max) fail("grew beyond the" + limit + " while it was read");
+      bytes.resize(std::min<std::size_t>(done + 65536, Max + 1));
     }
     const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {

@@ -14,8 +14,9 @@ class StdFileLoader {
   static constexpr int MaxDepth = 64;
   // A name longer than this is no hole size's or folder's: it is refused with its place.
   static constexpr std::size_t MaxNameBytes = 4096;
-  // Larger files are refused before they are read (docs/standard-format.md says so).
-  static constexpr long long MaxFileBytes = 2LL * 1024 * 1024 * 1024;
+  // The largest file read: one of 2 GiB or more is refused by its size before a byte is read,
+  // and one that grows past this while it is read is refused then.
+  static constexpr long long MaxFileBytes = 2LL * 1024 * 1024 * 1024 - 1;
   static constexpr const char* UnitsLateType = "ORKStd_Units";
   static constexpr const char* UnitEntryLateType = "ORKStd_UnitEntry";
   // "Length" or "Angle", whichever a unit entry's name holds (Length first); null for neither.

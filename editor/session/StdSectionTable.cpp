@@ -103,6 +103,15 @@ void StdSectionTable::Forget() {
   _WorkedOut = 0;
 }
 
+void StdSectionTable::Forget(const std::vector<int>& rows) {
+  if (_Known.size() != static_cast<std::size_t>(RowCount())) return Forget();
+  for (int r : rows)
+    if (r >= 0 && static_cast<std::size_t>(r) < _Known.size())
+      _Known[static_cast<std::size_t>(r)] = false;
+  _KnownAt = _Open.Standard().Values()->WriteCount();
+  _WorkedOut = 0;
+}
+
 std::uint64_t StdSectionTable::DisabledMask(int row) {
   ORKStandardValue& values = *_Open.Standard().Values();
   const auto rows = static_cast<std::size_t>(RowCount());

@@ -62,6 +62,8 @@ class StdSectionTable {
 
   // Forgets what it worked out about rows (after undo, redo or any change made elsewhere).
   void Forget();
+  // Forgets it about these rows only (from 0), after a change of nothing but their cells.
+  void Forget(const std::vector<int>& rows);
   // Rows whose panel was built to work out Editable since the last change: what a view asked.
   int RowsWorkedOut() const { return _WorkedOut; }
 

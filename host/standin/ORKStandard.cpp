@@ -276,6 +276,16 @@ HRESULT ORKStandard::CollectRows(ORKStandardObject& section,
 }
 
 void ORKStandard::OnRowAdded(int section, int row) {
+  FollowRowAdded(section, row);
+  if (_RowObserver) _RowObserver->OnRowAdded(section, row);
+}
+
+void ORKStandard::OnRowRemoved(int section, int row) {
+  FollowRowRemoved(section, row);
+  if (_RowObserver) _RowObserver->OnRowRemoved(section, row);
+}
+
+void ORKStandard::FollowRowAdded(int section, int row) {
   auto it = _BySection.find(section);
   if (it == _BySection.end()) return;
   std::vector<ORKStandardObject*>& nodes = it->second->_RowNodes;
@@ -297,7 +307,7 @@ void ORKStandard::OnRowAdded(int section, int row) {
   }
 }
 
-void ORKStandard::OnRowRemoved(int section, int row) {
+void ORKStandard::FollowRowRemoved(int section, int row) {
   auto it = _BySection.find(section);
   if (it == _BySection.end()) return;
   std::vector<ORKStandardObject*>& nodes = it->second->_RowNodes;

@@ -61,6 +61,10 @@ class ORKStandard : public ORKIStandard, private ORKStandardValueObserver {
   // A named node by its exact path (no fault injection, no rows); null when absent. Borrowed.
   ORKStandardObject* FindNode(const ORKUnicodeString& path) const;
 
+  // Told of every row added to or removed from a section, after the standard's own row nodes
+  // followed it (a window's tree keeps its rows numbered so); at most one, null detaches it.
+  void SetRowObserver(ORKStandardValueObserver* observer) { _RowObserver = observer; }
+
   ORKStandardObject* Root() const { return _Root; }     // borrowed
   ORKStandardValue* Values() const { return _Values; }  // borrowed
   void SetReadOnly(bool readOnly) { _ReadOnly = readOnly; }
@@ -73,6 +77,9 @@ class ORKStandard : public ORKIStandard, private ORKStandardValueObserver {
 
   void OnRowAdded(int section, int row) override;
   void OnRowRemoved(int section, int row) override;
+  // The row nodes made so far follow their rows.
+  void FollowRowAdded(int section, int row);
+  void FollowRowRemoved(int section, int row);
   HRESULT AddChild(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
                    ORKStandardObject::Kind kind, const char* lateType, ORKStandardObject*& node);
   HRESULT AddSectionNode(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
@@ -85,5 +92,6 @@ class ORKStandard : public ORKIStandard, private ORKStandardValueObserver {
   std::vector<ORKStandardObject*> _Nodes;  // every named node, in creation order; referenced
   std::unordered_map<ORKUnicodeString, ORKStandardObject*, ORKUnicodeStringHash> _ByPath;
   std::unordered_map<int, ORKStandardObject*> _BySection;  // section and surface nodes
+  ORKStandardValueObserver* _RowObserver = nullptr;
   bool _ReadOnly = false;
 };

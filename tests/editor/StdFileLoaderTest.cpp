@@ -203,22 +203,26 @@ TEST(StdFileLoader, ReadsOnlyRegularFilesOfASensibleSize) {
   TempFolder dir;
   const std::string fifo = dir.File("pipe");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  // Sparse: nothing of it is read.
-  const std::string huge = dir.File("huge.json");
-  {
-    const int fd = open(huge.c_str(), O_WRONLY | O_CREAT, 0600);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(ftruncate(fd, StdFileLoader::MaxFileBytes + 1), 0);
+  // Sparse: nothing of them is read. Exactly 2 GiB is the first size refused.
+  auto sparse = [&](const char* name, off_t size) {
+    const std::string path = dir.File(name);
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(ftruncate(fd, size), 0);
     close(fd);
-  }
+    return path;
+  };
+  const off_t gib2 = 2LL * 1024 * 1024 * 1024;
+  const std::string limit = " bytes a standards file may have (less than 2 GiB: 2147483647)";
   const struct {
     std::string Path;
-    const char* Expected;
+    std::string Expected;
   } cases[] = {
       {dir.Path(), ": is a folder, not a standards file"},
       {fifo, ": is a FIFO, not a standards file"},
       {"/dev/zero", ": is a device, not a standards file"},
-      {huge, ": is 2147483649 bytes, more than the 2147483648 a standards file may have"},
+      {sparse("2gib.json", gib2), ": is 2147483648 bytes, more than the" + limit},
+      {sparse("huge.json", gib2 + 1), ": is 2147483649 bytes, more than the" + limit},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Path);

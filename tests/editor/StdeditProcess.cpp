@@ -32,7 +32,8 @@ StdeditProcess::Argv::Argv(const std::vector<std::string>& args) : _All{STDEDIT_
   _Pointers.push_back(nullptr);
 }
 
-StdeditResult StdeditProcess::Run(const std::vector<std::string>& args, const std::string& input) {
+StdeditResult StdeditProcess::Run(const std::vector<std::string>& args, const std::string& input,
+                                  const std::string& output) {
   char folder[] = "/tmp/stdedit-run-XXXXXX";
   if (!mkdtemp(folder)) throw std::runtime_error("mkdtemp failed");
   std::string dir = folder, in = dir + "/in", out = dir + "/out", err = dir + "/err";
@@ -41,7 +42,10 @@ StdeditResult StdeditProcess::Run(const std::vector<std::string>& args, const st
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (output.empty())
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  else
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_APPEND, 0);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   Argv argv(args);
   pid_t pid = 0;

@@ -21,6 +21,9 @@ class StdeditProcess {
     std::vector<char*> _Pointers;
   };
 
-  static StdeditResult Run(const std::vector<std::string>& args, const std::string& input = "");
+  // With output, standard output is appended to that file (such as /dev/full) instead of
+  // collected.
+  static StdeditResult Run(const std::vector<std::string>& args, const std::string& input = "",
+                           const std::string& output = "");
   static std::string Standards(const std::string& file);  // a bundled sample's path
 };

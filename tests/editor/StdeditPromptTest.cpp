@@ -11,6 +11,7 @@
 namespace {
 const char* kAsk = "commit, discard or stay? [c/d/s] ";
 const char* kPrompt = "stdedit> ";
+const char* kLeave = "leave without them? [y/n] ";
 
 double Diameter(const std::string& file, std::size_t row) {
   return std::get<double>(StdFileLoader::LoadFile(file).Document.Children[1].Rows[row][1]);
@@ -45,8 +46,8 @@ TEST(SessionPrompt, SelectAndQuitAskAboutValuesNotCommitted) {
   ASSERT_TRUE(t.WaitFor(kAsk)) << t.Output();
   t.Type("d\n");
   ASSERT_TRUE(t.WaitFor("discarded")) << t.Output();
-  ASSERT_TRUE(t.WaitFor("changes that are not saved")) << t.Output();
-  t.Type("save\nquit\n");
+  ASSERT_TRUE(t.WaitFor(kLeave)) << t.Output();
+  t.Type("n\nsave\nquit\n");
   EXPECT_EQ(t.Exit(), 0) << t.Output();
   EXPECT_DOUBLE_EQ(Diameter(file, 2), 2.6);
   EXPECT_DOUBLE_EQ(Diameter(file, 3), 3.3);
@@ -77,13 +78,48 @@ TEST(SessionPrompt, CtrlDAsksAsQuitDoesAndCtrlCClearsTheLine) {
   ASSERT_TRUE(t.WaitFor(kAsk)) << t.Output();
   t.Type("c\n");
   ASSERT_TRUE(t.WaitFor("committed M3")) << t.Output();
-  // The committed change is not saved: Ctrl-D asks once more, the second one leaves.
-  ASSERT_TRUE(t.WaitFor("changes that are not saved")) << t.Output();
-  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
+  // The committed change is not saved: Ctrl-D asks whether to leave without it, and a second
+  // one at that question leaves.
+  ASSERT_TRUE(t.WaitFor(kLeave)) << t.Output();
   ASSERT_TRUE(t.WaitForLineEditor()) << t.Output();
   t.Type("\x04");
   EXPECT_EQ(t.Exit(), 0) << t.Output();
   EXPECT_EQ(TempFolder::Read(file), original);
+}
+
+// Each quit with changes not saved asks: work done after a "no" is asked about again, not lost
+// to the next quit.
+TEST(SessionPrompt, EveryQuitWithUnsavedChangesAsks) {
+  SKIP_UNLESS_EDITOR("ORKStd_SimpleHoleValueFormat");
+  TempFolder dir;
+  std::string file =
+      dir.Write("metric.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
+  StdeditTerminal t({"edit", file});
+  ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
+  t.Type("select SimpleHoleValues/M3\nset DiamSpinner 2.6\ncommit\nquit\n");
+  ASSERT_TRUE(t.WaitFor(kLeave)) << t.Output();
+  t.Type("n\nset DiamSpinner 2.7\ncommit\n");
+  ASSERT_TRUE(t.WaitFor("committed M3 (Diameter 2.6 → 2.7 mm)")) << t.Output();
+  t.Type("quit\n");
+  ASSERT_TRUE(t.WaitFor(kLeave)) << t.Output();
+  t.Type("n\nsave\nquit\n");
+  EXPECT_EQ(t.Exit(), 0) << t.Output();
+  EXPECT_DOUBLE_EQ(Diameter(file, 2), 2.7);
+  // Asked at both quits with changes, not at the one after the save.
+  std::size_t asked = 0;
+  for (std::size_t at = t.Output().find(kLeave); at != std::string::npos;
+       at = t.Output().find(kLeave, at + 1))
+    ++asked;
+  EXPECT_EQ(asked, 2u) << t.Output();
+  // Yes leaves without them, and says so by leaving the file as it was.
+  const std::string saved = TempFolder::Read(file);
+  StdeditTerminal u({"edit", file});
+  ASSERT_TRUE(u.WaitFor(kPrompt)) << u.Output();
+  u.Type("select SimpleHoleValues/M3\nset DiamSpinner 2.8\ncommit\nquit\n");
+  ASSERT_TRUE(u.WaitFor(kLeave)) << u.Output();
+  u.Type("y\n");
+  EXPECT_EQ(u.Exit(), 0) << u.Output();
+  EXPECT_EQ(TempFolder::Read(file), saved);
 }
 
 TEST(SessionPrompt, AMessageBelongsToTheActionThatRaisedIt) {

@@ -47,8 +47,8 @@ TEST(Terminal, CompletionAfterLongLinesAndHistorySearches) {
   t.Type("quit\r");
   t.Await("commit, discard or stay? [c/d/s] ");  // the value typed is not committed yet
   t.Type("c\r");
-  t.Await(prompt);  // asked about the unsaved change
-  t.Type("quit\r");
+  t.Await("leave without them? [y/n] ");  // asked about the unsaved change
+  t.Type("y\r");
   const int code = t.Exit();
   EXPECT_EQ(code, 0) << t.Output().substr(t.Output().size() > 3000 ? t.Output().size() - 3000 : 0);
   EXPECT_EQ(t.Output().find("AddressSanitizer"), std::string::npos);

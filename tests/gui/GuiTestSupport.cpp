@@ -107,11 +107,11 @@ void MessageBoxes::Poll() {
 }
 
 bool ClickNode(StdGuiStandardTree& tree, const std::string& address) {
-  QTreeWidgetItem* item = tree.ItemOf(address);
-  if (!item) return false;
-  for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-  tree.scrollToItem(item);
-  const QRect rect = tree.visualItemRect(item);
+  const QModelIndex item = tree.IndexOf(address);
+  if (!item.isValid()) return false;
+  for (QModelIndex p = item.parent(); p.isValid(); p = p.parent()) tree.expand(p);
+  tree.scrollTo(item);
+  const QRect rect = tree.visualRect(item);
   QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
   Settle();
   return true;

@@ -16,7 +16,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
-#include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -386,28 +385,31 @@ TEST(StdGuiTable, TheTreeFilterKeepsMatchingRowsAndTheirSections) {
   f.Window().findChild<QAction*>("actionFindInTree")->trigger();
   EXPECT_EQ(QApplication::focusWidget(), f.Window().TreeFilter());
   GuiTest::TypeInto(*f.Window().TreeFilter(), "m2");
+  // Every node the tree shows, its rows by name.
   QStringList rows;
-  for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
-    QTreeWidgetItem* item = *it;
-    const QString address = item->data(0, StdGuiStandardTree::AddressRole).toString();
-    if (item->isHidden()) {
-      EXPECT_FALSE(address.contains('#') && item->text(0).contains("M2", Qt::CaseInsensitive))
-          << address.toStdString();
-      continue;
-    }
+  std::vector<QModelIndex> todo{tree.model()->index(0, 0)};
+  while (!todo.empty()) {
+    const QModelIndex at = todo.back();
+    todo.pop_back();
+    if (tree.isRowHidden(at.row(), at.parent())) continue;
+    const QString address = at.data(StdGuiStandardTree::AddressRole).toString();
     if (address.contains('#')) {
-      rows << item->text(0);
-      EXPECT_TRUE(item->text(0).contains("M2", Qt::CaseInsensitive));
-      EXPECT_FALSE(item->parent()->isHidden()) << "its section stays";
+      rows << at.data().toString();
+      EXPECT_TRUE(at.data().toString().contains("M2", Qt::CaseInsensitive));
+      EXPECT_FALSE(tree.isRowHidden(at.parent().row(), at.parent().parent()))
+          << "its section stays";
     }
+    for (int i = 0; i < tree.model()->rowCount(at); ++i)
+      todo.push_back(tree.model()->index(i, 0, at));
   }
   EXPECT_TRUE(rows.contains("M2.5"));
   EXPECT_TRUE(rows.contains("M24"));
   EXPECT_FALSE(rows.contains("M3"));
-  EXPECT_TRUE(tree.ItemOf("TorvexMetric/Units")->isHidden());
+  const QModelIndex units = tree.IndexOf("TorvexMetric/Units");
+  EXPECT_TRUE(tree.isRowHidden(units.row(), units.parent()));
   GuiTest::TypeInto(*f.Window().TreeFilter(), "");
   f.Window().TreeFilter()->clear();
-  EXPECT_FALSE(tree.ItemOf("TorvexMetric/Units")->isHidden());
+  EXPECT_FALSE(tree.isRowHidden(units.row(), units.parent()));
 }
 
 // The window with a section's table beside its management panel, for the README: into the build

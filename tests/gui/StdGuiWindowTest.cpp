@@ -36,8 +36,9 @@ std::string Bytes(const std::string& path) {
 
 QStringList RowNames(StdGuiStandardTree& tree, const std::string& section) {
   QStringList names;
-  if (QTreeWidgetItem* item = tree.ItemOf(section))
-    for (int i = 0; i < item->childCount(); ++i) names << item->child(i)->text(0);
+  const QModelIndex item = tree.IndexOf(section);
+  for (int i = 0; i < tree.model()->rowCount(item); ++i)
+    names << tree.model()->index(i, 0, item).data().toString();
   return names;
 }
 
@@ -80,8 +81,9 @@ TEST(StdGuiWindow, EditsARowOfEachKindAndFindsTheValuesAfterReloading) {
     GuiTest::Click(f.Button("OKButton"));
     EXPECT_EQ(f.Window().Editor(), nullptr) << "OK commits and closes the editor";
     EXPECT_FALSE(f.Window().EditorModified());
-    ASSERT_TRUE(f.Window().Tree()->ItemOf(r.Row));
-    EXPECT_EQ(f.Window().Tree()->ItemOf(r.Row)->text(0), r.Name) << "the tree shows the new name";
+    ASSERT_TRUE(f.Window().Tree()->IndexOf(r.Row).isValid());
+    EXPECT_EQ(f.Window().Tree()->IndexOf(r.Row).data().toString(), r.Name)
+        << "the tree shows the new name";
   }
   EXPECT_TRUE(f.Window().Unsaved());
   EXPECT_TRUE(f.Window().isWindowModified());
@@ -156,6 +158,13 @@ TEST(StdGuiWindow, ManagementDialogAddsRefusesADuplicateAndRemoves) {
   ASSERT_EQ(boxes.Texts().size(), 2);
   EXPECT_TRUE(boxes.Texts()[1].contains("Remove the size M7")) << boxes.Texts()[1].toStdString();
   EXPECT_EQ(f.Window().statusBar()->currentMessage(), "removed M7");
+  EXPECT_EQ(RowNames(tree, section), before);
+  // Unsaved is the history's word, not a comparison of texts: two steps since the file was read,
+  // and none once both are undone.
+  EXPECT_TRUE(f.Window().Unsaved());
+  ASSERT_TRUE(f.Window().Undo());
+  EXPECT_EQ(RowNames(tree, section), QStringList(before) << "M7");
+  ASSERT_TRUE(f.Window().Undo());
   EXPECT_EQ(RowNames(tree, section), before);
   EXPECT_FALSE(f.Window().Unsaved()) << "the standard is as it was read";
   EXPECT_EQ(boxes.Unexpected(), 0);
@@ -345,13 +354,13 @@ TEST(StdGuiWindow, OpensAndSavesAsThroughTheMenu) {
     f.Trigger("actionOpen");
     EXPECT_EQ(boxes.Texts().size(), 1);
     EXPECT_EQ(f.Window().FilePath(), next);
-    EXPECT_EQ(f.Window().Tree()->topLevelItem(0)->text(0), "TorvexInch");
+    EXPECT_EQ(f.Window().Tree()->model()->index(0, 0).data().toString(), "TorvexInch");
     EXPECT_FALSE(f.Window().Unsaved());
   }
   EXPECT_EQ(Bytes(copy), Bytes(f.Path())) << "the discarded change was never written";
   next.clear();  // a cancelled file dialog does nothing
   f.Trigger("actionOpen");
-  EXPECT_EQ(f.Window().Tree()->topLevelItem(0)->text(0), "TorvexInch");
+  EXPECT_EQ(f.Window().Tree()->model()->index(0, 0).data().toString(), "TorvexInch");
   ExpectNoQtWarnings();
 }
 

@@ -2,6 +2,7 @@
 // The table of a hole section beside its management panel: a filter box over the names
 // (Ctrl+F), sorting by any column (the view only; the stored order stays), spreadsheet editing,
 // copy and paste of blocks as tab-separated text, and a context menu per row.
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -15,6 +16,9 @@ class StdOpenStandard;
 class StdSectionTable;
 
 class StdGuiTableView : public QWidget {
+  // The window's words are translated under this class's name (no moc here).
+  Q_DECLARE_TR_FUNCTIONS(StdGuiTableView)
+
  public:
   // What the row's context menu asks of the window; rows from 0 in stored order.
   struct Actions {

@@ -15,6 +15,7 @@
 #include "ORKTolerance.h"
 #include "StdEditError.h"
 #include "StdGuiMainWindow.h"
+#include "StdGuiTranslations.h"
 #include "StdMessageCatalog.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
   parser.process(app);
   StdMessageCatalog::Install();
   if (parser.isSet(language)) ORKLanguage::Choose(parser.value(language).toStdString());
+  StdGuiTranslations::Install(QString::fromStdString(ORKLanguage::Current()));
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
     std::cerr << "stdedit gui: one FILE at most\n";

@@ -17,6 +17,7 @@
 
 #include "ORKMsgCatalog.h"
 #include "StdGuiStandardTree.h"
+#include "StdMessageCatalog.h"
 #include "StdModuleLoader.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +38,7 @@ class GuiEnvironment : public testing::Environment {
     _App = new QApplication(argc, argv);
     // Numbers as the C locale writes them, whatever the user's: a test of another locale sets it.
     QLocale::setDefault(QLocale::c());
+    StdMessageCatalog::Install();  // as the program does: its words from the catalogs
     StdModuleLoader::Load(ORK_MODULE_PATH);
   }
   void TearDown() override {

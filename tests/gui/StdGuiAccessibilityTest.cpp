@@ -123,10 +123,12 @@ TEST(Accessibility, CellsSayColumnRowAndUnitAndTheDrawingSaysItsDimensions) {
     const char* cell;
     const char* spinner;
     const char* drawing;
+    const char* title;
   } cases[] = {
-      {"C", "Hole diameter, M5: 5.5 mm", "Hole diameter: 5.5 mm", "Counterbore diameter 10 mm"},
+      {"C", "Hole diameter, M5: 5.5 mm", "Hole diameter: 5.5 mm", "Counterbore diameter 10 mm",
+       "M5 to scale"},
       {"de", "Bohrungsdurchmesser, M5: 5,5 mm", "Bohrungsdurchmesser: 5,5 mm",
-       "Senkdurchmesser 10 mm"},
+       "Senkdurchmesser 10 mm", "M5 maßstäblich"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);

@@ -7,6 +7,7 @@
 class StdGuiTranslations {
  public:
   // Loads the translations of the language (a catalog folder name such as "de"; empty: none)
-  // into the running application, replacing those loaded before. False when the window has none for it.
+  // into the running application, replacing those loaded before. False when the window has none for
+  // it.
   static bool Install(const QString& language);
 };

@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QImage>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSet>
 

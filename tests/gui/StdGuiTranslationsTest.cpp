@@ -3,11 +3,11 @@
 // speaks it (menus, buttons, the tree's name), with Qt's own words from the system's Qt.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QDir>
 #include <set>
 
 #include "GuiTestSupport.h"
@@ -23,7 +23,11 @@ QString Read(const QString& path) {
 }
 
 QString Unescaped(QString text) {
-  return text.replace("&lt;", "<").replace("&gt;", ">").replace("&apos;", "'").replace("&quot;", "\"").replace("&amp;", "&");
+  return text.replace("&lt;", "<")
+      .replace("&gt;", ">")
+      .replace("&apos;", "'")
+      .replace("&quot;", "\"")
+      .replace("&amp;", "&");
 }
 
 QStringList MenuTitles(const StdGuiMainWindow& window) {
@@ -40,7 +44,8 @@ TEST(StdGuiTranslations, EveryTextOfTheWindowsSourcesIsTranslated) {
   std::set<QString> translated;
   const QRegularExpression source("<source>(.*?)</source>",
                                   QRegularExpression::DotMatchesEverythingOption);
-  for (auto it = source.globalMatch(ts); it.hasNext();) translated.insert(Unescaped(it.next().captured(1)));
+  for (auto it = source.globalMatch(ts); it.hasNext();)
+    translated.insert(Unescaped(it.next().captured(1)));
   const QRegularExpression call(R"re(\btr\("((?:[^"\\]|\\.)*)"\))re");
   int calls = 0;
   for (const QString& name : QDir(QString(ORK_SOURCE_DIR) + "/gui").entryList({"*.cpp"})) {
@@ -53,8 +58,9 @@ TEST(StdGuiTranslations, EveryTextOfTheWindowsSourcesIsTranslated) {
         literal.replace(u.capturedStart(), u.capturedLength(),
                         QChar(static_cast<char16_t>(u.captured(1).toUShort(nullptr, 16))));
       literal.replace("\\n", "\n").replace("\\\"", "\"");
-      EXPECT_TRUE(translated.count(literal)) << name.toStdString() << ": \"" << literal.toStdString()
-                                             << "\" is not in stdedit-gui_de.ts (lupdate)";
+      EXPECT_TRUE(translated.count(literal))
+          << name.toStdString() << ": \"" << literal.toStdString()
+          << "\" is not in stdedit-gui_de.ts (lupdate)";
     }
   }
   EXPECT_GT(calls, 50);

@@ -135,9 +135,11 @@ bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QStri
     StdImportOptions options;
     options.How = StdImportOptions::ModeOf(mode.toStdString());
     if (!mapFile.isEmpty())
-      options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString()), mapFile.toStdString());
+      options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString(), "a map file"),
+                         mapFile.toStdString());
     const StdImportPlan plan = StdCsvImport::Plan(
-        *_Open, section, StdFileLoader::ReadFile(csv.toStdString()), csv.toStdString(), options);
+        *_Open, section, StdFileLoader::ReadFile(csv.toStdString(), "a CSV file"),
+        csv.toStdString(), options);
     CloseEditor();
     // One step of the history, which Edit → Undo takes back whole.
     StdHistory& history = _Open->History();

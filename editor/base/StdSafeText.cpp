@@ -12,8 +12,11 @@ void Code(std::string& out, const char* format, unsigned value) {
 }
 }  // namespace
 
-std::string StdSafeText::Write(std::string_view text, std::size_t limit, bool quoted) {
+std::string StdSafeText::Write(std::string_view text, std::size_t limit, Form form) {
+  const bool quoted = form == Form::Quoted;
+  const bool lines = form == Form::Lines;
   std::string out;
+  out.reserve(text.size());
   if (quoted) out += '"';
   std::size_t shown = 0;
   for (std::size_t i = 0; i < text.size(); ++shown) {
@@ -32,13 +35,13 @@ std::string StdSafeText::Write(std::string_view text, std::size_t limit, bool qu
       Code(out, "\\u%04x", static_cast<unsigned char>(text[i + 1]));  // C1
     } else if (n > 1) {
       out.append(text.substr(i, n));
-    } else if (c == '\n') {
+    } else if (c == '\n' && !lines) {
       out += "\\n";
-    } else if (c == '\t') {
+    } else if (c == '\t' && !lines) {
       out += "\\t";
     } else if (c == '\r') {
       out += "\\r";
-    } else if (c < 0x20 || c == 0x7F) {
+    } else if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
       Code(out, "\\u%04x", c);
     } else if (quoted && (c == '"' || c == '\\')) {
       out += '\\';
@@ -72,13 +75,17 @@ std::string StdSafeText::Json(std::string_view dumped) {
 }
 
 std::string StdSafeText::Escape(std::string_view text) {
-  return Write(text, std::string_view::npos, false);
+  return Write(text, std::string_view::npos, Form::Plain);
+}
+
+std::string StdSafeText::Lines(std::string_view text) {
+  return Write(text, std::string_view::npos, Form::Lines);
 }
 
 std::string StdSafeText::Cut(std::string_view text, std::size_t limit) {
-  return Write(text, limit, false);
+  return Write(text, limit, Form::Plain);
 }
 
 std::string StdSafeText::Quote(std::string_view text, std::size_t limit) {
-  return Write(text, limit, true);
+  return Write(text, limit, Form::Quoted);
 }

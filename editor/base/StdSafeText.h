@@ -13,6 +13,8 @@ class StdSafeText {
 
   // The text with every control character as \n, \t, \u001b... and every stray byte as \xff.
   static std::string Escape(std::string_view text);
+  // Escape with line ends and tabs kept: what the program's output writer sends on.
+  static std::string Lines(std::string_view text);
   // Escape, cut after limit characters with "…".
   static std::string Cut(std::string_view text, std::size_t limit = MaxQuoted);
   // "text" as a JSON string would write it (quotes and backslashes escaped too), cut likewise.
@@ -22,5 +24,6 @@ class StdSafeText {
   static std::string Json(std::string_view dumped);
 
  private:
-  static std::string Write(std::string_view text, std::size_t limit, bool quoted);
+  enum class Form { Plain, Quoted, Lines };
+  static std::string Write(std::string_view text, std::size_t limit, Form form);
 };

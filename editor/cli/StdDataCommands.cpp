@@ -61,7 +61,8 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
       ->check(CLI::IsMember({"csv", "tsv"}));
   _Export->add_option(
       "-o,--output", _Output,
-      StdMessages::Text("opt.exportOutput", "write to OUT instead of standard output"));
+      StdMessages::Text("opt.exportOutput", "write to OUT instead of standard output (which shows "
+                                            "control characters as escapes)"));
   _Export
       ->add_option("--csv-locale", _CsvLocale,
                    StdMessages::Text("opt.csvLocale",
@@ -158,13 +159,14 @@ int StdDataCommands::Import(std::ostream& out) {
   StdImportOptions options;
   options.How = StdImportOptions::ModeOf(_Mode);
   for (const std::string& m : _Map) options.AddMap(m, "--map");
-  if (!_MapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(_MapFile), _MapFile);
+  if (!_MapFile.empty())
+    options.AddMapFile(StdFileLoader::ReadFile(_MapFile, "a map file"), _MapFile);
   options.Ignore.insert(options.Ignore.end(), _Ignore.begin(), _Ignore.end());
   options.LengthUnit = _Length;
   options.AngleUnit = _Angle;
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const StdImportPlan plan =
-      StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv), csv, options);
+      StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv, "a CSV file"), csv, options);
   StdCsvImport::Apply(*open, plan);
   open->SaveTo(target);
   out << StdCsvImport::Summary(plan) << '\n';

@@ -20,6 +20,7 @@
 #include "ORKTolerance.h"
 #include "StdCommandFiles.h"
 #include "StdDataCommands.h"
+#include "StdDecimal.h"
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
@@ -32,6 +33,7 @@
 #include "StdOpenStandard.h"
 #include "StdOutputBuffer.h"
 #include "StdRegistryPrinter.h"
+#include "StdSafeOutput.h"
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
@@ -235,8 +237,9 @@ int StartWindow(const Options& o, std::ostream& out) {
                            "then configure and build again with -DORK_BUILD_GUI=ON");
   std::vector<std::string> args = {program};
   if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
-  if (o.Resolution > 0) args.insert(args.end(), {"--resolution", std::to_string(o.Resolution)});
-  if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", std::to_string(o.UpperLimit)});
+  // Passed on exactly: std::to_string would write 1e-12 as 0.000000.
+  if (o.Resolution > 0) args.insert(args.end(), {"--resolution", StdDecimal::Exact(o.Resolution)});
+  if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", StdDecimal::Exact(o.UpperLimit)});
   if (!o.Language.empty()) args.insert(args.end(), {"--language", o.Language});
   if (!o.Args.empty()) args.push_back(o.Args.front());
   std::vector<char*> argv;
@@ -320,6 +323,21 @@ int PrintHelp(CLI::App& app, const std::vector<std::string>& topic, std::ostream
 }  // namespace
 
 namespace {
+// A positive number for an option, read by the one number rule.
+CLI::Validator Positive(const char* option) {
+  return CLI::Validator(
+      [option](std::string& text) {
+        double v = 0;
+        const StdDecimal::Verdict verdict = StdDecimal::Read(text, v);
+        if (verdict == StdDecimal::Verdict::Number && v > 0 && v < 1e300) return std::string();
+        if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
+          return StdDecimal::Why(verdict, text);
+        return std::string(option) + " takes a positive number such as 0.01; " +
+               StdSafeText::Quote(text) + " is not one";
+      },
+      "NUMBER > 0");
+}
+
 int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
   StdMessageCatalog::Install();
   ChooseLanguage(argc, argv);
@@ -346,25 +364,14 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
       StdMessages::Text(
           "opt.plugin",
           "the module to load (default: libTorvexUI.so beside the program, else in ../lib)"));
-  auto positive = [](const char* option) {
-    return CLI::Validator(
-        [option](std::string& text) {
-          char* end = nullptr;
-          double v = std::strtod(text.c_str(), &end);
-          if (end != text.c_str() && *end == '\0' && v > 0 && v < 1e300) return std::string();
-          return std::string(option) + " takes a positive number such as 0.01; \"" + text +
-                 "\" is not one";
-        },
-        "NUMBER > 0");
-  };
   app.add_option("--resolution", o.Resolution,
                  StdMessages::Text("opt.resolution",
                                    "the model resolution commits round to, in the standard's unit"))
-      ->check(positive("--resolution"));
+      ->check(Positive("--resolution"));
   app.add_option("--upper-limit", o.UpperLimit,
                  StdMessages::Text("opt.upperLimit",
                                    "the largest model value a spinner takes (metres or radians)"))
-      ->check(positive("--upper-limit"));
+      ->check(Positive("--upper-limit"));
   app.add_option("--language", o.Language,
                  StdMessages::Text("opt.language",
                                    "the language of the texts: de, or C for English (default: "
@@ -504,7 +511,10 @@ int StdEditApp::Main(int argc, char** argv, std::istream& in, std::ostream& out,
   int code = 0;
   {
     const StdCommandFiles::Command command(RegularOutput());
-    code = Command(argc, argv, in, out, err);
+    // Whatever a command prints reaches the terminal only through these.
+    StdSafeOutput safeOut(out);
+    StdSafeOutput safeErr(err);
+    code = Command(argc, argv, in, safeOut.Stream(), safeErr.Stream());
   }
   const std::string failure = StdOutputBuffer::Failure(out);
   if (failure.empty()) return code;

@@ -229,9 +229,10 @@ class SessionLoop {
 
 int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std::ostream& out,
                                std::ostream& err, bool terminal, bool trace) {
-  StdLineReader reader(in, terminal, [&session](const std::string& before, const std::string&) {
-    return Candidates(session, before);
-  });
+  StdLineReader reader(in, out, terminal,
+                       [&session](const std::string& before, const std::string&) {
+                         return Candidates(session, before);
+                       });
   const std::string source = terminal ? "input" : "-";
   StdScriptRunner runner(session, out, source);
   runner.SetSaveTarget(session.Open().Path());

@@ -63,8 +63,9 @@ StdLineReader* Owner(EditLine* el) {
 }
 }  // namespace
 
-StdLineReader::StdLineReader(std::istream& in, bool terminal, Completer completer)
-    : _In(in), _Terminal(terminal), _Completer(std::move(completer)) {
+StdLineReader::StdLineReader(std::istream& in, std::ostream& out, bool terminal,
+                             Completer completer)
+    : _In(in), _Out(out), _Terminal(terminal), _Completer(std::move(completer)) {
   if (!_Terminal) return;
   _Editor = el_init("stdedit", stdin, stdout, stderr);
   _History = history_init();
@@ -121,10 +122,10 @@ unsigned char StdLineReader::Complete(EditLine* el, int) {
   }
   if (!insert.empty()) return el_insertstr(el, insert.c_str()) == 0 ? CC_REFRESH : CC_ERROR;
   if (choices.empty()) return CC_REFRESH_BEEP;
-  std::fputc('\n', stdout);
-  for (const std::string& c : choices) std::fprintf(stdout, "%s  ", c.c_str());
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  // Node and control names: through the program's output, which escapes what they hold.
+  reader->_Out << '\n';
+  for (const std::string& c : choices) reader->_Out << c << "  ";
+  reader->_Out << '\n' << std::flush;
   return CC_REDISPLAY;
 }
 

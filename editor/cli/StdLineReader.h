@@ -5,6 +5,7 @@
 #include <functional>
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ class StdLineReader {
   using Completer =
       std::function<std::vector<std::string>(const std::string& before, const std::string& word)>;
 
-  // A terminal reader when standard input is one (and terminal is true), else plain lines.
-  StdLineReader(std::istream& in, bool terminal, Completer completer);
+  // A terminal reader when standard input is one (and terminal is true), else plain lines. The
+  // choices of a completion are listed on out.
+  StdLineReader(std::istream& in, std::ostream& out, bool terminal, Completer completer);
   ~StdLineReader();
   StdLineReader(const StdLineReader&) = delete;
   StdLineReader& operator=(const StdLineReader&) = delete;
@@ -36,6 +38,7 @@ class StdLineReader {
                   std::vector<std::string>& choices) const;
 
   std::istream& _In;
+  std::ostream& _Out;
   bool _Terminal;
   Completer _Completer;
   std::string _Prompt;

@@ -1,7 +1,5 @@
 #include "StdCsvImport.h"
 
-#include <fast_float/fast_float.h>
-
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "ORKUnitTable.h"
 #include "StdCsvReader.h"
 #include "StdDataColumns.h"
+#include "StdDecimal.h"
 #include "StdEditError.h"
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
@@ -62,7 +61,8 @@ class Planner {
     throw StdEditError::InFile(_Label, std::to_string(line) + ":" + std::to_string(column), what);
   }
   void Header(const StdCsvRecord& header);
-  int Target(const std::string& header, const std::string& name, std::string& unit) const;
+  int Target(const std::string& header, const std::string& name, std::string& unit,
+             std::string& mapped) const;
   FileColumn Column(int line, const StdCsvField& f) const;
   int Match(const StdCsvRecord& record, std::unordered_map<std::string_view, int>& names) const;
   void NeedDiameter(const StdCsvRecord& record) const;
@@ -97,17 +97,19 @@ std::string Planner::DefaultUnit(StdDataKind kind) const {
 }
 
 // The section column a file header feeds, through --ignore and --map; 0 when left out. unit
-// takes a unit the map gives.
-int Planner::Target(const std::string& header, const std::string& name, std::string& unit) const {
+// takes a unit the map gives, mapped the column the map names.
+int Planner::Target(const std::string& header, const std::string& name, std::string& unit,
+                    std::string& mapped) const {
   auto named = [&header, &name](const std::string& key) { return key == header || key == name; };
   for (const std::string& i : _Options.Ignore)
     if (named(i)) return -1;
   std::string target = name;
   for (const auto& [from, to] : _Options.Map) {
     if (!named(from)) continue;
-    auto mapped = SplitUnit(to);
-    target = mapped.first;
-    if (!mapped.second.empty()) unit = mapped.second;
+    auto split = SplitUnit(to);
+    target = split.first;
+    mapped = target;
+    if (!split.second.empty()) unit = split.second;
   }
   return _Columns.Find(target);
 }
@@ -118,16 +120,24 @@ FileColumn Planner::Column(int line, const StdCsvField& f) const {
   auto split = SplitUnit(f.Text);
   const std::string& name = split.first;
   std::string unit = split.second;
-  const int target = Target(fc.Header, name, unit);
+  std::string mapped;
+  const int target = Target(fc.Header, name, unit, mapped);
   if (target < 0) return fc;
   fc.Target = target;
+  // A header the map sends to no column is a mistake in the map, not in the file.
+  if (target == 0 && !mapped.empty()) {
+    std::string what = "the header map sends " + StdSafeText::Quote(fc.Header) + " to " +
+                       StdSafeText::Quote(mapped) + ", which is no column of " +
+                       StdSafeText::Escape(_Columns.Path) + "; its columns are ";
+    what += _Columns.Names();
+    Fail(line, f.Column, what);
+  }
   if (target == 0) {
     std::string what =
         "unknown column " + StdSafeText::Quote(fc.Header) + "; the section's columns are ";
     what += _Columns.Names();
     what += " (map it with --map " + StdSafeText::Quote(name + "=COLUMN") +
-            " or leave it out with --ignore ";
-    what += name + "\")";
+            " or leave it out with --ignore " + StdSafeText::Quote(name) + ")";
     Fail(line, f.Column, what);
   }
   const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(target - 1)];
@@ -237,10 +247,10 @@ void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const F
   double value = 0;
   std::string unit;
   // Most cells hold a plain decimal in the header's unit; the other forms go through number entry.
-  auto [end, ec] = fast_float::from_chars(text.data(), text.data() + text.size(), value);
-  const bool plain = ec == std::errc() && end == text.data() + text.size() &&
-                     std::isfinite(value) && text.find_first_of("iInN") == std::string_view::npos;
-  if (!plain) {
+  const StdDecimal::Verdict verdict = StdDecimal::Read(text, value);
+  if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
+    fail(StdDecimal::Why(verdict, text));
+  if (verdict != StdDecimal::Verdict::Number) {
     std::optional<StdTypedNumber> typed =
         StdNumberEntry::Read(std::string(text), why, DecimalComma);
     if (!typed) fail(why);
@@ -383,8 +393,8 @@ StdImportOptions::Mode StdImportOptions::ModeOf(const std::string& word) {
   if (word == "merge") return Mode::Merge;
   if (word == "replace") return Mode::Replace;
   if (word == "append") return Mode::Append;
-  throw StdEditError(StdEditError::BadInput,
-                     "--mode " + word + ": the modes are merge, replace and append");
+  throw StdEditError(StdEditError::BadInput, "--mode " + StdSafeText::Quote(word) +
+                                                 ": the modes are merge, replace and append");
 }
 
 void StdImportOptions::AddMap(const std::string& pairs, const std::string& where) {

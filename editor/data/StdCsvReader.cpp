@@ -1,6 +1,8 @@
 #include "StdCsvReader.h"
 
 #include "StdEditError.h"
+#include "StdSafeText.h"
+#include "StdUtf8.h"
 
 namespace {
 std::size_t BodyStart(const std::string& text) {
@@ -64,6 +66,8 @@ class Scanner {
   }
   void Quoted(StdCsvField& field);
   void Plain(StdCsvField& field);
+  void RequireUtf8(const StdCsvField& field, int line) const;
+  [[noreturn]] void FailBareReturn(int column) const;
 
   const std::string& _Text;
   const std::string& _Label;
@@ -87,6 +91,8 @@ void Scanner::Quoted(StdCsvField& field) {
     if (c == '\n') ++_Line;
     field.Text += c;
   }
+  RequireUtf8(field, openedAt);
+  if (Peek() == '\r' && !LineEndsHere()) FailBareReturn(field.Column);
   if (!AtEnd() && Peek() != _Separator && !LineEndsHere())
     Fail(_Line, field.Column, "text after the closing quote of a field");
 }
@@ -95,11 +101,45 @@ void Scanner::Plain(StdCsvField& field) {
   const std::size_t start = _At;
   while (!AtEnd() && Peek() != _Separator && Peek() != '\n') {
     if (Peek() == '"') Fail(_Line, field.Column, "a quote inside a field that is not quoted");
+    if (Peek() == '\r' && !LineEndsHere()) FailBareReturn(field.Column);
     ++_At;
   }
   std::size_t end = _At;
   if (end > start && _Text[end - 1] == '\r' && (AtEnd() || Peek() == '\n')) --end;
   field.Text.assign(_Text, start, end - start);
+  RequireUtf8(field, _Line);
+}
+
+// A carriage return that ends no line: most often a file whose every line ends with one alone.
+void Scanner::FailBareReturn(int column) const {
+  Fail(_Line, column,
+       _Text.find('\n') == std::string::npos
+           ? "the lines end with a carriage return alone (CR, as old Mac programs write them); "
+             "save the file with LF or CRLF line ends"
+           : "a carriage return alone inside a field that is not quoted (lines end with LF or "
+             "CRLF; quote the field to keep it)");
+}
+
+// A cell is stored as text of the standard, which is UTF-8: a byte of another encoding (a
+// spreadsheet's Latin-1, say) is refused where it is, never stored as a replacement character.
+void Scanner::RequireUtf8(const StdCsvField& field, int line) const {
+  const std::string& text = field.Text;
+  std::size_t character = 1;
+  for (std::size_t i = 0; i < text.size(); ++character) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = StdUtf8::SequenceLength(text, i);
+    if (n > 0) {
+      i += n;
+      continue;
+    }
+    std::string what = "the field is not valid UTF-8: character " + std::to_string(character) +
+                       " starts with the byte " + StdSafeText::Escape(text.substr(i, 1)) +
+                       " (save the file as UTF-8)";
+    Fail(line, field.Column, what);
+  }
 }
 
 StdCsvRecord Scanner::Next(bool& blank) {

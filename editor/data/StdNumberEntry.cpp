@@ -1,11 +1,10 @@
 #include "StdNumberEntry.h"
 
-#include <fast_float/fast_float.h>
-
 #include <cmath>
 #include <vector>
 
 #include "ORKUnitTable.h"
+#include "StdDecimal.h"
 #include "StdDrillSizes.h"
 #include "StdSafeText.h"
 
@@ -36,20 +35,19 @@ bool Digits(const std::string& s) {
   return true;
 }
 
-// A plain decimal, with "." or the given separator for the point; no group separators.
-std::optional<double> Decimal(std::string s, char separator) {
+// A plain decimal, with "." or the given separator for the point; no group separators. A
+// decimal no double holds sets why.
+std::optional<double> Decimal(const std::string& typed, char separator, std::string& why) {
+  std::string s = typed;
   if (separator && separator != '.' && s.find('.') == std::string::npos) {
     std::size_t at = s.find(separator);
     if (at != std::string::npos && s.find(separator, at + 1) == std::string::npos) s[at] = '.';
   }
-  if (!s.empty() && s[0] == '+') s.erase(0, 1);
-  if (s.empty()) return std::nullopt;
-  const char first = s[0] == '-' && s.size() > 1 ? s[1] : s[0];
-  if (!IsDigit(first) && first != '.') return std::nullopt;  // no "inf", "nan"
   double v = 0;
-  auto [end, ec] = fast_float::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
+  const StdDecimal::Verdict verdict = StdDecimal::Read(s, v);
+  if (verdict == StdDecimal::Verdict::Number) return v;
+  if (verdict != StdDecimal::Verdict::NotDecimal) why = StdDecimal::Why(verdict, typed);
+  return std::nullopt;
 }
 
 // "17/64": digits over digits, the divisor not 0.
@@ -108,8 +106,8 @@ void TakeUnit(std::vector<std::string>& words, StdTypedNumber& typed) {
 }
 
 // The number the words give, sign included; drill set for a drill size.
-std::optional<double> Magnitude(const std::vector<std::string>& words, char separator,
-                                bool& drill) {
+std::optional<double> Magnitude(const std::vector<std::string>& words, char separator, bool& drill,
+                                std::string& why) {
   if (words.size() > 2) return std::nullopt;
   std::string first = words[0];
   bool negative = false;
@@ -126,7 +124,7 @@ std::optional<double> Magnitude(const std::vector<std::string>& words, char sepa
   else if ((value = StdDrillSizes::Inches(first)))
     drill = true;
   else if (first.find('/') == std::string::npos)
-    value = Decimal(first, separator);
+    value = Decimal(first, separator, why);
   else if (dash != std::string::npos && dash > 0)
     value = Mixed(first.substr(0, dash), first.substr(dash + 1));
   else
@@ -138,12 +136,14 @@ std::optional<double> Magnitude(const std::vector<std::string>& words, char sepa
 
 std::optional<StdTypedNumber> StdNumberEntry::Read(const std::string& text, std::string& why,
                                                    char decimalSeparator) {
+  why.clear();
   // Most cells and fields hold a plain decimal: read at once.
-  if (std::optional<double> plain = Decimal(text, decimalSeparator)) {
+  if (std::optional<double> plain = Decimal(text, decimalSeparator, why)) {
     StdTypedNumber typed;
     typed.Value = *plain;
     return typed;
   }
+  if (!why.empty()) return std::nullopt;
   std::vector<std::string> words = Words(text);
   if (words.empty()) {
     why = "no number was typed: " + std::string(kForms);
@@ -152,7 +152,8 @@ std::optional<StdTypedNumber> StdNumberEntry::Read(const std::string& text, std:
   StdTypedNumber typed;
   TakeUnit(words, typed);
   bool drill = false;
-  const std::optional<double> value = Magnitude(words, decimalSeparator, drill);
+  const std::optional<double> value = Magnitude(words, decimalSeparator, drill, why);
+  if (!value && !why.empty()) return std::nullopt;
   if (!value) {
     why = words[0].size() > 1 && words[0][0] == '#'
               ? StdSafeText::Quote(words[0]) + " is no number drill: they go from #1 to #" +

@@ -5,6 +5,7 @@
 #include "ORKParmDictionary.h"
 #include "ORKTolerance.h"
 #include "ORKUnitTable.h"
+#include "StdDecimal.h"
 #include "StdEditError.h"
 #include "StdNumberEntry.h"
 #include "StdSafeText.h"
@@ -58,7 +59,7 @@ bool StdPanelNumber::Convert(double typed, const std::string& typedUnit, double&
     return false;
   }
   if (checkRange && model > _UpperLimit) {
-    why = std::string(what) + " beyond the host's upper limit (" + std::to_string(_UpperLimit) +
+    why = std::string(what) + " beyond the host's upper limit (" + StdDecimal::Shown(_UpperLimit) +
           " model units)";
     return false;
   }

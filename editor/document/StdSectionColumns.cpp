@@ -5,6 +5,7 @@
 
 #include "ORKMsgCatalog.h"
 #include "ORKStandard.h"
+#include "StdDecimal.h"
 
 namespace {
 using Kind = StdSectionColumn::Kind;
@@ -139,9 +140,5 @@ std::string StdSectionColumns::Format(const StdSectionColumn& column, double num
     if (line == number && line >= 0 && line < static_cast<double>(column.Lines.size()))
       return column.Lines[static_cast<std::size_t>(line)];
   }
-  // Fifteen significant digits, as the window's spin boxes show a number.
-  if (number == 0) number = 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", number);
-  return buf;
+  return StdDecimal::Shown(number);
 }

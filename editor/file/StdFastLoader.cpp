@@ -11,6 +11,7 @@
 #include "ORKIStandardValue.h"
 #include "ORKStandard.h"
 #include "ORKUnitTable.h"
+#include "StdDecimal.h"
 #include "StdFileLoader.h"
 #include "StdLateTypes.h"
 #include "StdUtf8.h"
@@ -245,7 +246,9 @@ double StdFastLoader::Real() {
     if (ec != std::errc() || end != _P) Refuse();
   }
   // Beyond a double, or a non-zero number that would read as 0: the full loader refuses both.
-  if (!std::isfinite(value) || (value == 0 && n.Mantissa != 0)) Refuse();
+  if (StdDecimal::Judge(std::string_view(n.Begin, static_cast<std::size_t>(_P - n.Begin)), value) !=
+      StdDecimal::Verdict::Number)
+    Refuse();
   return value == 0 ? 0.0 : value;  // -0 is kept as 0
 }
 

@@ -59,7 +59,7 @@ StdLoadedFile StdFileLoader::LoadFile(const std::string& path) {
   return LoadText(ReadFile(path), path);
 }
 
-std::string StdFileLoader::ReadFile(const std::string& path) {
+std::string StdFileLoader::ReadFile(const std::string& path, const char* kind) {
   auto fail = [&](const std::string& what) {
     throw StdEditError(StdEditError::BadInput, path + ": " + what);
   };
@@ -79,10 +79,10 @@ std::string StdFileLoader::ReadFile(const std::string& path) {
           : S_ISFIFO(st.st_mode)                       ? "a FIFO"
           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
                                                        : "not a regular file") +
-         ", not a standards file");
+         ", not " + kind);
   StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
-  const std::string limit =
-      " bytes a standards file may have (less than 2 GiB: " + std::to_string(MaxFileBytes) + ")";
+  const std::string limit = std::string(" bytes ") + kind +
+                            " may have (less than 2 GiB: " + std::to_string(MaxFileBytes) + ")";
   if (st.st_size > MaxFileBytes)
     fail("is " + std::to_string(st.st_size) + " bytes, more than the" + limit);
   std::string bytes;

@@ -25,8 +25,9 @@ class StdFileLoader {
   static void CheckText(std::string_view text, const std::string& label);
   // Throws StdEditError (exit 2).
   static StdLoadedFile LoadFile(const std::string& path);
-  // The file's bytes as they are; throws StdEditError (exit 2) as LoadFile does.
-  static std::string ReadFile(const std::string& path);
+  // The file's bytes as they are; throws StdEditError (exit 2) as LoadFile does, naming what
+  // the file should be ("a CSV file") when it is a folder or too large.
+  static std::string ReadFile(const std::string& path, const char* kind = "a standards file");
   static StdLoadedFile LoadText(std::string_view text, const std::string& label);
 
  private:

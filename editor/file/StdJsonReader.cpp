@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "StdDecimal.h"
 #include "StdEditError.h"
 #include "StdSafeText.h"
 
@@ -28,8 +29,9 @@ class TreeBuilder {
   bool number_unsigned(json::number_unsigned_t n) { return Add(Scalar(Type::Unsigned, n)); }
   bool number_float(json::number_float_t d, const json::string_t& text) {
     // A number too small for a double would silently read as 0; it is refused like one too large.
-    if (d == 0 && text.find_first_of("123456789") < text.find_first_of("eE")) {
-      _What = "number underflow parsing '" + text + "'";
+    if (const StdDecimal::Verdict v = StdDecimal::Judge(text, d);
+        v != StdDecimal::Verdict::Number) {
+      _What = StdDecimal::Why(v, text);
       _Where = Path();
       return false;
     }
@@ -53,12 +55,16 @@ class TreeBuilder {
     if (_Duplicate.empty() && !f.Keys.insert(k).second) _Duplicate = Path();
     return true;
   }
-  bool parse_error(std::size_t, const std::string&, const json::exception& e) {
+  bool parse_error(std::size_t, const std::string& token, const json::exception& e) {
     const auto* syntax = dynamic_cast<const json::parse_error*>(&e);
     _Syntax = syntax != nullptr;
     // The parser counts the byte it stopped at from 1.
     _Byte = syntax && syntax->byte > 0 ? syntax->byte - 1 : 0;
-    _What = e.what();
+    // A number beyond a double is said as every reader of numbers says it.
+    constexpr int kNumberOverflow = 406;
+    _What = !syntax && e.id == kNumberOverflow
+                ? StdDecimal::Why(StdDecimal::Verdict::TooLarge, token)
+                : std::string(e.what());
     _Where = Path();
     return false;
   }

@@ -19,9 +19,9 @@ void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out)
   std::string mode = rest.substr(0, rest.find(' '));
   std::string mapFile = mode.size() < rest.size() ? rest.substr(mode.size() + 1) : std::string();
   if (!mode.empty()) options.How = StdImportOptions::ModeOf(mode);
-  if (!mapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(mapFile), mapFile);
-  const StdImportPlan plan =
-      StdCsvImport::Plan(open, c.Text, StdFileLoader::ReadFile(c.Field), c.Field, options);
+  if (!mapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(mapFile, "a map file"), mapFile);
+  const StdImportPlan plan = StdCsvImport::Plan(
+      open, c.Text, StdFileLoader::ReadFile(c.Field, "a CSV file"), c.Field, options);
   StdCsvImport::Apply(open, plan);
   out << StdCsvImport::Summary(plan) << '\n';
 }

@@ -339,7 +339,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       _Session.Close();
       _Session.Open().Reload();
       _Unsaved = 0;
-      _Out << "reloaded " << _Session.Open().Path() << '\n';
+      _Out << "reloaded " << StdSafeText::Escape(_Session.Open().Path()) << '\n';
       break;
     case V::Tree:
       StdTreePrinter::Print(_Out, _Session.Open().Standard());
@@ -431,8 +431,9 @@ void StdScriptRunner::UndoOrRedo(bool undo) {
   if (!(undo ? history.Undo() : history.Redo()))
     Refuse(std::string(undo ? "the undo" : "the redo") +
            " could not be finished: the standard ran out of memory; the history was cleared");
-  _Out << (undo ? StdMessages::Text("run.undone", "undone: /p1", {text})
-                : StdMessages::Text("run.redone", "redone: /p1", {text}))
+  // A step's name holds row names: a line break in one stays within its line.
+  _Out << (undo ? StdMessages::Text("run.undone", "undone: /p1", {StdSafeText::Escape(text)})
+                : StdMessages::Text("run.redone", "redone: /p1", {StdSafeText::Escape(text)}))
        << '\n';
   ++_Unsaved;
   // The open editor shows what the standard holds now; its row may be gone.
@@ -442,7 +443,8 @@ void StdScriptRunner::UndoOrRedo(bool undo) {
     _Session.Select(node);
   } catch (const StdEditError&) {
     _Session.Close();
-    _Out << "closed the editor of " << node << ": it is no longer in the standard\n";
+    _Out << "closed the editor of " << StdSafeText::Escape(node)
+         << ": it is no longer in the standard\n";
   }
 }
 
@@ -456,7 +458,7 @@ void StdScriptRunner::PrintHistory() {
   for (std::size_t i = 0; i < texts.size(); ++i)
     _Out << (i < history.Done() ? "  "
                                 : "  " + StdMessages::Text("run.undoneMark", "(undone)") + " ")
-         << i + 1 << ". " << texts[i] << '\n';
+         << i + 1 << ". " << StdSafeText::Escape(texts[i]) << '\n';
   _Out << StdMessages::Text(
               "run.history", "history: /p1 done, /p2 to redo",
               {std::to_string(history.Done()), std::to_string(texts.size() - history.Done())})

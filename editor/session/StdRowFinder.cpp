@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "ORKStandard.h"
 #include "StdNodeResolver.h"
+#include "StdSafeText.h"
 
 namespace {
 void Walk(ORKStandard& standard, ORKStandardObject& node, const std::string& lower,
@@ -58,14 +60,20 @@ std::vector<StdFoundRow> StdRowFinder::Find(ORKStandard& standard, const std::st
 
 void StdRowFinder::Print(std::ostream& out, const std::vector<StdFoundRow>& rows,
                          const std::string& text) {
+  // Aligned as shown: a name's escapes take room on the line.
+  std::vector<std::pair<std::string, std::string>> shown;
+  shown.reserve(rows.size());
   std::size_t path = 0, address = 0;
   for (const StdFoundRow& r : rows) {
-    path = std::max(path, r.Path.size());
-    address = std::max(address, r.Address.size());
+    shown.emplace_back(StdSafeText::Escape(r.Path), StdSafeText::Escape(r.Address));
+    path = std::max(path, shown.back().first.size());
+    address = std::max(address, shown.back().second.size());
   }
-  for (const StdFoundRow& r : rows)
-    out << r.Path << std::string(path - r.Path.size() + 2, ' ') << r.Address
-        << std::string(address - r.Address.size() + 2, ' ') << r.LateType << '\n';
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& [p, a] = shown[i];
+    out << p << std::string(path - p.size() + 2, ' ') << a
+        << std::string(address - a.size() + 2, ' ') << rows[i].LateType << '\n';
+  }
   out << (rows.empty() ? std::string("no row") : std::to_string(rows.size()) + " row(s)")
-      << " named with \"" << text << "\"\n";
+      << " named with " << StdSafeText::Quote(text) << "\n";
 }

@@ -7,6 +7,7 @@
 #include "ORKStandard.h"
 #include "StdEditError.h"
 #include "StdNodeResolver.h"
+#include "StdSafeText.h"
 #include "StdSectionColumns.h"
 
 namespace {
@@ -118,15 +119,20 @@ void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std:
 
   std::vector<std::vector<std::string>> lines;
   lines.reserve(static_cast<std::size_t>(s.Rows) + 1);
+  // Aligned as shown: a name's escapes take room on the line.
+  const auto shown = [format](const std::string& text) {
+    return format == Format::Text ? StdSafeText::Escape(text) : text;
+  };
   std::vector<std::string> head;
   head.reserve(s.Columns.size());
-  for (const StdSectionColumn& c : s.Columns) head.push_back(Header(c));
+  for (const StdSectionColumn& c : s.Columns) head.push_back(shown(Header(c)));
   lines.push_back(std::move(head));
   for (int r = 1; r <= s.Rows; ++r) {
     const std::vector<ORKStandardCellValue> cells = values.ReadRow(s.Number, r);
     std::vector<std::string> line;
     line.reserve(cells.size());
-    for (std::size_t i = 0; i < cells.size(); ++i) line.push_back(Cell(s.Columns[i], cells[i]));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      line.push_back(shown(Cell(s.Columns[i], cells[i])));
     lines.push_back(std::move(line));
   }
   if (format == Format::Text) return PrintAligned(out, lines, s.Columns);

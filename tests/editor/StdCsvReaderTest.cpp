@@ -58,6 +58,16 @@ TEST(CsvReader, ErrorsNameLineAndField) {
       {"a,b\n1,x\"y\n", "t.csv: 2:2: a quote inside a field"},
       {"", "t.csv: no header line"},
       {"# only a comment\n", "t.csv: no header line"},
+      // Not UTF-8: a Latin-1 byte, an overlong form, a sequence cut short, a surrogate.
+      {"a,b\n1,M\xff"
+       "3\n",
+       "t.csv: 2:2: the field is not valid UTF-8: character 2 starts with the byte \\xff"},
+      {"a,b\n\xc0\xaf,1\n", "t.csv: 2:1: the field is not valid UTF-8: character 1"},
+      {"a,b\n1,M\xe2\x82", "t.csv: 2:2: the field is not valid UTF-8: character 2"},
+      {"a\xed\xa0\x80,b\n",
+       "t.csv: 1:1: the field is not valid UTF-8: character 2 starts with "
+       "the byte \\xed"},
+      {"a,b\n1,\"x\ny\xed\xb0\x80\"\n", "t.csv: 2:2: the field is not valid UTF-8: character 4"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);

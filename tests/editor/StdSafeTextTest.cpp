@@ -2,6 +2,9 @@
 // what is printable stays as it is, and quoted input is cut.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "StdSafeOutput.h"
 #include "StdSafeText.h"
 
 TEST(StdSafeText, EscapesControlCharactersAndStrayBytes) {
@@ -31,4 +34,20 @@ TEST(StdSafeText, QuotesAndCutsInput) {
   EXPECT_EQ(StdSafeText::Cut("ØØ", 2), "ØØ");
   EXPECT_EQ(StdSafeText::Json("{\"a\": \"\x7f\xc2\x9b\xc3\xb8\"}"),
             "{\"a\": \"\\u007f\\u009b\xc3\xb8\"}");
+}
+
+// The program's output stream: what is written in pieces (a C1 character or a letter split
+// between two writes) is judged whole, line ends and tabs pass, and a stray byte at the end is
+// shown when the stream closes.
+TEST(StdSafeOutput, EscapesWhatIsWrittenWhateverThePieces) {
+  std::ostringstream raw;
+  {
+    StdSafeOutput safe(raw);
+    std::ostream& out = safe.Stream();
+    out << "a\x1b[2J\tb\n" << '\xc2' << '\x9b' << "c \xc3";
+    out.flush();
+    EXPECT_EQ(raw.str(), "a\\u001b[2J\tb\n\\u009bc ") << "the half letter waits for its end";
+    out << "\xb8 \x7f\r\n" << '\xe2';
+  }
+  EXPECT_EQ(raw.str(), "a\\u001b[2J\tb\n\\u009bc ø \\u007f\\r\n\\xe2");
 }

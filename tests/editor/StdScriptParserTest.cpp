@@ -1,6 +1,7 @@
 // Script lines: verbs, words, the rest of the line, quoted texts, and errors naming the line.
 #include <gtest/gtest.h>
 
+#include "NumberRuleCases.h"
 #include "StdEditError.h"
 #include "StdScriptParser.h"
 
@@ -48,6 +49,23 @@ TEST(StdScriptParser, SetTakesANumberAndAnOptionalUnit) {
   auto expect = StdScriptParser::ParseLine("expect DiamSpinner display 2.54 mm", 1, "s");
   EXPECT_EQ(expect->Field, "display");
   EXPECT_EQ(expect->Value, "2.54 mm");
+}
+
+// A script's set reads numbers by the rule every reader of numbers shares (the window's tests
+// run the same table through files, CSV cells, spin boxes and table cells).
+TEST(StdScriptParser, SetReadsNumbersByTheOneNumberRule) {
+  for (const NumberRuleCase& c : kNumberRuleCases) {
+    SCOPED_TRACE(c.Text);
+    try {
+      const auto set = StdScriptParser::ParseLine(std::string("set DiamSpinner ") + c.Text, 1, "s");
+      EXPECT_TRUE(c.Taken) << "taken as " << set->Number;
+      EXPECT_EQ(set->Number, c.Value);
+    } catch (const StdEditError& e) {
+      EXPECT_FALSE(c.Taken) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.Why), std::string::npos) << e.what();
+      EXPECT_EQ(e.ExitCode(), StdEditError::BadInput);
+    }
+  }
 }
 
 TEST(StdScriptParser, CommentsAndBlankLinesAreSkipped) {

@@ -55,6 +55,7 @@ TEST(CommandLine, UsageHelpAndVersion) {
        2,
        "",
        "--resolution takes a positive number such as 0.01; \"abc\" is not one"},
+      {{"--resolution", "2e-400", "tree"}, 2, "", "--resolution: \"2e-400\" is too small to hold"},
       {{"run", "/nonexistent/s.txt"},
        2,
        "",

@@ -263,7 +263,7 @@ TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
        "Name,Diameter\nM3,3\n",
        {"--mode", "upsert"},
        2,
-       "--mode upsert: the modes are merge, replace and append"},
+       "--mode \"upsert\": the modes are merge, replace and append"},
       {"CounterBoredHoleValues",
        "Name,Diameter\nM3,3\n",
        {"--length", "yd"},

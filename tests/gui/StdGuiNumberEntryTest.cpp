@@ -7,15 +7,22 @@
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "GuiTestSupport.h"
+#include "NumberRuleCases.h"
 #include "ORKStandard.h"
 #include "StdCsvExport.h"
+#include "StdCsvImport.h"
 #include "StdEditorSession.h"
+#include "StdFileLoader.h"
 #include "StdGuiSpinBox.h"
 #include "StdHistory.h"
 #include "StdOpenStandard.h"
+#include "StdSectionTable.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -215,4 +222,74 @@ TEST(StdGuiData, ReadOnlyUnitsEditorTakesNothing) {
     EXPECT_TRUE(error.Texts()[0].contains("read-only"));
   }
   EXPECT_FALSE(f.Window().Unsaved());
+}
+
+// One rule for a number, wherever the window reads it: a standards file (either loader), a CSV
+// cell, a spin box and a table cell take the same texts to the same value, and refuse the same
+// texts for the same reason; none stores a number no double holds as 0 or as infinity.
+TEST(StdGuiNumberEntry, OneNumberRuleForFilesCsvCellsSpinBoxesAndTableCells) {
+  const char* const kSection = "SimpleHoleValues";
+  nlohmann::ordered_json metric =
+      nlohmann::ordered_json::parse(Read(std::string(ORK_STANDARDS) + "/metric.json"));
+  metric["children"][1]["rows"][2][1] = "@NUMBER@";
+  const std::string file = metric.dump(1);
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("metric.json");
+  f.Select("TorvexMetric/SimpleHoleValues#3");
+  auto& diam = f.Control<StdGuiSpinBox>("DiamSpinner");
+  for (const NumberRuleCase& c : kNumberRuleCases) {
+    SCOPED_TRACE(c.Text);
+    std::vector<std::string> refusals;  // of the readers that refused
+    std::vector<double> values;         // of those that took it
+    auto outcome = [&](const char* reader, auto read) {
+      SCOPED_TRACE(reader);
+      try {
+        values.push_back(read());
+      } catch (const std::exception& e) {
+        refusals.emplace_back(e.what());
+      }
+    };
+    std::string text = file;
+    text.replace(text.find("\"@NUMBER@\""), 10, c.Text);
+    outcome("the loader", [&] {
+      return std::get<double>(
+          StdFileLoader::LoadText(text, "n.json").Document.Children[1].Rows[2][1]);
+    });
+    outcome("the fast loader", [&] {
+      double stored = -1;
+      StdOpenStandard::OpenText(text, "n.json")
+          ->Standard()
+          .Values()
+          ->GetDoubleValue("TorvexMetric/SimpleHoleValues.Diameter", 3, stored);
+      return stored;
+    });
+    outcome("a CSV cell", [&] {
+      const std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenBundled();
+      const StdImportPlan plan = StdCsvImport::Plan(
+          *open, kSection, std::string("Name,Diameter\nM3,") + c.Text + "\n", "n.csv", {});
+      return std::get<double>(plan.Cells.at(1));
+    });
+    outcome("a spin box", [&] {
+      GuiTest::TypeInto(diam, "2.75");
+      GuiTest::TypeInto(diam, c.Text);
+      if (!diam.Refusal().isEmpty()) throw std::runtime_error(diam.Refusal().toStdString());
+      return diam.value();
+    });
+    outcome("a table cell", [&] {
+      const std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenBundled();
+      StdSectionTable table(*open, kSection);
+      const StdTableResult r = table.Edit(2, 1, c.Text);
+      if (!r.Ok) throw std::runtime_error(r.Message);
+      return table.Number(2, 1);
+    });
+    if (c.Taken) {
+      EXPECT_TRUE(refusals.empty()) << refusals.front();
+      for (double v : values) EXPECT_EQ(v, c.Value);
+    } else {
+      EXPECT_TRUE(values.empty()) << values.size() << " reader(s) took it, as " << values.front();
+      for (const std::string& why : refusals) EXPECT_NE(why.find(c.Why), std::string::npos) << why;
+    }
+  }
+  GuiTest::MessageBoxes quit({QMessageBox::Discard});
+  f.Window().close();
 }

@@ -1,0 +1,107 @@
+#include "StdDecimal.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "StdSafeText.h"
+
+namespace {
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the digits before the exponent end; npos when the text is no decimal.
+std::size_t MantissaEnd(std::string_view t) {
+  std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  std::size_t digits = 0;
+  const auto digitsFrom = [&t](std::size_t& at) {
+    const std::size_t from = at;
+    while (at < t.size() && IsDigit(t[at])) ++at;
+    return at - from;
+  };
+  digits += digitsFrom(i);
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    digits += digitsFrom(i);
+  }
+  if (digits == 0) return std::string_view::npos;
+  const std::size_t end = i;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    if (i == t.size() || !IsDigit(t[i])) return std::string_view::npos;
+    while (i < t.size() && IsDigit(t[i])) ++i;
+  }
+  return i == t.size() ? end : std::string_view::npos;
+}
+
+bool NonZeroDigit(std::string_view mantissa) {
+  return mantissa.find_first_of("123456789") != std::string_view::npos;
+}
+
+// Whether a decimal no double holds is too large rather than too small: its first non-zero
+// digit stands before the point, after the exponent is applied.
+bool Large(std::string_view t, std::size_t mantissaEnd) {
+  const std::string_view m = t.substr(0, mantissaEnd);
+  const std::size_t first = m.find_first_of("123456789");
+  const std::size_t point = std::min(m.find('.'), m.size());
+  long long order = first < point ? static_cast<long long>(point - first)
+                                  : -static_cast<long long>(first - point - 1);
+  if (mantissaEnd < t.size()) {
+    std::string_view e = t.substr(mantissaEnd + 1);
+    const bool negative = e.front() == '-';
+    if (e.front() == '-' || e.front() == '+') e.remove_prefix(1);
+    long long exponent = 0;
+    for (char c : e) exponent = std::min(exponent * 10 + (c - '0'), 100000LL);
+    order += negative ? -exponent : exponent;
+  }
+  return order > 0;
+}
+}  // namespace
+
+StdDecimal::Verdict StdDecimal::Read(std::string_view text, double& value) {
+  const std::size_t end = MantissaEnd(text);
+  if (end == std::string_view::npos) return Verdict::NotDecimal;
+  const std::string_view t = text[0] == '+' ? text.substr(1) : text;
+  double v = 0;
+  const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec == std::errc::result_out_of_range)
+    return Large(text, end) ? Verdict::TooLarge : Verdict::TooSmall;
+  if (ec != std::errc() || ptr != t.data() + t.size()) return Verdict::NotDecimal;
+  const Verdict verdict = Judge(text, v);
+  if (verdict == Verdict::Number) value = v;
+  return verdict;
+}
+
+StdDecimal::Verdict StdDecimal::Judge(std::string_view text, double value) {
+  if (!std::isfinite(value)) return Verdict::TooLarge;
+  if (value != 0) return Verdict::Number;
+  const std::size_t end = MantissaEnd(text);
+  const std::string_view mantissa = text.substr(0, std::min(end, text.size()));
+  if (value == 0 && NonZeroDigit(mantissa)) return Verdict::TooSmall;
+  return Verdict::Number;
+}
+
+std::string StdDecimal::Shown(double value) {
+  if (value == 0) value = 0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
+
+std::string StdDecimal::Exact(double value) {
+  if (value == 0) value = 0;
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : Shown(value);
+}
+
+std::string StdDecimal::Why(Verdict verdict, std::string_view text) {
+  const std::string quoted = StdSafeText::Quote(text);
+  if (verdict == Verdict::TooLarge)
+    return quoted + " is too large: no number beyond about 1.8e308 can be held";
+  if (verdict == Verdict::TooSmall)
+    return quoted +
+           " is too small to hold: it is not 0, and the smallest number held is about "
+           "4.9e-324";
+  return quoted + " is not a decimal number";
+}

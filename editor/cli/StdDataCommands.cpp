@@ -59,10 +59,10 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
       ->add_option("--format", _Format,
                    StdMessages::Text("opt.exportFormat", "csv (the default) or tsv"))
       ->check(CLI::IsMember({"csv", "tsv"}));
-  _Export->add_option(
-      "-o,--output", _Output,
-      StdMessages::Text("opt.exportOutput", "write to OUT instead of standard output (which shows "
-                                            "control characters as escapes)"));
+  _Export->add_option("-o,--output", _Output,
+                      StdMessages::Text("opt.exportOutput",
+                                        "write to OUT instead of standard output (which shows "
+                                        "control characters as escapes)"));
   _Export
       ->add_option("--csv-locale", _CsvLocale,
                    StdMessages::Text("opt.csvLocale",

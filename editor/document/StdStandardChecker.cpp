@@ -8,6 +8,7 @@
 #include "ORKUnitTable.h"
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
+#include "StdMessages.h"
 
 namespace {
 // Column numbers (from 0) by name; -1 when absent.
@@ -254,20 +255,23 @@ std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_vie
 void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_view name,
                                       int firstOfName) {
   if (name.empty())
-    Warn(Where(plan, row, name) + ", column Name", "the name is empty");
+    Warn(Where(plan, row, name) + ", " + StdMessages::Text("check.column", "column /p1", {"Name"}),
+         StdMessages::Text("check.emptyName", "the name is empty", {}));
   else if (firstOfName != row)
-    Warn(Where(plan, row, name) + ", column Name", "the name repeats row #" +
-                                                       std::to_string(firstOfName) +
-                                                       "; only the first is found by name");
+    Warn(Where(plan, row, name) + ", " + StdMessages::Text("check.column", "column /p1", {"Name"}),
+         StdMessages::Text("check.repeatedName",
+                           "the name repeats row #/p1; only the first is found by name",
+                           {std::to_string(firstOfName)}));
   if (name.find('/') != std::string::npos)
-    Note(Where(plan, row, name) + ", column Name",
-         "the name holds \"/\"; reach the row as " + plan.Path + "#" + std::to_string(row));
+    Note(Where(plan, row, name) + ", " + StdMessages::Text("check.column", "column /p1", {"Name"}),
+         StdMessages::Text("check.slashInName", "the name holds \"/\"; reach the row as /p1#/p2",
+                           {plan.Path, std::to_string(row)}));
 }
 
 template <class Emit>
 void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& emit) {
   const bool allZero = AllZero(row);
-  if (allZero) emit(-1, "all its values are zero");
+  if (allZero) emit(-1, StdMessages::Text("check.allZero", "all its values are zero", {}));
 
   double d = 0, m = 0;
   const bool hasDiameter = Number(row, plan.Diameter, d);
@@ -278,7 +282,8 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   auto positive = [&](int c, bool applies) {
     double v = 0;
     if (applies && !allZero && Number(row, c, v) && !(v > 0))
-      emit(c, Show(v) + " is not a size: it must be above 0");
+      emit(c,
+           StdMessages::Text("check.notASize", "/p1 is not a size: it must be above 0", {Show(v)}));
   };
   positive(plan.Diameter, true);
   positive(plan.CounterBoreDepth, plan.Bored);
@@ -294,7 +299,8 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   auto larger = [&](int c, bool applies) {
     double v = 0;
     if (applies && hasDiameter && Number(row, c, v) && v <= d)
-      emit(c, Show(v) + " is not larger than the hole's diameter " + Show(d));
+      emit(c, StdMessages::Text("check.notLarger", "/p1 is not larger than the hole's diameter /p2",
+                                {Show(v), Show(d)}));
   };
   larger(plan.CounterBore, plan.Bored);
   larger(plan.CounterDrill, plan.Drilled);
@@ -303,12 +309,16 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
 
   double td = 0, md = 0;
   if (Number(row, plan.ThreadDepth, td) && Number(row, plan.Depth, md) && td > md)
-    emit(plan.ThreadDepth, Show(td) + " is deeper than the hole's depth " + Show(md));
+    emit(plan.ThreadDepth,
+         StdMessages::Text("check.threadDeeper", "/p1 is deeper than the hole's depth /p2",
+                           {Show(td), Show(md)}));
   if (plan.LastMode >= 0 && hasMode && (m < 0 || m > plan.LastMode))
-    emit(plan.Mode, Show(m) + " is outside the mode lines 0 to " + std::to_string(plan.LastMode));
+    emit(plan.Mode, StdMessages::Text("check.modeOutside", "/p1 is outside the mode lines 0 to /p2",
+                                      {Show(m), std::to_string(plan.LastMode)}));
   double a = 0;
   if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
-    emit(plan.Anchor, Show(a) + " is neither 0 (bottom) nor 1 (top)");
+    emit(plan.Anchor,
+         StdMessages::Text("check.anchor", "/p1 is neither 0 (bottom) nor 1 (top)", {Show(a)}));
   ExtentRules(plan, row, emit);
 }
 
@@ -318,30 +328,35 @@ void StdStandardChecker::ExtentRules(const Plan& plan, const StdRow& row, Emit& 
   // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
   if (Number(row, plan.Diameter, d) && Number(row, plan.ThreadDiameter, thread) && thread > 0 &&
       d >= thread)
-    emit(plan.Diameter, Show(d) + " is not smaller than the thread diameter " + Show(thread) +
-                            ": a threaded hole takes the tap-drill diameter");
+    emit(plan.Diameter, StdMessages::Text("check.notSmallerThanThread",
+                                          "/p1 is not smaller than the thread diameter /p2: a "
+                                          "threaded hole takes the tap-drill diameter",
+                                          {Show(d), Show(thread)}));
   double depth = 0;
   const bool hasDepth = Number(row, plan.Depth, depth) && depth > 0;
   auto shallower = [&](int c, bool applies) {
     double v = 0;
     if (applies && hasDepth && Number(row, c, v) && v > depth)
-      emit(c, Show(v) + " is deeper than the hole's depth " + Show(depth));
+      emit(c, StdMessages::Text("check.threadDeeper", "/p1 is deeper than the hole's depth /p2",
+                                {Show(v), Show(depth)}));
   };
   shallower(plan.CounterBoreDepth, plan.Bored);
   shallower(plan.CounterDrillDepth, plan.Drilled);
   double taper = 0;
   if (plan.Tapered && Number(row, plan.TaperAngle, taper) &&
       !(taper > 0 && taper < plan.RightAngle))
-    emit(plan.TaperAngle,
-         Show(taper) + " is outside the taper angles above 0 and below " + Show(plan.RightAngle));
+    emit(plan.TaperAngle, StdMessages::Text("check.taperOutside",
+                                            "/p1 is outside the taper angles above 0 and below /p2",
+                                            {Show(taper), Show(plan.RightAngle)}));
 }
 
 void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string_view name,
                                        const StdRow& row) {
   RowRules(plan, row, [&](int c, const std::string& what) {
     Warn(c < 0 ? Where(plan, number, name)
-               : Where(plan, number, name) + ", column " +
-                     plan.Type->Columns[static_cast<std::size_t>(c)].Name,
+               : Where(plan, number, name) + ", " +
+                     StdMessages::Text("check.column", "column /p1",
+                                       {plan.Type->Columns[static_cast<std::size_t>(c)].Name}),
          what);
   });
 }
@@ -355,10 +370,12 @@ std::vector<StdStandardChecker::RowWarning> StdStandardChecker::CheckRow(
                                     : std::string_view();
   std::vector<RowWarning> warnings;
   RowRules(plan, row, [&](int c, const std::string& what) {
-    warnings.push_back({c, (c < 0 ? Where(plan, rowNumber, name)
-                                  : Where(plan, rowNumber, name) + ", column " +
-                                        type.Columns[static_cast<std::size_t>(c)].Name) +
-                               ": " + what});
+    warnings.push_back(
+        {c, (c < 0 ? Where(plan, rowNumber, name)
+                   : Where(plan, rowNumber, name) + ", " +
+                         StdMessages::Text("check.column", "column /p1",
+                                           {type.Columns[static_cast<std::size_t>(c)].Name})) +
+                ": " + what});
   });
   return warnings;
 }

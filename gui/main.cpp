@@ -17,6 +17,7 @@
 #include "StdGuiMainWindow.h"
 #include "StdGuiTranslations.h"
 #include "StdMessageCatalog.h"
+#include "StdMessages.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
 
@@ -31,6 +32,18 @@ bool HasDisplay() {
   return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
+// The help is made before the options are parsed, in the language it is shown in.
+void ChooseLanguage(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) ORKLanguage::Choose(argv[++i]);
+    if (std::strncmp(argv[i], "--language=", 11) == 0) ORKLanguage::Choose(argv[i] + 11);
+  }
+}
+
+QString T(const char* key, const char* english) {
+  return QString::fromStdString(StdMessages::Text(key, english));
+}
+
 bool AsksForHelp(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     for (const char* help : {"-h", "--help", "--help-all", "-?"})
@@ -42,10 +55,15 @@ bool AsksForHelp(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Past a file size limit a write then fails and the save says "File too large".
   std::signal(SIGXFSZ, SIG_IGN);
+  StdMessageCatalog::Install();
+  ChooseLanguage(argc, argv);
   if (!HasDisplay()) {
     if (!AsksForHelp(argc, argv)) {
-      std::cerr << "stdedit gui: no display (DISPLAY and WAYLAND_DISPLAY are not set); "
-                   "QT_QPA_PLATFORM=offscreen runs the window without one\n";
+      std::cerr << "stdedit gui: "
+                << StdMessages::Text("gui.noDisplay",
+                                     "no display (DISPLAY and WAYLAND_DISPLAY are not set); "
+                                     "QT_QPA_PLATFORM=offscreen runs the window without one")
+                << '\n';
       return 2;
     }
     // The help needs an application, not a screen.
@@ -55,29 +73,34 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("stdedit");
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      "The window of stdedit: edits hole, shell and thickness standards.");
+      T("gui.summary", "The window of stdedit: edits hole, shell and thickness standards."));
   parser.addHelpOption();
   const QCommandLineOption plugin(
-      "plugin", "the module to load (default: libTorvexUI.so beside the program, else in ../lib)",
+      "plugin",
+      T("opt.plugin",
+        "the module to load (default: libTorvexUI.so beside the program, else in ../lib)"),
       "MODULE");
   parser.addOption(plugin);
   const QCommandLineOption resolution(
-      "resolution", "the model resolution commits round to, in the standard's unit", "S");
+      "resolution",
+      T("opt.resolution", "the model resolution commits round to, in the standard's unit"), "S");
   const QCommandLineOption upperLimit(
-      "upper-limit", "the largest model value a spinner takes (metres or radians)", "L");
+      "upper-limit",
+      T("opt.upperLimit", "the largest model value a spinner takes (metres or radians)"), "L");
   const QCommandLineOption language(
       "language",
-      "the language of the texts: de, or C for English (default: ORK_LANGUAGE, else the locale's)",
+      T("gui.optLanguage",
+        "the language of the texts: de, or C for English (default: ORK_LANGUAGE, else the "
+        "locale's)"),
       "LANG");
   parser.addOption(resolution);
   parser.addOption(upperLimit);
   parser.addOption(language);
-  parser.addPositionalArgument("FILE", "the standards file (default: the bundled metric standard)",
-                               "[FILE]");
-  parser.process(app);
-  StdMessageCatalog::Install();
-  if (parser.isSet(language)) ORKLanguage::Choose(parser.value(language).toStdString());
+  parser.addPositionalArgument(
+      "FILE", T("arg.defaultFile", "the standards file (default: the bundled metric standard)"),
+      "[FILE]");
   StdGuiTranslations::Install(QString::fromStdString(ORKLanguage::Current()));
+  parser.process(app);
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
     std::cerr << "stdedit gui: one FILE at most\n";

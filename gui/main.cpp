@@ -40,10 +40,6 @@ void ChooseLanguage(int argc, char** argv) {
   }
 }
 
-QString T(const char* key, const char* english) {
-  return QString::fromStdString(StdMessages::Text(key, english));
-}
-
 bool AsksForHelp(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     for (const char* help : {"-h", "--help", "--help-all", "-?"})
@@ -72,32 +68,40 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("stdedit");
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      T("gui.summary", "The window of stdedit: edits hole, shell and thickness standards."));
+  parser.setApplicationDescription(QString::fromStdString(StdMessages::Text(
+      "gui.summary", "The window of stdedit: edits hole, shell and thickness standards.")));
   parser.addHelpOption();
   const QCommandLineOption plugin(
       "plugin",
-      T("opt.plugin",
-        "the module to load (default: libTorvexUI.so beside the program, else in ../lib)"),
+      QString::fromStdString(StdMessages::Text(
+          "opt.plugin",
+          "the module to load (default: libTorvexUI.so beside the program, else in ../lib)")),
       "MODULE");
   parser.addOption(plugin);
   const QCommandLineOption resolution(
       "resolution",
-      T("opt.resolution", "the model resolution commits round to, in the standard's unit"), "S");
+      QString::fromStdString(StdMessages::Text(
+          "opt.resolution", "the model resolution commits round to, in the standard's unit")),
+      "S");
   const QCommandLineOption upperLimit(
       "upper-limit",
-      T("opt.upperLimit", "the largest model value a spinner takes (metres or radians)"), "L");
+      QString::fromStdString(StdMessages::Text(
+          "opt.upperLimit", "the largest model value a spinner takes (metres or radians)")),
+      "L");
   const QCommandLineOption language(
       "language",
-      T("gui.optLanguage",
-        "the language of the texts: de, or C for English (default: ORK_LANGUAGE, else the "
-        "locale's)"),
+      QString::fromStdString(StdMessages::Text(
+          "gui.optLanguage",
+          "the language of the texts: de, or C for English (default: ORK_LANGUAGE, else the "
+          "locale's)")),
       "LANG");
   parser.addOption(resolution);
   parser.addOption(upperLimit);
   parser.addOption(language);
   parser.addPositionalArgument(
-      "FILE", T("arg.defaultFile", "the standards file (default: the bundled metric standard)"),
+      "FILE",
+      QString::fromStdString(StdMessages::Text(
+          "arg.defaultFile", "the standards file (default: the bundled metric standard)")),
       "[FILE]");
   StdGuiTranslations::Install(QString::fromStdString(ORKLanguage::Current()));
   parser.process(app);

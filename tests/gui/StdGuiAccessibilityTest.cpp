@@ -3,19 +3,27 @@
 // name. Table cells say their column, row and unit, and the row drawing says its dimensions.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTest>
 #include <set>
 
 #include "GuiTestSupport.h"
+#include "ORKDlgFrame.h"
 #include "ORKLanguage.h"
+#include "StdEditorSession.h"
 #include "StdGuiDialogBox.h"
 #include "StdGuiRowDrawing.h"
+#include "StdGuiStandardTree.h"
 #include "StdGuiTableModel.h"
 #include "StdGuiTableView.h"
 #include "StdSectionTable.h"
@@ -163,5 +171,43 @@ TEST(Accessibility, CellsSayColumnRowAndUnitAndTheDrawingSaysItsDimensions) {
         << picture->accessibleName().toStdString();
     EXPECT_TRUE(picture->accessibleDescription().contains(c.drawing))
         << picture->accessibleDescription().toStdString();
+  }
+}
+
+TEST(Accessibility, EveryControlTakesTheKeyboardAndShowsItsFocus) {
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("metric.json");
+  f.Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Window()));
+  // A keyboard user: once Tab was pressed the style marks the focus on every kind of control.
+  QTest::keyClick(&f.Window(), Qt::Key_Tab);
+  for (const char* node :
+       {"TorvexMetric/TaperedHoleValues#3", "TorvexMetric/CounterSunkHoleValues#3",
+        "TorvexMetric/CounterBoredHoleValues", "TorvexMetric/Shell"}) {
+    SCOPED_TRACE(node);
+    f.Select(node);
+    GuiTest::Settle();
+    QWidget* panel = f.Window().Editor()->WidgetOf(f.Window().Session().Editor());
+    ASSERT_TRUE(panel);
+    int checked = 0;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w);
+      // A spin box's own line edit takes the focus with it.
+      if (!control || !w->isVisible() || !w->isEnabled() ||
+          qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        continue;
+      EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << w->objectName().toStdString();
+      f.Window().Tree()->setFocus();
+      GuiTest::Settle();
+      const QImage before = w->grab().toImage();
+      w->setFocus(Qt::TabFocusReason);
+      GuiTest::Settle();
+      EXPECT_TRUE(w->hasFocus()) << w->objectName().toStdString();
+      EXPECT_NE(w->grab().toImage(), before)
+          << w->objectName().toStdString() << " looks the same with the focus";
+      ++checked;
+    }
+    EXPECT_GT(checked, 0);
   }
 }

@@ -29,7 +29,7 @@ set_target_properties(TorvexUI ork_host PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS ${ORK_INSTALLED_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS TorvexUI ork_host LIBRARY DESTINATION ${ORK_INSTALL_LIBDIR} NAMELINK_SKIP)
 install(DIRECTORY ${ORK_RESOURCE_DIR}/catalogs ${ORK_RESOURCE_DIR}/panels ${ORK_RESOURCE_DIR}/icons
-                  ${ORK_RESOURCE_DIR}/standards
+                  ${ORK_RESOURCE_DIR}/standards ${ORK_RESOURCE_DIR}/holes
         DESTINATION ${ORK_INSTALL_RESOURCEDIR})
 
 # The man page is made from the program's own --help texts (help2man), so new commands, verbs and

@@ -3,6 +3,7 @@
 // StdGuiMainWindowFile.cpp, StdGuiMainWindowEdit.cpp and StdGuiMainWindowData.cpp.
 #include "StdGuiMainWindow.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -235,6 +236,8 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
   const bool info = !_Session->HasEditor() && _Session->NodeObject() && why.isEmpty();
   _Placeholder->setText(info ? NodeText(*_Open, *_Session->NodeObject()) : why);
   _Placeholder->setAlignment(info ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
+  // What a node holds is laid out in columns (units, fit classes side by side).
+  _Placeholder->setFont(info ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont());
   _Placeholder->setVisible(!_View);
   _EditorArea->setVisible(_View != nullptr);
   ShowTable();

@@ -28,6 +28,7 @@ class StdGuiRowDrawing;
 class StdGuiStandardTree;
 class StdGuiTableView;
 class StdOpenStandard;
+struct StdNewOptions;
 
 class StdGuiMainWindow : public QMainWindow {
   // The window's words are translated under this class's name (no moc here).
@@ -69,6 +70,15 @@ class StdGuiMainWindow : public QMainWindow {
   bool ImportIntoSection(const std::string& section, const QString& csv, const QString& mode,
                          const QString& mapFile = QString());
   bool ConvertUnits(const std::string& length, const std::string& angle);
+  // File → New standard…: made from thread sizes as stdedit new makes it, saved to the path (a
+  // file that does not exist yet) and opened.
+  bool NewStandard(const QString& path, const StdNewOptions& options);
+  // The section's rows in size order, one step of the history.
+  bool SortSection(const std::string& section);
+  // "Recompute from thread size…": derive's list of changes (hand edits listed and kept unless
+  // includeEdited) into listing; one step of the history.
+  bool DeriveSection(const std::string& section, const std::string& className, bool includeEdited,
+                     QString* listing = nullptr);
   // The section of the node the tree shows as current (itself, or a row's section); empty.
   std::string CurrentSection() const;
 
@@ -126,6 +136,9 @@ class StdGuiMainWindow : public QMainWindow {
   void AddDataActions(QMenu* file);
   bool ShowUnitsEditor(const std::string& address);
   void AfterDataChange(const QString& message);
+  void AddLibraryActions(QMenu* file);
+  // Runs change as one step of the history named text, then shows the standard again.
+  bool DataStep(const std::string& text, const std::function<std::string()>& change);
 
   std::unique_ptr<StdOpenStandard> _Open;
   std::unique_ptr<StdEditorSession> _Session;

@@ -1,20 +1,26 @@
-// The window's data commands: a section exported and imported as CSV, and the Units node's
-// editor, which converts the standard into the units chosen. They run the same classes as
-// stdedit's export, import and convert.
+// The window's data commands: a section exported and imported as CSV (or cut-type JSON), the
+// Units node's editor, which converts the standard into the units chosen, a new standard from
+// thread sizes, a section put in size order and its diameters recomputed. They run the same
+// classes as stdedit's export, import, convert, new, sort and derive.
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <functional>
 
 #include "ORKStandard.h"
 #include "ORKUnitTable.h"
+#include "StdClassDeriver.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
+#include "StdCutJson.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdFileLoader.h"
@@ -25,6 +31,8 @@
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSizeOrder.h"
+#include "StdStandardMaker.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -47,22 +55,25 @@ void StdGuiMainWindow::AddDataActions(QMenu* file) {
   connect(exportAction, &QAction::triggered, this, [this] {
     const std::string section = CurrentSection();
     if (section.empty()) return Error(tr("Select a hole section (or one of its rows) to export."));
-    const QString path = _Chooser ? _Chooser(true, QString())
-                                  : QFileDialog::getSaveFileName(
-                                        this, tr("Export the section as"), QString(),
-                                        tr("CSV (*.csv);;TSV (*.tsv *.txt);;All files (*)"));
+    const QString path =
+        _Chooser ? _Chooser(true, QString())
+                 : QFileDialog::getSaveFileName(
+                       this, tr("Export the section as"), QString(),
+                       tr("CSV (*.csv);;TSV (*.tsv *.txt);;Cut-type JSON (*.json);;All files (*)"));
     if (!path.isEmpty()) ExportSection(section, path);
   });
+  AddLibraryActions(file);
   QAction* importAction = file->addAction(tr("&Import into section..."));
   importAction->setObjectName("actionImportSection");
   connect(importAction, &QAction::triggered, this, [this] {
     const std::string section = CurrentSection();
     if (section.empty())
       return Error(tr("Select the hole section (or one of its rows) to import into."));
-    const QString path = _Chooser ? _Chooser(false, QString())
-                                  : QFileDialog::getOpenFileName(
-                                        this, tr("Import into %1").arg(Q(section)), QString(),
-                                        tr("CSV (*.csv *.tsv *.txt);;All files (*)"));
+    const QString path =
+        _Chooser ? _Chooser(false, QString())
+                 : QFileDialog::getOpenFileName(
+                       this, tr("Import into %1").arg(Q(section)), QString(),
+                       tr("CSV or cut-type JSON (*.csv *.tsv *.txt *.json);;All files (*)"));
     if (path.isEmpty()) return;
     bool ok = false;
     const QString mode = QInputDialog::getItem(
@@ -101,7 +112,10 @@ std::string StdGuiMainWindow::CurrentSection() const {
 bool StdGuiMainWindow::ExportSection(const std::string& section, const QString& path) {
   try {
     const char separator = path.endsWith(".tsv") || path.endsWith(".txt") ? '\t' : ',';
-    StdFileSaver::Save(path.toStdString(), StdCsvExport::Write(*_Open, section, separator));
+    // A .json file is the cut-type JSON other tools read; anything else CSV or TSV.
+    StdFileSaver::Save(path.toStdString(), path.endsWith(".json")
+                                               ? StdCutJson::Write(*_Open, section)
+                                               : StdCsvExport::Write(*_Open, section, separator));
   } catch (const StdEditError& e) {
     Error(Q(e.what()));
     return false;
@@ -137,16 +151,19 @@ bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QStri
     if (!mapFile.isEmpty())
       options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString(), "a map file"),
                          mapFile.toStdString());
-    const StdImportPlan plan = StdCsvImport::Plan(
-        *_Open, section, StdFileLoader::ReadFile(csv.toStdString(), "a CSV file"),
-        csv.toStdString(), options);
+    const std::string text = StdFileLoader::ReadFile(csv.toStdString(), "a CSV file");
+    // Checked whole before the editor closes: a bad file changes nothing.
+    (void)StdCsvImport::Plan(*_Open, section,
+                             StdCutJson::AsCsv(*_Open, section, text, csv.toStdString(), ""),
+                             csv.toStdString(), options);
     CloseEditor();
     // One step of the history, which Edit → Undo takes back whole.
     StdHistory& history = _Open->History();
     history.Begin("import of " + StdSafeText::Cut(csv.toStdString()) + " into " +
                   StdSafeText::Cut(section));
+    StdImportPlan plan;
     try {
-      StdCsvImport::Apply(*_Open, plan);
+      plan = StdCutJson::Import(*_Open, section, text, csv.toStdString(), options, "");
     } catch (...) {
       history.Abort();
       throw;
@@ -228,5 +245,111 @@ bool StdGuiMainWindow::ShowUnitsEditor(const std::string& address) {
   _Placeholder->setVisible(false);
   _EditorArea->setVisible(true);
   Refresh();
+  return true;
+}
+
+void StdGuiMainWindow::AddLibraryActions(QMenu* file) {
+  QAction* make = file->addAction(tr("&New standard..."));
+  make->setObjectName("actionNewStandard");
+  connect(make, &QAction::triggered, this, [this] {
+    bool ok = false;
+    const QString series = QInputDialog::getItem(
+        this, tr("New standard"),
+        tr("Every size of a series, with clearance holes in all three classes, tapped holes, "
+           "counterbores, countersinks and counterdrills:"),
+        {"metric-coarse", "metric-fine", "unc", "unf"}, 0, false, &ok);
+    if (!ok) return;
+    const QString path =
+        _Chooser ? _Chooser(true, QString())
+                 : QFileDialog::getSaveFileName(this, tr("Save the new standard as"), QString(),
+                                                tr("Standards (*.json);;All files (*)"));
+    if (path.isEmpty()) return;
+    StdNewOptions options;
+    options.Series = series.toStdString();
+    NewStandard(path, options);
+  });
+  QAction* sort = file->addAction(tr("Sort section by si&ze"));
+  sort->setObjectName("actionSortSection");
+  connect(sort, &QAction::triggered, this, [this] {
+    const std::string section = CurrentSection();
+    if (section.empty()) return Error(tr("Select a hole section (or one of its rows) to sort."));
+    SortSection(section);
+  });
+  QAction* derive = file->addAction(tr("&Recompute from thread size..."));
+  derive->setObjectName("actionDeriveSection");
+  connect(derive, &QAction::triggered, this, [this] {
+    const std::string section = CurrentSection();
+    if (section.empty())
+      return Error(tr("Select a hole section (or one of its rows) to recompute."));
+    bool ok = false;
+    const QString cls = QInputDialog::getItem(
+        this, tr("Recompute from thread size"),
+        tr("The clearance class of the holes (threaded rows take their tap drill; rows edited by "
+           "hand are listed and kept):"),
+        {tr("the section's class folder"), "fine", "medium", "coarse", "close", "normal", "loose"},
+        0, true, &ok);
+    if (!ok) return;
+    QString listing;
+    const std::string name = cls.startsWith("the ") ? std::string() : cls.toStdString();
+    // The list is shown before the change is kept: No takes it back.
+    if (DeriveSection(section, name, false, &listing) &&
+        QMessageBox::question(this, tr("Recomputed from thread size"),
+                              listing + "\n\n" + tr("Keep these changes?")) != QMessageBox::Yes)
+      Undo();
+  });
+}
+
+bool StdGuiMainWindow::DataStep(const std::string& text,
+                                const std::function<std::string()>& change) {
+  if (!ConfirmEditor()) return false;
+  try {
+    CloseEditor();
+    StdHistory& history = _Open->History();
+    history.Begin(text);
+    std::string summary;
+    try {
+      summary = change();
+    } catch (...) {
+      history.Abort();
+      throw;
+    }
+    history.Commit();
+    AfterDataChange(Q(summary.substr(summary.rfind('\n') + 1)));
+  } catch (const StdEditError& e) {
+    AfterDataChange(QString());
+    Error(Q(e.what()));
+    return false;
+  }
+  return true;
+}
+
+bool StdGuiMainWindow::SortSection(const std::string& section) {
+  return DataStep("size order of " + StdSafeText::Cut(section),
+                  [&] { return StdSizeOrder::Sort(*_Open, section); });
+}
+
+bool StdGuiMainWindow::DeriveSection(const std::string& section, const std::string& className,
+                                     bool includeEdited, QString* listing) {
+  return DataStep("diameters of " + StdSafeText::Cut(section) + " from thread sizes", [&] {
+    std::string said = StdClassDeriver::Derive(*_Open, section, className, includeEdited);
+    if (listing) *listing = Q(said);
+    return said;
+  });
+}
+
+bool StdGuiMainWindow::NewStandard(const QString& path, const StdNewOptions& options) {
+  if (!ConfirmEditor() || !ConfirmStandard(tr("making a new standard"))) return false;
+  try {
+    if (QFileInfo::exists(path))
+      throw StdEditError(StdEditError::BadInput,
+                         path.toStdString() + " exists: a new standard goes into a new file");
+    std::unique_ptr<StdOpenStandard> made = StdStandardMaker::Make(options);
+    made->SaveTo(path.toStdString());
+    made.reset();
+    Adopt(StdOpenStandard::OpenFile(path.toStdString()), path);
+  } catch (const StdEditError& e) {
+    Error(Q(e.what()));
+    return false;
+  }
   return true;
 }

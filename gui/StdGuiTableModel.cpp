@@ -3,11 +3,14 @@
 #include <QBrush>
 #include <QColor>
 #include <QPalette>
+#include <algorithm>
 #include <exception>
+#include <numeric>
 
 #include "StdGuiSpinBox.h"
 #include "StdMessages.h"
 #include "StdSectionTable.h"
+#include "StdSizeOrder.h"
 
 using Kind = StdSectionColumn::Kind;
 
@@ -22,6 +25,7 @@ StdGuiTableModel::StdGuiTableModel(StdSectionTable& table, QObject* parent)
     : QAbstractTableModel(parent), _Table(table), _Rows(table.RowCount()) {}
 
 void StdGuiTableModel::Refresh(const std::vector<int>* rows) {
+  _SizeRank.clear();
   if (rows)
     _Table.Forget(*rows);
   else
@@ -59,14 +63,35 @@ int StdGuiTableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(_Table.Columns().size());
 }
 
+int StdGuiTableModel::SizeRank(int row) const {
+  if (static_cast<int>(_SizeRank.size()) != _Rows) {
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(_Rows));
+    for (int r = 0; r < _Rows; ++r) names.push_back(_Table.RowName(r));
+    std::vector<int> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      return StdSizeOrder::Less(names[static_cast<std::size_t>(a)],
+                                names[static_cast<std::size_t>(b)]);
+    });
+    _SizeRank.assign(names.size(), 0);
+    for (std::size_t i = 0; i < order.size(); ++i)
+      _SizeRank[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+  }
+  return row >= 0 && row < _Rows ? _SizeRank[static_cast<std::size_t>(row)] : 0;
+}
+
 QVariant StdGuiTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= _Rows) return {};
   const StdSectionColumn& column = _Table.Columns()[static_cast<std::size_t>(index.column())];
   switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole: {
+    case Qt::DisplayRole: {
       // Numbers in the user's locale (an edit reads either separator back).
       const QString text = Q(_Table.Text(index.row(), index.column()));
+      return IsNumber(column) ? StdGuiSpinBox::InLocale(text) : text;
+    }
+    case Qt::EditRole: {
+      const QString text = Q(_Table.EditText(index.row(), index.column()));
       return IsNumber(column) ? StdGuiSpinBox::InLocale(text) : text;
     }
     case Qt::AccessibleTextRole:
@@ -75,6 +100,7 @@ QVariant StdGuiTableModel::data(const QModelIndex& index, int role) const {
       return data(index, Qt::ToolTipRole);
     case SortRole:
       if (IsNumber(column)) return _Table.Number(index.row(), index.column());
+      if (index.column() == 0) return SizeRank(index.row());
       return Q(_Table.Text(index.row(), index.column())).toLower();
     case Qt::TextAlignmentRole:
       return column.What == Kind::Length || column.What == Kind::Angle
@@ -129,7 +155,7 @@ Qt::ItemFlags StdGuiTableModel::flags(const QModelIndex& index) const {
 bool StdGuiTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole || !index.isValid()) return false;
   // An edit that leaves the text as shown is no change: the panel is not asked to commit.
-  if (value.toString() == data(index, Qt::DisplayRole).toString()) return false;
+  if (value.toString() == data(index, Qt::EditRole).toString()) return false;
   const QModelIndex before = RefusedCell();
   _RefusedRow = _RefusedColumn = -1;
   _Refusal.clear();

@@ -41,6 +41,7 @@ class StdGuiTableModel : public QAbstractTableModel {
 
  private:
   QString AccessibleText(const QModelIndex& index) const;
+  int SizeRank(int row) const;
 
   StdSectionTable& _Table;
   Listener _Listener;
@@ -49,4 +50,7 @@ class StdGuiTableModel : public QAbstractTableModel {
   int _RefusedRow = -1;
   int _RefusedColumn = -1;
   int _Rows = 0;
+  // Each row's place in size order (StdSizeOrder), what the name column sorts by; made when
+  // first asked for after a change.
+  mutable std::vector<int> _SizeRank;
 };

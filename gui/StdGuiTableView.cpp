@@ -94,7 +94,17 @@ StdGuiTableView::~StdGuiTableView() {
   delete _Model;
 }
 
-void StdGuiTableView::Refresh(const std::vector<int>* rows) { _Model->Refresh(rows); }
+void StdGuiTableView::Refresh(const std::vector<int>* rows) {
+  const int before = _Model->rowCount();
+  const int column = std::max(_View->currentIndex().column(), 0);
+  _Model->Refresh(rows);
+  // An add appends (the host's AddRow): the current cell goes to the new row, not the first.
+  const int after = _Model->rowCount();
+  if (after == before + 1) {
+    const QModelIndex added = _Proxy->mapFromSource(_Model->index(after - 1, column));
+    if (added.isValid()) _View->setCurrentIndex(added);
+  }
+}
 
 int StdGuiTableView::SourceRow(int viewRow) const {
   const QModelIndex at = _Proxy->index(viewRow, 0);

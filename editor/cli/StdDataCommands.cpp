@@ -1,18 +1,25 @@
 #include "StdDataCommands.h"
 
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <memory>
 
+#include "ORKStandard.h"
+#include "StdClassDeriver.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
+#include "StdCutJson.h"
 #include "StdEditError.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSizeOrder.h"
 #include "StdStandardDiff.h"
+#include "StdStandardMaker.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -57,12 +64,19 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Export->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   _Export
       ->add_option("--format", _Format,
-                   StdMessages::Text("opt.exportFormat", "csv (the default) or tsv"))
-      ->check(CLI::IsMember({"csv", "tsv"}));
+                   StdMessages::Text("opt.exportFormat",
+                                     "csv (the default), tsv, or cut-json (a counterbored or "
+                                     "countersunk section as cut-type JSON, in mm)"))
+      ->check(CLI::IsMember({"csv", "tsv", "cut-json"}));
   _Export->add_option("-o,--output", _Output,
                       StdMessages::Text("opt.exportOutput",
                                         "write to OUT instead of standard output (which shows "
                                         "control characters as escapes)"));
+  _Export->add_flag("--designations", _Designations,
+                    StdMessages::Text("opt.designations",
+                                      "write an inch size that is a drill or a 1/64 fraction by "
+                                      "its name (#38, B, 17/64), for purchasing; import reads "
+                                      "them back"));
   _Export
       ->add_option("--csv-locale", _CsvLocale,
                    StdMessages::Text("opt.csvLocale",
@@ -71,10 +85,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
       ->expected(0, 1);
 
   _Import = app.add_subcommand(
-      "import",
-      StdMessages::Text(
-          "cmd.import",
-          "read CSV rows into a hole section, all or nothing (semicolons, tabs, a BOM taken)"));
+      "import", StdMessages::Text("cmd.import",
+                                  "read CSV rows (or a cut-type JSON hole table) into a hole "
+                                  "section, all or nothing (semicolons, tabs, a BOM taken)"));
   _Import->add_option("ARGS", _Args, "[FILE] SECTION CSV")->expected(2, 3)->required();
   _Import->add_option(
       "--mode", _Mode,
@@ -96,6 +109,10 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Import->add_option(
       "--angle", _Angle,
       StdMessages::Text("opt.importAngle", "the unit of angle headers that name none"));
+  _Import->add_option("--class", _Class,
+                      StdMessages::Text("opt.importClass",
+                                        "for a cut-type JSON table: the clearance class of its "
+                                        "holes (fine, medium (the default), coarse)"));
   SaveOptions(_Import, _Save, _InPlace);
 
   _Diff = app.add_subcommand(
@@ -121,16 +138,64 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
       "--angle", _Angle,
       StdMessages::Text("opt.convertAngle", "the new angle unit (deg, rad, grad)"));
   SaveOptions(_Convert, _Save, _InPlace);
+
+  _Sort = app.add_subcommand("sort", "put a hole section's rows in size order (M2 < M2.5 < M10)");
+  _Sort->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
+  SaveOptions(_Sort, _Save, _InPlace);
+
+  _New = app.add_subcommand(
+      "new", "make a standard from thread sizes and the published hole tables, and save it");
+  _New->add_option("FILE", _Args, "the new standards file (it must not exist yet)")
+      ->expected(1, 1)
+      ->required();
+  StdNewOptions& n = _NewOptions;
+  _New->add_option("--series", n.Series,
+                   "metric-coarse (the default), metric-fine, unc or unf: every size of it");
+  _New->add_option("--sizes", n.Sizes, "SIZE[,...] in place of a series: M5,M8x1 or #10-24 UNC")
+      ->delimiter(',');
+  _New->add_option("--kinds", n.Kinds,
+                   "KIND[,...] of clearance, threaded, counterbored, countersunk, counterdrilled "
+                   "(default: all)")
+      ->delimiter(',');
+  _New->add_option("--classes", n.Classes,
+                   "the clearance classes made: fine, medium, coarse (metric) or close, normal, "
+                   "loose (inch); default: all three")
+      ->delimiter(',');
+  _New->add_option("--class", n.HoleClass,
+                   "the class of the counterbored, countersunk and counterdrilled holes "
+                   "(default: medium, inch normal)");
+  _New->add_option("--units", n.Length, "the standard's length unit (default: mm, inch in)");
+  _New->add_option("--name", n.Name, "the standard's name (default: Shop)");
+  _New->add_option("--custom", n.Custom,
+                   "NAME=RULE[,...]: a clearance class of your own beside the published ones, "
+                   "its holes by a rule of the thread's diameter d (\"Shop=d + 0.3 mm\")")
+      ->delimiter(',');
+
+  _Derive = app.add_subcommand(
+      "derive",
+      "recompute a section's diameters from its rows' thread sizes, listing each change (without "
+      "--in-place or --save, only the list)");
+  _Derive->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
+  _Derive->add_option("--class", _Class,
+                      "the clearance class (fine, medium, coarse; close, normal, loose; or a "
+                      "custom class of the standard); default: the section's class folder");
+  _Derive->add_flag("--include-edited", _IncludeEdited,
+                    "also recompute rows whose diameter was edited by hand (listed either way)");
+  SaveOptions(_Derive, _Save, _InPlace);
 }
 
 bool StdDataCommands::Parsed() const {
-  return _Export->parsed() || _Import->parsed() || _Diff->parsed() || _Convert->parsed();
+  return _Export->parsed() || _Import->parsed() || _Diff->parsed() || _Convert->parsed() ||
+         _Sort->parsed() || _New->parsed() || _Derive->parsed();
 }
 
 int StdDataCommands::Run(std::ostream& out) {
   if (_Export->parsed()) return Export(out);
   if (_Import->parsed()) return Import(out);
   if (_Diff->parsed()) return Diff(out);
+  if (_Sort->parsed()) return Sort(out);
+  if (_New->parsed()) return New(out);
+  if (_Derive->parsed()) return Derive(out);
   return Convert(out);
 }
 
@@ -143,7 +208,10 @@ int StdDataCommands::Export(std::ostream& out) {
     decimal = StdCsvExport::DecimalOf(_CsvLocale.empty() ? UsersNumberLocale() : _CsvLocale);
     if (decimal == ',' && separator == ',') separator = ';';
   }
-  const std::string text = StdCsvExport::Write(*open, _Args.back(), separator, decimal);
+  const std::string text =
+      _Format == "cut-json"
+          ? StdCutJson::Write(*open, _Args.back())
+          : StdCsvExport::Write(*open, _Args.back(), separator, _Designations, decimal);
   if (_Output.empty())
     out << text;
   else
@@ -165,9 +233,8 @@ int StdDataCommands::Import(std::ostream& out) {
   options.LengthUnit = _Length;
   options.AngleUnit = _Angle;
   std::unique_ptr<StdOpenStandard> open = Open(file);
-  const StdImportPlan plan =
-      StdCsvImport::Plan(*open, section, StdFileLoader::ReadFile(csv, "a CSV file"), csv, options);
-  StdCsvImport::Apply(*open, plan);
+  const StdImportPlan plan = StdCutJson::Import(
+      *open, section, StdFileLoader::ReadFile(csv, "a CSV file"), csv, options, _Class);
   open->SaveTo(target);
   out << StdCsvImport::Summary(plan) << '\n';
   return 0;
@@ -195,5 +262,43 @@ int StdDataCommands::Convert(std::ostream& out) {
   const std::string summary = StdUnitConverter::Convert(*open, _Length, _Angle);
   open->SaveTo(target);
   out << summary << '\n';
+  return 0;
+}
+
+int StdDataCommands::Sort(std::ostream& out) {
+  const std::string file = _Args.size() > 1 ? _Args[0] : std::string();
+  const std::string target = Target(file, _Save, _InPlace, "sort");
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  const std::string summary = StdSizeOrder::Sort(*open, _Args.back());
+  open->SaveTo(target);
+  out << summary << '\n';
+  return 0;
+}
+
+int StdDataCommands::New(std::ostream& out) {
+  const std::string& file = _Args.front();
+  struct stat st;
+  if (lstat(file.c_str(), &st) == 0)
+    throw StdEditError(StdEditError::BadInput,
+                       StdSafeText::Quote(file) + " exists: new writes only a file that does not");
+  std::unique_ptr<StdOpenStandard> open = StdStandardMaker::Make(_NewOptions);
+  open->SaveTo(file);
+  int rows = 0;
+  const ORKStandardValue& values = *open->Standard().Values();
+  for (int s = 0; s < values.SectionCount(); ++s) rows += values.RowCount(s);
+  out << StdSafeText::Escape(file) << ": " << StdSafeText::Escape(open->Document().Name) << ", "
+      << rows << " row(s)\n";
+  return 0;
+}
+
+int StdDataCommands::Derive(std::ostream& out) {
+  const std::string file = _Args.size() > 1 ? _Args[0] : std::string();
+  // Without --in-place or --save the list is all: what would change, before anything is.
+  const bool write = _InPlace || !_Save.empty();
+  const std::string target = write ? Target(file, _Save, _InPlace, "derive") : std::string();
+  std::unique_ptr<StdOpenStandard> open = Open(file);
+  const std::string summary = StdClassDeriver::Derive(*open, _Args.back(), _Class, _IncludeEdited);
+  if (write) open->SaveTo(target);
+  out << summary << (write ? "" : "\nnothing written: --in-place or --save OUT writes it") << '\n';
   return 0;
 }

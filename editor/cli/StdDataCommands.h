@@ -1,10 +1,13 @@
 #pragma once
 // The commands that carry data in and out of a standard: export and import of a hole section as
-// CSV, diff of two standards and convert of a standard's units. Each is a subcommand of the
-// program's command line; Run does the one that was given.
+// CSV, diff of two standards, convert of a standard's units, sort of a section's rows and new,
+// a standard made from thread sizes. Each is a
+// subcommand of the program's command line; Run does the one that was given.
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "StdStandardMaker.h"
 
 namespace CLI {
 class App;
@@ -23,14 +26,23 @@ class StdDataCommands {
   int Import(std::ostream& out);
   int Diff(std::ostream& out);
   int Convert(std::ostream& out);
+  int Sort(std::ostream& out);
+  int New(std::ostream& out);
+  int Derive(std::ostream& out);
 
   CLI::App* _Export;
   CLI::App* _Import;
   CLI::App* _Diff;
   CLI::App* _Convert;
+  CLI::App* _Sort;
+  CLI::App* _New;
+  CLI::App* _Derive;
+  std::string _Class;
+  bool _IncludeEdited = false;
+  StdNewOptions _NewOptions;
   std::vector<std::string> _Args;
   std::string _CsvLocale;
   std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile;
   std::vector<std::string> _Map, _Ignore;
-  bool _InPlace = false;
+  bool _InPlace = false, _Designations = false;
 };

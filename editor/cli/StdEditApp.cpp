@@ -54,6 +54,7 @@ struct Options {
   bool Trace = false;
   bool All = false;
   std::string TableFormat = "text";
+  bool BySize = false;
   bool Version = false;
   std::string Language;  // as given to --language; chosen before parsing
 };
@@ -178,7 +179,7 @@ int PrintTable(const Options& o, std::ostream& out) {
   Split(o.Args, file, section);
   std::unique_ptr<StdOpenStandard> open = Open(file);
   StdTablePrinter::Print(out, open->Standard(), section,
-                         StdTablePrinter::ParseFormat(o.TableFormat));
+                         StdTablePrinter::ParseFormat(o.TableFormat), o.BySize);
   return 0;
 }
 
@@ -415,8 +416,13 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
   CLI::App* table = app.add_subcommand(
       "table",
       StdMessages::Text("cmd.table",
-                        "print a section's rows as a table, with the panels' titles and units"));
-  table->add_option("ARGS", o.Args, "[FILE] SECTION")->expected(1, 2)->required();
+                        "print a section's rows as a table, with the panels' titles and units (a "
+                        "folder of fit classes: the classes side by side)"));
+  table->add_option("ARGS", o.Args, "[FILE] SECTION|FOLDER")->expected(1, 2)->required();
+  table->add_flag("--by-size", o.BySize,
+                  StdMessages::Text("opt.bySize",
+                                    "rows in size order (M2 < M2.5 < M10) instead of the stored "
+                                    "one"));
   table
       ->add_option("--format", o.TableFormat,
                    StdMessages::Text("opt.tableFormat", "text (aligned, the default), csv or json"))

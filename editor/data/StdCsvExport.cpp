@@ -8,11 +8,25 @@
 #include "ORKStandard.h"
 #include "StdCsvWriter.h"
 #include "StdDataColumns.h"
+#include "StdDrillSizes.h"
 #include "StdEditError.h"
 #include "StdOpenStandard.h"
+#include "StdShownNumber.h"
 
 namespace {
-std::string Shortest(double v, char decimal) {
+// Whether the column's numbers may be written as drills: a hole's inch diameters, not pitches
+// (threads per inch would not read back to a pitch's six places).
+bool Drill(const StdDataColumns& columns, int c) {
+  const StdDataColumn& column = columns.Columns[static_cast<std::size_t>(c)];
+  return column.Kind == StdDataKind::Length && columns.UnitOf(column) == "in" &&
+         StdShownNumber::ForColumn(column.Name, c + 1) == StdShownNumber::Name::Drill;
+}
+
+std::string Shortest(double v, bool drill, char decimal) {
+  if (drill)
+    if (const std::optional<std::string> name =
+            StdDrillSizes::Designation(v, StdShownNumber::Within))
+      return *name;
   if (v == 0) v = 0;  // no "-0"
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -44,7 +58,7 @@ char StdCsvExport::DecimalOf(const std::string& locale) {
 }
 
 std::string StdCsvExport::Write(const StdOpenStandard& open, const std::string& section,
-                                char separator, char decimal) {
+                                char separator, bool designations, char decimal) {
   const StdDataColumns columns = StdDataColumns::Of(open, section);
   const ORKStandardValue& values = *open.Standard().Values();
   StdCsvWriter csv(separator);
@@ -63,7 +77,7 @@ std::string StdCsvExport::Write(const StdOpenStandard& open, const std::string& 
       if (const auto* text = std::get_if<std::string_view>(&cell))
         field.assign(text->data(), text->size());
       else if (const auto* real = std::get_if<double>(&cell))
-        field = Shortest(*real, decimal);
+        field = Shortest(*real, designations ? Drill(columns, c - 1) : false, decimal);
       else
         field = std::to_string(std::get<int>(cell));
     }

@@ -1,6 +1,8 @@
 #include "StdDrillSizes.h"
 
 #include <array>
+#include <cmath>
+#include <numeric>
 
 namespace {
 // Index n - 1 holds drill #n.
@@ -16,8 +18,8 @@ constexpr std::array<double, 80> kNumberDrills = {
 };
 
 constexpr std::array<double, 26> kLetterDrills = {
-    0.234, 0.238, 0.242, 0.246, 0.250, 0.257, 0.261, 0.266, 0.272, 0.277, 0.281, 0.290, 0.295,
-    0.302, 0.316, 0.323, 0.332, 0.339, 0.348, 0.358, 0.368, 0.377, 0.386, 0.397, 0.404, 0.413,
+    0.234, 0.238, 0.242, 0.246, 0.250, 0.257, 0.261, 0.266, 0.272, 0.277, 0.2811, 0.290, 0.295,
+    0.302, 0.316, 0.323, 0.332, 0.339, 0.348, 0.358, 0.368, 0.377, 0.386, 0.397,  0.404, 0.413,
 };
 }  // namespace
 
@@ -32,4 +34,24 @@ std::optional<double> StdDrillSizes::Inches(const std::string& name) {
   }
   if (name[1] == '0' || n < 1 || n > LargestNumber) return std::nullopt;
   return kNumberDrills[static_cast<std::size_t>(n - 1)];
+}
+
+std::optional<std::string> StdDrillSizes::Designation(double inches, double within) {
+  if (!(inches > 0) || inches > 1e6) return std::nullopt;
+  const double n = std::round(inches * 64);
+  if (n > 0 && std::fabs(inches - n / 64) <= within) {
+    const long long sixtyFourths = static_cast<long long>(n);
+    const long long whole = sixtyFourths / 64, part = sixtyFourths % 64;
+    const long long g = std::gcd(part, 64LL);
+    const std::string fraction =
+        part == 0 ? std::string() : std::to_string(part / g) + "/" + std::to_string(64 / g);
+    if (whole == 0) return fraction;
+    return std::to_string(whole) + (fraction.empty() ? "" : "-" + fraction);
+  }
+  for (std::size_t i = 0; i < kNumberDrills.size(); ++i)
+    if (std::fabs(inches - kNumberDrills[i]) <= within) return "#" + std::to_string(i + 1);
+  for (std::size_t i = 0; i < kLetterDrills.size(); ++i)
+    if (std::fabs(inches - kLetterDrills[i]) <= within)
+      return std::string(1, static_cast<char>('A' + i));
+  return std::nullopt;
 }

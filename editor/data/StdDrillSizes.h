@@ -10,4 +10,8 @@ class StdDrillSizes {
   // "#1" ... "#80", "A" ... "Z": the diameter in inches; nothing for any other text.
   static std::optional<double> Inches(const std::string& name);
   static constexpr int LargestNumber = 80;
+  // The name a designer writes for a drill of that diameter, within `within` inches: a 1/64
+  // fraction first ("17/64", "1/4", "1-1/32"), else a number or letter drill ("#38", "B");
+  // nothing for any other diameter.
+  static std::optional<std::string> Designation(double inches, double within);
 };

@@ -1,9 +1,13 @@
 #pragma once
-// The bundled metric standard, compiled into the program: what a run without a file opens.
+// The bundled standards and the published hole tables, compiled into the program: what a run
+// without a file opens, and what stdedit new makes standards from.
 #include <string_view>
 
 class StdBundledStandard {
  public:
   static constexpr const char* Label = "<bundled metric standard>";
-  static std::string_view MetricText();
+  static std::string_view MetricText() { return Text("metric.json"); }
+  // A file of resources/standards or resources/holes by its name ("inch.json",
+  // "metric_clearance_iso273.csv"); empty for any other name.
+  static std::string_view Text(std::string_view name);
 };

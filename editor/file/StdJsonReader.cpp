@@ -182,6 +182,21 @@ std::string StdJsonReader::LineColumn(std::string_view text, std::size_t offset)
   return std::to_string(line) + ":" + std::to_string(column);
 }
 
+namespace {
+// A text whose first line (past a BOM, "#" comments aside) holds a comma or a semicolon and no
+// JSON opening: a table, which a person gave where a standard belongs.
+bool LooksLikeCsv(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  while (!text.empty() && text.front() == '#') {
+    const std::size_t end = text.find('\n');
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  const std::string_view line = text.substr(0, text.find('\n'));
+  return !line.empty() && line.front() != '{' && line.front() != '[' &&
+         line.find_first_of(",;\t") != std::string_view::npos;
+}
+}  // namespace
+
 StdJsonTree StdJsonReader::Parse(std::string_view text, const std::string& file) {
   // The tree places things by 32-bit offsets into the text's own size.
   if (text.size() >= UINT32_MAX)
@@ -189,6 +204,10 @@ StdJsonTree StdJsonReader::Parse(std::string_view text, const std::string& file)
   StdJsonTree tree;
   TreeBuilder builder(tree);
   if (!json::sax_parse(text.begin(), text.end(), &builder)) {
+    if (builder.Syntax() && LooksLikeCsv(text))
+      throw StdEditError::InFile(file, "1:1",
+                                 "is a CSV table, not a standards file (JSON); stdedit import "
+                                 "reads a table into a section of a standard");
     if (builder.Syntax())
       throw StdEditError::InFile(file, LineColumn(text, builder.Byte()),
                                  StdSafeText::Cut(Reason(builder.What())));

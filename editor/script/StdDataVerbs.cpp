@@ -1,13 +1,16 @@
 #include "StdDataVerbs.h"
 
+#include "StdClassDeriver.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
+#include "StdCutJson.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdOpenStandard.h"
 #include "StdScriptCommand.h"
+#include "StdSizeOrder.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -20,9 +23,8 @@ void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out)
   std::string mapFile = mode.size() < rest.size() ? rest.substr(mode.size() + 1) : std::string();
   if (!mode.empty()) options.How = StdImportOptions::ModeOf(mode);
   if (!mapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(mapFile, "a map file"), mapFile);
-  const StdImportPlan plan = StdCsvImport::Plan(
-      open, c.Text, StdFileLoader::ReadFile(c.Field, "a CSV file"), c.Field, options);
-  StdCsvImport::Apply(open, plan);
+  const StdImportPlan plan = StdCutJson::Import(
+      open, c.Text, StdFileLoader::ReadFile(c.Field, "a CSV file"), c.Field, options, "");
   out << StdCsvImport::Summary(plan) << '\n';
 }
 }  // namespace
@@ -30,7 +32,9 @@ void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out)
 void StdDataVerbs::Run(StdEditorSession& session, const StdScriptCommand& c, std::ostream& out) {
   StdOpenStandard& open = session.Open();
   if (c.Action == V::Export) {
-    const std::string text = StdCsvExport::Write(open, c.Text, ',');
+    const std::string text =
+        c.Value == "cut-json" ? StdCutJson::Write(open, c.Text)
+                              : StdCsvExport::Write(open, c.Text, ',', c.Value == "designations");
     if (c.Field.empty())
       out << text;
     else
@@ -42,6 +46,12 @@ void StdDataVerbs::Run(StdEditorSession& session, const StdScriptCommand& c, std
   try {
     if (c.Action == V::Import)
       Import(open, c, out);
+    else if (c.Action == V::Sort)
+      out << StdSizeOrder::Sort(open, c.Text) << '\n';
+    else if (c.Action == V::Derive)
+      out << StdClassDeriver::Derive(open, c.Text, c.Field == "-" ? std::string() : c.Field,
+                                     c.Value == "include-edited")
+          << '\n';
     else
       out << StdUnitConverter::Convert(open, c.Text == "-" ? std::string() : c.Text, c.Field)
           << '\n';

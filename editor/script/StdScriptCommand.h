@@ -29,6 +29,8 @@ struct StdScriptCommand {
     Import,
     Export,
     Convert,
+    Sort,
+    Derive,
     Help,
     Quit,  // the interactive session's own
   };

@@ -73,11 +73,21 @@ const std::vector<VerbInfo>& Table() {
       {"import", V::Import, "import SECTION CSV [merge|replace|append] [MAPFILE]", false,
        "read a section's rows from a CSV file (merge by name, the default; replace; or append)",
        "import CounterBoredHoleValues cb.csv merge"},
-      {"export", V::Export, "export SECTION [CSV]", false,
-       "write a section's rows as CSV, to the file or to standard output",
+      {"export", V::Export, "export SECTION [FILE|-] [designations|cut-json]", false,
+       "write a section's rows as CSV, to the file or to standard output (-); designations: "
+       "inch holes by their drill (#38, 17/64); cut-json: a counterbored or countersunk section "
+       "as cut-type JSON",
        "export CounterBoredHoleValues cb.csv"},
       {"convert", V::Convert, "convert LENGTH|- [ANGLE]", false,
        "store the standard in other units (- keeps the length unit)", "convert in"},
+      {"sort", V::Sort, "sort SECTION", false,
+       "put a hole section's rows in size order (M2 < M2.5 < M10; #10 < 1/4 < 1 1/8)",
+       "sort ClearanceHoles/Fine/SimpleHoleValues"},
+      {"derive", V::Derive, "derive SECTION [CLASS|-] [include-edited]", false,
+       "recompute the diameters of a section's rows from their thread sizes: tap drills, or a "
+       "clearance class (- or none: the class folder's); hand edits are kept unless "
+       "include-edited",
+       "derive CounterBoredHoleValues coarse"},
       {"help", V::Help, "help [VERB]", true, "list the verbs, or say what one does", "help set"},
       {"quit", V::Quit, "quit", true, "leave the session", "quit"},
   };
@@ -198,16 +208,23 @@ void ParseNumber(const LineParser& p, const std::string& rest, StdScriptCommand&
   c.ThreadsPerInch = typed->ThreadsPerInch;
 }
 
-// import SECTION CSV [MODE] [MAPFILE], export SECTION [CSV], convert LENGTH|- [ANGLE].
+// import SECTION CSV [MODE] [MAPFILE], export SECTION [CSV], convert LENGTH|- [ANGLE], sort
+// SECTION.
 void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, const char* usage) {
   c.Text = Word(rest);
   if (c.Text.empty()) p.Fail(std::string("missing argument; usage: ") + usage);
-  c.Field = Word(rest);
+  if (c.Action != V::Sort) c.Field = Word(rest);
   if (c.Field.empty() && c.Action == V::Import)
     p.Fail(std::string("missing CSV file; usage: ") + usage);
+  // export's form of output may come without a file.
+  if (c.Action == V::Export && rest.empty() && (c.Field == "designations" || c.Field == "cut-json"))
+    std::swap(c.Field, rest);
+  if (c.Action == V::Export && c.Field == "-") c.Field.clear();
   c.Value = rest;
-  if (c.Action != V::Import && !rest.empty())
-    p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
+  const bool allowed = c.Action == V::Import || rest.empty() ||
+                       (c.Action == V::Export && (rest == "designations" || rest == "cut-json")) ||
+                       (c.Action == V::Derive && rest == "include-edited");
+  if (!allowed) p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
 }
 }  // namespace
 
@@ -350,6 +367,8 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
     case V::Import:
     case V::Export:
     case V::Convert:
+    case V::Sort:
+    case V::Derive:
       ParseData(p, rest, c, info->Usage);
       break;
     default:

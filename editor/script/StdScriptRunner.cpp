@@ -358,6 +358,8 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
     case V::Import:
     case V::Export:
     case V::Convert:
+    case V::Sort:
+    case V::Derive:
       // An import or a conversion rewrites rows the open editor may show.
       if (c.Action != V::Export) RequireCommitted();
       StdDataVerbs::Run(_Session, c, _Out);

@@ -13,8 +13,10 @@
 #include "ORKDlgRadioButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
+#include "ORKUnitTable.h"
 #include "StdMessages.h"
 #include "StdSafeText.h"
+#include "StdShownNumber.h"
 
 namespace {
 bool Disabled(const ORKDialog& o) { return o.GetSensitivity() == ORKDlgInsensitive; }
@@ -25,6 +27,17 @@ std::size_t Width(const std::string& s) {
   std::size_t n = 0;
   for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return n;
+}
+
+// A spinner as a person reads it: rounded for its unit, an inch value with its drill.
+std::string Shown(const ORKDlgSpinner& s) {
+  const ORKUnitDefinition* unit = ORKUnitTable::FindByDialogCode(s.GetUnit());
+  if (!unit || !StdShownNumber::Rounds(unit->Symbol)) return s.GetDisplayText();
+  const double v = s.GetDisplayValue();
+  const std::string designation =
+      StdShownNumber::Designation(v, unit->Symbol, StdShownNumber::ForControl(s.GetName().Str()));
+  return StdShownNumber::Number(v, unit->Symbol) + " " + unit->Symbol +
+         (designation.empty() ? "" : " " + designation);
 }
 }  // namespace
 
@@ -40,7 +53,7 @@ bool StdDialogPrinter::IsBlock(const ORKDialog& o) const {
 std::string StdDialogPrinter::Cell(const ORKDialog& o) const {
   std::string text;
   if (auto* s = dynamic_cast<const ORKDlgSpinner*>(&o)) {
-    text = s->GetDisplayText() + Braced(o);
+    text = Shown(*s) + Braced(o);
   } else if (auto* e = dynamic_cast<const ORKDlgEditor*>(&o)) {
     text = StdSafeText::Quote(e->GetText().ConvertToUTF8(), std::string::npos) + Braced(o);
   } else if (auto* c = dynamic_cast<const ORKDlgCombo*>(&o)) {

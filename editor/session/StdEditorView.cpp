@@ -6,7 +6,9 @@
 #include "StdEditorSession.h"
 #include "StdMessages.h"
 #include "StdNodeInfo.h"
+#include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSectionNotes.h"
 
 using json = nlohmann::ordered_json;
 
@@ -21,6 +23,10 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
   out << StdSafeText::Escape(session.Node()) << "  " << session.LateType() << "  "
       << StdMessages::Text("show.editorFrom", "editor from /p1", {session.Factory()}) << '\n';
   StdDialogPrinter::Print(out, *session.Editor());
+  const std::vector<std::string> sources =
+      StdSectionNotes::For(session.Open().Document(), session.Node());
+  if (!sources.empty()) out << "Sources:\n";
+  for (const std::string& n : sources) out << "  - " << StdSafeText::Escape(n) << '\n';
   for (const ORKNotifyRecord& m : session.Messages())
     out << StdMessages::Text("show.message", "message: /p1: /p2",
                              {StdSafeText::Escape(m.Title.ConvertToUTF8()),

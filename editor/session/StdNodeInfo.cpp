@@ -1,9 +1,14 @@
 #include "StdNodeInfo.h"
 
+#include <sstream>
+
 #include "ORKStandard.h"
 #include "ORKStandardObject.h"
+#include "StdFitClasses.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSectionNotes.h"
+#include "StdTablePrinter.h"
 
 namespace {
 std::string EntryText(ORKStandard& standard, const ORKStandardObject& entry) {
@@ -56,4 +61,16 @@ void StdNodeInfo::Print(std::ostream& out, const StdOpenStandard& open,
     return;
   }
   out << "  a folder: select one of its nodes (stdedit tree lists them)\n";
+  auto& folder = const_cast<ORKStandardObject&>(node);
+  if (!StdFitClasses::Of(folder).empty()) {
+    // Its fit classes side by side, as stdedit table prints them.
+    std::ostringstream table;
+    StdTablePrinter::Print(table, standard, path, StdTablePrinter::Format::Text);
+    out << "  Fit classes, a hole diameter each:\n";
+    std::istringstream lines(table.str());
+    for (std::string line; std::getline(lines, line);) out << "    " << line << '\n';
+  }
+  const std::vector<std::string> sources = StdSectionNotes::For(open.Document(), path);
+  if (!sources.empty()) out << "  Notes and sources:\n";
+  for (const std::string& n : sources) out << "    - " << StdSafeText::Escape(n) << '\n';
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the nodes without an editor of their own hold, shown read-only: the root (the standard's
 // name, whether it may be edited, its notes and sources, its units), a Units node (its entries)
-// and a unit entry (its symbol).
+// and a unit entry (its symbol); a folder its sources and, when it holds fit classes, the
+// classes side by side.
 #include <ostream>
 #include <string>
 

@@ -21,6 +21,7 @@
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdRowFinder.h"
+#include "StdShownNumber.h"
 #include "StdSpinnerRange.h"
 #include "StdStepNamer.h"
 
@@ -72,6 +73,15 @@ int StdSectionTable::RowCount() const { return _Open.Standard().Values()->RowCou
 bool StdSectionTable::ReadOnly() const { return _Open.Standard().ReadOnly(); }
 
 std::string StdSectionTable::Text(int row, int column) const {
+  if (column < 0 || column >= static_cast<int>(_Columns.size())) return {};
+  ORKStandardCellValue v;
+  if (FAILED(_Open.Standard().Values()->ReadCell(_Section, column + 1, row + 1, v))) return {};
+  if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
+  const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
+  return StdShownNumber::Of(_Columns[static_cast<std::size_t>(column)], number);
+}
+
+std::string StdSectionTable::EditText(int row, int column) const {
   if (column < 0 || column >= static_cast<int>(_Columns.size())) return {};
   ORKStandardCellValue v;
   if (FAILED(_Open.Standard().Values()->ReadCell(_Section, column + 1, row + 1, v))) return {};

@@ -37,6 +37,8 @@ class StdSectionTable {
   bool ReadOnly() const;
   // Row and column from 0, as a table counts them.
   std::string Text(int row, int column) const;
+  // What an edit of the cell starts from: every digit, no designation.
+  std::string EditText(int row, int column) const;
   // The stored number (a text column gives 0), for sorting.
   double Number(int row, int column) const;
   std::string RowName(int row) const;

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "ORKStandard.h"
 #include "StdEditError.h"
+#include "StdFitClasses.h"
 #include "StdNodeResolver.h"
 #include "StdSafeText.h"
 #include "StdSectionColumns.h"
+#include "StdShownNumber.h"
+#include "StdSizeOrder.h"
 
 namespace {
 using Kind = StdSectionColumn::Kind;
@@ -20,7 +26,7 @@ std::string Header(const StdSectionColumn& c) {
 std::string Cell(const StdSectionColumn& c, const ORKStandardCellValue& v) {
   if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
   const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
-  return StdSectionColumns::Format(c, number);
+  return StdShownNumber::Of(c, number);
 }
 
 std::string Csv(const std::string& field) {
@@ -50,8 +56,36 @@ struct Section {
   std::string Address;
   int Number = -1;
   std::vector<StdSectionColumn> Columns;
-  int Rows = 0;
+  std::vector<int> Order;  // the rows to print, from 1
 };
+
+// Positions 0 .. n-1, in size order of their names when asked, else as they are.
+std::vector<std::size_t> Positions(const std::vector<std::string>& names, bool bySize) {
+  std::vector<std::size_t> order(names.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (bySize)
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return StdSizeOrder::Less(names[a], names[b]);
+    });
+  return order;
+}
+
+std::vector<int> RowOrder(ORKStandardValue& values, int section, bool bySize) {
+  const int rows = values.RowCount(section);
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(rows));
+  for (int r = 1; r <= rows && bySize; ++r) {
+    ORKStandardCellValue v;
+    names.push_back(SUCCEEDED(values.ReadCell(section, 1, r, v)) &&
+                            std::holds_alternative<ORKUnicodeString>(v)
+                        ? std::get<ORKUnicodeString>(v).ConvertToUTF8()
+                        : std::string());
+  }
+  if (!bySize) names.resize(static_cast<std::size_t>(rows));
+  std::vector<int> order;
+  for (std::size_t p : Positions(names, bySize)) order.push_back(static_cast<int>(p) + 1);
+  return order;
+}
 
 nlohmann::ordered_json JsonCell(const StdSectionColumn& c, const ORKStandardCellValue& v) {
   if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
@@ -71,7 +105,7 @@ void PrintJson(std::ostream& out, ORKStandardValue& values, const Section& s) {
     j["columns"].push_back(std::move(col));
   }
   j["rows"] = nlohmann::ordered_json::array();
-  for (int r = 1; r <= s.Rows; ++r) {
+  for (int r : s.Order) {
     nlohmann::ordered_json line = nlohmann::ordered_json::array();
     const std::vector<ORKStandardCellValue> cells = values.ReadRow(s.Number, r);
     for (std::size_t i = 0; i < cells.size(); ++i) line.push_back(JsonCell(s.Columns[i], cells[i]));
@@ -101,24 +135,123 @@ void PrintAligned(std::ostream& out, const std::vector<std::vector<std::string>>
     out << text << '\n';
   }
 }
+
+void Emit(std::ostream& out, const std::vector<std::vector<std::string>>& lines,
+          const std::vector<StdSectionColumn>& columns, StdTablePrinter::Format format) {
+  if (format == StdTablePrinter::Format::Text) return PrintAligned(out, lines, columns);
+  for (const auto& line : lines) {
+    for (std::size_t i = 0; i < line.size(); ++i) out << (i ? "," : "") << Csv(line[i]);
+    out << '\n';
+  }
+}
+
+// The classes side by side: one line per size, in the order the classes first give it (or size
+// order), and per class the hole's diameter (the section's second column); empty where a class
+// lacks it.
+struct ClassTable {
+  std::vector<StdSectionColumn> Columns;  // Name, then the diameter of each class
+  std::vector<std::string> Names;
+  std::vector<std::vector<std::optional<ORKStandardCellValue>>> Cells;  // by size, by class
+};
+
+ClassTable Gather(ORKStandard& standard, const std::vector<StdFitClass>& classes) {
+  ORKStandardValue& values = *standard.Values();
+  ClassTable t;
+  t.Columns.resize(1);
+  t.Columns[0].Name = t.Columns[0].Title = "Name";
+  t.Columns[0].What = Kind::Text;
+  std::unordered_map<std::string, std::size_t> index;
+  for (std::size_t k = 0; k < classes.size(); ++k) {
+    const std::vector<StdSectionColumn> own = StdSectionColumns::Of(standard, classes[k].Section);
+    StdSectionColumn diameter = own.size() > 1 ? own[1] : StdSectionColumn();
+    diameter.Name = classes[k].Name;
+    t.Columns.push_back(diameter);
+    for (int r = 1; r <= values.RowCount(classes[k].Section); ++r) {
+      const std::vector<ORKStandardCellValue> row = values.ReadRow(classes[k].Section, r);
+      if (row.size() < 2 || !std::holds_alternative<ORKUnicodeString>(row[0])) continue;
+      const auto [at, fresh] =
+          index.emplace(std::get<ORKUnicodeString>(row[0]).ConvertToUTF8(), t.Names.size());
+      if (fresh) {
+        t.Names.push_back(at->first);
+        t.Cells.emplace_back(classes.size());
+      }
+      auto& cell = t.Cells[at->second][k];
+      if (!cell) cell = row[1];
+    }
+  }
+  return t;
+}
+
+void PrintClassesJson(std::ostream& out, const std::string& address,
+                      const std::vector<StdFitClass>& classes, const ClassTable& t,
+                      const std::vector<std::size_t>& order) {
+  nlohmann::ordered_json j;
+  j["classes"] = address;
+  j["columns"] = nlohmann::ordered_json::array({{{"name", "Name"}, {"title", "Name"}}});
+  for (std::size_t k = 0; k < classes.size(); ++k) {
+    nlohmann::ordered_json col = {
+        {"name", classes[k].Name}, {"title", t.Columns[k + 1].Title}, {"section", classes[k].Path}};
+    if (!t.Columns[k + 1].Unit.empty()) col["unit"] = t.Columns[k + 1].Unit;
+    j["columns"].push_back(std::move(col));
+  }
+  j["rows"] = nlohmann::ordered_json::array();
+  for (std::size_t r : order) {
+    nlohmann::ordered_json line = nlohmann::ordered_json::array({t.Names[r]});
+    for (std::size_t k = 0; k < classes.size(); ++k)
+      line.push_back(t.Cells[r][k] ? JsonCell(t.Columns[k + 1], *t.Cells[r][k])
+                                   : nlohmann::ordered_json());
+    j["rows"].push_back(std::move(line));
+  }
+  out << j.dump(2) << '\n';
+}
+
+void PrintClasses(std::ostream& out, ORKStandard& standard, const std::string& address,
+                  const std::vector<StdFitClass>& classes, StdTablePrinter::Format format,
+                  bool bySize) {
+  const ClassTable t = Gather(standard, classes);
+  const std::vector<std::size_t> order = Positions(t.Names, bySize);
+  if (format == StdTablePrinter::Format::Json)
+    return PrintClassesJson(out, address, classes, t, order);
+  std::vector<std::vector<std::string>> lines(1, {"Name"});
+  for (std::size_t k = 0; k < classes.size(); ++k) {
+    const StdSectionColumn& c = t.Columns[k + 1];
+    const std::string head = c.Unit.empty() ? c.Name : c.Name + " (" + c.Unit + ")";
+    lines[0].push_back(format == StdTablePrinter::Format::Text ? StdSafeText::Escape(head) : head);
+  }
+  for (std::size_t r : order) {
+    // Aligned as shown: a name's escapes take room on the line.
+    std::vector<std::string> line = {
+        format == StdTablePrinter::Format::Text ? StdSafeText::Escape(t.Names[r]) : t.Names[r]};
+    for (std::size_t k = 0; k < classes.size(); ++k)
+      line.push_back(t.Cells[r][k] ? Cell(t.Columns[k + 1], *t.Cells[r][k]) : std::string());
+    lines.push_back(std::move(line));
+  }
+  Emit(out, lines, t.Columns, format);
+}
 }  // namespace
 
 void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std::string& address,
-                            Format format) {
+                            Format format, bool bySize) {
   StdNodeRef ref = StdNodeResolver::Resolve(standard, address);
+  if (ref.Node && ref.Node->GetKind() == ORKStandardObject::Kind::Plain) {
+    const std::vector<StdFitClass> classes = StdFitClasses::Of(*ref.Node);
+    if (!classes.empty()) return PrintClasses(out, standard, ref.Address, classes, format, bySize);
+  }
   if (!ref.Node || ref.Node->GetKind() != ORKStandardObject::Kind::Section)
     throw StdEditError(StdEditError::BadInput,
-                       ref.Address + " is not a section: a table shows a section's rows");
+                       ref.Address +
+                           " is not a section: a table shows a section's rows, or the fit classes "
+                           "of a folder that holds one folder per class");
   ORKStandardValue& values = *standard.Values();
   Section s;
   s.Address = ref.Address;
   s.Number = ref.Node->Section();
   s.Columns = StdSectionColumns::Of(standard, s.Number);
-  s.Rows = values.RowCount(s.Number);
+  s.Order = RowOrder(values, s.Number, bySize);
   if (format == Format::Json) return PrintJson(out, values, s);
 
   std::vector<std::vector<std::string>> lines;
-  lines.reserve(static_cast<std::size_t>(s.Rows) + 1);
+  lines.reserve(s.Order.size() + 1);
   // Aligned as shown: a name's escapes take room on the line.
   const auto shown = [format](const std::string& text) {
     return format == Format::Text ? StdSafeText::Escape(text) : text;
@@ -127,7 +260,7 @@ void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std:
   head.reserve(s.Columns.size());
   for (const StdSectionColumn& c : s.Columns) head.push_back(shown(Header(c)));
   lines.push_back(std::move(head));
-  for (int r = 1; r <= s.Rows; ++r) {
+  for (int r : s.Order) {
     const std::vector<ORKStandardCellValue> cells = values.ReadRow(s.Number, r);
     std::vector<std::string> line;
     line.reserve(cells.size());
@@ -135,9 +268,5 @@ void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std:
       line.push_back(shown(Cell(s.Columns[i], cells[i])));
     lines.push_back(std::move(line));
   }
-  if (format == Format::Text) return PrintAligned(out, lines, s.Columns);
-  for (const auto& line : lines) {
-    for (std::size_t i = 0; i < line.size(); ++i) out << (i ? "," : "") << Csv(line[i]);
-    out << '\n';
-  }
+  Emit(out, lines, s.Columns, format);
 }

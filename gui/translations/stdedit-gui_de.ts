@@ -84,10 +84,6 @@
         <translation>Abschnitt exportieren als</translation>
     </message>
     <message>
-        <source>CSV (*.csv);;TSV (*.tsv *.txt);;All files (*)</source>
-        <translation>CSV (*.csv);;TSV (*.tsv *.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>&amp;Import into section...</source>
         <translation>In Abschnitt &amp;importieren...</translation>
     </message>
@@ -98,10 +94,6 @@
     <message>
         <source>Import into %1</source>
         <translation>In %1 importieren</translation>
-    </message>
-    <message>
-        <source>CSV (*.csv *.tsv *.txt);;All files (*)</source>
-        <translation>CSV (*.csv *.tsv *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Import</source>
@@ -254,6 +246,70 @@
     <message>
         <source>quitting</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv);;TSV (*.tsv *.txt);;Cut-type JSON (*.json);;All files (*)</source>
+        <translation>CSV (*.csv);;TSV (*.tsv *.txt);;JSON des Schnitttyps (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>CSV or cut-type JSON (*.csv *.tsv *.txt *.json);;All files (*)</source>
+        <translation>CSV oder JSON des Schnitttyps (*.csv *.tsv *.txt *.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;New standard...</source>
+        <translation>&amp;Neue Norm...</translation>
+    </message>
+    <message>
+        <source>New standard</source>
+        <translation>Neue Norm</translation>
+    </message>
+    <message>
+        <source>Every size of a series, with clearance holes in all three classes, tapped holes, counterbores, countersinks and counterdrills:</source>
+        <translation>Jede Größe einer Reihe, mit Durchgangsbohrungen in allen drei Klassen, Gewindebohrungen, Flachsenkungen, Senkungen und Stufenbohrungen:</translation>
+    </message>
+    <message>
+        <source>Save the new standard as</source>
+        <translation>Neue Norm speichern unter</translation>
+    </message>
+    <message>
+        <source>Sort section by si&amp;ze</source>
+        <translation>Abschnitt nach &amp;Größe sortieren</translation>
+    </message>
+    <message>
+        <source>Select a hole section (or one of its rows) to sort.</source>
+        <translation>Wählen Sie einen Bohrungsabschnitt (oder eine seiner Zeilen) zum Sortieren.</translation>
+    </message>
+    <message>
+        <source>&amp;Recompute from thread size...</source>
+        <translation>Aus der Gewindegröße neu &amp;berechnen...</translation>
+    </message>
+    <message>
+        <source>Select a hole section (or one of its rows) to recompute.</source>
+        <translation>Wählen Sie einen Bohrungsabschnitt (oder eine seiner Zeilen) zum Neuberechnen.</translation>
+    </message>
+    <message>
+        <source>Recompute from thread size</source>
+        <translation>Aus der Gewindegröße neu berechnen</translation>
+    </message>
+    <message>
+        <source>The clearance class of the holes (threaded rows take their tap drill; rows edited by hand are listed and kept):</source>
+        <translation>Die Spielklasse der Bohrungen (Gewindezeilen nehmen ihr Kernloch; von Hand bearbeitete Zeilen werden aufgeführt und behalten):</translation>
+    </message>
+    <message>
+        <source>the section&apos;s class folder</source>
+        <translation>der Klassenordner des Abschnitts</translation>
+    </message>
+    <message>
+        <source>Recomputed from thread size</source>
+        <translation>Aus der Gewindegröße neu berechnet</translation>
+    </message>
+    <message>
+        <source>Keep these changes?</source>
+        <translation>Diese Änderungen behalten?</translation>
+    </message>
+    <message>
+        <source>making a new standard</source>
+        <translation>Anlegen einer neuen Norm</translation>
     </message>
 </context>
 <context>

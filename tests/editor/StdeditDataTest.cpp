@@ -24,7 +24,10 @@ const char* const kMetricSections[] = {
     "CounterSunkHoleValues",
     "CounterDrilledHoleValues",
     "TaperedHoleValues",
-    "ClearanceHoles/SimpleHoleValues",
+    "ClearanceHoles/Fine/SimpleHoleValues",
+    "ClearanceHoles/Medium/SimpleHoleValues",
+    "ClearanceHoles/Coarse/SimpleHoleValues",
+    "TappedHoles/SimpleHoleValues",
     "PlainCounterDrills/CounterDrilledHoleValues",
     "TaperPins/TaperedHoleValues",
 };
@@ -90,7 +93,10 @@ TEST(DataCommands, ExportThenImportKeepsEveryBundledFileByteForByte) {
     std::vector<const char*> Sections;
   } standards[] = {
       {"metric.json", {std::begin(kMetricSections), std::end(kMetricSections)}},
-      {"inch.json", {"CounterBoredHoleValues", "SimpleHoleValues"}},
+      {"inch.json",
+       {"CounterBoredHoleValues", "SimpleHoleValues", "CounterSunkHoleValues",
+        "ClearanceHoles/Close/SimpleHoleValues", "ClearanceHoles/Normal/SimpleHoleValues",
+        "ClearanceHoles/Loose/SimpleHoleValues", "TappedHoles/SimpleHoleValues"}},
   };
   for (const auto& s : standards) {
     const std::string original = TempFolder::Read(StdeditProcess::Standards(s.File));
@@ -529,11 +535,11 @@ TEST(DataCommands, ClearanceTableWithFractionsAndDrillsThroughAMap) {
   // The same table into millimetres: headers without a unit taken as inches.
   const std::string metric =
       dir.Write("metric.json", TempFolder::Read(StdeditProcess::Standards("metric.json")));
-  r = StdeditProcess::Run({"import", metric, "ClearanceHoles/SimpleHoleValues", csv, "--map",
+  r = StdeditProcess::Run({"import", metric, "ClearanceHoles/Medium/SimpleHoleValues", csv, "--map",
                            "Size=Name,Loose=Diameter", "--ignore", "Close", "--ignore", "Normal",
                            "--length", "in", "--in-place"});
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
-  rows = RowsByName(Export(metric, "ClearanceHoles/SimpleHoleValues"));
+  rows = RowsByName(Export(metric, "ClearanceHoles/Medium/SimpleHoleValues"));
   EXPECT_EQ(rows["#10"]["Diameter"], "6.0452");    // letter B, 0.238 in
   EXPECT_EQ(rows["1/4"]["Diameter"], "7.540625");  // 19/64 in
   EXPECT_EQ(rows["M5"]["Diameter"], "5.8");
@@ -572,12 +578,13 @@ TEST(DataCommands, PublishedTablesThroughAMappingFileGiveTheBundledRows) {
        {"CounterBoredHoleValues"},
        {{"CounterBoredHoleValues"}},
        {}},
-      // Counterbores are clearance holes: no thread.
+      // Counterbores are clearance holes: no thread. Their diameters are the clearance table's
+      // normal class (BundledStandards compares them), which keeps #18 unrounded for 6-32.
       {"inch_counterbored.csv",
        "inch.json",
        {"CounterBoredHoleValues"},
        {{"CounterBoredHoleValues"}},
-       {},
+       {"Diameter"},
        "clearance-holes.map"},
       {"metric_tapered.csv",
        "metric.json",
@@ -626,7 +633,7 @@ TEST(DataCommands, ScriptsImportExportAndConvertTheOpenStandard) {
                                             dir.File("in.csv") +
                                             "\n"
                                             "expect DiamSpinner display \"3.175 mm\"\n"
-                                            "import ClearanceHoles/SimpleHoleValues " +
+                                            "import ClearanceHoles/Medium/SimpleHoleValues " +
                                             dir.File("tool.csv") + " merge " + dir.File("map.txt") +
                                             "\n"
                                             "convert in deg\n"
@@ -636,7 +643,7 @@ TEST(DataCommands, ScriptsImportExportAndConvertTheOpenStandard) {
   ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   EXPECT_TRUE(Has(r.Out, "CounterBoredHoleValues: 1 row(s) updated, 0 added, 0 removed")) << r.Out;
   EXPECT_EQ(Field(TempFolder::Read(dir.File("out.csv")), "M3", "Diameter"), "0.125");
-  EXPECT_EQ(Field(Export(file, "ClearanceHoles/SimpleHoleValues"), "M3", "Diameter"),
+  EXPECT_EQ(Field(Export(file, "ClearanceHoles/Medium/SimpleHoleValues"), "M3", "Diameter"),
             "0.12992125984251968");  // 3.3 mm
   // A bad line stops the script with the CSV's place and saves nothing.
   const std::string before = TempFolder::Read(file);

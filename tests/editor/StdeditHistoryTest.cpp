@@ -82,8 +82,9 @@ TEST(Find, ListsMatchingRowsWithTheirPathsAndKindsAndFailsOnlyUnderExpect) {
       {"find m5\n", 0, "TorvexMetric/CounterSunkHoleValues/M5"},
       {"find m5\n", 0, "TorvexMetric/CounterSunkHoleValues#3"},
       {"find m5\n", 0, "ORKStd_CounterDrilledHoleValueFormat\n"},
-      {"find m5\n", 0, "6 row(s) named with \"m5\"\n"},
-      {"find M5 ClearanceHoles\n", 0, "1 row(s) named with \"M5\"\n"},
+      {"find m5\n", 0, "19 row(s) named with \"m5\"\n"},
+      {"find M5 ClearanceHoles\n", 0, "9 row(s) named with \"M5\"\n"},
+      {"find M5 ClearanceHoles/Fine\n", 0, "3 row(s) named with \"M5\"\n"},
       {"find \"1/4 N\"\n", 0, "TorvexMetric/TaperedHoleValues/1/4 NPT"},
       {"find zz\n", 0, "no row named with \"zz\"\n"},
       {"expect find M20 CounterBoredHoleValues\n", 0, ""},
@@ -113,8 +114,8 @@ TEST(Table, PrintsASectionAsTextCsvOrJsonWithTitlesAndUnits) {
   StdeditResult csv = StdeditProcess::Run(
       {"table", StdeditProcess::Standards("inch.json"), "SimpleHoleValues", "--format", "csv"});
   ASSERT_EQ(csv.ExitCode, 0) << csv.Err;
-  // The inch simple holes are clearance holes: a name and a diameter.
-  EXPECT_TRUE(Has(csv.Out, "Name,Hole diameter (in)\n4-40,0.1285\n")) << csv.Out;
+  // The inch simple holes are clearance holes: a name and a diameter, with its drill.
+  EXPECT_TRUE(Has(csv.Out, "Name,Hole diameter (in)\n4-40,0.1285 (#30)\n")) << csv.Out;
   EXPECT_TRUE(Has(csv.Out, "\n1/4-20,")) << csv.Out;
 
   StdeditResult json = StdeditProcess::Run({"table", "TaperedHoleValues", "--format", "json"});

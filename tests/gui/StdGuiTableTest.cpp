@@ -148,10 +148,12 @@ TEST(StdGuiTable, EditsACellOfEachKindInItsUnitAsThePanelStoresIt) {
     EXPECT_EQ(t.View()->model()->index(c.Row, column).data().toString().toStdString(),
               t.Table().Text(c.Row, column));
     EXPECT_NE(f.Window().findChild<QAction*>("actionUndo")->text().indexOf("change of"), -1);
-    // The cell shows the number as the row's panel shows it in its spin box.
-    const QString cellText = t.View()->model()->index(c.Row, column).data().toString();
+    // An edit starts from the number as the row's panel shows it in its spin box; the cell
+    // shows it rounded for reading (3.7512 mm, 0.4012 in).
+    const QString editText = t.View()->model()->index(c.Row, column).data(Qt::EditRole).toString();
+    EXPECT_LE(t.View()->model()->index(c.Row, column).data().toString().size(), editText.size());
     f.Select(rowAddress);
-    EXPECT_EQ(f.Control<StdGuiSpinBox>(c.Spinner).cleanText(), cellText);
+    EXPECT_EQ(f.Control<StdGuiSpinBox>(c.Spinner).cleanText(), editText);
   }
   EXPECT_EQ(boxes.Unexpected(), 0);
 }
@@ -231,6 +233,14 @@ TEST(StdGuiTable, SortAndFilterChangeTheViewOnly) {
   t.View()->sortByColumn(diameter, Qt::AscendingOrder);
   EXPECT_EQ(t.Proxy()->index(6, 0).data().toString(), "M8");
   EXPECT_EQ(t.Proxy()->index(7, 0).data().toString(), "M10");
+
+  // Names sort by size, not as text ("M10" < "M2"): M8 < M10.
+  t.View()->sortByColumn(0, Qt::DescendingOrder);
+  t.View()->sortByColumn(0, Qt::AscendingOrder);
+  EXPECT_EQ(t.Proxy()->index(1, 0).data().toString(), "M2.5");
+  EXPECT_EQ(t.Proxy()->index(7, 0).data().toString(), "M10");
+  EXPECT_EQ(t.Proxy()->index(12, 0).data().toString(), "M24");
+  t.View()->sortByColumn(diameter, Qt::AscendingOrder);
 
   f.Window().findChild<QAction*>("actionTableFilter")->trigger();
   EXPECT_EQ(QApplication::focusWidget(), t.Filter()) << "Ctrl+F goes to the filter";
@@ -322,6 +332,10 @@ TEST(StdGuiTable, UndoAndRedoGiveBackTheCellsOfEachKindOfStep) {
          std::vector<ORKStandardCellValue> copy = rows[4];
          copy[0] = ORKUnicodeString("M5 long");
          EXPECT_EQ(rows.back(), copy);
+         // The current cell is on the new row, not the first.
+         StdGuiTableView& table = *w.Table();
+         EXPECT_EQ(table.SourceRow(table.View()->currentIndex().row()),
+                   static_cast<int>(rows.size()) - 1);
        }},
       {"removal of M3", [&] { ASSERT_TRUE(w.RemoveRow(2)); }},
       {"paste into M2",

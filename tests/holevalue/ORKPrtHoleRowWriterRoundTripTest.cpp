@@ -17,7 +17,7 @@ std::vector<double> PublishedValues() {
   std::vector<double> values;
   for (const char* name : {"metric_simple", "metric_counterbored", "metric_countersunk",
                            "metric_tapered", "inch_counterbored"}) {
-    std::ifstream in(std::string(ORK_RESOURCE_DIR) + "/../tests/host/data/holes/" + name + ".csv");
+    std::ifstream in(std::string(ORK_RESOURCE_DIR) + "/holes/" + name + ".csv");
     EXPECT_TRUE(in) << name;
     std::string line, cell;
     while (std::getline(in, line)) {

@@ -56,7 +56,8 @@ TEST_F(ORKToleranceTest, SettingsThatAreNotPositiveAndFiniteAreErrors) {
 // Every number of every published hole file.
 std::vector<double> PublishedValues() {
   std::vector<double> values;
-  const auto dir = std::filesystem::path(__FILE__).parent_path() / "data" / "holes";
+  const auto dir =
+      std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "resources" / "holes";
   for (const auto& file : std::filesystem::directory_iterator(dir)) {
     if (file.path().extension() != ".csv") continue;
     std::ifstream in(file.path());

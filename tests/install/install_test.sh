@@ -37,7 +37,8 @@ export LANG=C
 
 for f in bin/stdedit lib/libTorvexUI.so lib/libork_host.so share/torvex/catalogs share/torvex/panels \
          share/torvex/catalogs/de/ORKPrtCounterBoredHoleValuePanelFormat.msg share/torvex/catalogs/de/StdEdit.msg \
-         share/torvex/icons share/torvex/standards/metric.json share/man/man1/stdedit.1 \
+         share/torvex/icons share/torvex/standards/metric.json \
+         share/torvex/holes/metric_clearance_iso273.csv share/man/man1/stdedit.1 \
          share/man/de/man1/stdedit.1 share/torvex/icons/de/F_Hole20000Std00.svg \
          share/bash-completion/completions/stdedit; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,10 @@ StdGuiDialogBox::StdGuiDialogBox(QWidget* parent, std::function<void(Press)> onP
   _Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   _Buttons->button(QDialogButtonBox::Ok)->setObjectName("DialogOK");
   _Buttons->button(QDialogButtonBox::Cancel)->setObjectName("DialogCancel");
+  // Enter confirms what was typed; a disabled OK takes it to nothing rather than to Cancel.
+  _Buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+  _Buttons->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
+  _Body = body;
   column->addWidget(_Buttons);
   connect(_Buttons, &QDialogButtonBox::accepted, this, [this] { _OnPress(Press::OK); });
   connect(_Buttons, &QDialogButtonBox::rejected, this, [this] { _OnPress(Press::Cancel); });
@@ -27,6 +32,24 @@ void StdGuiDialogBox::SetOKEnabled(bool on) {
 
 void StdGuiDialogBox::reject() { _OnPress(Press::Cancel); }
 void StdGuiDialogBox::accept() { _OnPress(Press::OK); }
+
+void StdGuiDialogBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The name to type comes first; without one, the first field that takes the keyboard.
+  QWidget* first = nullptr;
+  for (QLineEdit* edit : _Body->findChildren<QLineEdit*>())
+    if (edit->isEnabled() && !edit->isReadOnly()) {
+      first = edit;
+      break;
+    }
+  if (!first)
+    for (QWidget* w : _Body->findChildren<QWidget*>())
+      if (w->isEnabled() && w->focusPolicy() & Qt::TabFocus) {
+        first = w;
+        break;
+      }
+  if (first) first->setFocus(Qt::TabFocusReason);
+}
 
 void StdGuiDialogBox::closeEvent(QCloseEvent* event) {
   event->ignore();

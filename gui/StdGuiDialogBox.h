@@ -1,7 +1,8 @@
 #pragma once
 // The window of a toolkit dialog box: its controls over an OK and a Cancel button. The buttons,
 // Escape and the window's close button only tell the toolkit; whether the window goes is the
-// toolkit's owner's decision, which the view follows.
+// toolkit's owner's decision, which the view follows. It opens with the focus on its first text
+// field (else its first field), Enter presses OK when OK is enabled and never Cancel.
 #include <QDialog>
 #include <functional>
 
@@ -21,9 +22,11 @@ class StdGuiDialogBox : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::function<void(Press)> _OnPress;
   QGridLayout* _Grid;
+  QWidget* _Body;
   QDialogButtonBox* _Buttons;
 };

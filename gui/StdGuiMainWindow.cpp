@@ -3,6 +3,7 @@
 // StdGuiMainWindowFile.cpp, StdGuiMainWindowEdit.cpp and StdGuiMainWindowData.cpp.
 #include "StdGuiMainWindow.h"
 
+#include <QAbstractScrollArea>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -14,6 +15,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableView>
@@ -84,6 +86,7 @@ StdGuiMainWindow::StdGuiMainWindow(std::unique_ptr<StdOpenStandard> open, QWidge
 }
 
 StdGuiMainWindow::~StdGuiMainWindow() {
+  SaveLayout();
   // The widgets go before the toolkit objects they show, the editor before its standard.
   DropTable();
   CloseEditor();
@@ -93,6 +96,8 @@ StdGuiMainWindow::~StdGuiMainWindow() {
 
 void StdGuiMainWindow::BuildWindow() {
   auto* splitter = new QSplitter(this);
+  splitter->setObjectName("MainSplitter");
+  _MainSplitter = splitter;
   auto* left = new QWidget(splitter);
   auto* leftColumn = new QVBoxLayout(left);
   leftColumn->setContentsMargins(0, 0, 0, 0);
@@ -130,8 +135,25 @@ void StdGuiMainWindow::BuildWindow() {
   _EditorArea->setWidget(content);
   _TableArea = new QWidget(right);
   _TableArea->setObjectName("TableArea");
-  // The table, and at its right the drawing of its current row.
-  (new QHBoxLayout(_TableArea))->setContentsMargins(0, 0, 0, 0);
+  // The table, and at its right the drawing of its current row in a pane of its own that
+  // scrolls: the designer moves the line between them, and neither a drawing nor its warnings
+  // take the table's room.
+  auto* tableRow = new QHBoxLayout(_TableArea);
+  tableRow->setContentsMargins(0, 0, 0, 0);
+  _TableSplitter = new QSplitter(Qt::Horizontal, _TableArea);
+  _TableSplitter->setObjectName("TableSplitter");
+  _TableSplitter->setChildrenCollapsible(false);
+  tableRow->addWidget(_TableSplitter);
+  auto* drawingPane = new QScrollArea(_TableSplitter);
+  drawingPane->setObjectName("DrawingPane");
+  drawingPane->setWidgetResizable(true);
+  auto* drawingContent = new QWidget(drawingPane);
+  _DrawingColumn = new QVBoxLayout(drawingContent);
+  _DrawingColumn->setContentsMargins(0, 0, 0, 0);
+  _DrawingColumn->addStretch(1);
+  drawingPane->setWidget(drawingContent);
+  _TableSplitter->addWidget(drawingPane);
+  _TableSplitter->setStretchFactor(0, 1);
   _TableArea->hide();
   column->addWidget(_TableArea, 3);
   auto* buttons = new QHBoxLayout();
@@ -146,18 +168,21 @@ void StdGuiMainWindow::BuildWindow() {
   _OK = button("OKButton", tr("OK"), &StdGuiMainWindow::Ok);
   _Apply = button("ApplyButton", tr("Apply"), &StdGuiMainWindow::Apply);
   _Revert = button("RevertButton", tr("Revert"), &StdGuiMainWindow::Revert);
-  _Warnings = new QLabel(right);
+  // Under the panel, scrolling with it: what check says never takes the table's room.
+  _Warnings = new QLabel(content);
   _Warnings->setObjectName("CheckWarnings");
   _Warnings->setAccessibleName(tr("Check warnings"));
   _Warnings->setWordWrap(true);
-  column->addWidget(_Warnings);
+  _EditorColumn->insertWidget(1, _Warnings);
   column->addLayout(buttons);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({280, 900});
+  RestoreLayout(*splitter, "mainSplitter");
   setCentralWidget(splitter);
 
   AddFileActions(menuBar()->addMenu(tr("&File")));
   AddEditActions(menuBar()->addMenu(tr("&Edit")));
+  AddSizeActions(menuBar()->addMenu(tr("Si&ze")));
   statusBar();
   resize(1280, 820);
 }
@@ -220,7 +245,15 @@ void StdGuiMainWindow::ShowEditor(const QString& why) {
         if (step.rfind("removal of ", 0) == 0)
           statusBar()->showMessage(tr("removed %1").arg(Q(step.substr(11))), 8000);
         _Tree->Refresh();
-        if (_TablePane) _TablePane->Refresh();
+        if (_TablePane) {
+          _TablePane->Refresh();
+          // A size just added is where the designer goes on: its row becomes the current one.
+          if (history.Done() > done)
+            for (const StdHistoryChange& c : history.LastChanges())
+              if (c.What == StdHistoryChange::Kind::RowInserted &&
+                  c.Section == _TablePane->Table().Section())
+                if (_TablePane->ShowRow(c.Row - 1)) _TablePane->View()->setFocus();
+        }
       }
       ShowRowDrawing();
       Refresh();
@@ -254,18 +287,28 @@ void StdGuiMainWindow::ShowRowDrawing() {
       row = StdHoleRowReader::ReadStored(_Open->Standard(), _TablePane->Table(),
                                          _Session->LateType(), _TablePane->SourceRow(at.row()));
   }
-  // Under the panel's picture, or beside the table.
-  QBoxLayout* home = _TablePane ? static_cast<QBoxLayout*>(_TableArea->layout()) : _EditorColumn;
-  if (home->indexOf(_RowDrawing) < 0) {
-    if (_TablePane)
-      home->addWidget(_RowDrawing, 0, Qt::AlignTop);
-    else
-      home->insertWidget(home->count() - 1, _RowDrawing, 0, Qt::AlignRight | Qt::AlignTop);
-  }
+  // Under the panel's picture, or in the pane beside the table.
+  QBoxLayout* home = _TablePane ? _DrawingColumn : _EditorColumn;
+  if (home->indexOf(_RowDrawing) < 0)
+    home->insertWidget(home->count() - 1, _RowDrawing, 0,
+                       _TablePane ? Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
   _RowDrawing->Show(row);
 }
 
+void StdGuiMainWindow::SaveLayout() const {
+  QSettings settings("Torvex", "stdedit");
+  settings.setValue("window/mainSplitter", _MainSplitter->saveState());
+  // Only a table shown puts the line between it and its drawing where the designer wants it.
+  if (_TablePane) settings.setValue("window/tableSplitter", _TableSplitter->saveState());
+}
+
+void StdGuiMainWindow::RestoreLayout(QSplitter& splitter, const char* key) const {
+  const QVariant state = QSettings("Torvex", "stdedit").value(QString("window/") + key);
+  if (state.isValid()) splitter.restoreState(state.toByteArray());
+}
+
 void StdGuiMainWindow::DropTable() {
+  if (_TablePane) SaveLayout();
   delete _TablePane;  // before the standard and sessions its table reads
   _TablePane = nullptr;
   if (_TableArea) _TableArea->hide();
@@ -286,7 +329,11 @@ void StdGuiMainWindow::ShowTable() {
     statusBar()->showMessage(Q(e.what()), 8000);
     return;
   }
-  static_cast<QBoxLayout*>(_TableArea->layout())->insertWidget(0, _TablePane, 1);
+  _TableSplitter->insertWidget(0, _TablePane);
+  _TableSplitter->setStretchFactor(0, 1);
+  // A first run: two thirds for the table, the rest for its row's drawing.
+  _TableSplitter->setSizes({640, 320});
+  RestoreLayout(*_TableSplitter, "tableSplitter");
   _PanelRows = _TablePane->Table().RowCount();
   connect(_TablePane->View()->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this] { ShowRowDrawing(); });
@@ -299,7 +346,21 @@ void StdGuiMainWindow::ShowTable() {
   _TableArea->show();
 }
 
+void StdGuiMainWindow::OrderTabs() {
+  std::vector<QWidget*> chain = {_TreeFilter, _Tree};
+  // A view's fields in the order they were made, which is the panel's order.
+  for (QWidget* w : {static_cast<QWidget*>(_View), _UnitsEditor, static_cast<QWidget*>(_TablePane)})
+    if (w)
+      for (QWidget* field : w->findChildren<QWidget*>())
+        if (field->focusPolicy() & Qt::TabFocus && field->window() == window() &&
+            !qobject_cast<QAbstractScrollArea*>(field->parentWidget()))
+          chain.push_back(field);
+  chain.insert(chain.end(), {_OK, _Apply, _Revert});
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
 void StdGuiMainWindow::Refresh() {
+  OrderTabs();
   const QString label = _FilePath.isEmpty() ? Q(_Open->Label()) : _FilePath;
   setWindowTitle(
       QString("%1%2[*] - stdedit").arg(label, ReadOnly() ? tr(" (read-only)") : QString()));

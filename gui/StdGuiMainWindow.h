@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QVBoxLayout;
 class StdEditorSession;
 class StdGuiDialogView;
@@ -28,6 +29,7 @@ class StdGuiRowDrawing;
 class StdGuiStandardTree;
 class StdGuiTableView;
 class StdOpenStandard;
+struct StdImportOptions;
 struct StdNewOptions;
 
 class StdGuiMainWindow : public QMainWindow {
@@ -60,6 +62,12 @@ class StdGuiMainWindow : public QMainWindow {
   bool NewSizeFrom(int row);
   bool RemoveRow(int row);
   bool OpenRow(int row);
+  // The Size menu, for the keyboard: the same on the size the designer is on (a row selected in
+  // the tree, or the table's current row), its section opened with its table first.
+  bool AddSize();
+  bool RemoveSize();
+  // The next (by 1) or previous (by -1) hole section after the current node's.
+  bool StepSection(int by);
   // Asks before a remove goes through, naming the size; true for any other dialog box.
   bool ConfirmRemove(ORKDlgDialog& box);
 
@@ -69,6 +77,9 @@ class StdGuiMainWindow : public QMainWindow {
   // mapFile: HEADER=COLUMN lines for another tool's headers, as stdedit's --map-file; optional.
   bool ImportIntoSection(const std::string& section, const QString& csv, const QString& mode,
                          const QString& mapFile = QString());
+  // As the import dialog chose: the mode and each header's column.
+  bool ImportIntoSection(const std::string& section, const QString& csv,
+                         const StdImportOptions& options);
   bool ConvertUnits(const std::string& length, const std::string& angle);
   // File → New standard…: made from thread sizes as stdedit new makes it, saved to the path (a
   // file that does not exist yet) and opened.
@@ -112,10 +123,16 @@ class StdGuiMainWindow : public QMainWindow {
   QString ChooseStandard(bool forSaving, const QString& current);
   void OnTreeSelection();
   void Refresh();
+  // Tab goes from the tree's filter to the tree, the editor, the table and the buttons, whatever
+  // was built last.
+  void OrderTabs();
   void Error(const QString& what);
   bool ReadOnly() const;
   void ShowTable();
   void DropTable();
+  // The splitters' places, kept between runs.
+  void SaveLayout() const;
+  void RestoreLayout(QSplitter& splitter, const char* key) const;
   void AfterChange(const QString& said);
   // Presses a button of the management panel and picks the row in the list of the dialog box it
   // opened: whether it was pressed, the box (null when none opened), whether the row was picked.
@@ -134,6 +151,10 @@ class StdGuiMainWindow : public QMainWindow {
   void AddFileActions(QMenu* file);
   void AddEditActions(QMenu* edit);
   void AddDataActions(QMenu* file);
+  void AddSizeActions(QMenu* size);
+  // Opens the current node's section; the stored row (from 0) the designer is on, -1 when the
+  // section could not be opened.
+  int OpenCurrentSection();
   bool ShowUnitsEditor(const std::string& address);
   void AfterDataChange(const QString& message);
   void AddLibraryActions(QMenu* file);
@@ -153,6 +174,9 @@ class StdGuiMainWindow : public QMainWindow {
   QLabel* _Warnings = nullptr;  // what check says of the row just committed
   StdGuiRowDrawing* _RowDrawing = nullptr;
   QWidget* _TableArea = nullptr;
+  QSplitter* _MainSplitter = nullptr;   // the tree | the editor
+  QSplitter* _TableSplitter = nullptr;  // a section's table | its row's drawing, in a scroll pane
+  QVBoxLayout* _DrawingColumn = nullptr;
   StdGuiTableView* _TablePane = nullptr;
   QLineEdit* _TreeFilter = nullptr;
   QAction* _Undo = nullptr;

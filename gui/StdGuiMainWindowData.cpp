@@ -25,7 +25,9 @@
 #include "StdEditorSession.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
+#include "StdGuiImportDialog.h"
 #include "StdGuiMainWindow.h"
+#include "StdGuiRowDrawing.h"
 #include "StdGuiStandardTree.h"
 #include "StdHistory.h"
 #include "StdNodeResolver.h"
@@ -42,8 +44,9 @@ QComboBox* UnitCombo(QWidget* parent, const char* name, const char* magnitude,
                      const std::string& current) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(name);
-  for (const ORKUnitDefinition& u : ORKUnitTable::All())
-    if (std::string(u.Magnitude) == magnitude) combo->addItem(u.Symbol);
+  for (const ORKUnitDefinition* u : ORKUnitTable::Offered(magnitude)) combo->addItem(u->Symbol);
+  // A standard may be in a unit no one is offered; it is still its unit.
+  if (!current.empty() && combo->findText(Q(current)) < 0) combo->addItem(Q(current));
   combo->setCurrentText(Q(current));
   return combo;
 }
@@ -52,6 +55,7 @@ QComboBox* UnitCombo(QWidget* parent, const char* name, const char* magnitude,
 void StdGuiMainWindow::AddDataActions(QMenu* file) {
   QAction* exportAction = file->addAction(tr("&Export section..."));
   exportAction->setObjectName("actionExportSection");
+  exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   connect(exportAction, &QAction::triggered, this, [this] {
     const std::string section = CurrentSection();
     if (section.empty()) return Error(tr("Select a hole section (or one of its rows) to export."));
@@ -65,6 +69,7 @@ void StdGuiMainWindow::AddDataActions(QMenu* file) {
   AddLibraryActions(file);
   QAction* importAction = file->addAction(tr("&Import into section..."));
   importAction->setObjectName("actionImportSection");
+  importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   connect(importAction, &QAction::triggered, this, [this] {
     const std::string section = CurrentSection();
     if (section.empty())
@@ -75,19 +80,22 @@ void StdGuiMainWindow::AddDataActions(QMenu* file) {
                        this, tr("Import into %1").arg(Q(section)), QString(),
                        tr("CSV or cut-type JSON (*.csv *.tsv *.txt *.json);;All files (*)"));
     if (path.isEmpty()) return;
-    bool ok = false;
-    const QString mode = QInputDialog::getItem(
-        this, tr("Import"),
-        tr("Rows by name (merge), exactly the file's rows (replace), or added (append):"),
-        {"merge", "replace", "append"}, 0, false, &ok);
-    if (!ok) return;
-    // Another tool's headers: a map file, as stdedit's --map-file; cancelled, none.
-    const QString map =
-        _Chooser ? QString()
-                 : QFileDialog::getOpenFileName(
-                       this, tr("A map of the file's headers to the section's columns (optional)"),
-                       QString(), tr("Maps (*.map *.txt);;All files (*)"));
-    ImportIntoSection(section, path, mode, map);
+    // How rows match and which column each header feeds, seen on the first rows before anything
+    // is written; Cancel imports nothing.
+    std::unique_ptr<StdGuiImportDialog> dialog;
+    try {
+      // A cut-type JSON table is seen as the CSV rows it becomes.
+      const std::string label = path.toStdString();
+      dialog = std::make_unique<StdGuiImportDialog>(
+          *_Open, section, label,
+          StdCutJson::AsCsv(*_Open, section, StdFileLoader::ReadFile(label, "a CSV file"), label,
+                            ""),
+          this);
+    } catch (const StdEditError& e) {
+      return Error(Q(e.what()));
+    }
+    if (dialog->exec() != QDialog::Accepted) return;
+    ImportIntoSection(section, path, dialog->Options());
   });
 }
 
@@ -109,7 +117,9 @@ std::string StdGuiMainWindow::CurrentSection() const {
   }
 }
 
-bool StdGuiMainWindow::ExportSection(const std::string& section, const QString& path) {
+bool StdGuiMainWindow::ExportSection(const std::string& section, const QString& given) {
+  // A name typed without a suffix gets the one the import dialog looks for.
+  const QString path = QFileInfo(given).suffix().isEmpty() ? given + ".csv" : given;
   try {
     const char separator = path.endsWith(".tsv") || path.endsWith(".txt") ? '\t' : ',';
     // A .json file is the cut-type JSON other tools read; anything else CSV or TSV.
@@ -144,13 +154,23 @@ void StdGuiMainWindow::AfterDataChange(const QString& message) {
 
 bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QString& csv,
                                          const QString& mode, const QString& mapFile) {
-  if (!ConfirmEditor()) return false;
+  StdImportOptions options;
   try {
-    StdImportOptions options;
     options.How = StdImportOptions::ModeOf(mode.toStdString());
     if (!mapFile.isEmpty())
       options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString(), "a map file"),
                          mapFile.toStdString());
+  } catch (const StdEditError& e) {
+    Error(Q(e.what()));
+    return false;
+  }
+  return ImportIntoSection(section, csv, options);
+}
+
+bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QString& csv,
+                                         const StdImportOptions& options) {
+  if (!ConfirmEditor()) return false;
+  try {
     const std::string text = StdFileLoader::ReadFile(csv.toStdString(), "a CSV file");
     // Checked whole before the editor closes: a bad file changes nothing.
     (void)StdCsvImport::Plan(*_Open, section,
@@ -210,6 +230,9 @@ bool StdGuiMainWindow::ShowUnitsEditor(const std::string& address) {
   ORKString lateType;
   ref.Node->GetLateType(lateType);
   if (lateType.Str() != "ORKStd_Units") return false;
+  // The Units node has no table: a section's table shown before goes with its editor.
+  DropTable();
+  _RowDrawing->Show(std::nullopt);
   const std::string path = ref.Node->Path().ConvertToUTF8();
   auto entry = [this, &path](const char* name) {
     ORKUnicodeString text;

@@ -6,12 +6,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTableView>
+#include <algorithm>
 
 #include "ORKDlgDialog.h"
 #include "ORKDlgEditor.h"
 #include "ORKDlgFrame.h"
 #include "ORKDlgPushButton.h"
 #include "ORKDlgSelectorList.h"
+#include "ORKStandard.h"
 #include "ORKUserActions.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
@@ -20,7 +23,9 @@
 #include "StdGuiStandardTree.h"
 #include "StdGuiTableView.h"
 #include "StdHistory.h"
+#include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
+#include "StdSectionColumns.h"
 #include "StdSectionTable.h"
 
 namespace {
@@ -43,6 +48,69 @@ void StdGuiMainWindow::AddEditActions(QMenu* edit) {
     _TreeFilter->setFocus(Qt::ShortcutFocusReason);
     _TreeFilter->selectAll();
   })->setText(tr("&Find a size in the tree"));
+}
+
+void StdGuiMainWindow::AddSizeActions(QMenu* size) {
+  auto sizeAction = [&](const char* name, const QString& text, const QKeySequence& keys,
+                        auto slot) {
+    QAction* a = size->addAction(text);
+    a->setObjectName(name);
+    a->setShortcut(keys);
+    connect(a, &QAction::triggered, this, slot);
+  };
+  sizeAction("actionAddSize", tr("&Add a size as a copy..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+             [this] { AddSize(); });
+  sizeAction("actionRemoveSize", tr("&Remove the size..."), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+             [this] { RemoveSize(); });
+  size->addSeparator();
+  sizeAction("actionNextSection", tr("&Next section"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+             [this] { StepSection(1); });
+  sizeAction("actionPreviousSection", tr("&Previous section"),
+             QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { StepSection(-1); });
+}
+
+int StdGuiMainWindow::OpenCurrentSection() {
+  const std::string section = CurrentSection();
+  if (section.empty()) {
+    Error(tr("Select a hole section, or one of its sizes, first."));
+    return -1;
+  }
+  int row = -1;
+  try {
+    StdNodeRef ref = StdNodeResolver::Resolve(_Open->Standard(), _Tree->CurrentAddress());
+    if (ref.Node->GetKind() == ORKStandardObject::Kind::Row) row = ref.Node->Row() - 1;
+  } catch (const StdEditError&) {
+  }
+  if (!SelectNode(section) || !_TablePane) return -1;
+  if (row < 0) row = std::max(0, _TablePane->SourceRow(_TablePane->View()->currentIndex().row()));
+  _TablePane->ShowRow(row);
+  return row;
+}
+
+bool StdGuiMainWindow::AddSize() {
+  const int row = OpenCurrentSection();
+  return row >= 0 && NewSizeFrom(row);
+}
+
+bool StdGuiMainWindow::RemoveSize() {
+  const int row = OpenCurrentSection();
+  return row >= 0 && RemoveRow(row);
+}
+
+bool StdGuiMainWindow::StepSection(int by) {
+  ORKStandard& standard = _Open->Standard();
+  ORKStandardValue& values = *standard.Values();
+  const int count = values.SectionCount();
+  const std::string current = CurrentSection();
+  int at = current.empty() ? (by > 0 ? -1 : count) : values.FindSection(current);
+  for (at += by; at >= 0 && at < count; at += by) {
+    ORKStandardObject* node = standard.FindNode(values.SectionName(at));
+    ORKString lateType;
+    if (!node || FAILED(node->GetLateType(lateType))) continue;
+    if (StdSectionColumns::PanelOf(lateType.Str()).empty()) continue;
+    return SelectNode(values.SectionName(at).ConvertToUTF8());
+  }
+  return false;
 }
 
 std::optional<std::vector<int>> StdGuiMainWindow::ChangedRows() const {

@@ -25,7 +25,8 @@ StdGuiRowDrawing::StdGuiRowDrawing(QWidget* parent) : QGroupBox(parent) {
   _Warnings = new QLabel(this);
   _Warnings->setObjectName("RowDrawingWarnings");
   _Warnings->setTextFormat(Qt::PlainText);
-  _Warnings->setWordWrap(false);
+  // A long warning wraps: it never widens the drawing against the table beside it.
+  _Warnings->setWordWrap(true);
   _Warnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
   _Warnings->setStyleSheet("color: #c62828;");
   _Warnings->setAccessibleName(

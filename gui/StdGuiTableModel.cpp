@@ -40,6 +40,7 @@ void StdGuiTableModel::Refresh(const std::vector<int>* rows) {
   const int last = columnCount() - 1;
   if (_Rows == 0 || last < 0) return;
   if (!rows) {
+    emit headerDataChanged(Qt::Horizontal, 0, last);
     emit dataChanged(index(0, 0), index(_Rows - 1, last));
     return;
   }

@@ -111,6 +111,15 @@ int StdGuiTableView::SourceRow(int viewRow) const {
   return at.isValid() ? _Proxy->mapToSource(at).row() : -1;
 }
 
+bool StdGuiTableView::ShowRow(int sourceRow) {
+  const int column = std::max(0, _View->currentIndex().column());
+  const QModelIndex at = _Proxy->mapFromSource(_Model->index(sourceRow, column));
+  if (!at.isValid()) return false;
+  _View->setCurrentIndex(at);
+  _View->scrollTo(at);
+  return true;
+}
+
 QString StdGuiTableView::CopySelection() const {
   QModelIndexList cells = _View->selectionModel()->selectedIndexes();
   if (cells.isEmpty() && _View->currentIndex().isValid()) cells.push_back(_View->currentIndex());

@@ -46,6 +46,9 @@ class StdGuiTableView : public QWidget {
   bool PasteText(const QString& text);
   // The stored row of a row of the view; -1 for none.
   int SourceRow(int viewRow) const;
+  // Makes a stored row (from 0) the current one, in the column of the current cell, and shows it;
+  // false when the view's filter hides it.
+  bool ShowRow(int sourceRow);
 
  private:
   void ContextMenu(const QPoint& at);

@@ -103,7 +103,7 @@ StdHoleRow StdHoleRowBuilder::Build(const std::string& sectionPath, int rowNumbe
   }
   SetFlags(drawn, numbers);
   for (const auto& w : StdStandardChecker::CheckRow(sectionPath, rowNumber, sectionLateType, type,
-                                                    row, units.Angle)) {
+                                                    row, units.Angle, units.Length)) {
     drawn.Warnings.push_back(w.Text);
     const std::string key = KeyOf(sectionLateType, type, w.Column);
     if (!key.empty()) drawn.Marked.insert(key);

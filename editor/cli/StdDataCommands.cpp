@@ -14,6 +14,7 @@
 #include "StdEditError.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
+#include "StdHelpText.h"
 #include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
@@ -118,6 +119,7 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Diff = app.add_subcommand(
       "diff", StdMessages::Text("cmd.diff",
                                 "compare two standards (exit 0 equal, 1 different, 2 an error)"));
+  _Diff->footer(StdHelpText::DiffExitCodes());
   _Diff->add_option("ARGS", _Args, "A B")->expected(2, 2)->required();
   _Diff
       ->add_option("--format", _Format,
@@ -245,9 +247,9 @@ int StdDataCommands::Diff(std::ostream& out) {
   std::unique_ptr<StdOpenStandard> b = Open(_Args[1]);
   const std::vector<StdDifference> d = StdStandardDiff::Compare(*a, *b);
   if (_Format == "json")
-    out << StdSafeText::Json(StdStandardDiff::Json(d).dump(2)) << '\n';
+    out << StdSafeText::Json(StdStandardDiff::Json(d, a->Label(), b->Label()).dump(2)) << '\n';
   else
-    out << StdStandardDiff::Text(d);
+    out << StdStandardDiff::Text(d, a->Label(), b->Label());
   return d.empty() ? 0 : StdEditError::Refused;
 }
 

@@ -158,15 +158,8 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
     // Say what the stop leaves unwritten: nothing is saved after a failed step.
     out.flush();
     err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
-    if (int unsaved = runner.UnsavedChanges(); unsaved > 0)
-      err << "stdedit: "
-          << (unsaved == 1
-                  ? StdMessages::Text("run.unsavedOne",
-                                      "nothing saved: 1 committed change was not written")
-                  : StdMessages::Text("run.unsavedMany",
-                                      "nothing saved: /p1 committed changes were not written",
-                                      {std::to_string(unsaved)}))
-          << '\n';
+    if (const std::string unwritten = runner.Unwritten(); !unwritten.empty())
+      err << "stdedit: " << unwritten << '\n';
     return e.ExitCode();
   }
   session.Close();
@@ -217,7 +210,7 @@ int ShowNode(const Options& o, bool asShown, std::ostream& out) {
   session.Select(node);
   std::ostringstream text;
   if (asShown)
-    StdEditorView::Show(text, session);
+    StdEditorView::Show(text, session, o.Verbose);
   else
     text << StdSafeText::Json(StdEditorView::Dump(session).dump(2)) << '\n';
   if (!ORKResourcePath::Missing().empty())
@@ -379,7 +372,9 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
                                    "ORK_LANGUAGE, else the locale's LANGUAGE, LC_ALL, "
                                    "LC_MESSAGES, LANG)"));
   app.add_flag("--verbose", o.Verbose,
-               StdMessages::Text("opt.verbose", "commits also print their result code"));
+               StdMessages::Text("opt.verbose",
+                                 "commits also print their result code; show and find add late "
+                                 "types and the toolkit's class names"));
 
   auto fileArg = [&o](CLI::App* c, const std::string& help) {
     c->add_option("FILE", o.Args, help)->expected(0, 1);
@@ -494,7 +489,7 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
     TellHolder(*open, err);
     StdEditorSession session(*open);
     return StdInteractiveSession::Run(session, in, out, err,
-                                      &in == &std::cin && isatty(STDIN_FILENO), o.Trace);
+                                      &in == &std::cin && isatty(STDIN_FILENO), o.Trace, o.Verbose);
   } catch (const StdEditError& e) {
     out.flush();
     err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';

@@ -5,11 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "ORKDlgCombo.h"
+#include "ORKDlgDialog.h"
+#include "ORKDlgEditor.h"
 #include "ORKDlgFrame.h"
+#include "ORKDlgLabel.h"
+#include "ORKDlgPushButton.h"
+#include "ORKDlgSelectorList.h"
+#include "ORKDlgSpinner.h"
 #include "ORKStandard.h"
+#include "ORKUserActions.h"
+#include "StdDialogPrinter.h"
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdEditorView.h"
+#include "StdFieldLabel.h"
 #include "StdLineReader.h"
 #include "StdMessages.h"
 #include "StdNodeResolver.h"
@@ -21,24 +31,71 @@
 using V = StdScriptCommand::Verb;
 
 namespace {
-bool ChangesEditor(V verb) {
-  switch (verb) {
+// What a control shows now, as a person reads it beside its label.
+std::string Shown(const ORKDialog& o) {
+  if (auto* s = dynamic_cast<const ORKDlgSpinner*>(&o)) return s->GetDisplayText();
+  if (auto* e = dynamic_cast<const ORKDlgEditor*>(&o))
+    return StdSafeText::Quote(e->GetText().ConvertToUTF8(), std::string::npos);
+  if (auto* c = dynamic_cast<const ORKDlgCombo*>(&o))
+    return c->GetSelect() < 0 ? std::string("(none)")
+                              : StdSafeText::Escape(c->GetLine(c->GetSelect()).ConvertToUTF8());
+  if (auto* l = dynamic_cast<const ORKDlgSelectorList*>(&o)) {
+    int line = -1;
+    if (l->GetSelect(&line, 1) < 1) return "(none)";
+    return StdSafeText::Escape(l->GetLine(line).ConvertToUTF8());
+  }
+  return StdSafeText::Escape(o.GetTitle().ConvertToUTF8());
+}
+
+// A list's label stands above it, in its column.
+std::string LabelOf(const ORKDialog& o) {
+  const ORKDialog* father = o.GetFather();
+  if (dynamic_cast<const ORKDlgSelectorList*>(&o) && father && o.HasGridConstraints()) {
+    const ORKGridConstraints at = o.GetGridConstraints();
+    for (const ORKDialog* c : father->GetChildren())
+      if (c && c != &o && dynamic_cast<const ORKDlgLabel*>(c) && c->HasGridConstraints() &&
+          c->GetGridConstraints().Row == at.Row - 1 && c->GetGridConstraints().Column == at.Column)
+        return StdFieldLabel::Trimmed(c->GetTitle().ConvertToUTF8());
+  }
+  return StdFieldLabel::Of(o);
+}
+
+// A verb that works a control says what the control shows now; a button that opens a dialog box
+// shows the box, and one that closes it says so. Verbs that report for themselves (commit, ok,
+// undo...) have said it already.
+void SayChange(std::ostream& out, const StdEditorSession& session, const StdScriptCommand& c,
+               bool hadBox, bool verbose) {
+  switch (c.Action) {
     case V::Select:
+      StdEditorView::Show(out, session, verbose);
+      return;
     case V::Type:
     case V::Set:
     case V::Choose:
-    case V::Click:
     case V::Pick:
-    case V::Ok:
+    case V::Click: {
+      ORKDlgDialog* box = session.OpenDialogBox();
+      if (c.Action == V::Click && box && !hadBox) {
+        StdDialogPrinter::Print(out, *box, verbose);
+        return;
+      }
+      const ORKDialog* o =
+          session.HasEditor() ? ORKUserActions::Find(session.Editor(), c.Control) : nullptr;
+      if (!o) return;
+      if (dynamic_cast<const ORKDlgPushButton*>(o)) {
+        out << "clicked " << StdSafeText::Escape(LabelOf(*o)) << '\n';
+        return;
+      }
+      out << StdSafeText::Escape(LabelOf(*o)) << ": " << Shown(*o)
+          << (session.PendingFields().empty() ? "" : " (not committed)") << '\n';
+      return;
+    }
     case V::Cancel:
     case V::Close:
-    case V::Commit:
-    case V::Discard:
-    case V::Undo:
-    case V::Redo:
-      return true;
+      if (hadBox && !session.OpenDialogBox()) out << "closed the dialog box\n";
+      return;
     default:
-      return false;
+      return;
   }
 }
 
@@ -134,13 +191,14 @@ namespace {
 class SessionLoop {
  public:
   SessionLoop(StdEditorSession& session, StdLineReader& reader, StdScriptRunner& runner,
-              std::ostream& out, std::ostream& err, bool terminal)
+              std::ostream& out, std::ostream& err, bool terminal, bool verbose)
       : _Session(session),
         _Reader(reader),
         _Runner(runner),
         _Out(out),
         _Err(err),
-        _Terminal(terminal) {}
+        _Terminal(terminal),
+        _Verbose(verbose) {}
 
   // What the end of input (Ctrl-D) leads to: -1 to go on reading, else the exit code.
   int AtEnd() {
@@ -150,8 +208,10 @@ class SessionLoop {
       } catch (const StdEditError& e) {
         _Out.flush();
         _Err << "stdedit: -: at the end: " << StdSafeText::Escape(e.what()) << '\n';
+        TellUnwritten();
         return e.ExitCode();
       }
+      TellUnwritten();
       return 0;
     }
     // At a terminal it is a quit: a person is asked what a quit would ask.
@@ -173,16 +233,28 @@ class SessionLoop {
     } catch (const StdEditError& e) {
       _Out.flush();
       _Err << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
-      if (!_Terminal) return e.ExitCode();
+      if (!_Terminal) {
+        TellUnwritten();
+        return e.ExitCode();
+      }
     } catch (const std::exception& e) {
       _Out.flush();
       _Err << "stdedit: line " << number << ": " << StdSafeText::Escape(e.what()) << '\n';
-      if (!_Terminal) return StdEditError::BadInput;
+      if (!_Terminal) {
+        TellUnwritten();
+        return StdEditError::BadInput;
+      }
     }
     return -1;
   }
 
  private:
+  // A piped session that stops or ends says what it leaves unwritten, as run does.
+  void TellUnwritten() {
+    const std::string unwritten = _Runner.Unwritten();
+    if (!unwritten.empty()) _Err << "stdedit: " << unwritten << '\n';
+  }
+
   int Command(const std::string& line, int number) {
     auto command = StdScriptParser::ParseLine(line, number, _Terminal ? "input" : "-", true);
     if (!command) return -1;
@@ -197,8 +269,9 @@ class SessionLoop {
     if (_Terminal && leaves && !Settle(_Session, _Runner, _Reader, _Out)) return -1;
     // A person who quits with unsaved edits is asked, every time; a piped session just ends.
     if (command->Action == V::Quit && _Terminal && !MayLeave()) return -1;
+    const bool hadBox = _Session.HasEditor() && _Session.OpenDialogBox();
     if (!_Runner.Run(*command)) return 0;
-    if (ChangesEditor(command->Action)) StdEditorView::Show(_Out, _Session);
+    SayChange(_Out, _Session, *command, hadBox, _Verbose);
     _Out.flush();
     return -1;
   }
@@ -234,11 +307,12 @@ class SessionLoop {
   std::ostream& _Out;
   std::ostream& _Err;
   bool _Terminal;
+  bool _Verbose;
 };
 }  // namespace
 
 int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std::ostream& out,
-                               std::ostream& err, bool terminal, bool trace) {
+                               std::ostream& err, bool terminal, bool trace, bool verbose) {
   StdLineReader reader(in, out, terminal,
                        [&session](const std::string& before, const std::string&) {
                          return Candidates(session, before);
@@ -247,8 +321,9 @@ int StdInteractiveSession::Run(StdEditorSession& session, std::istream& in, std:
   StdScriptRunner runner(session, out, source);
   runner.SetSaveTarget(session.Open().Path());
   runner.SetTrace(trace);
+  runner.SetVerbose(verbose);
   Greet(out, session, terminal);
-  SessionLoop loop(session, reader, runner, out, err, terminal);
+  SessionLoop loop(session, reader, runner, out, err, terminal, verbose);
   int number = 0;
   while (true) {
     auto line = reader.Next("stdedit> ");

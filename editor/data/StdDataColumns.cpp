@@ -1,9 +1,12 @@
 #include "StdDataColumns.h"
 
+#include <cctype>
+
 #include "ORKStandard.h"
 #include "StdEditError.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
+#include "StdSectionColumns.h"
 
 namespace {
 bool IsAngle(const std::string& name) {
@@ -76,9 +79,22 @@ std::string StdDataColumns::Header(const StdDataColumn& column) const {
   return unit.empty() ? column.Name : column.Name + " [" + unit + "]";
 }
 
+namespace {
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+}  // namespace
+
 int StdDataColumns::Find(const std::string& name) const {
   for (std::size_t i = 0; i < Columns.size(); ++i)
     if (Columns[i].Name == name) return static_cast<int>(i) + 1;
+  // A header a person wrote: the column's label as the panel shows it, letter case aside.
+  const std::string panel = StdSectionColumns::PanelOf(LateType);
+  const std::string lower = Lower(name);
+  for (std::size_t i = 0; i < Columns.size(); ++i)
+    if (Lower(StdSectionColumns::Label(panel, Columns[i].Name)) == lower)
+      return static_cast<int>(i) + 1;
   return 0;
 }
 

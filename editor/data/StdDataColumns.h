@@ -33,7 +33,8 @@ class StdDataColumns {
   const std::string& UnitOf(const StdDataColumn& column) const;
   // "Diameter [mm]", "Name", "Mode".
   std::string Header(const StdDataColumn& column) const;
-  // 1-based; 0 when there is none of that name.
+  // 1-based, by the column's name or its label (as the panel shows it, letter case aside); 0 when
+  // there is none.
   int Find(const std::string& name) const;
   // "Name, Diameter, ...", for messages.
   std::string Names() const;

@@ -176,10 +176,9 @@ std::optional<StdTypedNumber> StdNumberEntry::Read(const std::string& text, std:
 
 std::string StdNumberEntry::AcceptedUnits(const std::string& magnitude, bool pitch) {
   std::string list;
-  for (const ORKUnitDefinition& u : ORKUnitTable::All()) {
-    if (magnitude != u.Magnitude) continue;
+  for (const ORKUnitDefinition* u : ORKUnitTable::Offered(magnitude)) {
     if (!list.empty()) list += ", ";
-    list += u.Symbol;
+    list += u->Symbol;
   }
   if (pitch) list += ", tpi";
   return list;

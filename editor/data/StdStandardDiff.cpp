@@ -8,6 +8,7 @@
 #include "StdDataColumns.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSectionColumns.h"
 
 namespace {
 const char* const kArrow = " \xE2\x86\x92 ";  // →
@@ -41,6 +42,7 @@ struct Side {
 
 struct SectionUnits {
   std::string LengthA, AngleA, LengthB, AngleB;
+  std::string Panel;  // the rows' panel, whose titles name the columns
 };
 
 class Comparer {
@@ -56,9 +58,11 @@ class Comparer {
     _Out.push_back({node, what, detail});
   }
   void Rows(const std::string& path, bool surface);
-  void Columns(const std::string& path, int sa, int sb);
+  void Columns(const std::string& path, int sa, int sb, const std::string& panel);
   void Node(const std::string& path, const StdNode& node);
   std::string RowCells(int sa, int ra, int sb, int rb, const SectionUnits& units);
+  static std::string RowValues(const Side& side, int section, int row, const std::string& length,
+                               const std::string& angle, const std::string& panel);
   Side _A, _B;
   std::vector<StdDifference> _Out;
 };
@@ -71,6 +75,28 @@ std::string UnitEntry(const Side& s, const std::string& path, const char* which)
   ORKUnicodeString text;
   s.Values().GetStringValue(key, 1, text);
   return text.ConvertToUTF8();
+}
+
+// A number's unit by its column's name, as the panels show it.
+std::string UnitOf(const std::string& column, const std::string& length, const std::string& angle) {
+  return column.find("Angle") != std::string::npos ? angle : length;
+}
+
+// "Hole diameter 6.6 mm, Counterbore diameter 11 mm": what a row added or removed holds.
+std::string Comparer::RowValues(const Side& side, int section, int row, const std::string& length,
+                                const std::string& angle, const std::string& panel) {
+  ORKStandardValue& v = side.Values();
+  std::string values;
+  for (int c = 2; c <= v.ColumnCount(section); ++c) {
+    ORKStandardCellValue x;
+    v.ReadCell(section, c, row, x);
+    const std::string name = v.ColumnName(section, c).ConvertToUTF8();
+    const std::string unit =
+        std::holds_alternative<double>(x) ? UnitOf(name, length, angle) : std::string();
+    values += (values.empty() ? "" : ", ") + StdSectionColumns::Label(panel, name) + " " + Show(x) +
+              (unit.empty() ? "" : " " + unit);
+  }
+  return values;
 }
 
 std::string Comparer::RowCells(int sa, int ra, int sb, int rb, const SectionUnits& u) {
@@ -87,27 +113,28 @@ std::string Comparer::RowCells(int sa, int ra, int sb, int rb, const SectionUnit
     if (x == y) continue;
     std::string unitA, unitB;
     if (std::holds_alternative<double>(x)) {
-      const bool angle = name.ConvertToUTF8().find("Angle") != std::string::npos;
-      unitA = angle ? u.AngleA : u.LengthA;
-      unitB = angle ? u.AngleB : u.LengthB;
+      unitA = UnitOf(name.ConvertToUTF8(), u.LengthA, u.AngleA);
+      unitB = UnitOf(name.ConvertToUTF8(), u.LengthB, u.AngleB);
     }
     if (!changes.empty()) changes += "; ";
-    changes += name.ConvertToUTF8() + " " + Show(x) +
+    changes += StdSectionColumns::Label(u.Panel, name.ConvertToUTF8()) + " " + Show(x) +
                (unitA != unitB ? " " + unitA : std::string()) + kArrow + Show(y) +
                (unitB.empty() ? std::string() : " " + unitB);
   }
   return changes;
 }
 
-void Comparer::Columns(const std::string& path, int sa, int sb) {
+void Comparer::Columns(const std::string& path, int sa, int sb, const std::string& panel) {
   ORKStandardValue& va = _A.Values();
   ORKStandardValue& vb = _B.Values();
   for (int c = 1; c <= va.ColumnCount(sa); ++c)
     if (vb.FindColumn(sb, va.ColumnName(sa, c)) == 0)
-      Add(path, "only in A", "column " + va.ColumnName(sa, c).ConvertToUTF8());
+      Add(path, "only in A",
+          "column " + StdSectionColumns::Label(panel, va.ColumnName(sa, c).ConvertToUTF8()));
   for (int c = 1; c <= vb.ColumnCount(sb); ++c)
     if (va.FindColumn(sa, vb.ColumnName(sb, c)) == 0)
-      Add(path, "only in B", "column " + vb.ColumnName(sb, c).ConvertToUTF8());
+      Add(path, "only in B",
+          "column " + StdSectionColumns::Label(panel, vb.ColumnName(sb, c).ConvertToUTF8()));
 }
 
 // Each row's name, and how many rows before it bear the same one.
@@ -132,11 +159,12 @@ void Comparer::Rows(const std::string& path, bool surface) {
   const int sa = _A.Values().FindSection(_A.Full(path));
   const int sb = _B.Values().FindSection(_B.Full(path));
   if (sa < 0 || sb < 0) return;
-  Columns(path, sa, sb);
+  const std::string panel = StdSectionColumns::PanelOf(_A.Nodes[path]->LateType);
+  Columns(path, sa, sb, panel);
   // A surface reads the root's units.
   const std::string where = surface ? "x" : path;
   const SectionUnits units{UnitEntry(_A, where, "Length"), UnitEntry(_A, where, "Angle"),
-                           UnitEntry(_B, where, "Length"), UnitEntry(_B, where, "Angle")};
+                           UnitEntry(_B, where, "Length"), UnitEntry(_B, where, "Angle"), panel};
   if (surface) {
     const std::string changes = RowCells(sa, 1, sb, 1, units);
     if (!changes.empty()) Add(path, "changed", changes);
@@ -154,7 +182,9 @@ void Comparer::Rows(const std::string& path, bool surface) {
     const std::string& name = rowsA[i].first;
     auto other = whereB.find(rowsA[i]);
     if (other == whereB.end()) {
-      Add(path, "only in A", "row " + RowLabel(name, r, countA[name]));
+      Add(path, "only in A",
+          "row " + RowLabel(name, r, countA[name]) + ": " +
+              RowValues(_A, sa, r, units.LengthA, units.AngleA, panel));
       continue;
     }
     matched[rowsA[i]] = true;
@@ -163,10 +193,13 @@ void Comparer::Rows(const std::string& path, bool surface) {
         countA[name] == 1 && !name.empty() ? "/" + name : "#" + std::to_string(r);
     if (!changes.empty()) Add(path + row, "changed", changes);
   }
-  for (std::size_t i = 0; i < rowsB.size(); ++i)
-    if (!matched.count(rowsB[i]))
-      Add(path, "only in B",
-          "row " + RowLabel(rowsB[i].first, static_cast<int>(i) + 1, countB[rowsB[i].first]));
+  for (std::size_t i = 0; i < rowsB.size(); ++i) {
+    if (matched.count(rowsB[i])) continue;
+    const int r = static_cast<int>(i) + 1;
+    Add(path, "only in B",
+        "row " + RowLabel(rowsB[i].first, r, countB[rowsB[i].first]) + ": " +
+            RowValues(_B, sb, r, units.LengthB, units.AngleB, panel));
+  }
 }
 
 void Comparer::Node(const std::string& path, const StdNode& node) {
@@ -219,17 +252,24 @@ std::vector<StdDifference> StdStandardDiff::Compare(const StdOpenStandard& a,
   return Comparer(a, b).Run();
 }
 
-std::string StdStandardDiff::Text(const std::vector<StdDifference>& differences) {
+std::string StdStandardDiff::Text(const std::vector<StdDifference>& differences,
+                                  const std::string& a, const std::string& b) {
   std::string out;
-  for (const StdDifference& d : differences)
+  for (const StdDifference& d : differences) {
+    // A person is told which file holds it, as diff names its files.
+    const std::string what = d.What == "only in A"   ? "only in " + a
+                             : d.What == "only in B" ? "only in " + b
+                                                     : d.What;
     out += (d.Node.empty() ? std::string("(standard)") : StdSafeText::Escape(d.Node)) + ": " +
-           d.What + ": " + StdSafeText::Escape(d.Detail) + "\n";
+           StdSafeText::Escape(what) + ": " + StdSafeText::Escape(d.Detail) + "\n";
+  }
   return out;
 }
 
-nlohmann::ordered_json StdStandardDiff::Json(const std::vector<StdDifference>& differences) {
+nlohmann::ordered_json StdStandardDiff::Json(const std::vector<StdDifference>& differences,
+                                             const std::string& a, const std::string& b) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const StdDifference& d : differences)
     list.push_back({{"node", d.Node}, {"what", d.What}, {"detail", d.Detail}});
-  return {{"equal", differences.empty()}, {"differences", list}};
+  return {{"a", a}, {"b", b}, {"equal", differences.empty()}, {"differences", list}};
 }

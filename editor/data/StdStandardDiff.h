@@ -1,7 +1,8 @@
 #pragma once
-// What differs between two standards: per hole section the rows only in A, only in B and the
-// rows in both whose cells differ (rows matched by name, and by position among rows whose names
-// repeat or are empty), each changed cell as old -> new in the section's units; likewise the
+// What differs between two standards: per hole section the rows only in A and only in B, each with
+// its values, and the rows in both whose cells differ (rows matched by name, and by position among
+// rows whose names repeat or are empty), each changed cell as old -> new in the section's units,
+// columns named as their panel names them; likewise the
 // surface nodes' values, the unit entries, nodes only in one of them and the standard's own name,
 // notes and read-only flag. Paths leave the standard's name out, so two standards of different
 // names compare node by node.
@@ -20,6 +21,9 @@ struct StdDifference {
 class StdStandardDiff {
  public:
   static std::vector<StdDifference> Compare(const StdOpenStandard& a, const StdOpenStandard& b);
-  static std::string Text(const std::vector<StdDifference>& differences);
-  static nlohmann::ordered_json Json(const std::vector<StdDifference>& differences);
+  // A line a difference, "only in A" and "only in B" naming the file (a, b) that holds it.
+  static std::string Text(const std::vector<StdDifference>& differences, const std::string& a,
+                          const std::string& b);
+  static nlohmann::ordered_json Json(const std::vector<StdDifference>& differences,
+                                     const std::string& a, const std::string& b);
 };

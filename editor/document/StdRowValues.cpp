@@ -1,10 +1,9 @@
 #include "StdRowValues.h"
 
-#include <cctype>
-
 #include "ORKStandard.h"
 #include "ORKStandardObject.h"
 #include "StdFileWriter.h"
+#include "StdSectionColumns.h"
 
 namespace {
 // The unit symbol of the Units node nearest the node (its parent's, then further up).
@@ -44,28 +43,13 @@ StdRowValues::StdRowValues(const ORKStandardObject& node) {
   std::string path = node.Path().ConvertToUTF8();
   if (node.GetKind() == ORKStandardObject::Kind::Row)
     path = table.SectionName(section).ConvertToUTF8() + "/row";
+  if (ORKStandardObject* sectionNode = standard->FindNode(table.SectionName(section))) {
+    ORKString lateType;
+    sectionNode->GetLateType(lateType);
+    _Panel = StdSectionColumns::PanelOf(lateType.Str());
+  }
   _Length = UnitSymbol(*standard, path, "Length");
   _Angle = UnitSymbol(*standard, path, "Angle");
-}
-
-std::string StdRowValues::Words(const std::string& column) {
-  static const std::pair<const char*, const char*> kCompounds[] = {{"CounterBore", "Counterbore"},
-                                                                   {"CounterSunk", "Countersink"},
-                                                                   {"CounterDrill", "Counterdrill"},
-                                                                   {"MainDepth", "Depth"}};
-  std::string name = column;
-  for (const auto& [from, to] : kCompounds)
-    if (name.rfind(from, 0) == 0) name = to + name.substr(std::char_traits<char>::length(from));
-  std::string words;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    char ch = name[i];
-    if (i > 0 && std::isupper(static_cast<unsigned char>(ch))) {
-      words += ' ';
-      ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    }
-    words += ch;
-  }
-  return words;
 }
 
 std::string StdRowValues::Show(const ORKStandardCellValue& value) {
@@ -87,8 +71,9 @@ std::vector<std::string> StdRowValues::ChangesSince(const StdRowValues& before) 
     bool known = c < before._Values.size();
     if (known && Same(before._Values[c], _Values[c])) continue;
     std::string unit = UnitOf(static_cast<int>(c));
-    changes.push_back(Words(_Columns[c]) + " " + (known ? Show(before._Values[c]) : "?") + " → " +
-                      Show(_Values[c]) + (unit.empty() ? "" : " " + unit));
+    changes.push_back(StdSectionColumns::Label(_Panel, _Columns[c]) + " " +
+                      (known ? Show(before._Values[c]) : "?") + " → " + Show(_Values[c]) +
+                      (unit.empty() ? "" : " " + unit));
   }
   return changes;
 }

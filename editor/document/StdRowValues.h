@@ -15,8 +15,6 @@ class StdRowValues {
 
   // The changes from before to this, in column order, each as "Words old → new unit".
   std::vector<std::string> ChangesSince(const StdRowValues& before) const;
-  // A column's name in words: "CounterBoreDiameter" → "Counterbore diameter".
-  static std::string Words(const std::string& column);
   // A value as the file writes it, a text in quotes.
   static std::string Show(const ORKStandardCellValue& value);
 
@@ -27,4 +25,5 @@ class StdRowValues {
   std::vector<int> _Types;
   std::vector<ORKStandardCellValue> _Values;
   std::string _Length, _Angle;
+  std::string _Panel;  // the rows' panel, whose titles name the columns
 };

@@ -1,11 +1,13 @@
 #include "StdSectionColumns.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
 #include "ORKMsgCatalog.h"
 #include "ORKStandard.h"
 #include "StdDecimal.h"
+#include "StdMessages.h"
 
 namespace {
 using Kind = StdSectionColumn::Kind;
@@ -86,17 +88,62 @@ std::string Unit(ORKStandard& standard, const std::string& sectionPath, const ch
 }
 }  // namespace
 
+namespace {
+struct HoleKind {
+  const char* LateType;
+  const char* Panel;
+  const char* Words;
+};
+constexpr HoleKind kKinds[] = {
+    {"ORKStd_SimpleHoleFormat", "ORKPrtSimpleHoleValuePanelFormat", "simple holes"},
+    {"ORKStd_TaperedHoleFormat", kTP, "tapered holes"},
+    {"ORKStd_CounterBoredHoleFormat", kCB, "counterbored holes"},
+    {"ORKStd_CounterSunkHoleFormat", kCS, "countersunk holes"},
+    {"ORKStd_CounterDrilledHoleFormat", kCD, "counterdrilled holes"},
+};
+
+// "CounterBoreDiameter": "Counterbore diameter", for a column no panel titles.
+std::string InWords(const std::string& column) {
+  static const std::pair<const char*, const char*> kCompounds[] = {{"CounterBore", "Counterbore"},
+                                                                   {"CounterSunk", "Countersink"},
+                                                                   {"CounterDrill", "Counterdrill"},
+                                                                   {"MainDepth", "Depth"}};
+  std::string name = column;
+  for (const auto& [from, to] : kCompounds)
+    if (name.rfind(from, 0) == 0) name = to + name.substr(std::char_traits<char>::length(from));
+  std::string words;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char ch = name[i];
+    if (i > 0 && std::isupper(static_cast<unsigned char>(ch))) {
+      words += ' ';
+      ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    }
+    words += ch;
+  }
+  return words;
+}
+}  // namespace
+
 std::string StdSectionColumns::PanelOf(const std::string& lateType) {
-  static const char* const kinds[][2] = {
-      {"ORKStd_SimpleHoleFormat", "ORKPrtSimpleHoleValuePanelFormat"},
-      {"ORKStd_TaperedHoleFormat", kTP},
-      {"ORKStd_CounterBoredHoleFormat", kCB},
-      {"ORKStd_CounterSunkHoleFormat", kCS},
-      {"ORKStd_CounterDrilledHoleFormat", kCD},
-  };
-  for (const auto& k : kinds)
-    if (lateType == k[0]) return k[1];
+  for (const HoleKind& k : kKinds)
+    if (lateType == k.LateType) return k.Panel;
   return {};
+}
+
+std::string StdSectionColumns::KindWords(const std::string& lateType) {
+  // Key "kind.<late type>" in the user's language.
+  for (const HoleKind& k : kKinds)
+    if (lateType == k.LateType)
+      return StdMessages::Text((std::string("kind.") + k.LateType).c_str(), k.Words);
+  return {};
+}
+
+std::string StdSectionColumns::Label(const std::string& panel, const std::string& column) {
+  if (!panel.empty())
+    for (const Known& k : kKnown)
+      if (column == k.Name && (!k.Panel || panel == k.Panel))
+        return Text(panel, k.Label, InWords(column).c_str());
+  return InWords(column);
 }
 
 std::vector<StdSectionColumn> StdSectionColumns::Of(ORKStandard& standard, int section) {
@@ -116,13 +163,12 @@ std::vector<StdSectionColumn> StdSectionColumns::Of(ORKStandard& standard, int s
     StdSectionColumn col;
     col.Column = c;
     col.Name = values.ColumnName(section, c).ConvertToUTF8();
-    col.Title = col.Name;
+    col.Title = Label(panel, col.Name);
     col.What = values.ColumnType(section, c) == ORKStdValueType_Text ? Kind::Text : Kind::Other;
     for (const Known& k : kKnown) {
       if (panel.empty() || col.Name != k.Name || (k.Panel && panel != k.Panel)) continue;
       col.Control = k.Control;
       col.What = k.What;
-      col.Title = Text(panel, k.Label, k.Name);
     }
     if (col.What == Kind::Length) col.Unit = length;
     if (col.What == Kind::Angle) col.Unit = angle;

@@ -26,6 +26,14 @@ class StdSectionColumns {
   // The panel class of a hole section's rows ("ORKPrtCounterBoredHoleValuePanelFormat"); empty
   // for any other late type.
   static std::string PanelOf(const std::string& sectionLateType);
+  // The words a person reads for a column wherever a person reads it (messages, diff, reports,
+  // tables): the title of its control in the rows' panel (`panel`, as PanelOf gives it), else
+  // the column's name in words ("CounterBoreDiameter": "Counterbore diameter"). Files, CSV
+  // headers and JSON keep the column's name.
+  static std::string Label(const std::string& panel, const std::string& column);
+  // What the rows of a section of that late type are, in a person's words ("counterbored
+  // holes"); empty for a late type without hole panels.
+  static std::string KindWords(const std::string& sectionLateType);
   // A column's stored value as its cell shows it: numbers as the window's spin boxes show them,
   // choices and anchors as their lines.
   static std::string Format(const StdSectionColumn& column, double number);

@@ -1,6 +1,7 @@
 #include "StdStandardChecker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
 #include "StdMessages.h"
+#include "StdSectionColumns.h"
 
 namespace {
 // Column numbers (from 0) by name; -1 when absent.
@@ -128,24 +130,30 @@ std::vector<std::string> StdStandardChecker::Notes(const StdDocument& skeleton,
 void StdStandardChecker::TakeUnits(const std::vector<StdNode>& children) {
   for (const StdNode& c : children)
     if (c.Name == "Units")
-      for (const StdNode& e : c.Children)
-        if (e.NodeKind == StdNode::Kind::Entry && e.Name.find("Angle") != std::string::npos)
-          _Angle = e.Text;
+      for (const StdNode& e : c.Children) {
+        if (e.NodeKind != StdNode::Kind::Entry) continue;
+        if (e.Name.find("Angle") != std::string::npos) _Angle = e.Text;
+        if (e.Name.find("Length") != std::string::npos) _Length = e.Text;
+      }
 }
 
 void StdStandardChecker::Node(const std::string& parentPath, const StdNode& node) {
   std::string path = parentPath + "/" + node.Name;
   if (node.NodeKind == StdNode::Kind::Section) Section(path, node);
-  const std::string outer = _Angle;
+  const std::string outerAngle = _Angle, outerLength = _Length;
   TakeUnits(node.Children);
   for (const StdNode& c : node.Children) Node(path, c);
-  _Angle = outer;
+  _Angle = outerAngle;
+  _Length = outerLength;
 }
 
 // What the checks of a section's rows need to know of its type, found once.
 struct StdStandardChecker::Plan {
   const StdSectionType* Type = nullptr;
   std::string Path;
+  std::string Panel;  // the rows' panel, whose titles name the columns
+  std::string Kind;   // "counterbored holes"
+  std::string Length, Angle;
   int Diameter = -1, Depth = -1, ThreadDepth = -1, Mode = -1, Anchor = -1;
   int CounterBore = -1, CounterDrill = -1, CounterSunk = -1;
   // The sizes that must be above 0.
@@ -160,11 +168,16 @@ struct StdStandardChecker::Plan {
 StdStandardChecker::Plan StdStandardChecker::PlanOf(const std::string& path,
                                                     const std::string& kind,
                                                     const StdSectionType& type,
-                                                    const std::string& angleUnit) {
+                                                    const std::string& angleUnit,
+                                                    const std::string& lengthUnit) {
   Columns col{type};
   Plan plan;
   plan.Type = &type;
   plan.Path = path;
+  plan.Panel = StdSectionColumns::PanelOf(kind);
+  plan.Kind = StdSectionColumns::KindWords(kind);
+  plan.Length = lengthUnit;
+  plan.Angle = angleUnit;
   plan.Diameter = type.Columns.size() > 1 ? 1 : -1;
   plan.Depth = col("MainDepth");
   plan.ThreadDepth = col("ThreadDepth");
@@ -193,7 +206,7 @@ StdStandardChecker::Plan StdStandardChecker::PlanOf(const std::string& path,
 bool StdStandardChecker::MakePlan(const std::string& path, const StdNode& node, Plan& plan) const {
   const StdSectionType* type = _Doc.FindSectionType(node.SectionType);
   if (!StdLateTypes::Find(node.LateType) || !type) return false;
-  plan = PlanOf(path, node.LateType, *type, _Angle);
+  plan = PlanOf(path, node.LateType, *type, _Angle, _Length);
   return true;
 }
 
@@ -246,24 +259,50 @@ void StdStandardChecker::SectionWarnings(const std::string& path, const StdNode&
                    ": they open another kind's panel");
 }
 
-// Made only for a warning: a standard holds a great many rows.
-std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_view name) {
-  return plan.Path + "#" + std::to_string(row) +
-         (name.empty() ? "" : " \"" + std::string(name) + "\"");
+// Made only for a warning: a standard holds a great many rows. The row as the panel names it,
+// and what its section holds; its number where the name does not find it.
+std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_view name,
+                                      bool byNumber) {
+  std::string where = name.empty() ? "row " + std::to_string(row) : std::string(name);
+  if (!name.empty() && byNumber) where += ", row " + std::to_string(row);
+  // A section in a folder is told by the folder: a standard may hold two of a kind.
+  const std::size_t first = plan.Path.find('/'), last = plan.Path.rfind('/');
+  const std::string folder = first != std::string::npos && last > first
+                                 ? plan.Path.substr(first + 1, last - first - 1)
+                                 : std::string();
+  return where + " (" + (plan.Kind.empty() ? plan.Path : plan.Kind) +
+         (folder.empty() || plan.Kind.empty() ? "" : " in " + folder) + ")";
+}
+
+// "Counterbore diameter 2 mm": a column's value as its panel labels it, in the section's unit.
+std::string StdStandardChecker::Value(const Plan& plan, int column, double value) {
+  const std::string& name = plan.Type->Columns[static_cast<std::size_t>(column)].Name;
+  std::string unit;
+  if (name != "Mode" && name != "Anchor")
+    unit = name.size() >= 5 && name.compare(name.size() - 5, 5, "Angle") == 0 ? plan.Angle
+                                                                              : plan.Length;
+  return StdSectionColumns::Label(plan.Panel, name) + " " + Show(value) +
+         (unit.empty() ? "" : " " + unit);
+}
+
+// "the hole diameter 3.4 mm", for the value a rule compares with.
+std::string StdStandardChecker::Other(const Plan& plan, int column, double value) {
+  std::string said = Value(plan, column, value);
+  if (!said.empty()) said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+  return "the " + said;
 }
 
 void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_view name,
                                       int firstOfName) {
   if (name.empty())
-    Warn(Where(plan, row, name) + ", " + StdMessages::Text("check.column", "column /p1", {"Name"}),
-         StdMessages::Text("check.emptyName", "the name is empty", {}));
+    Warn(Where(plan, row, name, false), StdMessages::Text("check.emptyName", "the name is empty"));
   else if (firstOfName != row)
-    Warn(Where(plan, row, name) + ", " + StdMessages::Text("check.column", "column /p1", {"Name"}),
+    Warn(Where(plan, row, name, true),
          StdMessages::Text("check.repeatedName",
-                           "the name repeats row #/p1; only the first is found by name",
+                           "the name repeats row /p1; only the first is found by name",
                            {std::to_string(firstOfName)}));
   if (name.find('/') != std::string::npos)
-    Note(Where(plan, row, name) + ", " + StdMessages::Text("check.column", "column /p1", {"Name"}),
+    Note(Where(plan, row, name, false),
          StdMessages::Text("check.slashInName", "the name holds \"/\"; reach the row as /p1#/p2",
                            {plan.Path, std::to_string(row)}));
 }
@@ -271,7 +310,7 @@ void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_vie
 template <class Emit>
 void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& emit) {
   const bool allZero = AllZero(row);
-  if (allZero) emit(-1, StdMessages::Text("check.allZero", "all its values are zero", {}));
+  if (allZero) emit(-1, StdMessages::Text("check.allZero", "all its values are zero"));
 
   double d = 0, m = 0;
   const bool hasDiameter = Number(row, plan.Diameter, d);
@@ -282,8 +321,7 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   auto positive = [&](int c, bool applies) {
     double v = 0;
     if (applies && !allZero && Number(row, c, v) && !(v > 0))
-      emit(c,
-           StdMessages::Text("check.notASize", "/p1 is not a size: it must be above 0", {Show(v)}));
+      emit(c, Value(plan, c, v) + " is not a size: it must be above 0");
   };
   positive(plan.Diameter, true);
   positive(plan.CounterBoreDepth, plan.Bored);
@@ -299,8 +337,7 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   auto larger = [&](int c, bool applies) {
     double v = 0;
     if (applies && hasDiameter && Number(row, c, v) && v <= d)
-      emit(c, StdMessages::Text("check.notLarger", "/p1 is not larger than the hole's diameter /p2",
-                                {Show(v), Show(d)}));
+      emit(c, Value(plan, c, v) + " is not larger than " + Other(plan, plan.Diameter, d));
   };
   larger(plan.CounterBore, plan.Bored);
   larger(plan.CounterDrill, plan.Drilled);
@@ -310,15 +347,13 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   double td = 0, md = 0;
   if (Number(row, plan.ThreadDepth, td) && Number(row, plan.Depth, md) && td > md)
     emit(plan.ThreadDepth,
-         StdMessages::Text("check.threadDeeper", "/p1 is deeper than the hole's depth /p2",
-                           {Show(td), Show(md)}));
+         Value(plan, plan.ThreadDepth, td) + " is deeper than " + Other(plan, plan.Depth, md));
   if (plan.LastMode >= 0 && hasMode && (m < 0 || m > plan.LastMode))
-    emit(plan.Mode, StdMessages::Text("check.modeOutside", "/p1 is outside the mode lines 0 to /p2",
-                                      {Show(m), std::to_string(plan.LastMode)}));
+    emit(plan.Mode, Value(plan, plan.Mode, m) + " is outside the mode lines 0 to " +
+                        std::to_string(plan.LastMode));
   double a = 0;
   if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
-    emit(plan.Anchor,
-         StdMessages::Text("check.anchor", "/p1 is neither 0 (bottom) nor 1 (top)", {Show(a)}));
+    emit(plan.Anchor, Value(plan, plan.Anchor, a) + " is neither 0 (bottom) nor 1 (top)");
   ExtentRules(plan, row, emit);
 }
 
@@ -328,54 +363,43 @@ void StdStandardChecker::ExtentRules(const Plan& plan, const StdRow& row, Emit& 
   // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
   if (Number(row, plan.Diameter, d) && Number(row, plan.ThreadDiameter, thread) && thread > 0 &&
       d >= thread)
-    emit(plan.Diameter, StdMessages::Text("check.notSmallerThanThread",
-                                          "/p1 is not smaller than the thread diameter /p2: a "
-                                          "threaded hole takes the tap-drill diameter",
-                                          {Show(d), Show(thread)}));
+    emit(plan.Diameter, Value(plan, plan.Diameter, d) + " is not smaller than " +
+                            Other(plan, plan.ThreadDiameter, thread) +
+                            ": a threaded hole takes the tap-drill diameter");
   double depth = 0;
   const bool hasDepth = Number(row, plan.Depth, depth) && depth > 0;
   auto shallower = [&](int c, bool applies) {
     double v = 0;
     if (applies && hasDepth && Number(row, c, v) && v > depth)
-      emit(c, StdMessages::Text("check.threadDeeper", "/p1 is deeper than the hole's depth /p2",
-                                {Show(v), Show(depth)}));
+      emit(c, Value(plan, c, v) + " is deeper than " + Other(plan, plan.Depth, depth));
   };
   shallower(plan.CounterBoreDepth, plan.Bored);
   shallower(plan.CounterDrillDepth, plan.Drilled);
   double taper = 0;
   if (plan.Tapered && Number(row, plan.TaperAngle, taper) &&
       !(taper > 0 && taper < plan.RightAngle))
-    emit(plan.TaperAngle, StdMessages::Text("check.taperOutside",
-                                            "/p1 is outside the taper angles above 0 and below /p2",
-                                            {Show(taper), Show(plan.RightAngle)}));
+    emit(plan.TaperAngle, Value(plan, plan.TaperAngle, taper) +
+                              " is outside the taper angles above 0 and below " +
+                              Show(plan.RightAngle) + (plan.Angle.empty() ? "" : " " + plan.Angle));
 }
 
 void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string_view name,
                                        const StdRow& row) {
-  RowRules(plan, row, [&](int c, const std::string& what) {
-    Warn(c < 0 ? Where(plan, number, name)
-               : Where(plan, number, name) + ", " +
-                     StdMessages::Text("check.column", "column /p1",
-                                       {plan.Type->Columns[static_cast<std::size_t>(c)].Name}),
-         what);
-  });
+  RowRules(plan, row,
+           [&](int, const std::string& what) { Warn(Where(plan, number, name, false), what); });
 }
 
 std::vector<StdStandardChecker::RowWarning> StdStandardChecker::CheckRow(
     const std::string& sectionPath, int rowNumber, const std::string& sectionLateType,
-    const StdSectionType& type, const StdRow& row, const std::string& angleUnit) {
-  const Plan plan = PlanOf(sectionPath, sectionLateType, type, angleUnit);
+    const StdSectionType& type, const StdRow& row, const std::string& angleUnit,
+    const std::string& lengthUnit) {
+  const Plan plan = PlanOf(sectionPath, sectionLateType, type, angleUnit, lengthUnit);
   const std::string_view name = !row.empty() && std::holds_alternative<std::string>(row[0])
                                     ? std::string_view(std::get<std::string>(row[0]))
                                     : std::string_view();
   std::vector<RowWarning> warnings;
   RowRules(plan, row, [&](int c, const std::string& what) {
-    warnings.push_back(
-        {c, (c < 0 ? Where(plan, rowNumber, name)
-                   : Where(plan, rowNumber, name) + ", " +
-                         StdMessages::Text("check.column", "column /p1",
-                                           {type.Columns[static_cast<std::size_t>(c)].Name})) +
-                ": " + what});
+    warnings.push_back({c, Where(plan, rowNumber, name, false) + ": " + what});
   });
   return warnings;
 }

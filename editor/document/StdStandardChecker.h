@@ -26,12 +26,13 @@ class StdStandardChecker {
 
   static std::vector<std::string> Check(const StdDocument& document);
   // The rules about a row's own values, for a row of the hole section at sectionPath (rowNumber
-  // from 1) whose late type is sectionLateType, its angles in angleUnit (a unit's symbol). Check
-  // gives the same lines for the same row.
+  // from 1) whose late type is sectionLateType, its angles in angleUnit and lengths in lengthUnit
+  // (units' symbols). Check gives the same lines for the same row.
   static std::vector<RowWarning> CheckRow(const std::string& sectionPath, int rowNumber,
                                           const std::string& sectionLateType,
                                           const StdSectionType& type, const StdRow& row,
-                                          const std::string& angleUnit);
+                                          const std::string& angleUnit,
+                                          const std::string& lengthUnit);
   // The rows as the host's standard holds them; the document gives the rest (its rows unused).
   static std::vector<std::string> Check(const StdDocument& skeleton, const ORKStandard& standard);
   static std::vector<std::string> Notes(const StdDocument& document);
@@ -52,7 +53,8 @@ class StdStandardChecker {
   void Node(const std::string& parentPath, const StdNode& node);
   struct Plan;
   static Plan PlanOf(const std::string& path, const std::string& lateType,
-                     const StdSectionType& type, const std::string& angleUnit);
+                     const StdSectionType& type, const std::string& angleUnit,
+                     const std::string& lengthUnit);
   // The row rules; emit(column, what) for each warning, column -1 for the row as a whole.
   template <class Emit>
   static void RowRules(const Plan& plan, const StdRow& row, Emit&& emit);
@@ -66,7 +68,9 @@ class StdStandardChecker {
   // The nearest Units node's angle unit, from the children of a node about to be visited.
   void TakeUnits(const std::vector<StdNode>& children);
   void SectionWarnings(const std::string& path, const StdNode& node, const StdLateType& late);
-  static std::string Where(const Plan& plan, int row, std::string_view name);
+  static std::string Where(const Plan& plan, int row, std::string_view name, bool byNumber);
+  static std::string Value(const Plan& plan, int column, double value);
+  static std::string Other(const Plan& plan, int column, double value);
   void NameWarnings(const Plan& plan, int row, std::string_view name, int firstOfName);
   void ValueWarnings(const Plan& plan, int number, std::string_view name, const StdRow& row);
   void Warn(const std::string& where, const std::string& what) {
@@ -81,4 +85,5 @@ class StdStandardChecker {
   std::vector<std::string> _Warnings;
   std::vector<std::string> _Notes;
   std::string _Angle = "deg";
+  std::string _Length;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -36,6 +35,13 @@ std::string StdHelpText::ExitCodes() {
       "     or option, a malformed file or script, a missing resource\n");
 }
 
+std::string StdHelpText::DiffExitCodes() {
+  return "Exit codes:\n"
+         "  0  the two standards are equal\n"
+         "  1  they differ\n"
+         "  2  something was written wrong: a bad option, a missing or malformed file\n";
+}
+
 std::string StdHelpText::Footer() {
   return ExitCodes() + "\n" +
          StdMessages::Text(
@@ -62,13 +68,12 @@ std::string StdHelpText::ScriptFooter() {
       "NODE: a path as tree shows it, SECTION/NAME, or SECTION#N for row N (rows count from 1);\n"
       "LINE: a line's text, or its number (lines of lists and drop-down lists count from 0).\n"
       "Units for set, by magnitude:\n");
-  std::map<std::string, std::string> byMagnitude;
-  for (const ORKUnitDefinition& u : ORKUnitTable::All()) {
-    std::string& list = byMagnitude[u.Magnitude];
-    list += (list.empty() ? "" : ", ") + std::string(u.Symbol);
-  }
-  for (const auto& [magnitude, symbols] : byMagnitude)
+  for (const char* magnitude : {"Length", "Angle"}) {
+    std::string symbols;
+    for (const ORKUnitDefinition* u : ORKUnitTable::Offered(magnitude))
+      symbols += (symbols.empty() ? "" : ", ") + std::string(u->Symbol);
     text.append("  ").append(magnitude).append(": ").append(symbols).append("\n");
+  }
   return text +
          StdMessages::Text("help.noUnit",
                            "Without a UNIT the number is in the unit the control shows.\n") +

@@ -8,6 +8,8 @@ class StdHelpText {
  public:
   // What each exit code means; in the help of the program and of run.
   static std::string ExitCodes();
+  // diff's own: 1 means the standards differ.
+  static std::string DiffExitCodes();
   static std::string Footer();
   static std::string ScriptFooter();
   static std::string SessionFooter();

@@ -14,6 +14,7 @@
 #include "ORKDlgSpinner.h"
 #include "ORKResourcePath.h"
 #include "ORKStandard.h"
+#include "ORKUnitTable.h"
 #include "ORKUserActions.h"
 #include "StdDataVerbs.h"
 #include "StdDialogDumper.h"
@@ -25,6 +26,7 @@
 #include "StdHistory.h"
 #include "StdJsonBrief.h"
 #include "StdMessages.h"
+#include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdRowFinder.h"
 #include "StdSafeText.h"
@@ -149,6 +151,15 @@ void StdScriptRunner::Commit() {
   _Out << '\n';
   for (const std::string& w : done.Warnings)
     _Out << StdMessages::Text("run.warning", "warning: /p1", {StdSafeText::Escape(w)}) << '\n';
+}
+
+std::string StdScriptRunner::Unwritten() const {
+  if (_Unsaved <= 0) return {};
+  return _Unsaved == 1 ? StdMessages::Text("run.unsavedOne",
+                                           "nothing saved: 1 committed change was not written")
+                       : StdMessages::Text("run.unsavedMany",
+                                           "nothing saved: /p1 committed changes were not written",
+                                           {std::to_string(_Unsaved)});
 }
 
 void StdScriptRunner::Refuse(const std::string& what) {
@@ -313,7 +324,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       break;
     }
     case V::Show:
-      StdEditorView::Show(_Out, _Session);
+      StdEditorView::Show(_Out, _Session, _Verbose);
       break;
     case V::Dump:
       _Out << StdSafeText::Json(StdEditorView::Dump(_Session).dump(2)) << '\n';
@@ -321,17 +332,9 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
     case V::Expect:
       Expect(c);
       break;
-    case V::Save: {
-      std::string target = c.Text.empty() ? _SaveTarget : c.Text;
-      if (target.empty())
-        throw StdEditError(
-            StdEditError::BadInput,
-            "save needs a file here: name one, or run with --save OUT or --in-place");
-      RequireCommitted();
-      _Session.Open().SaveTo(target);
-      _Unsaved = 0;
+    case V::Save:
+      Save(c);
       break;
-    }
     case V::Reload:
       // Drops this session's changes for what the file holds now (say, after a refused save).
       if (_Session.Open().Path().empty()) Refuse("the bundled standard has no file to reload");
@@ -353,7 +356,7 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       break;
     case V::Find:
       StdRowFinder::Print(_Out, StdRowFinder::Find(_Session.Open().Standard(), c.Text, c.Value),
-                          c.Text);
+                          c.Text, _Verbose);
       break;
     case V::Import:
     case V::Export:
@@ -371,8 +374,32 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
   }
 }
 
+void StdScriptRunner::Save(const StdScriptCommand& c) {
+  const std::string target = c.Text.empty() ? _SaveTarget : c.Text;
+  if (target.empty())
+    throw StdEditError(StdEditError::BadInput,
+                       "save needs a file here: name one, or run with --save OUT or --in-place");
+  RequireCommitted();
+  _Session.Open().SaveTo(target);
+  // What was saved where, and how much of it was new.
+  const std::string changes = _Unsaved == 0   ? "no changes since it was read or last saved"
+                              : _Unsaved == 1 ? "1 change"
+                                              : std::to_string(_Unsaved) + " changes";
+  _Out << "saved " << StdSafeText::Escape(_Session.Open().Document().Name) << " to "
+       << StdSafeText::Escape(target) << " (" << changes << ")\n";
+  _Unsaved = 0;
+}
+
 void StdScriptRunner::Set(const StdScriptCommand& c) {
   auto* spinner = Control<ORKDlgSpinner>(c.Control);
+  // The field is named as its panel names it, not as the toolkit does.
+  const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
+  if (c.Unit && shown && !ORKUnitTable::FindBySymbol(shown->Magnitude, *c.Unit))
+    throw StdEditError(StdEditError::BadInput,
+                       StdFieldLabel::Of(*spinner) + " knows no unit " +
+                           StdSafeText::Quote(*c.Unit) + "; it takes " +
+                           StdNumberEntry::AcceptedUnits(
+                               shown->Magnitude, c.Control.find("Pitch") != std::string::npos));
   // The toolkit clamps to the field's range; a person is told instead.
   const std::string unit = c.ThreadsPerInch ? std::string("in") : c.Unit.value_or("");
   const std::string outside =

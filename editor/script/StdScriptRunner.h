@@ -39,6 +39,9 @@ class StdScriptRunner {
   void Commit();
   // Changes to the standard (commits and adds or removes) made since the last save.
   int UnsavedChanges() const { return _Unsaved; }
+  // What a stop leaves unwritten: "nothing saved: 1 committed change was not written"; empty when
+  // nothing is.
+  std::string Unwritten() const;
   // Runs a script as it is read, a line at a time, until its end or quit; then stops (exit 1) on
   // a value typed and not committed.
   void RunStream(std::istream& script);
@@ -49,6 +52,7 @@ class StdScriptRunner {
   T* Control(const std::string& name) const;
   void Expect(const StdScriptCommand& c);
   void Set(const StdScriptCommand& c);
+  void Save(const StdScriptCommand& c);
   void PressDialog(const StdScriptCommand& c);
   void RequireEditor() const;
   void UndoOrRedo(bool undo);

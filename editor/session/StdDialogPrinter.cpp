@@ -173,9 +173,12 @@ void StdDialogPrinter::Block(const ORKDialog& o, int indent) {
   }
   auto* box = dynamic_cast<const ORKDlgDialog*>(&o);
   std::string title = Title(o);
-  _Out << pad << (box ? StdMessages::Text("show.dialogBox", "dialog box") + " " : "")
-       << (title.empty() ? o.GetName().Str() : "\"" + title + "\"") << Braced(o) << " (" << o.IsA()
-       << ")" << off << '\n';
+  // An untitled frame is known by the name a script gives it, not the toolkit's class.
+  std::string named =
+      title.empty() ? o.GetName().Str() + Braced(o) : "\"" + title + "\"" + Braced(o);
+  if (!_Verbose && title.empty()) named = Braced(o).substr(1);
+  _Out << pad << (box ? StdMessages::Text("show.dialogBox", "dialog box") + " " : "") << named
+       << (_Verbose ? " (" + std::string(o.IsA()) + ")" : std::string()) << off << '\n';
   Children(o, indent + 2);
   if (box)
     _Out << pad << "  [ OK ]"
@@ -185,7 +188,11 @@ void StdDialogPrinter::Block(const ORKDialog& o, int indent) {
          << "   [ " << StdMessages::Text("show.cancel", "Cancel") << " ]   (ok, cancel, close)\n";
 }
 
-void StdDialogPrinter::Print(std::ostream& out, const ORKDialog& root) {
-  StdDialogPrinter p(out);
-  p.Block(root, 0);
+void StdDialogPrinter::Print(std::ostream& out, const ORKDialog& root, bool verbose) {
+  StdDialogPrinter p(out, verbose);
+  // The editor's own frame is the panel itself: a person sees what it holds.
+  if (verbose || !dynamic_cast<const ORKDlgFrame*>(&root) || !Title(root).empty())
+    p.Block(root, 0);
+  else
+    p.Children(root, 0);
 }

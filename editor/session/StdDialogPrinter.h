@@ -2,7 +2,8 @@
 // Prints an editor's dialog tree as a person would see it: frames as indented blocks, the
 // controls of one grid row on one line (a label and its control side by side), values in the
 // unit each spinner shows, selections, checked buttons, disabled controls and pictures. Every
-// control that takes an action carries its name in braces, as scripts address it.
+// control that takes an action carries its name in braces, as scripts address it. The toolkit's
+// class names (the editor's frame, "(ORKDlgFrame)") only when verbose.
 #include <ostream>
 #include <string>
 
@@ -10,10 +11,10 @@ class ORKDialog;
 
 class StdDialogPrinter {
  public:
-  static void Print(std::ostream& out, const ORKDialog& root);
+  static void Print(std::ostream& out, const ORKDialog& root, bool verbose = false);
 
  private:
-  explicit StdDialogPrinter(std::ostream& out) : _Out(out) {}
+  StdDialogPrinter(std::ostream& out, bool verbose) : _Out(out), _Verbose(verbose) {}
   void Block(const ORKDialog& o, int indent);
   void Children(const ORKDialog& o, int indent);
   bool IsBlock(const ORKDialog& o) const;
@@ -21,4 +22,5 @@ class StdDialogPrinter {
   static std::string Title(const ORKDialog& o);
 
   std::ostream& _Out;
+  bool _Verbose;
 };

@@ -4,15 +4,27 @@
 #include "StdDialogDumper.h"
 #include "StdDialogPrinter.h"
 #include "StdEditorSession.h"
+#include "StdLateTypes.h"
 #include "StdMessages.h"
 #include "StdNodeInfo.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
+#include "StdSectionColumns.h"
 #include "StdSectionNotes.h"
 
 using json = nlohmann::ordered_json;
 
-void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
+namespace {
+// What a node of that late type is, in a person's words: "a size of counterbored holes".
+std::string KindOf(const std::string& lateType) {
+  if (const StdLateType* section = StdLateTypes::FindByRowLateType(lateType))
+    return StdMessages::Text("show.sizeOf", "a size of /p1",
+                             {StdSectionColumns::KindWords(section->Name)});
+  return StdSectionColumns::KindWords(lateType);
+}
+}  // namespace
+
+void StdEditorView::Show(std::ostream& out, const StdEditorSession& session, bool verbose) {
   if (!session.HasEditor()) {
     if (session.NodeObject())
       StdNodeInfo::Print(out, session.Open(), *session.NodeObject());
@@ -20,9 +32,15 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session) {
       out << StdMessages::Text("show.noEditor", "(no editor open: select a node)\n");
     return;
   }
-  out << StdSafeText::Escape(session.Node()) << "  " << session.LateType() << "  "
-      << StdMessages::Text("show.editorFrom", "editor from /p1", {session.Factory()}) << '\n';
-  StdDialogPrinter::Print(out, *session.Editor());
+  out << StdSafeText::Escape(session.Node());
+  const std::string kind = KindOf(session.LateType());
+  if (verbose)
+    out << "  " << session.LateType() << "  "
+        << StdMessages::Text("show.editorFrom", "editor from /p1", {session.Factory()});
+  else if (!kind.empty())
+    out << " (" << kind << ")";
+  out << '\n';
+  StdDialogPrinter::Print(out, *session.Editor(), verbose);
   const std::vector<std::string> sources =
       StdSectionNotes::For(session.Open().Document(), session.Node());
   if (!sources.empty()) out << "Sources:\n";

@@ -3,12 +3,10 @@
 #include "ORKDialog.h"
 #include "ORKDlgLabel.h"
 
-namespace {
-std::string Trimmed(std::string text) {
+std::string StdFieldLabel::Trimmed(std::string text) {
   while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
   return text;
 }
-}  // namespace
 
 std::string StdFieldLabel::Of(const ORKDialog& control) {
   const ORKDialog* father = control.GetFather();

@@ -8,4 +8,6 @@ class ORKDialog;
 class StdFieldLabel {
  public:
   static std::string Of(const ORKDialog& control);
+  // A title without the colon and spaces it ends with.
+  static std::string Trimmed(std::string title);
 };

@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "ORKStandard.h"
+#include "StdLateTypes.h"
 #include "StdNodeResolver.h"
 #include "StdSafeText.h"
+#include "StdSectionColumns.h"
 
 namespace {
 void Walk(ORKStandard& standard, ORKStandardObject& node, const std::string& lower,
@@ -59,7 +61,7 @@ std::vector<StdFoundRow> StdRowFinder::Find(ORKStandard& standard, const std::st
 }
 
 void StdRowFinder::Print(std::ostream& out, const std::vector<StdFoundRow>& rows,
-                         const std::string& text) {
+                         const std::string& text, bool verbose) {
   // Aligned as shown: a name's escapes take room on the line.
   std::vector<std::pair<std::string, std::string>> shown;
   shown.reserve(rows.size());
@@ -71,8 +73,11 @@ void StdRowFinder::Print(std::ostream& out, const std::vector<StdFoundRow>& rows
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& [p, a] = shown[i];
+    const StdLateType* section = StdLateTypes::FindByRowLateType(rows[i].LateType);
     out << p << std::string(path - p.size() + 2, ' ') << a
-        << std::string(address - a.size() + 2, ' ') << rows[i].LateType << '\n';
+        << std::string(address - a.size() + 2, ' ')
+        << (verbose || !section ? rows[i].LateType : StdSectionColumns::KindWords(section->Name))
+        << '\n';
   }
   out << (rows.empty() ? std::string("no row") : std::to_string(rows.size()) + " row(s)")
       << " named with " << StdSafeText::Quote(text) << "\n";

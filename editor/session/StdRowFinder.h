@@ -18,9 +18,10 @@ class StdRowFinder {
   // (exit 2) when `within` names no node.
   static std::vector<StdFoundRow> Find(ORKStandard& standard, const std::string& text,
                                        const std::string& within = std::string());
-  // The rows found, aligned, and a last line saying how many.
+  // The rows found, aligned, each with what its section holds ("counterbored holes"; its late
+  // type when verbose), and a last line saying how many.
   static void Print(std::ostream& out, const std::vector<StdFoundRow>& rows,
-                    const std::string& text);
+                    const std::string& text, bool verbose = false);
   static bool Matches(const std::string& name, const std::string& lowerText);
   static std::string Lower(const std::string& text);
 };

@@ -107,6 +107,8 @@ std::string StdSectionTable::RowAddress(int row) const {
 }
 
 void StdSectionTable::Forget() {
+  // A conversion, or its undo, changes the units the headers name.
+  _Columns = StdSectionColumns::Of(_Open.Standard(), _Section);
   _Disabled.clear();
   _Known.clear();
   _KnownAt = -1;

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>StdGuiImportDialog</name>
+    <message>
+        <source>Import %1 into %2</source>
+        <translation>%1 in %2 importieren</translation>
+    </message>
+    <message>
+        <source>Rows by name (merge)</source>
+        <translation>Zeilen nach Namen (merge)</translation>
+    </message>
+    <message>
+        <source>Exactly the file&apos;s rows (replace)</source>
+        <translation>Genau die Zeilen der Datei (replace)</translation>
+    </message>
+    <message>
+        <source>Every row added (append)</source>
+        <translation>Jede Zeile angehängt (append)</translation>
+    </message>
+    <message>
+        <source>&amp;Rows:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <source>The file&apos;s columns</source>
+        <translation>Die Spalten der Datei</translation>
+    </message>
+    <message>
+        <source>(left out)</source>
+        <translation>(ausgelassen)</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Will be</source>
+        <translation>Wird</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 changed, %3 left as they are, %4 removed</source>
+        <translation>%1 hinzugefügt, %2 geändert, %3 unverändert, %4 entfernt</translation>
+    </message>
+</context>
+<context>
     <name>StdGuiMainWindow</name>
     <message>
         <source>Find a size (Ctrl+Shift+F)</source>
@@ -94,22 +145,6 @@
     <message>
         <source>Import into %1</source>
         <translation>In %1 importieren</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
-    </message>
-    <message>
-        <source>Rows by name (merge), exactly the file&apos;s rows (replace), or added (append):</source>
-        <translation>Zeilen nach Namen (merge), genau die Zeilen der Datei (replace) oder angehängt (append):</translation>
-    </message>
-    <message>
-        <source>A map of the file&apos;s headers to the section&apos;s columns (optional)</source>
-        <translation>Zuordnung der Spaltenköpfe der Datei zu den Spalten des Abschnitts (optional)</translation>
-    </message>
-    <message>
-        <source>Maps (*.map *.txt);;All files (*)</source>
-        <translation>Zuordnungen (*.map *.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Exported %1 to %2</source>
@@ -310,6 +345,30 @@
     <message>
         <source>making a new standard</source>
         <translation>Anlegen einer neuen Norm</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze</source>
+        <translation>&amp;Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Add a size as a copy...</source>
+        <translation>Größe als Kopie &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the size...</source>
+        <translation>Größe &amp;entfernen...</translation>
+    </message>
+    <message>
+        <source>&amp;Next section</source>
+        <translation>&amp;Nächster Abschnitt</translation>
+    </message>
+    <message>
+        <source>&amp;Previous section</source>
+        <translation>&amp;Vorheriger Abschnitt</translation>
+    </message>
+    <message>
+        <source>Select a hole section, or one of its sizes, first.</source>
+        <translation>Wählen Sie zuerst einen Bohrungsabschnitt oder eine seiner Größen.</translation>
     </message>
 </context>
 <context>

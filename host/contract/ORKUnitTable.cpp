@@ -54,3 +54,11 @@ const ORKUnitDefinition* ORKUnitTable::FindByDialogCode(int code) {
     if (u.DialogCode == code) return &u;
   return nullptr;
 }
+
+std::vector<const ORKUnitDefinition*> ORKUnitTable::Offered(std::string_view magnitude) {
+  static const char* const kOffered[] = {"mm", "cm", "m", "in", "ft", "deg", "rad", "grad"};
+  std::vector<const ORKUnitDefinition*> units;
+  for (const char* symbol : kOffered)
+    if (const ORKUnitDefinition* u = FindBySymbol(magnitude, symbol)) units.push_back(u);
+  return units;
+}

@@ -19,4 +19,7 @@ class ORKUnitTable {
   // Exact symbol of that magnitude; null when none. Every value typed into a spinner asks.
   static const ORKUnitDefinition* FindBySymbol(std::string_view magnitude, std::string_view symbol);
   static const ORKUnitDefinition* FindByDialogCode(int code);
+  // The units of that magnitude a person is offered (mm, cm, m, in, ft; deg, rad, grad), in that
+  // order. The others stay readable where a file or a script names them.
+  static std::vector<const ORKUnitDefinition*> Offered(std::string_view magnitude);
 };

@@ -79,9 +79,10 @@ const ORKUnitDefinition* TypedUnit(const ORKDlgSpinner* spinner, const std::stri
 std::string AcceptedUnits(const ORKDlgSpinner* spinner) {
   const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
   std::string list;
-  for (const ORKUnitDefinition& u : ORKUnitTable::All()) {
-    if (shown && std::string(shown->Magnitude) != u.Magnitude) continue;
-    list += (list.empty() ? "; it takes " : ", ") + std::string(u.Symbol);
+  for (const char* magnitude : {"Length", "Angle"}) {
+    if (shown && std::string(shown->Magnitude) != magnitude) continue;
+    for (const ORKUnitDefinition* u : ORKUnitTable::Offered(magnitude))
+      list += (list.empty() ? "; it takes " : ", ") + std::string(u->Symbol);
   }
   return list;
 }

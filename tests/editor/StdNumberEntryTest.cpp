@@ -85,7 +85,7 @@ TEST(NumberEntry, FieldUnitsAreCheckedAndThreadsPerInchOnlyForAPitch) {
   StdTypedNumber furlong{3, "furlong", false};
   EXPECT_FALSE(StdNumberEntry::InFieldUnit(furlong, "Length", false, value, unit, why));
   EXPECT_NE(why.find("knows no unit \"furlong\""), std::string::npos) << why;
-  EXPECT_NE(why.find("mm, in, m, micron, cm, km, ft"), std::string::npos) << why;
+  EXPECT_NE(why.find("it takes mm, cm, m, in, ft"), std::string::npos) << why;
   StdTypedNumber degrees{3, "deg", false};
   EXPECT_FALSE(StdNumberEntry::InFieldUnit(degrees, "Length", false, value, unit, why));
   EXPECT_TRUE(StdNumberEntry::InFieldUnit(degrees, "Angle", false, value, unit, why));

@@ -33,7 +33,7 @@ TEST(StdStandardChecker, CleanStandardHasNoWarnings) {
   EXPECT_EQ(All(Check(MiniStandard::Json())), "");
 }
 
-TEST(StdStandardChecker, WarnsWithRowAndColumn) {
+TEST(StdStandardChecker, WarnsWithTheRowAndThePanelsWords) {
   const struct {
     const char* Case;
     json Standard;
@@ -42,90 +42,90 @@ TEST(StdStandardChecker, WarnsWithRowAndColumn) {
       {"empty name",
        Section("CounterBoredHoleValues2", "ORKStd_CounterBoredHoleFormat", {"Name", "Diameter"},
                json::array({json::array({"", 3})})),
-       "Mini/CounterBoredHoleValues2#1, column Name: the name is empty"},
+       "row 1 (counterbored holes): the name is empty"},
       {"repeated name",
        Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"},
                json::array({json::array({"M3", 3}), json::array({"M3", 4})})),
-       "Mini/SimpleHoleValues#2 \"M3\", column Name: the name repeats row #1"},
+       "M3, row 2 (simple holes): the name repeats row 1"},
       {"all zero",
        Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter", "MainDepth"},
                json::array({json::array({"Z", 0, 0.0})})),
-       "Mini/SimpleHoleValues#1 \"Z\": all its values are zero"},
+       "Z (simple holes): all its values are zero"},
       {"counterbore not larger",
        Section("CounterBoredHoleValuesB", "ORKStd_CounterBoredHoleFormat",
                {"Name", "Diameter", "CounterBoreDiameter"},
                json::array({json::array({"M3", 3.4, 3.4})})),
-       "column CounterBoreDiameter: 3.4 is not larger than the hole's diameter 3.4"},
+       "M3 (counterbored holes): Counterbore diameter 3.4 mm is not larger than the hole "
+       "diameter 3.4 mm"},
       {"countersink not larger when given",
        Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
                {"Name", "Diameter", "Mode", "CounterSunkDiameter"}, {{"M3", 3.4, 2, 3}}),
-       "Mini/CounterSunkHoleValues#1 \"M3\", column CounterSunkDiameter: 3 is not larger"},
+       "M3 (countersunk holes): Countersink diameter 3 mm is not larger"},
       {"counterdrill not larger",
        Section("CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat",
                {"Name", "Diameter", "CounterDrillDiameter"},
                json::array({json::array({"M3", 3.4, 2})})),
-       "column CounterDrillDiameter: 2 is not larger"},
+       "Counterdrill diameter 2 mm is not larger"},
       {"thread deeper than hole",
        Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
                {"Name", "Diameter", "MainDepth", "ThreadDepth"},
                json::array({json::array({"M3", 3.4, 6, 7})})),
-       "column ThreadDepth: 7 is deeper than the hole's depth 6"},
+       "Thread depth 7 mm is deeper than the hole depth 6 mm"},
       {"threaded hole as wide as its thread",
        Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
                {"Name", "Diameter", "ThreadDiameter", "Pitch"},
                json::array({json::array({"M5", 5.5, 5, 0.8})})),
-       "Mini/SimpleHoleValues#1 \"M5\", column Diameter: 5.5 is not smaller than the thread "
-       "diameter 5"},
+       "M5 (simple holes): Hole diameter 5.5 mm is not smaller than the thread diameter 5 mm"},
       {"counterbore deeper than the hole",
        Section("CounterBoredHoleValuesD", "ORKStd_CounterBoredHoleFormat",
                {"Name", "Diameter", "MainDepth", "CounterBoreDiameter", "CounterBoreDepth"},
                json::array({json::array({"M3", 3.4, 6, 6.5, 7})})),
-       "column CounterBoreDepth: 7 is deeper than the hole's depth 6"},
+       "Counterbore depth 7 mm is deeper than the hole depth 6 mm"},
       {"counterdrill deeper than the hole",
        Section("CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat",
                {"Name", "Diameter", "MainDepth", "CounterDrillDiameter", "CounterDrillDepth"},
                json::array({json::array({"M3", 3.4, 6, 6.5, 6.01})})),
-       "column CounterDrillDepth: 6.01 is deeper than the hole's depth 6"},
+       "Counterdrill depth 6.01 mm is deeper than the hole depth 6 mm"},
       {"taper angle of 0",
        Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "TaperAngle"},
                json::array({json::array({"T", 3, 0})})),
-       "column TaperAngle: 0 is outside the taper angles above 0 and below 90"},
+       "Taper angle 0 deg is outside the taper angles above 0 and below 90 deg"},
       {"taper angle of 90",
        Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "TaperAngle"},
                json::array({json::array({"T", 3, 90})})),
-       "column TaperAngle: 90 is outside the taper angles above 0 and below 90"},
+       "Taper angle 90 deg is outside the taper angles above 0 and below 90 deg"},
       {"zero diameter",
        Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter", "MainDepth"},
                json::array({json::array({"M3", 0, 6})})),
-       "Mini/SimpleHoleValues#1 \"M3\", column Diameter: 0 is not a size: it must be above 0"},
+       "M3 (simple holes): Hole diameter 0 mm is not a size: it must be above 0"},
       {"negative counterbore depth",
        Section("CounterBoredHoleValuesB", "ORKStd_CounterBoredHoleFormat",
                {"Name", "Diameter", "CounterBoreDiameter", "CounterBoreDepth"},
                json::array({json::array({"M3", 3.4, 6, -1})})),
-       "column CounterBoreDepth: -1 is not a size"},
+       "Counterbore depth -1 mm is not a size"},
       {"countersink angle zero where its mode gives it",
        Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
                {"Name", "Diameter", "Mode", "CounterSunkDepth", "CounterSunkAngle",
                 "CounterSunkDiameter"},
                {{"M3", 3.4, 2, 0, 0, 6.7}}),
-       "column CounterSunkAngle: 0 is not a size"},
+       "Countersink angle 0 deg is not a size"},
       {"zero pitch of a thread",
        Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
                {"Name", "Diameter", "ThreadDiameter", "Pitch"},
                json::array({json::array({"M3", 2.5, 3, 0})})),
-       "column Pitch: 0 is not a size"},
+       "Thread pitch 0 mm is not a size"},
       {"countersunk mode outside",
        Section("CounterSunkHoleValues", "ORKStd_CounterSunkHoleFormat",
                {"Name", "Diameter", "Mode"}, json::array({json::array({"M3", 3.4, 3})})),
-       "column Mode: 3 is outside the mode lines 0 to 2"},
+       "Countersink given by 3 is outside the mode lines 0 to 2"},
       {"counterdrilled mode outside",
        Section("CounterDrilledHoleValues", "ORKStd_CounterDrilledHoleFormat",
                {"Name", "Diameter", "Mode"}, json::array({json::array({"M3", 3.4, -1})})),
-       "column Mode: -1 is outside the mode lines 0 to 1"},
+       "M3 (counterdrilled holes): Countersink -1 is outside the mode lines 0 to 1"},
       {"anchor outside",
        Section("TaperedHoleValues", "ORKStd_TaperedHoleFormat", {"Name", "Diameter", "Anchor"},
                json::array({json::array({"T", 3, 2})})),
-       "column Anchor: 2 is neither 0 (bottom) nor 1 (top)"},
+       "Taper anchored at 2 is neither 0 (bottom) nor 1 (top)"},
       {"section without its key",
        Section("Counterbores", "ORKStd_CounterBoredHoleFormat", {"Name", "Diameter"},
                json::array()),
@@ -143,8 +143,8 @@ TEST(StdStandardChecker, ANameHoldingASlashIsANoteNotAWarning) {
                    json::array({json::array({"1/4-20", 7})}));
   EXPECT_EQ(All(Check(j)), "");
   EXPECT_EQ(All(StdStandardChecker::Notes(StdFileLoader::LoadText(j.dump(), "c.json").Document)),
-            "Mini/SimpleHoleValues#1 \"1/4-20\", column Name: the name holds \"/\"; reach the row "
-            "as Mini/SimpleHoleValues#1\n");
+            "1/4-20 (simple holes): the name holds \"/\"; reach the row as "
+            "Mini/SimpleHoleValues#1\n");
 }
 
 TEST(StdStandardChecker, TaperAnglesAreJudgedInTheStandardsAngleUnit) {
@@ -155,7 +155,7 @@ TEST(StdStandardChecker, TaperAnglesAreJudgedInTheStandardsAngleUnit) {
                 json::array({json::array({"T", 3, angle})}));
     for (auto& c : j["children"])
       if (c["name"] == "Units") c["children"][1]["text"] = "rad";
-    EXPECT_EQ(All(Check(j)).find("TaperAngle") != std::string::npos, warns) << angle;
+    EXPECT_EQ(All(Check(j)).find("Taper angle") != std::string::npos, warns) << angle;
   }
 }
 
@@ -186,9 +186,10 @@ TEST(StdStandardChecker, OneRowIsJudgedWithTheUnitsOfItsOwnFolder) {
   StdDocument doc = StdFileLoader::LoadText(j.dump(), "c.json").Document;
   const std::string section = "Mini/Pins/TaperedHoleValues";
   EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, section, {std::string("T2"), 3.0, 1.5}, 2)), "");
-  EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, section, {std::string("T2"), 3.0, 1.6}, 2)),
-            "Mini/Pins/TaperedHoleValues#2 \"T2\", column TaperAngle: 1.6 is outside the taper "
-            "angles above 0 and below 1.5707963267948966\n");
+  EXPECT_EQ(
+      All(StdStandardChecker::CheckRow(doc, section, {std::string("T2"), 3.0, 1.6}, 2)),
+      "T2 (tapered holes in Pins): Taper angle 1.6 rad is outside the taper angles above 0 and "
+      "below 1.5707963267948966 rad\n");
   EXPECT_EQ(All(StdStandardChecker::CheckRow(doc, "Mini/Nowhere", {std::string("T2"), 3.0}, 2)),
             "");
 }
@@ -214,7 +215,7 @@ TEST(StdStandardChecker, CheckRowNamesTheColumnAndGivesCheckItsLines) {
   const StdNode& section = doc.Children.back();
   const auto warnings =
       StdStandardChecker::CheckRow("Mini/CounterBoredHoleValuesB", 1, section.LateType,
-                                   *doc.FindSectionType("X"), section.Rows[0], "deg");
+                                   *doc.FindSectionType("X"), section.Rows[0], "deg", "mm");
   ASSERT_EQ(warnings.size(), 2U);
   std::vector<int> columns;
   std::vector<std::string> lines;
@@ -227,8 +228,8 @@ TEST(StdStandardChecker, CheckRowNamesTheColumnAndGivesCheckItsLines) {
   // A row as a whole names no column.
   const StdRow zero{std::string("Z"), 0.0, 0.0, 0.0};
   const auto whole = StdStandardChecker::CheckRow("S", 2, section.LateType,
-                                                  *doc.FindSectionType("X"), zero, "deg");
+                                                  *doc.FindSectionType("X"), zero, "deg", "mm");
   ASSERT_EQ(whole.size(), 2U) << "all zero, and the counterbore not larger";
   EXPECT_EQ(whole[0].Column, -1);
-  EXPECT_EQ(whole[0].Text, "S#2 \"Z\": all its values are zero");
+  EXPECT_EQ(whole[0].Text, "Z (counterbored holes): all its values are zero");
 }

@@ -61,7 +61,7 @@ TEST(CommandLine, UsageHelpAndVersion) {
        "",
        "/nonexistent/s.txt: cannot read the script: No such file or directory"},
       {{"run", "--help"}, 0, "Exit codes:\n  0  done\n  1  the editor refused an action", ""},
-      {{"run", "--help"}, 0, "  Length: mm, in, m", ""},
+      {{"run", "--help"}, 0, "  Length: mm, cm, m, in, ft\n  Angle: deg, rad, grad\n", ""},
       {{"run", "--help"}, 0, "(lines of lists and drop-down lists count from 0)", ""},
       {{"run", "--help"}, 0, "  discard                     throw away the values typed", ""},
   };
@@ -272,7 +272,8 @@ TEST(CommandLine, ScriptErrorsNameTheLineAndExit) {
       {"select SimpleHoleValues/M3\ntype DiamSpinner 3\n", 2,
        "-:2: DiamSpinner is a number field; use set"},
       {"select SimpleHoleValues/M3\nset DiamSpinner nan\n", 2, "-:2: \"nan\" is not a number"},
-      {"select SimpleHoleValues/M3\nset DiamSpinner 3 furlong\n", 2, "-:2: refused"},
+      {"select SimpleHoleValues/M3\nset DiamSpinner 3 furlong\n", 2,
+       "-:2: Hole diameter knows no unit"},
       {"select SimpleHoleValues/M3\nset DiamSpinner three\n", 2, "-:2: \"three\" is not a number"},
       {"select SimpleHoleValues/M3\nset DiamSpinner -7\n", 1,
        "-:2: Hole diameter takes 0 to 1000000000 mm; -7 mm is outside, so nothing was changed"},
@@ -340,8 +341,8 @@ TEST(CommandLine, CheckWarnsWithExitOneAndIsQuietOnACleanStandard) {
   StdeditResult all = StdeditProcess::Run({"check", "--all"});
   EXPECT_EQ(all.ExitCode, 0);
   EXPECT_TRUE(Has(all.Out,
-                  "note: TorvexMetric/TaperedHoleValues#1 \"1/8 NPT\", column Name: the "
-                  "name holds \"/\""))
+                  "note: 1/8 NPT (tapered holes): the name holds \"/\"; reach the row as "
+                  "TorvexMetric/TaperedHoleValues#1\n"))
       << all.Out;
   TempFolder dir;
   nlohmann::ordered_json wrong = MiniStandard::Json();

@@ -158,6 +158,11 @@ TEST(DataCommands, ImportModesMatchByNameKeepMissingColumnsAndReplaceExactly) {
   EXPECT_EQ(rows["M99"]["CounterBoreDiameter"], "6.35");
   EXPECT_EQ(rows["M99"]["CounterBoreDepth"], "0");
   EXPECT_TRUE(out.substr(out.rfind('\n', out.size() - 2)).find("M99") != std::string::npos);
+  // A header may be the column's label as the panel shows it (a table pasted from the window).
+  EXPECT_EQ(Field(import("Name,Counterbore depth [in],hole diameter\nM3,1/8,3.3\n", "merge"), "M3",
+                  "CounterBoreDepth"),
+            "3.175");
+  EXPECT_EQ(Field(import("Name,Hole diameter\nM3,3.3\n", "merge"), "M3", "Diameter"), "3.3");
   // Empty number cells keep the row's value too.
   EXPECT_EQ(Field(import("Name,Diameter,CounterBoreDepth\nM3,,4\n", "merge"), "M3", "Diameter"),
             "3.4");
@@ -243,7 +248,7 @@ TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
        {},
        2,
        "in.csv: 1:2: Diameter knows no unit \"furlong\" of its magnitude (Length); it takes mm, "
-       "in"},
+       "cm, m, in, ft\n"},
       {"CounterBoredHoleValues",
        "Name,Diameter\nM3,3 yd\n",
        {},
@@ -347,17 +352,29 @@ TEST(DataCommands, DiffListsExactlyTheEditsWithDiffsExitCodes) {
   const std::string b = dir.Write("b.json", j.dump(2));
   StdeditResult r = StdeditProcess::Run({"diff", a, b});
   EXPECT_EQ(r.ExitCode, 1) << r.Err;
+  // Both files named; a row only in one of them with its values; columns as the panel says.
   EXPECT_EQ(r.Out,
-            "CounterBoredHoleValues: only in A: row \"M2\"\n"
-            "CounterBoredHoleValues/M3: changed: CounterBoreDiameter 6 \xE2\x86\x92 6.5 mm\n"
-            "CounterBoredHoleValues: only in B: row \"M42\"\n"
-            "Shell: changed: DefaultThickness 2 \xE2\x86\x92 2.5 mm\n"
-            "TaperPins/Units/Length: changed: mm \xE2\x86\x92 in\n");
+            "CounterBoredHoleValues: only in " + a +
+                ": row \"M2\": Hole diameter 2.4 mm, Counterbore diameter 4.3 mm, "
+                "Counterbore depth 2.1 mm\n"
+                "CounterBoredHoleValues/M3: changed: Counterbore diameter 6 \xE2\x86\x92 6.5 mm\n"
+                "CounterBoredHoleValues: only in " +
+                b +
+                ": row \"M42\": Hole diameter 45 mm, Counterbore diameter 72 mm, "
+                "Counterbore depth 42 mm\n"
+                "Shell: changed: Default thickness 2 \xE2\x86\x92 2.5 mm\n"
+                "TaperPins/Units/Length: changed: mm \xE2\x86\x92 in\n");
   r = StdeditProcess::Run({"diff", a, b, "--format", "json"});
   EXPECT_EQ(r.ExitCode, 1);
   json d = json::parse(r.Out);
   EXPECT_FALSE(d["equal"].get<bool>());
   EXPECT_EQ(d["differences"][1]["node"], "CounterBoredHoleValues/M3");
+  EXPECT_EQ(d["differences"][0]["what"], "only in A") << "a machine reads the fixed words";
+  EXPECT_EQ(d["b"], b);
+  // Its help says what its exit codes mean, not the shared block's "refused".
+  r = StdeditProcess::Run({"diff", "--help"});
+  EXPECT_TRUE(Has(r.Out, "  1  they differ\n")) << r.Out;
+  EXPECT_FALSE(Has(r.Out, "refused")) << r.Out;
 
   r = StdeditProcess::Run({"diff", a, a});
   EXPECT_EQ(r.ExitCode, 0);
@@ -376,7 +393,7 @@ TEST(DataCommands, DiffMatchesRepeatedAndEmptyNamesByPosition) {
   const std::string b = dir.Write("b.json", j.dump(2));
   StdeditResult r = StdeditProcess::Run({"diff", a, b});
   EXPECT_EQ(r.ExitCode, 1);
-  EXPECT_EQ(r.Out, "CounterBoredHoleValues#3: changed: Diameter 0.196 \xE2\x86\x92 0.5 in\n");
+  EXPECT_EQ(r.Out, "CounterBoredHoleValues#3: changed: Hole diameter 0.196 \xE2\x86\x92 0.5 in\n");
 }
 
 TEST(DataCommands, ConvertMmToInchAndBackGivesEveryPublishedValue) {
@@ -416,7 +433,7 @@ TEST(DataCommands, ConvertMmToInchAndBackGivesEveryPublishedValue) {
       {{"convert", StdeditProcess::Standards("metric.json"), "--length", "yd", "--save",
         dir.File("ro.json")},
        2,
-       "no Length unit \"yd\"; there are mm, in"},
+       "no Length unit \"yd\"; there are mm, cm, m, in, ft\n"},
       {{"convert", StdeditProcess::Standards("metric.json"), "--save", dir.File("ro.json")},
        2,
        "needs --length UNIT or --angle UNIT"},
@@ -453,6 +470,12 @@ TEST(DataCommands, NumberFormsThroughSet) {
                                 "\ndiscard\n");
     EXPECT_EQ(r.ExitCode, 0) << r.Out << r.Err;
   }
+  // A unit no one is offered is still read.
+  StdeditResult km = StdeditProcess::Run(
+      {"run", inch, "-"},
+      "select SimpleHoleValues/1/4-20\nset DiamSpinner 0.000006 km\nexpect DiamSpinner value "
+      "0.006\ndiscard\n");
+  EXPECT_EQ(km.ExitCode, 0) << km.Err;
   // The inch holes are clearance holes; a pitch is typed on a threaded metric row.
   for (const auto& [typed, metres] :
        {std::pair{"20 tpi", "0.00127"}, std::pair{"13 TPI", "0.001953846153846154"}}) {
@@ -469,8 +492,9 @@ TEST(DataCommands, NumberFormsThroughSet) {
   } refused[] = {
       {"set DiamSpinner 1,5", 2, "\"1,5\" is not a number"},
       {"set DiamSpinner #81", 2, "no number drill"},
+      // The units a designer uses are offered; the field is named as the panel names it.
       {"set DiamSpinner 3 furlong", 2,
-       "knows no unit \"furlong\" of its magnitude; it takes mm, in, m, micron, cm, km, ft"},
+       "-:2: Hole diameter knows no unit \"furlong\"; it takes mm, cm, m, in, ft\n"},
       {"set DiamSpinner 20 tpi", 1, "threads per inch are taken only for a pitch"},
       {"set DiamSpinner", 2, "missing number"},
   };

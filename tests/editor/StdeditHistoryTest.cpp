@@ -81,7 +81,7 @@ TEST(Find, ListsMatchingRowsWithTheirPathsAndKindsAndFailsOnlyUnderExpect) {
   } cases[] = {
       {"find m5\n", 0, "TorvexMetric/CounterSunkHoleValues/M5"},
       {"find m5\n", 0, "TorvexMetric/CounterSunkHoleValues#3"},
-      {"find m5\n", 0, "ORKStd_CounterDrilledHoleValueFormat\n"},
+      {"find m5\n", 0, "  counterdrilled holes\n"},
       {"find m5\n", 0, "19 row(s) named with \"m5\"\n"},
       {"find M5 ClearanceHoles\n", 0, "9 row(s) named with \"M5\"\n"},
       {"find M5 ClearanceHoles/Fine\n", 0, "3 row(s) named with \"M5\"\n"},
@@ -98,6 +98,9 @@ TEST(Find, ListsMatchingRowsWithTheirPathsAndKindsAndFailsOnlyUnderExpect) {
     EXPECT_EQ(r.ExitCode, c.Exit) << r.Err;
     EXPECT_TRUE(Has(c.Exit ? r.Err : r.Out, c.Out)) << r.Out << r.Err;
   }
+  // The late type is the toolkit's word, for --verbose.
+  StdeditResult verbose = StdeditProcess::Run({"--verbose", "run", "-"}, "find m5\n");
+  EXPECT_TRUE(Has(verbose.Out, "  ORKStd_CounterDrilledHoleValueFormat\n")) << verbose.Out;
   StdeditResult none = StdeditProcess::Run({"run", "-"}, "find M5 ClearanceHoles\n");
   EXPECT_FALSE(Has(none.Out, "CounterBoredHoleValues")) << none.Out;
 }

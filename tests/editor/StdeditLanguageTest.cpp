@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "StdLateTypes.h"
 #include "StdMessages.h"
 #include "StdScriptParser.h"
 #include "StdeditProcess.h"
@@ -119,6 +120,12 @@ TEST(StdeditLanguage, EveryMessageOfTheSourcesIsTranslatedWithItsParameters) {
     verbs.insert("verb." + verb);
     EXPECT_TRUE(german.count("verb." + verb)) << "no German meaning of the verb " << verb;
   }
+  // The kinds' words are keyed by their late types.
+  for (const StdLateType& t : StdLateTypes::All())
+    if (t.RowLateType) {
+      verbs.insert(std::string("kind.") + t.Name);
+      EXPECT_TRUE(german.count(std::string("kind.") + t.Name)) << "no German words for " << t.Name;
+    }
   for (const auto& [key, text] : german)
     EXPECT_TRUE(used.count(key) || verbs.count(key)) << key << " is used nowhere";
 }
@@ -154,7 +161,7 @@ TEST(StdeditLanguage, TheLocaleChoosesThePanelsLanguageAndLanguageOptionBeatsIt)
     ASSERT_EQ(r.ExitCode, 0) << r.Err;
     EXPECT_EQ(Has(r.Out, "Senkdurchmesser"), c.german) << r.Out;
     EXPECT_EQ(Has(r.Out, "Counterbore diameter"), !c.german) << r.Out;
-    EXPECT_EQ(Has(r.Out, "Editor von "), c.german) << r.Out;
+    EXPECT_EQ(Has(r.Out, "Bohrungsskizze"), c.german) << r.Out;
     EXPECT_TRUE(Has(r.Out, "3.4 mm")) << r.Out;  // printouts keep the point in every language
   }
 }

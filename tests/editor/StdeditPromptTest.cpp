@@ -26,20 +26,20 @@ TEST(SessionPrompt, SelectAndQuitAskAboutValuesNotCommitted) {
   StdeditTerminal t({"edit", file});
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
   t.Type("select SimpleHoleValues/M3\nset DiamSpinner 2.6\n");
-  ASSERT_TRUE(t.WaitFor("2.6 mm {DiamSpinner}")) << t.Output();
+  ASSERT_TRUE(t.WaitFor("Hole diameter: 2.6 mm (not committed)")) << t.Output();
   // Stay: the editor of M3 is still open with its value typed.
   t.Type("select SimpleHoleValues/M4\n");
   ASSERT_TRUE(t.WaitFor("M3: Hole diameter typed but not committed.")) << t.Output();
   ASSERT_TRUE(t.WaitFor(kAsk)) << t.Output();
   t.Type("s\nshow\n");
-  ASSERT_TRUE(t.WaitFor("TorvexMetric/SimpleHoleValues#3  ")) << t.Output();
+  ASSERT_TRUE(t.WaitFor("TorvexMetric/SimpleHoleValues#3 (a size of simple holes)")) << t.Output();
   ASSERT_TRUE(t.WaitFor("2.6 mm {DiamSpinner}")) << t.Output();
   // Commit: said in words, then the select goes on.
   t.Type("select SimpleHoleValues/M4\n");
   ASSERT_TRUE(t.WaitFor(kAsk)) << t.Output();
   t.Type("c\n");
-  ASSERT_TRUE(t.WaitFor("committed M3 (Diameter 2.5 → 2.6 mm)")) << t.Output();
-  ASSERT_TRUE(t.WaitFor("TorvexMetric/SimpleHoleValues#4  ")) << t.Output();
+  ASSERT_TRUE(t.WaitFor("committed M3 (Hole diameter 2.5 → 2.6 mm)")) << t.Output();
+  ASSERT_TRUE(t.WaitFor("TorvexMetric/SimpleHoleValues#4 (a size of simple holes)")) << t.Output();
   // Discard on quit, then save and leave.
   t.Type("set DiamSpinner 3.4\nquit\n");
   ASSERT_TRUE(t.WaitFor("M4: Hole diameter typed but not committed.")) << t.Output();
@@ -70,7 +70,7 @@ TEST(SessionPrompt, CtrlDAsksAsQuitDoesAndCtrlCClearsTheLine) {
   t.Type("select SimpleHoleValues/M3\n");
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
   t.Type("set DiamSpinner 2.6\n");
-  ASSERT_TRUE(t.WaitFor("2.6 mm {DiamSpinner}")) << t.Output();
+  ASSERT_TRUE(t.WaitFor("Hole diameter: 2.6 mm (not committed)")) << t.Output();
   // A key the line editor reads itself is sent once it has the terminal again.
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
   ASSERT_TRUE(t.WaitForLineEditor()) << t.Output();
@@ -99,7 +99,7 @@ TEST(SessionPrompt, EveryQuitWithUnsavedChangesAsks) {
   t.Type("select SimpleHoleValues/M3\nset DiamSpinner 2.6\ncommit\nquit\n");
   ASSERT_TRUE(t.WaitFor(kLeave)) << t.Output();
   t.Type("n\nset DiamSpinner 2.7\ncommit\n");
-  ASSERT_TRUE(t.WaitFor("committed M3 (Diameter 2.6 → 2.7 mm)")) << t.Output();
+  ASSERT_TRUE(t.WaitFor("committed M3 (Hole diameter 2.6 → 2.7 mm)")) << t.Output();
   t.Type("quit\n");
   ASSERT_TRUE(t.WaitFor(kLeave)) << t.Output();
   t.Type("n\nsave\nquit\n");

@@ -1,5 +1,6 @@
 // The interactive session driven through standard input: the same verbs plus tree, help and
-// quit, the editor shown after each action, and the first error ending a piped session.
+// quit, the editor shown after a select and each other verb saying what it changed, and the first
+// error ending a piped session.
 #include <gtest/gtest.h>
 
 #include "StdFileLoader.h"
@@ -17,12 +18,17 @@ TEST(Session, VerbsFromStandardInputEditAndSaveTheStandard) {
       {"edit", file},
       "help\nselect SimpleHoleValues/M3\nset DiamSpinner 2.6\ncommit\nsave\nquit\nshow\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
-  EXPECT_NE(r.Out.find("select NODE"), std::string::npos) << r.Out;           // help
-  EXPECT_NE(r.Out.find("2.5 mm {DiamSpinner}"), std::string::npos) << r.Out;  // shown after select
-  EXPECT_NE(r.Out.find("2.6 mm {DiamSpinner}"), std::string::npos) << r.Out;  // and after set
-  EXPECT_NE(r.Out.find("committed M3 (Diameter 2.5 → 2.6 mm)"), std::string::npos) << r.Out;
-  EXPECT_EQ(r.Out.rfind("TorvexMetric/SimpleHoleValues#3"),
-            r.Out.rfind("TorvexMetric/SimpleHoleValues#3  "));
+  EXPECT_NE(r.Out.find("select NODE"), std::string::npos) << r.Out;  // help
+  // The panel once, after the select; the other verbs say what they changed, and where.
+  const std::size_t panel = r.Out.find("2.5 mm {DiamSpinner}\n");
+  ASSERT_NE(panel, std::string::npos) << r.Out;
+  EXPECT_EQ(r.Out.find("{DiamSpinner}", panel + 8), std::string::npos) << r.Out;
+  EXPECT_NE(r.Out.find("\nHole diameter: 2.6 mm (not committed)\n"
+                       "committed M3 (Hole diameter 2.5 → 2.6 mm)\n"
+                       "saved TorvexMetric to " +
+                       file + " (1 change)\n"),
+            std::string::npos)
+      << r.Out;
   const StdDocument saved = StdFileLoader::LoadFile(file).Document;
   EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 2.6);
 }
@@ -41,6 +47,41 @@ TEST(Session, APipedSessionStopsAtTheFirstErrorWithItsCode) {
   EXPECT_EQ(r.ExitCode, 2);  // a control that is not there was written wrong
   EXPECT_NE(r.Err.find("stdedit: -:2: no control \"NoSuch\""), std::string::npos) << r.Err;
   EXPECT_EQ(r.Out.find("TorvexMetric  "), std::string::npos) << "tree ran after the error";
+  // What a stop, or the end of input, leaves unwritten is said, as run says it.
+  for (const char* end : {"set NoSuch 1\n", ""}) {
+    SCOPED_TRACE(end);
+    r = StdeditProcess::Run({"edit"}, std::string("select SimpleHoleValues/M3\nset DiamSpinner "
+                                                  "2.6\ncommit\n") +
+                                          end);
+    EXPECT_EQ(r.ExitCode, *end ? 2 : 0);
+    EXPECT_NE(r.Err.find("stdedit: nothing saved: 1 committed change was not written\n"),
+              std::string::npos)
+        << r.Err;
+  }
+}
+
+TEST(Session, ThePanelSpeaksAsAPersonAndTheToolkitOnlyWhenVerbose) {
+  SKIP_UNLESS_EDITOR("ORKStd_CounterBoredHoleFormat");
+  const std::string script =
+      "select CounterBoredHoleValues\nclick CreateButton\npick ListStd M6\ncancel\nshow\n";
+  StdeditResult plain = StdeditProcess::Run({"edit"}, script);
+  ASSERT_EQ(plain.ExitCode, 0) << plain.Err;
+  EXPECT_NE(plain.Out.find("TorvexMetric/CounterBoredHoleValues (counterbored holes)\n"
+                           "[ Add a hole size... ] {CreateButton}\n"),
+            std::string::npos)
+      << plain.Out;
+  EXPECT_NE(plain.Out.find("\nCopy the values of: M6\nclosed the dialog box\n"), std::string::npos)
+      << plain.Out;
+  for (const char* word : {"ORKStd_", "ORKPrt", "(ORKDlg"})
+    EXPECT_EQ(plain.Out.find(word), std::string::npos) << word << "\n" << plain.Out;
+  StdeditResult verbose = StdeditProcess::Run({"--verbose", "edit"}, script);
+  EXPECT_NE(
+      verbose.Out.find("ORKStd_CounterBoredHoleFormat  editor from "
+                       "ORKPrtCounterBoredHoleFormat\n"
+                       "ORKPrtHoleAddRemoveManagementPanel {ORKPrtHoleAddRemoveManagementPanel} "
+                       "(ORKDlgFrame)\n"),
+      std::string::npos)
+      << verbose.Out;
 }
 
 TEST(Session, EachEditorCommitsThroughItsOwnAdapter) {
@@ -56,7 +97,7 @@ TEST(Session, EachEditorCommitsThroughItsOwnAdapter) {
                           "select SimpleHoleValues/M3\ncommit\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
   EXPECT_EQ(r.Out,
-            "committed M3 (Diameter 2.5 → 2.6 mm)\ncommitted M4 (Diameter 3.3 → 3.4 mm)\n"
+            "committed M3 (Hole diameter 2.5 → 2.6 mm)\ncommitted M4 (Hole diameter 3.3 → 3.4 mm)\n"
             "committed M4 (no change)\ncommitted M3 (no change)\n");
   const StdDocument saved = StdFileLoader::LoadFile(out).Document;
   EXPECT_DOUBLE_EQ(std::get<double>(saved.Children[1].Rows[2][1]), 2.6);
@@ -144,7 +185,7 @@ TEST(Session, AfterACommitThePanelShowsWhatIsStored) {
       "7.4 mm\ncommit\nexpect CBDiamSpinner display 7 mm\n");
   EXPECT_EQ(r.ExitCode, 0) << r.Err;
   // Every value the rounding changed is said, not only the one typed.
-  EXPECT_NE(r.Out.find("committed M3 (Diameter 3.4 → 3 mm, Counterbore diameter 6 → 7 mm, "
+  EXPECT_NE(r.Out.find("committed M3 (Hole diameter 3.4 → 3 mm, Counterbore diameter 6 → 7 mm, "
                        "Counterbore depth 3.4 → 3 mm)"),
             std::string::npos)
       << r.Out;
@@ -160,8 +201,8 @@ TEST(Session, CommitWordsWarningsAndTheResultCodeOnlyWhenAskedFor) {
   // The commit goes in as the panel does it; check's word on the row follows.
   EXPECT_EQ(plain.Out,
             "committed M4 (Counterbore diameter 8 → 2 mm)\n"
-            "warning: TorvexMetric/CounterBoredHoleValues#4 \"M4\", column CounterBoreDiameter: 2 "
-            "is not larger than the hole's diameter 4.5\n");
+            "warning: M4 (counterbored holes): Counterbore diameter 2 mm is not larger than the "
+            "hole diameter 4.5 mm\n");
   StdeditResult verbose = StdeditProcess::Run({"--verbose", "run", "-"}, script);
   EXPECT_NE(verbose.Out.find("committed M4 (Counterbore diameter 8 → 2 mm) result 0x00000000\n"),
             std::string::npos)
@@ -209,7 +250,7 @@ TEST(Session, ScriptsRunAsTheyAreRead) {
   run.Say("\n# still typing\nset DiamSpinner 2.6\ncommit\nfrobnicate\n");
   const std::string said = run.Await("frobnicate");
   EXPECT_EQ(run.End(), 2);
-  EXPECT_NE(said.find("committed M3 (Diameter 2.5 → 2.6 mm)"), std::string::npos) << said;
+  EXPECT_NE(said.find("committed M3 (Hole diameter 2.5 → 2.6 mm)"), std::string::npos) << said;
   EXPECT_NE(said.find("stdedit: -:7: unknown verb \"frobnicate\""), std::string::npos) << said;
   EXPECT_FALSE(TempFolder::Exists(out)) << "a script that failed saves nothing";
 

@@ -33,7 +33,7 @@ TEST(Terminal, CompletionAfterLongLinesAndHistorySearches) {
   t.Type("SimpleHoleV\t");
   t.Type("#2\r");
   const std::string selected = t.Await(prompt);
-  EXPECT_NE(selected.find("TorvexMetric/SimpleHoleValues#2  ORKStd_SimpleHoleValueFormat"),
+  EXPECT_NE(selected.find("TorvexMetric/SimpleHoleValues#2 (a size of simple holes)"),
             std::string::npos)
       << selected;
 
@@ -43,7 +43,7 @@ TEST(Terminal, CompletionAfterLongLinesAndHistorySearches) {
       "xxxx\r");
   EXPECT_NE(t.Await(prompt).find("unknown verb"), std::string::npos);
   t.Type(std::string(3000, ' ') + "set DiamSp\t 2.5\r");
-  EXPECT_NE(t.Await(prompt).find("2.5 mm {DiamSpinner}"), std::string::npos);
+  EXPECT_NE(t.Await(prompt).find("Hole diameter: 2.5 mm (not committed)"), std::string::npos);
   t.Type("quit\r");
   t.Await("commit, discard or stay? [c/d/s] ");  // the value typed is not committed yet
   t.Type("c\r");

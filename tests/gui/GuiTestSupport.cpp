@@ -31,6 +31,9 @@ class GuiEnvironment : public testing::Environment {
       _Runtime = (fs::temp_directory_path() / "ork-gui-runtime-XXXXXX").string();
       if (mkdtemp(_Runtime.data())) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(_Runtime));
     }
+    // What the window remembers between runs goes to a folder of the tests' own.
+    _Config = (fs::temp_directory_path() / "ork-gui-config-XXXXXX").string();
+    if (mkdtemp(_Config.data())) qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(_Config));
     qInstallMessageHandler(&GuiTest::QtMessages::Record);
     static int argc = 1;
     static char name[] = "gui_tests";
@@ -46,11 +49,13 @@ class GuiEnvironment : public testing::Environment {
     _App = nullptr;
     std::error_code ignored;
     if (!_Runtime.empty()) fs::remove_all(_Runtime, ignored);
+    if (!_Config.empty()) fs::remove_all(_Config, ignored);
   }
 
  private:
   QApplication* _App = nullptr;
   std::string _Runtime;
+  std::string _Config;
 };
 
 [[maybe_unused]] testing::Environment* const kEnvironment =

@@ -68,7 +68,7 @@ TEST(StdGuiNumberEntry, SpinBoxTakesEveryFormAndRefusesVisibly) {
     const char* Why;
   } refused[] = {
       {"1,5", "not a number"},  // in the C locale the comma is no decimal separator
-      {"3 furlong", "it takes mm, in, m, micron, cm, km, ft"},
+      {"3 furlong", "it takes mm, cm, m, in, ft"},
       {"20 tpi", "only for a pitch"},
       {"#81", "no number drill"},
   };

@@ -44,8 +44,8 @@ TEST(StdGuiRowDrawing, ShowsTheSelectedRowAndFollowsItsTypedValues) {
   EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm (!)<"));
   EXPECT_TRUE(Has(drawing, "<g id=\"dim-CBDiamLabel\" class=\"impossible\""));
   const QString warning =
-      "TorvexMetric/CounterBoredHoleValues#5 \"M5\", column CounterBoreDiameter: 5 is not larger "
-      "than the hole's diameter 5.5";
+      "M5 (counterbored holes): Counterbore diameter 5 mm is not larger than the hole diameter "
+      "5.5 mm";
   EXPECT_EQ(drawing.Warnings(), warning);
   EXPECT_EQ(f.Control<QLabel>("PictureLabel").property("iconName").toString(), kindPicture);
 
@@ -68,7 +68,7 @@ TEST(StdGuiRowDrawing, ShowsTheSelectedRowAndFollowsItsTypedValues) {
   EXPECT_FALSE(Has(drawing, "dim-CSDiamLabel"));
   // Its depth is 0 in the stored row (mode 2 did not give it): now it is a size the row lacks.
   EXPECT_TRUE(Has(drawing, "<g id=\"dim-CSDepthLabel\" class=\"impossible\""));
-  EXPECT_TRUE(drawing.Warnings().contains("column CounterSunkDepth: 0 is not a size"));
+  EXPECT_TRUE(drawing.Warnings().contains("Countersink depth 0 mm is not a size"));
 
   // A section has no row to draw (the typed mode is dropped: No).
   f.Select("TorvexMetric/SimpleHoleValues");
@@ -128,6 +128,6 @@ TEST(StdGuiRowDrawing, FollowsTheCurrentRowOfASectionsTable) {
   GuiTest::Settle();
   EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm (!)<"));
   EXPECT_TRUE(Has(drawing, "<g id=\"dim-CBDiamLabel\" class=\"impossible\""));
-  EXPECT_TRUE(drawing.Warnings().contains("5 is not larger than the hole's diameter 5.5"));
+  EXPECT_TRUE(drawing.Warnings().contains("5 mm is not larger than the hole diameter 5.5 mm"));
   EXPECT_EQ(boxes.Texts(), QStringList());
 }

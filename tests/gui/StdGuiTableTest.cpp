@@ -516,7 +516,7 @@ TEST(StdGuiTable, ACellTakesEveryNumberFormAndRefusesWhatItCannotTakeWithoutClam
       {"Diameter", "1.234,5", true, refused, "is not a number"},
       {"Diameter", "wide", false, refused, "\"wide\" is not a number"},
       {"Diameter", "#81", false, refused, "no number drill"},
-      {"Diameter", "3 furlong", false, refused, "it takes mm, in, m, micron, cm, km, ft"},
+      {"Diameter", "3 furlong", false, refused, "it takes mm, cm, m, in, ft"},
       {"Diameter", "20 tpi", false, refused, "only for a pitch"},
       // Beyond the range in either unit: refused with the range, never clamped to it.
       {"Diameter", "-2", false, refused,

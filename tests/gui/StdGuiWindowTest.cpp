@@ -394,7 +394,9 @@ TEST(StdGuiWindow, ButtonsActOnlyOnChangesAndACommitIsSaidWithCheckWarnings) {
   EXPECT_NE(said.find("committed M5 (Counterbore diameter "), std::string::npos) << said;
   EXPECT_NE(said.find(" → 4 mm)"), std::string::npos) << said;
   const QString warned = f.Window().findChild<QLabel*>("CheckWarnings")->text();
-  EXPECT_TRUE(warned.contains("CounterBoreDiameter: 4 is not larger than the hole's diameter 5.5"))
+  EXPECT_TRUE(warned.contains(
+      "M5 (counterbored holes): Counterbore diameter 4 mm is not larger than the hole diameter 5.5 "
+      "mm"))
       << warned.toStdString();
   EXPECT_DOUBLE_EQ(f.Control<StdGuiSpinBox>("CBDiamSpinner").value(), 4);
   for (const char* b : {"OKButton", "ApplyButton", "RevertButton"})

@@ -112,6 +112,9 @@ void StdGuiMainWindow::BuildWindow() {
   connect(_TreeFilter, &QLineEdit::textChanged, this,
           [this](const QString& text) { _Tree->SetFilter(text); });
   _Tree->SetChosenHook([this] { OnTreeSelection(); });
+  _Tree->SetDropHook([this](const std::string& section, const QMimeData& data) {
+    return DropRows(section, data);
+  });
 
   auto* right = new QWidget(splitter);
   auto* column = new QVBoxLayout(right);

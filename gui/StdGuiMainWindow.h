@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "StdGuiIcons.h"
+#include "StdStandardMerge.h"
 
 class ORKDlgDialog;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -53,6 +55,17 @@ class StdGuiMainWindow : public QMainWindow {
   void Apply();
   void Revert();
   void SetFileChooser(FileChooser chooser) { _Chooser = std::move(chooser); }
+  // In a workspace, File → Open adds a standard, File → Close closes this one and Quit ends the
+  // workspace; alone, Open replaces the standard and Close and Quit close the window.
+  struct WorkspaceHooks {
+    std::function<bool(const QString& path)> Open;
+    std::function<void()> Close;
+    std::function<void()> Quit;
+  };
+  void SetWorkspaceHooks(WorkspaceHooks hooks) { _Hooks = std::move(hooks); }
+  // Asks about uncommitted values and unsaved changes before the standard is closed; false when
+  // the user keeps it open (or a save asked for failed).
+  bool ConfirmClose();
   // Edit menu: each asks first about uncommitted values; false when there was nothing to do.
   bool Undo();
   bool Redo();
@@ -81,6 +94,16 @@ class StdGuiMainWindow : public QMainWindow {
   bool ImportIntoSection(const std::string& section, const QString& csv,
                          const StdImportOptions& options);
   bool ConvertUnits(const std::string& length, const std::string& angle);
+  // Rows dropped on a section of the tree (from a table of this or another standard): added as
+  // a paste of them is, converted into the section's units, one step.
+  bool DropRows(const std::string& section, const QMimeData& data);
+  // THEIRS' changes since BASE merged into this standard (File → Merge Changes From…), as
+  // stdedit merge does, as one step; conflicts are listed to resolve cell by cell first (the
+  // resolver, or a dialog box). False when cancelled or refused (said in a message box).
+  using ConflictResolver = std::function<std::optional<std::vector<StdStandardMerge::Take>>(
+      const std::vector<StdMergeConflict>&)>;
+  bool MergeFrom(const QString& base, const QString& theirs);
+  void SetConflictResolver(ConflictResolver resolver) { _Resolver = std::move(resolver); }
   // File → New standard…: made from thread sizes as stdedit new makes it, saved to the path (a
   // file that does not exist yet) and opened.
   bool NewStandard(const QString& path, const StdNewOptions& options);
@@ -189,4 +212,6 @@ class StdGuiMainWindow : public QMainWindow {
   bool _Commits = false;  // the editor has an ORKIStandardUserFrame
   QString _FilePath;      // where Save writes; empty for the bundled standard
   FileChooser _Chooser;
+  WorkspaceHooks _Hooks;
+  ConflictResolver _Resolver;
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -18,6 +19,7 @@
 #include "ORKStandard.h"
 #include "ORKUnitTable.h"
 #include "StdClassDeriver.h"
+#include "StdClipboard.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
 #include "StdCutJson.h"
@@ -27,14 +29,17 @@
 #include "StdFileSaver.h"
 #include "StdGuiImportDialog.h"
 #include "StdGuiMainWindow.h"
+#include "StdGuiMergeDialog.h"
 #include "StdGuiRowDrawing.h"
 #include "StdGuiStandardTree.h"
 #include "StdHistory.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
+#include "StdRowTransfer.h"
 #include "StdSafeText.h"
 #include "StdSizeOrder.h"
 #include "StdStandardMaker.h"
+#include "StdStandardMerge.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -53,6 +58,14 @@ QComboBox* UnitCombo(QWidget* parent, const char* name, const char* magnitude,
 }  // namespace
 
 void StdGuiMainWindow::AddDataActions(QMenu* file) {
+  QAction* mergeAction = file->addAction(tr("&Merge Changes From..."));
+  mergeAction->setObjectName("actionMerge");
+  connect(mergeAction, &QAction::triggered, this, [this] {
+    // The common ancestor first, then the edit whose changes come in.
+    const QString base = ChooseStandard(false, _FilePath);
+    const QString theirs = base.isEmpty() ? QString() : ChooseStandard(false, base);
+    if (!theirs.isEmpty()) MergeFrom(base, theirs);
+  });
   QAction* exportAction = file->addAction(tr("&Export section..."));
   exportAction->setObjectName("actionExportSection");
   exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -268,6 +281,63 @@ bool StdGuiMainWindow::ShowUnitsEditor(const std::string& address) {
   _Placeholder->setVisible(false);
   _EditorArea->setVisible(true);
   Refresh();
+  return true;
+}
+
+bool StdGuiMainWindow::DropRows(const std::string& section, const QMimeData& data) {
+  if (!ConfirmEditor()) return false;
+  const std::string payload = data.data(StdClipboardContent::MimeType).toStdString();
+  StdPasteResult r;
+  try {
+    if (!StdClipboard::Decode(payload).WholeRows)
+      r = {false, "only whole rows are dropped on a section: select every column of the rows"};
+  } catch (const StdEditError& e) {
+    r = {false, e.what()};
+  }
+  if (r.Ok) {
+    CloseEditor();
+    r = StdClipboard::Paste(*_Open, section, payload);
+  }
+  if (!r.Ok) {
+    // Refused whole: nothing changed.
+    Error(Q(r.Message));
+    if (!_View) AfterDataChange(QString());
+    return false;
+  }
+  AfterDataChange(Q(r.Message));
+  return true;
+}
+
+bool StdGuiMainWindow::MergeFrom(const QString& basePath, const QString& theirsPath) {
+  using Take = StdStandardMerge::Take;
+  if (!ConfirmEditor()) return false;
+  try {
+    const auto base = StdOpenStandard::OpenFile(basePath.toStdString());
+    const auto theirs = StdOpenStandard::OpenFile(theirsPath.toStdString());
+    CloseEditor();
+    StdMergeResult r = StdStandardMerge::Merge(*base, *_Open, *theirs, Take::None);
+    if (!r.Resolved) {
+      std::optional<std::vector<Take>> each;
+      if (_Resolver) {
+        each = _Resolver(r.Conflicts);
+      } else {
+        StdGuiMergeDialog box(r.Conflicts, this);
+        if (box.exec() == QDialog::Accepted) each = box.Choices();
+      }
+      if (!each) {
+        AfterDataChange(tr("Merge cancelled: nothing changed"));
+        return false;
+      }
+      r = StdStandardMerge::Merge(*base, *_Open, *theirs, Take::None, *each);
+    }
+    std::string said = StdStandardMerge::Text(r, Take::None);
+    said = said.substr(said.rfind("merged from THEIRS"));
+    AfterDataChange(Q(said.substr(0, said.size() - 1)));
+  } catch (const StdEditError& e) {
+    Error(Q(e.what()));
+    if (!_View) AfterDataChange(QString());
+    return false;
+  }
   return true;
 }
 

@@ -26,7 +26,7 @@ void StdGuiMainWindow::AddFileActions(QMenu* file) {
   };
   action("actionOpen", tr("&Open..."), QKeySequence::Open, [this] {
     const QString path = ChooseStandard(false, _FilePath);
-    if (!path.isEmpty()) OpenFile(path);
+    if (!path.isEmpty()) _Hooks.Open ? _Hooks.Open(path) : OpenFile(path);
   });
   action("actionSave", tr("&Save"), QKeySequence::Save, [this] { Save(); });
   action("actionSaveAs", tr("Save &As..."), QKeySequence::SaveAs, [this] {
@@ -36,7 +36,18 @@ void StdGuiMainWindow::AddFileActions(QMenu* file) {
   file->addSeparator();
   AddDataActions(file);
   file->addSeparator();
-  action("actionQuit", tr("&Quit"), QKeySequence::Quit, [this] { close(); });
+  action("actionClose", tr("&Close"), QKeySequence::Close, [this] {
+    if (_Hooks.Close)
+      _Hooks.Close();
+    else
+      close();
+  });
+  action("actionQuit", tr("&Quit"), QKeySequence::Quit, [this] {
+    if (_Hooks.Quit)
+      _Hooks.Quit();
+    else
+      close();
+  });
 }
 
 bool StdGuiMainWindow::ConfirmStandard(const QString& before) {
@@ -118,6 +129,10 @@ bool StdGuiMainWindow::OpenFile(const QString& path) {
   }
   Adopt(std::move(open), path);
   return true;
+}
+
+bool StdGuiMainWindow::ConfirmClose() {
+  return ConfirmEditor() && ConfirmStandard(tr("closing it"));
 }
 
 void StdGuiMainWindow::closeEvent(QCloseEvent* event) {

@@ -1,8 +1,11 @@
 #include "StdGuiStandardTree.h"
 
+#include <QDragEnterEvent>
 #include <QHeaderView>
+#include <QMimeData>
 
 #include "ORKStandard.h"
+#include "StdClipboard.h"
 #include "StdGuiStandardModel.h"
 
 StdGuiStandardTree::StdGuiStandardTree(QWidget* parent) : QTreeView(parent) {
@@ -20,6 +23,8 @@ StdGuiStandardTree::StdGuiStandardTree(QWidget* parent) : QTreeView(parent) {
   for (auto after : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
     connect(_Model, after, this, [this] { _Quiet = false; });
   setModel(_Model);
+  setAcceptDrops(true);
+  setDropIndicatorShown(true);
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
     if (!_Quiet && _Chosen) _Chosen();
   });
@@ -107,3 +112,31 @@ bool StdGuiStandardTree::SetCurrentAddress(const std::string& address) {
 }
 
 std::string StdGuiStandardTree::CurrentAddress() const { return _Model->AddressOf(currentIndex()); }
+
+bool StdGuiStandardTree::Drop(const QModelIndex& at, const QMimeData& data) {
+  if (!_Drop || !at.isValid() || !data.hasFormat(StdClipboardContent::MimeType)) return false;
+  const QModelIndex node = StdGuiStandardModel::IsRow(at) ? at.parent() : at;
+  return _Drop(_Model->AddressOf(node), data);
+}
+
+void StdGuiStandardTree::dragEnterEvent(QDragEnterEvent* event) {
+  if (_Drop && event->mimeData()->hasFormat(StdClipboardContent::MimeType))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void StdGuiStandardTree::dragMoveEvent(QDragMoveEvent* event) {
+  const bool over = indexAt(event->position().toPoint()).isValid();
+  if (_Drop && over && event->mimeData()->hasFormat(StdClipboardContent::MimeType))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void StdGuiStandardTree::dropEvent(QDropEvent* event) {
+  if (Drop(indexAt(event->position().toPoint()), *event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}

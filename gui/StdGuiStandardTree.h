@@ -10,6 +10,7 @@
 #include <vector>
 
 class ORKStandard;
+class QMimeData;
 class StdGuiStandardModel;
 
 class StdGuiStandardTree : public QTreeView {
@@ -36,6 +37,17 @@ class StdGuiStandardTree : public QTreeView {
   StdGuiStandardModel& Model() const { return *_Model; }
   // Told when a person makes another node current.
   void SetChosenHook(std::function<void()> hook) { _Chosen = std::move(hook); }
+  // Rows dropped on a node (a row stands for its section) go to the hook with the node's
+  // address; it says whether it took them.
+  using DropHook = std::function<bool(const std::string& address, const QMimeData& data)>;
+  void SetDropHook(DropHook hook) { _Drop = std::move(hook); }
+  // What a drop at the index does; false when nothing was taken.
+  bool Drop(const QModelIndex& at, const QMimeData& data);
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   struct State {
@@ -48,5 +60,6 @@ class StdGuiStandardTree : public QTreeView {
 
   StdGuiStandardModel* _Model = nullptr;
   std::function<void()> _Chosen;
+  DropHook _Drop;
   bool _Quiet = false;  // the program, not a person, is moving the current node
 };

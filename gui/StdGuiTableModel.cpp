@@ -2,11 +2,13 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QMimeData>
 #include <QPalette>
 #include <algorithm>
 #include <exception>
 #include <numeric>
 
+#include "StdClipboard.h"
 #include "StdGuiSpinBox.h"
 #include "StdMessages.h"
 #include "StdSectionTable.h"
@@ -148,9 +150,17 @@ QVariant StdGuiTableModel::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags StdGuiTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
   if (_Table.Editable(index.row(), index.column())) f |= Qt::ItemIsEditable;
   return f;
+}
+
+QStringList StdGuiTableModel::mimeTypes() const {
+  return {StdClipboardContent::MimeType, "text/plain"};
+}
+
+QMimeData* StdGuiTableModel::mimeData(const QModelIndexList& indexes) const {
+  return _DragData ? _DragData() : QAbstractTableModel::mimeData(indexes);
 }
 
 bool StdGuiTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QMimeData;
 class StdSectionTable;
 
 class StdGuiTableModel : public QAbstractTableModel {
@@ -28,6 +29,10 @@ class StdGuiTableModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // A drag carries what a copy of the selection would: the view makes it.
+  void SetDragData(std::function<QMimeData*()> make) { _DragData = std::move(make); }
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   // After a paste or anything else that wrote through the table: the listener, which knows what
@@ -50,6 +55,7 @@ class StdGuiTableModel : public QAbstractTableModel {
   int _RefusedRow = -1;
   int _RefusedColumn = -1;
   int _Rows = 0;
+  std::function<QMimeData*()> _DragData;
   // Each row's place in size order (StdSizeOrder), what the name column sorts by; made when
   // first asked for after a change.
   mutable std::vector<int> _SizeRank;

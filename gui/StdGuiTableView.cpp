@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTableView>
@@ -15,12 +16,14 @@
 #include <climits>
 #include <exception>
 
+#include "StdClipboard.h"
 #include "StdGuiSpinBox.h"
 #include "StdGuiTableModel.h"
+#include "StdRowTransfer.h"
 #include "StdSectionTable.h"
 
 StdGuiTableView::StdGuiTableView(StdOpenStandard& open, const std::string& section, QWidget* parent)
-    : QWidget(parent), _Table(std::make_unique<StdSectionTable>(open, section)) {
+    : QWidget(parent), _Open(open), _Table(std::make_unique<StdSectionTable>(open, section)) {
   setObjectName("SectionTableView");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -52,6 +55,11 @@ StdGuiTableView::StdGuiTableView(StdOpenStandard& open, const std::string& secti
                          QAbstractItemView::AnyKeyPressed);
   _View->setSelectionMode(QAbstractItemView::ExtendedSelection);
   _View->setSelectionBehavior(QAbstractItemView::SelectItems);
+  // Rows dragged onto a section of another standard's tree are copied there, converted.
+  _View->setDragEnabled(true);
+  _View->setDragDropMode(QAbstractItemView::DragOnly);
+  _View->setDefaultDropAction(Qt::CopyAction);
+  _Model->SetDragData([this] { return CopyData(); });
   // Rows of one height and columns sized by their headers: nothing reads every cell up front.
   _View->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   _View->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -78,9 +86,10 @@ StdGuiTableView::StdGuiTableView(StdOpenStandard& open, const std::string& secti
     on->addAction(a);
   };
   shortcut("actionTableCopy", QKeySequence::Copy, _View, Qt::WidgetShortcut,
-           [this] { QApplication::clipboard()->setText(CopySelection()); });
-  shortcut("actionTablePaste", QKeySequence::Paste, _View, Qt::WidgetShortcut,
-           [this] { PasteText(QApplication::clipboard()->text()); });
+           [this] { QApplication::clipboard()->setMimeData(CopyData()); });
+  shortcut("actionTablePaste", QKeySequence::Paste, _View, Qt::WidgetShortcut, [this] {
+    if (const QMimeData* data = QApplication::clipboard()->mimeData()) Paste(*data);
+  });
   shortcut("actionTableFilter", QKeySequence::Find, this, Qt::WindowShortcut, [this] {
     _Filter->setFocus(Qt::ShortcutFocusReason);
     _Filter->selectAll();
@@ -120,17 +129,27 @@ bool StdGuiTableView::ShowRow(int sourceRow) {
   return true;
 }
 
-QString StdGuiTableView::CopySelection() const {
-  QModelIndexList cells = _View->selectionModel()->selectedIndexes();
-  if (cells.isEmpty() && _View->currentIndex().isValid()) cells.push_back(_View->currentIndex());
-  if (cells.isEmpty()) return {};
-  int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
+namespace {
+// The view rows and columns a selection spans (the current cell when nothing is selected).
+bool Span(const QTableView& view, int& top, int& left, int& bottom, int& right) {
+  QModelIndexList cells = view.selectionModel()->selectedIndexes();
+  if (cells.isEmpty() && view.currentIndex().isValid()) cells.push_back(view.currentIndex());
+  if (cells.isEmpty()) return false;
+  top = left = INT_MAX;
+  bottom = right = -1;
   for (const QModelIndex& i : cells) {
     top = std::min(top, i.row());
     bottom = std::max(bottom, i.row());
     left = std::min(left, i.column());
     right = std::max(right, i.column());
   }
+  return true;
+}
+}  // namespace
+
+QString StdGuiTableView::CopySelection() const {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!Span(*_View, top, left, bottom, right)) return {};
   // The block as the view shows it: its order, its rows.
   QString text;
   for (int r = top; r <= bottom; ++r) {
@@ -139,6 +158,71 @@ QString StdGuiTableView::CopySelection() const {
     text += '\n';
   }
   return text;
+}
+
+bool StdGuiTableView::Selection(std::vector<int>& rows, int& left, int& right) const {
+  int top = 0, bottom = 0;
+  if (!Span(*_View, top, left, bottom, right)) return false;
+  for (int r = top; r <= bottom; ++r) rows.push_back(SourceRow(r));
+  return std::find(rows.begin(), rows.end(), -1) == rows.end();
+}
+
+QMimeData* StdGuiTableView::CopyData() const {
+  auto* data = new QMimeData;
+  data->setText(CopySelection());
+  std::vector<int> rows;
+  int left = 0, right = 0;
+  if (!Selection(rows, left, right)) return data;
+  for (int& r : rows) ++r;
+  const auto& columns = _Table->Columns();
+  try {
+    const StdTransfer carried = StdRowTransfer::Block(
+        _Open, _Table->Address(), rows, columns[static_cast<std::size_t>(left)].Column,
+        columns[static_cast<std::size_t>(right)].Column);
+    data->setData(StdClipboardContent::MimeType,
+                  QByteArray::fromStdString(StdClipboard::Encode(_Open, carried).Payload));
+  } catch (const std::exception&) {
+    // The text alone still serves a spreadsheet.
+  }
+  return data;
+}
+
+bool StdGuiTableView::Paste(const QMimeData& data) {
+  // Values in this section's units paste as their text, at the current cell as a spreadsheet's
+  // do; values in other units go in by column name, converted.
+  if (data.hasFormat(StdClipboardContent::MimeType)) {
+    const std::string payload = data.data(StdClipboardContent::MimeType).toStdString();
+    bool converts = false;
+    try {
+      converts =
+          !StdRowTransfer::UnitChange(StdClipboard::Decode(payload), _Open, _Table->Address())
+               .empty();
+    } catch (const std::exception&) {
+      // Not ours to read: its text is pasted.
+    }
+    if (converts) return PastePayload(payload);
+  }
+  return PasteText(data.text());
+}
+
+bool StdGuiTableView::PastePayload(const std::string& payload) {
+  // A block lands on the rows the view shows from the current one; whole rows are added.
+  std::vector<int> rows;
+  const QModelIndex at = _View->currentIndex();
+  if (at.isValid())
+    for (int r = at.row(); r < _Proxy->rowCount(); ++r) rows.push_back(SourceRow(r) + 1);
+  StdPasteResult r;
+  try {
+    const StdTransfer carried = StdClipboard::Decode(payload);
+    if (!carried.WholeRows) rows.resize(std::min(rows.size(), carried.Rows.size()));
+    r = carried.WholeRows ? StdClipboard::Paste(_Open, _Table->Address(), payload)
+                          : StdClipboard::Paste(_Open, _Table->Address(), payload, rows);
+  } catch (const std::exception& e) {
+    r = {false, e.what()};
+  }
+  // The listener may build this view again: nothing of it is used after.
+  _Model->Changed(r.Ok ? QString() : QString::fromStdString(r.Message));
+  return r.Ok;
 }
 
 bool StdGuiTableView::PasteText(const QString& text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The table of a hole section beside its management panel: a filter box over the names
 // (Ctrl+F), sorting by any column (the view only; the stored order stays), spreadsheet editing,
-// copy and paste of blocks as tab-separated text, and a context menu per row.
+// copy and paste of blocks (as tab-separated text, and with their values' units beside it, so a
+// paste into a standard of other units converts them), and a context menu per row.
 #include <QCoreApplication>
 #include <QWidget>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class QLineEdit;
+class QMimeData;
 class QSortFilterProxyModel;
 class QTableView;
 class StdGuiTableModel;
@@ -42,8 +44,15 @@ class StdGuiTableView : public QWidget {
 
   // What Ctrl+C and Ctrl+V do, on the view's selection and current cell.
   QString CopySelection() const;
+  // The selection as the clipboard takes it: the text, and the values with their units (whole
+  // rows when every column is selected).
+  QMimeData* CopyData() const;
   // False (and nothing stays changed) when a row of the block was refused.
   bool PasteText(const QString& text);
+  // Values in other units than this section's go in by column name, converted into its units:
+  // whole rows are added, a block lands on the rows from the current one. Values in its units,
+  // and plain text, paste as PasteText does.
+  bool Paste(const QMimeData& data);
   // The stored row of a row of the view; -1 for none.
   int SourceRow(int viewRow) const;
   // Makes a stored row (from 0) the current one, in the column of the current cell, and shows it;
@@ -53,6 +62,12 @@ class StdGuiTableView : public QWidget {
  private:
   void ContextMenu(const QPoint& at);
 
+  // The selection's stored rows (view order, from 0) and its first and last column; false when
+  // nothing is selected.
+  bool Selection(std::vector<int>& rows, int& left, int& right) const;
+  bool PastePayload(const std::string& payload);
+
+  StdOpenStandard& _Open;
   std::unique_ptr<StdSectionTable> _Table;
   StdGuiTableModel* _Model = nullptr;
   QSortFilterProxyModel* _Proxy = nullptr;

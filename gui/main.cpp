@@ -3,19 +3,23 @@
 // Without FILE it opens the bundled metric standard.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QSet>
+#include <QTabWidget>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "ORKLanguage.h"
 #include "ORKMsgCatalog.h"
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
 #include "StdEditError.h"
-#include "StdGuiMainWindow.h"
 #include "StdGuiTranslations.h"
+#include "StdGuiWorkspace.h"
 #include "StdMessageCatalog.h"
 #include "StdMessages.h"
 #include "StdModuleLoader.h"
@@ -101,15 +105,12 @@ int main(int argc, char** argv) {
   parser.addPositionalArgument(
       "FILE",
       QString::fromStdString(StdMessages::Text(
-          "arg.defaultFile", "the standards file (default: the bundled metric standard)")),
-      "[FILE]");
+          "arg.guiFiles",
+          "the standards files, one tab each (default: the bundled metric standard)")),
+      "[FILE...]");
   StdGuiTranslations::Install(QString::fromStdString(ORKLanguage::Current()));
   parser.process(app);
   const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) {
-    std::cerr << "stdedit gui: one FILE at most\n";
-    return 2;
-  }
   for (const auto& [option, set] : {std::pair{&resolution, &ORKTolerance::SetDefaultResolution},
                                     std::pair{&upperLimit, &ORKTolerance::SetDefaultUpperLimit}}) {
     if (!parser.isSet(*option)) continue;
@@ -126,16 +127,25 @@ int main(int argc, char** argv) {
     std::cerr << "stdedit gui: " << ORKResourcePath::DescribeMissing() << '\n';
     return 2;
   }
-  std::unique_ptr<StdOpenStandard> open;
+  // Every file is read before the window opens: one that cannot be is said and nothing opens.
+  std::vector<std::unique_ptr<StdOpenStandard>> opened;
   try {
     StdModuleLoader::Load(parser.value(plugin).toStdString());
-    open = files.isEmpty() ? StdOpenStandard::OpenBundled()
-                           : StdOpenStandard::OpenFile(files[0].toStdString());
+    if (files.isEmpty()) opened.push_back(StdOpenStandard::OpenBundled());
+    QSet<QString> seen;  // a file named twice is opened once
+    for (const QString& file : files) {
+      const QString canonical = QFileInfo(file).canonicalFilePath();
+      if (canonical.isEmpty() || !seen.contains(canonical))
+        opened.push_back(StdOpenStandard::OpenFile(file.toStdString()));
+      seen.insert(canonical);
+    }
   } catch (const StdEditError& e) {
     std::cerr << "stdedit gui: " << e.what() << '\n';
     return e.ExitCode();
   }
-  StdGuiMainWindow window(std::move(open));
+  StdGuiWorkspace window;
+  for (auto& open : opened) window.Add(std::move(open));
+  if (opened.size() > 0) window.Tabs()->setCurrentIndex(0);
   window.show();
   return QApplication::exec();
 }

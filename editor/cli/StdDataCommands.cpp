@@ -17,10 +17,12 @@
 #include "StdHelpText.h"
 #include "StdMessages.h"
 #include "StdOpenStandard.h"
+#include "StdRowTransfer.h"
 #include "StdSafeText.h"
 #include "StdSizeOrder.h"
 #include "StdStandardDiff.h"
 #include "StdStandardMaker.h"
+#include "StdStandardMerge.h"
 #include "StdUnitConverter.h"
 
 namespace {
@@ -120,7 +122,12 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
       "diff", StdMessages::Text("cmd.diff",
                                 "compare two standards (exit 0 equal, 1 different, 2 an error)"));
   _Diff->footer(StdHelpText::DiffExitCodes());
-  _Diff->add_option("ARGS", _Args, "A B")->expected(2, 2)->required();
+  _Diff->add_option("ARGS", _Args, "A B")->expected(2, 7)->required();
+  _Diff->add_flag("--git", _Git,
+                  StdMessages::Text("opt.diffGit",
+                                    "take the seven arguments git gives a diff driver (PATH "
+                                    "OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) and exit "
+                                    "0 after a comparison"));
   _Diff
       ->add_option("--format", _Format,
                    StdMessages::Text("opt.diffFormat", "text (the default) or json"))
@@ -141,6 +148,26 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
       StdMessages::Text("opt.convertAngle", "the new angle unit (deg, rad, grad)"));
   SaveOptions(_Convert, _Save, _InPlace);
 
+  _Merge = app.add_subcommand(
+      "merge",
+      "merge two edits (OURS, THEIRS) of one standard (BASE) by row and cell, into OURS "
+      "(exit 0 merged, 1 conflicts and nothing written, 2 an error); a git merge driver");
+  _Merge->add_option("ARGS", _Args, "BASE OURS THEIRS")->expected(3, 3)->required();
+  _Merge->add_option("-o,--output", _Output, "write the merged standard to OUT, not over OURS");
+  _Merge->add_option("--take", _Take, "resolve every conflict as ours or theirs has it")
+      ->check(CLI::IsMember({"ours", "theirs"}));
+  _Merge->add_option("--resolve", _Resolve,
+                     "ours|theirs|- for each conflict in the order listed, comma-separated (- "
+                     "leaves one to --take)");
+
+  _Copy = app.add_subcommand(
+      "copy",
+      "copy rows from one standard into a section of another (or the same), converting their "
+      "units; a name the section has already is refused unless --replace");
+  _Copy->add_option("ARGS", _Args, "FROM SECTION[/ROW] TO [SECTION]")->expected(3, 4)->required();
+  _Copy->add_option("--as", _As, "the name of the one row copied, in TO");
+  _Copy->add_flag("--replace", _Replace, "overwrite TO's rows of the names copied");
+  SaveOptions(_Copy, _Save, _InPlace);
   _Sort = app.add_subcommand("sort", "put a hole section's rows in size order (M2 < M2.5 < M10)");
   _Sort->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   SaveOptions(_Sort, _Save, _InPlace);
@@ -188,13 +215,16 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
 
 bool StdDataCommands::Parsed() const {
   return _Export->parsed() || _Import->parsed() || _Diff->parsed() || _Convert->parsed() ||
-         _Sort->parsed() || _New->parsed() || _Derive->parsed();
+         _Merge->parsed() || _Copy->parsed() || _Sort->parsed() || _New->parsed() ||
+         _Derive->parsed();
 }
 
 int StdDataCommands::Run(std::ostream& out) {
   if (_Export->parsed()) return Export(out);
   if (_Import->parsed()) return Import(out);
   if (_Diff->parsed()) return Diff(out);
+  if (_Merge->parsed()) return Merge(out);
+  if (_Copy->parsed()) return Copy(out);
   if (_Sort->parsed()) return Sort(out);
   if (_New->parsed()) return New(out);
   if (_Derive->parsed()) return Derive(out);
@@ -243,6 +273,22 @@ int StdDataCommands::Import(std::ostream& out) {
 }
 
 int StdDataCommands::Diff(std::ostream& out) {
+  if (_Git != (_Args.size() == 7))
+    throw StdEditError(StdEditError::BadInput,
+                       _Git ? "diff --git takes the seven arguments git gives a diff driver"
+                            : "diff takes two standards, A and B");
+  if (_Git) {
+    // git shows what a driver prints and stops at an exit other than 0.
+    const std::string& a = _Args[1];
+    const std::string& b = _Args[4];
+    out << "stdedit diff " << StdSafeText::Escape(_Args[0]) << '\n';
+    if (a == "/dev/null" || b == "/dev/null")
+      out << (a == "/dev/null" ? "a new standard\n" : "the standard is removed\n");
+    else
+      out << StdStandardDiff::Text(StdStandardDiff::Compare(*Open(a), *Open(b)), "a/" + _Args[0],
+                                   "b/" + _Args[0]);
+    return 0;
+  }
   std::unique_ptr<StdOpenStandard> a = Open(_Args[0]);
   std::unique_ptr<StdOpenStandard> b = Open(_Args[1]);
   const std::vector<StdDifference> d = StdStandardDiff::Compare(*a, *b);
@@ -264,6 +310,40 @@ int StdDataCommands::Convert(std::ostream& out) {
   const std::string summary = StdUnitConverter::Convert(*open, _Length, _Angle);
   open->SaveTo(target);
   out << summary << '\n';
+  return 0;
+}
+
+int StdDataCommands::Merge(std::ostream& out) {
+  using Take = StdStandardMerge::Take;
+  const Take take = _Take == "ours" ? Take::Ours : _Take == "theirs" ? Take::Theirs : Take::None;
+  std::unique_ptr<StdOpenStandard> base = StdOpenStandard::OpenFile(_Args[0]);
+  std::unique_ptr<StdOpenStandard> ours = StdOpenStandard::OpenFile(_Args[1]);
+  std::unique_ptr<StdOpenStandard> theirs = StdOpenStandard::OpenFile(_Args[2]);
+  const StdMergeResult result =
+      StdStandardMerge::Merge(*base, *ours, *theirs, take, StdStandardMerge::Choices(_Resolve));
+  out << StdStandardMerge::Text(result, take);
+  if (!result.Resolved)
+    throw StdEditError(StdEditError::Refused,
+                       std::to_string(result.Conflicts.size()) +
+                           " conflict(s): nothing written; --take ours or --take theirs "
+                           "resolves them all, --resolve one by one");
+  // An unchanged OURS is written back as its very bytes.
+  ours->SaveTo(_Output.empty() ? _Args[1] : _Output);
+  return 0;
+}
+
+int StdDataCommands::Copy(std::ostream& out) {
+  const std::string target = Target(_Args[2], _Save, _InPlace, "copy");
+  std::unique_ptr<StdOpenStandard> from = Open(_Args[0]);
+  const StdTransfer rows = StdRowTransfer::Address(*from, _Args[1]);
+  std::unique_ptr<StdOpenStandard> to = Open(_Args[2]);
+  const std::string section = _Args.size() > 3 ? _Args[3] : rows.Section;
+  StdTransferOptions options;
+  options.As = _As;
+  options.Replace = _Replace;
+  const std::string step = StdRowTransfer::Into(*to, section, rows, options, "copy");
+  to->SaveTo(target);
+  out << StdSafeText::Escape(step) << " into " << StdSafeText::Escape(section) << '\n';
   return 0;
 }
 

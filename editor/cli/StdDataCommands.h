@@ -1,8 +1,8 @@
 #pragma once
 // The commands that carry data in and out of a standard: export and import of a hole section as
-// CSV, diff of two standards, convert of a standard's units, sort of a section's rows and new,
-// a standard made from thread sizes. Each is a
-// subcommand of the program's command line; Run does the one that was given.
+// CSV, diff and merge of standards, copy of rows between them, convert of a standard's units,
+// sort of a section's rows and new, a standard made from thread sizes. Each is a subcommand of
+// the program's command line; Run does the one that was given.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -26,6 +26,8 @@ class StdDataCommands {
   int Import(std::ostream& out);
   int Diff(std::ostream& out);
   int Convert(std::ostream& out);
+  int Merge(std::ostream& out);
+  int Copy(std::ostream& out);
   int Sort(std::ostream& out);
   int New(std::ostream& out);
   int Derive(std::ostream& out);
@@ -34,6 +36,8 @@ class StdDataCommands {
   CLI::App* _Import;
   CLI::App* _Diff;
   CLI::App* _Convert;
+  CLI::App* _Merge;
+  CLI::App* _Copy;
   CLI::App* _Sort;
   CLI::App* _New;
   CLI::App* _Derive;
@@ -42,7 +46,10 @@ class StdDataCommands {
   StdNewOptions _NewOptions;
   std::vector<std::string> _Args;
   std::string _CsvLocale;
-  std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile;
+  std::string _Format, _Output, _Save, _Mode = "merge", _Length, _Angle, _MapFile, _Take, _As,
+                                       _Resolve;
   std::vector<std::string> _Map, _Ignore;
   bool _InPlace = false, _Designations = false;
+  bool _Git = false;
+  bool _Replace = false;
 };

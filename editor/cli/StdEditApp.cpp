@@ -235,7 +235,7 @@ int StartWindow(const Options& o, std::ostream& out) {
   if (o.Resolution > 0) args.insert(args.end(), {"--resolution", StdDecimal::Exact(o.Resolution)});
   if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", StdDecimal::Exact(o.UpperLimit)});
   if (!o.Language.empty()) args.insert(args.end(), {"--language", o.Language});
-  if (!o.Args.empty()) args.push_back(o.Args.front());
+  args.insert(args.end(), o.Args.begin(), o.Args.end());
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
@@ -442,8 +442,11 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
       "gui",
       StdMessages::Text("cmd.gui",
                         "the window (stdedit-gui beside the program, built where Qt 6 is found)"));
-  fileArg(gui, StdMessages::Text("arg.defaultFile",
-                                 "the standards file (default: the bundled metric standard)"));
+  gui->add_option("FILE", o.Args,
+                  StdMessages::Text("arg.guiFiles",
+                                    "the standards files, one tab each (default: "
+                                    "the bundled metric standard)"))
+      ->expected(0, -1);
   StdDataCommands data(app);
   std::vector<std::string> helpTopic;
   CLI::App* help = app.add_subcommand(

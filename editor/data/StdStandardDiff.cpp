@@ -273,3 +273,5 @@ nlohmann::ordered_json StdStandardDiff::Json(const std::vector<StdDifference>& d
     list.push_back({{"node", d.Node}, {"what", d.What}, {"detail", d.Detail}});
   return {{"a", a}, {"b", b}, {"equal", differences.empty()}, {"differences", list}};
 }
+
+std::string StdStandardDiff::Show(const ORKStandardCellValue& v) { return ::Show(v); }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ORKStandardValue.h"
+
 class StdOpenStandard;
 
 struct StdDifference {
@@ -26,4 +28,6 @@ class StdStandardDiff {
                           const std::string& b);
   static nlohmann::ordered_json Json(const std::vector<StdDifference>& differences,
                                      const std::string& a, const std::string& b);
+  // A cell as the comparisons print it: numbers in their shortest exact form, texts quoted.
+  static std::string Show(const ORKStandardCellValue& v);
 };

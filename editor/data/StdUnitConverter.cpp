@@ -12,9 +12,7 @@
 #include "StdSafeText.h"
 
 namespace {
-struct Units {
-  std::string Length, Angle;
-};
+using Units = StdUnits;
 
 struct Write {
   int Section, Column, Row;
@@ -34,10 +32,7 @@ class Converter {
   std::vector<Entry> Entries;
 
  private:
-  double Converted(const std::string& magnitude, double v, const std::string& from,
-                   const std::string& to) const;
   void Rows(const std::string& path, const Units& from, bool surface);
-  std::vector<std::pair<int, const char*>> Numbers(const std::string& path, bool surface) const;
   Units UnitsAmong(const std::vector<StdNode>& nodes, const std::string& parent,
                    const Units& inherited);
   std::string Text(const std::string& path) const {
@@ -49,49 +44,11 @@ class Converter {
   Units _To;
 };
 
-double Converter::Converted(const std::string& magnitude, double v, const std::string& from,
-                            const std::string& to) const {
-  if (from == to) return v;
-  std::string why;
-  const StdPanelNumber there(magnitude, to), back(magnitude, from);
-  double y = 0, again = 0;
-  if (!there.Convert(v, from, y, why, false))
-    throw StdEditError(StdEditError::BadInput, "cannot convert " + std::to_string(v) + " " + from +
-                                                   " into " + to + ": " + why);
-  const double rounded = StdPanelNumber::Round(y, there.Resolution());
-  // Rounding is kept when it loses nothing: the rounded number converts back to v as it is, or
-  // as a commit in the old unit would round it.
-  if (back.Convert(rounded, to, again, why, false) &&
-      (again == v || StdPanelNumber::Round(again, back.Resolution()) == v))
-    return rounded;
-  return y;
-}
-
-// The number columns of a section or surface and the magnitude of each.
-std::vector<std::pair<int, const char*>> Converter::Numbers(const std::string& path,
-                                                            bool surface) const {
-  ORKStandardValue& values = *_Open.Standard().Values();
-  const int section = values.FindSection(path);
-  std::vector<std::pair<int, const char*>> numbers;
-  if (surface) {
-    for (int c = 2; c <= values.ColumnCount(section); ++c)
-      if (values.ColumnType(section, c) == ORKStdValueType_Real) numbers.emplace_back(c, "Length");
-    return numbers;
-  }
-  const StdDataColumns columns = StdDataColumns::Of(_Open, path);
-  for (std::size_t c = 0; c < columns.Columns.size(); ++c) {
-    const StdDataKind kind = columns.Columns[c].Kind;
-    if (kind == StdDataKind::Length || kind == StdDataKind::Angle)
-      numbers.emplace_back(static_cast<int>(c) + 1, StdDataColumns::MagnitudeOf(kind));
-  }
-  return numbers;
-}
-
 void Converter::Rows(const std::string& path, const Units& from, bool surface) {
   ORKStandardValue& values = *_Open.Standard().Values();
   const int section = values.FindSection(path);
   if (section < 0) return;
-  for (const auto& [column, magnitude] : Numbers(path, surface)) {
+  for (const auto& [column, magnitude] : StdUnitConverter::NumberColumns(_Open, path, surface)) {
     const bool angle = std::string(magnitude) == "Angle";
     const std::string& to = angle ? _To.Angle : _To.Length;
     const std::string& was = angle ? from.Angle : from.Length;
@@ -100,8 +57,8 @@ void Converter::Rows(const std::string& path, const Units& from, bool surface) {
       ORKStandardCellValue cell;
       if (SUCCEEDED(values.ReadCell(section, column, r, cell)) &&
           std::holds_alternative<double>(cell))
-        Writes.push_back(
-            {section, column, r, Converted(magnitude, std::get<double>(cell), was, to)});
+        Writes.push_back({section, column, r,
+                          StdUnitConverter::Value(magnitude, std::get<double>(cell), was, to)});
     }
   }
 }
@@ -135,6 +92,55 @@ void Converter::Walk(const std::vector<StdNode>& nodes, const std::string& paren
   }
 }
 }  // namespace
+
+double StdUnitConverter::Value(const std::string& magnitude, double v, const std::string& from,
+                               const std::string& to) {
+  if (from == to) return v;
+  std::string why;
+  const StdPanelNumber there(magnitude, to), back(magnitude, from);
+  double y = 0, again = 0;
+  if (!there.Convert(v, from, y, why, false))
+    throw StdEditError(StdEditError::BadInput, "cannot convert " + std::to_string(v) + " " + from +
+                                                   " into " + to + ": " + why);
+  const double rounded = StdPanelNumber::Round(y, there.Resolution());
+  // Rounding is kept when it loses nothing: the rounded number converts back to v as it is, or
+  // as a commit in the old unit would round it.
+  if (back.Convert(rounded, to, again, why, false) &&
+      (again == v || StdPanelNumber::Round(again, back.Resolution()) == v))
+    return rounded;
+  return y;
+}
+
+StdUnits StdUnitConverter::UnitsOf(const StdOpenStandard& open, const std::string& path,
+                                   bool surface) {
+  const std::string& root = open.Document().Name;
+  const std::string folder = surface ? root : path.substr(0, path.rfind('/'));
+  auto entry = [&open, &folder](const char* which) {
+    ORKUnicodeString text;
+    open.Standard().Values()->GetStringValue(folder + "/Units/" + which, 1, text);
+    return text.ConvertToUTF8();
+  };
+  return {entry("Length"), entry("Angle")};
+}
+
+std::vector<std::pair<int, const char*>> StdUnitConverter::NumberColumns(
+    const StdOpenStandard& open, const std::string& path, bool surface) {
+  ORKStandardValue& values = *open.Standard().Values();
+  const int section = values.FindSection(path);
+  std::vector<std::pair<int, const char*>> numbers;
+  if (surface) {
+    for (int c = 2; c <= values.ColumnCount(section); ++c)
+      if (values.ColumnType(section, c) == ORKStdValueType_Real) numbers.emplace_back(c, "Length");
+    return numbers;
+  }
+  const StdDataColumns columns = StdDataColumns::Of(open, path);
+  for (std::size_t c = 0; c < columns.Columns.size(); ++c) {
+    const StdDataKind kind = columns.Columns[c].Kind;
+    if (kind == StdDataKind::Length || kind == StdDataKind::Angle)
+      numbers.emplace_back(static_cast<int>(c) + 1, StdDataColumns::MagnitudeOf(kind));
+  }
+  return numbers;
+}
 
 std::string StdUnitConverter::Convert(StdOpenStandard& open, const std::string& length,
                                       const std::string& angle) {

@@ -1,5 +1,8 @@
 #include "StdDataVerbs.h"
 
+#include <memory>
+#include <sstream>
+
 #include "StdClassDeriver.h"
 #include "StdCsvExport.h"
 #include "StdCsvImport.h"
@@ -9,6 +12,8 @@
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdOpenStandard.h"
+#include "StdRowTransfer.h"
+#include "StdSafeText.h"
 #include "StdScriptCommand.h"
 #include "StdSizeOrder.h"
 #include "StdUnitConverter.h"
@@ -27,10 +32,41 @@ void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out)
       open, c.Text, StdFileLoader::ReadFile(c.Field, "a CSV file"), c.Field, options, "");
   out << StdCsvImport::Summary(plan) << '\n';
 }
+
+// copy ROWS FILE [SECTION] [as NAME] [replace]: into the file, which is saved; the open standard
+// is only read.
+void Copy(const StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out) {
+  StdTransferOptions options;
+  std::string section;
+  std::istringstream words(c.Value);
+  for (std::string w; words >> w;) {
+    if (w == "replace")
+      options.Replace = true;
+    else if (w == "as" && words >> w)
+      options.As = w;
+    else if (section.empty() && w != "as")
+      section = w;
+    else
+      throw StdEditError(StdEditError::BadInput, "copy: unexpected \"" + w +
+                                                     "\"; usage: copy SECTION[/ROW] FILE [SECTION] "
+                                                     "[as NAME] [replace]");
+  }
+  const StdTransfer rows = StdRowTransfer::Address(open, c.Text);
+  std::unique_ptr<StdOpenStandard> to = StdOpenStandard::OpenFile(c.Field);
+  if (section.empty()) section = rows.Section;
+  const std::string step = StdRowTransfer::Into(*to, section, rows, options, "copy");
+  to->SaveTo(c.Field);
+  out << to->Label() << ": " << StdSafeText::Escape(step) << " into "
+      << StdSafeText::Escape(section) << '\n';
+}
 }  // namespace
 
 void StdDataVerbs::Run(StdEditorSession& session, const StdScriptCommand& c, std::ostream& out) {
   StdOpenStandard& open = session.Open();
+  if (c.Action == V::Copy) {
+    Copy(open, c, out);
+    return;
+  }
   if (c.Action == V::Export) {
     const std::string text =
         c.Value == "cut-json" ? StdCutJson::Write(open, c.Text)

@@ -29,6 +29,7 @@ struct StdScriptCommand {
     Import,
     Export,
     Convert,
+    Copy,
     Sort,
     Derive,
     Help,
@@ -40,11 +41,11 @@ struct StdScriptCommand {
   std::string Control;  // type, set, choose, click, pick, expect
   std::string Text;     // select: the node; type: the text; choose, pick: the line; save: the file;
                         // find: the text looked for; import, export: the section; convert: the
-                        // length unit
+                        // length unit; copy: the rows
   std::string Field;    // expect; expect find: the text looked for; import, export: the CSV file;
-                        // convert: the angle unit
+                        // convert: the angle unit; copy: the standards file
   std::string Value;    // expect: the value as written; find, expect find: the section; import:
-                        // mode and map file
+                        // mode and map file; copy: [SECTION] [as NAME] [replace]
   double Number = 0;    // set
   std::optional<std::string> Unit;  // set
   bool ThreadsPerInch = false;      // set: "20 tpi", Number the count

@@ -80,6 +80,10 @@ const std::vector<VerbInfo>& Table() {
        "export CounterBoredHoleValues cb.csv"},
       {"convert", V::Convert, "convert LENGTH|- [ANGLE]", false,
        "store the standard in other units (- keeps the length unit)", "convert in"},
+      {"copy", V::Copy, "copy SECTION[/ROW] FILE [SECTION] [as NAME] [replace]", false,
+       "copy rows of the open standard into another standards file, converting their units, and "
+       "save it (a name it has already is refused unless replace)",
+       "copy CounterBoredHoleValues/M5 inch.json"},
       {"sort", V::Sort, "sort SECTION", false,
        "put a hole section's rows in size order (M2 < M2.5 < M10; #10 < 1/4 < 1 1/8)",
        "sort ClearanceHoles/Fine/SimpleHoleValues"},
@@ -216,12 +220,14 @@ void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, cons
   if (c.Action != V::Sort) c.Field = Word(rest);
   if (c.Field.empty() && c.Action == V::Import)
     p.Fail(std::string("missing CSV file; usage: ") + usage);
+  if (c.Field.empty() && c.Action == V::Copy)
+    p.Fail(std::string("missing standards file; usage: ") + usage);
   // export's form of output may come without a file.
   if (c.Action == V::Export && rest.empty() && (c.Field == "designations" || c.Field == "cut-json"))
     std::swap(c.Field, rest);
   if (c.Action == V::Export && c.Field == "-") c.Field.clear();
   c.Value = rest;
-  const bool allowed = c.Action == V::Import || rest.empty() ||
+  const bool allowed = c.Action == V::Import || c.Action == V::Copy || rest.empty() ||
                        (c.Action == V::Export && (rest == "designations" || rest == "cut-json")) ||
                        (c.Action == V::Derive && rest == "include-edited");
   if (!allowed) p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
@@ -367,6 +373,7 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
     case V::Import:
     case V::Export:
     case V::Convert:
+    case V::Copy:
     case V::Sort:
     case V::Derive:
       ParseData(p, rest, c, info->Usage);

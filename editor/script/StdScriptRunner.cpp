@@ -368,6 +368,11 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       StdDataVerbs::Run(_Session, c, _Out);
       if (c.Action != V::Export) ++_Unsaved;
       break;
+    case V::Copy:
+      // What is copied is what the standard stores, not what was typed.
+      RequireCommitted();
+      StdDataVerbs::Run(_Session, c, _Out);
+      break;
     case V::Help:
     case V::Quit:
       break;

@@ -370,6 +370,73 @@
         <source>Select a hole section, or one of its sizes, first.</source>
         <translation>Wählen Sie zuerst einen Bohrungsabschnitt oder eine seiner Größen.</translation>
     </message>
+    <message>
+        <source>&amp;Merge Changes From...</source>
+        <translation>Änderungen &amp;zusammenführen aus...</translation>
+    </message>
+    <message>
+        <source>Merge cancelled: nothing changed</source>
+        <translation>Zusammenführen abgebrochen: nichts geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>closing it</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>StdGuiMergeDialog</name>
+    <message>
+        <source>Resolve the merge&apos;s conflicts</source>
+        <translation>Konflikte des Zusammenführens lösen</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>Ours</source>
+        <translation>Unsere</translation>
+    </message>
+    <message>
+        <source>Theirs</source>
+        <translation>Ihre</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>ours</source>
+        <translation>unsere</translation>
+    </message>
+    <message>
+        <source>theirs</source>
+        <translation>ihre</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>All Ours</source>
+        <translation>Alle unseren</translation>
+    </message>
+    <message>
+        <source>All Theirs</source>
+        <translation>Alle ihren</translation>
+    </message>
 </context>
 <context>
     <name>StdGuiStandardTree</name>
@@ -407,6 +474,13 @@
     <message>
         <source>Open in panel</source>
         <translation>In der Maske öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>StdGuiWorkspace</name>
+    <message>
+        <source>stdedit</source>
+        <translation>stdedit</translation>
     </message>
 </context>
 </TS>

@@ -72,7 +72,7 @@ completion="$(PATH="$prefix/bin:$PATH" bash -c '
 [ "$completion" = $'show\n--in-place' ] || fail "completion gave: $completion"
 
 if [ "$has_gui" = 1 ]; then
-  expect 0 "[FILE]" -- "$prefix/bin/stdedit-gui" --help
+  expect 0 "[FILE...]" -- "$prefix/bin/stdedit-gui" --help
   expect 2 "no display" "QT_QPA_PLATFORM=offscreen" -- "$stdedit" gui
   rm "$prefix/bin/stdedit-gui"
 fi

@@ -146,6 +146,15 @@ StdDocument BenchDocument::Make(int rows) {
   return doc;
 }
 
+std::string BenchDocument::OneSectionText(int rows) {
+  StdDocument doc = Make(rows);
+  std::vector<StdNode> kept;
+  for (StdNode& n : doc.Children)
+    if (n.NodeKind != StdNode::Kind::Section || n.Name == OneSection) kept.push_back(std::move(n));
+  doc.Children = std::move(kept);
+  return StdFileWriter::Write(doc);
+}
+
 long long BenchDocument::CellCount(const StdDocument& document) {
   long long cells = 0;
   for (const StdNode& n : document.Children)

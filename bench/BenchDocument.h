@@ -10,7 +10,12 @@ class BenchDocument {
  public:
   static constexpr const char* Root = "BenchStandard";
 
+  // The section of the one-section standard (import, export).
+  static constexpr const char* OneSection = "CounterBoredHoleValues";
+
   static StdDocument Make(int rows);
+  // The text of Make(rows) with only the counterbored section among the hole sections.
+  static std::string OneSectionText(int rows);
   // The text of Make(rows) as the editor writes it, made through the host's table so that a
   // million rows a section need no document of them; counts the hole sections' cells and their
   // raw bytes on the way.

@@ -11,9 +11,11 @@ void RegisterPanelBenchmarks();
 void RegisterManagementBenchmarks();
 // The window's section table and the history: open, cell edit, undo and redo.
 void RegisterTableBenchmarks();
-// Load and save of the generated standards file, and nlohmann-json's parse and dump of its text.
-void RegisterFileBenchmarks(const std::string& text);
-// Export and import of one 100,000-row section as CSV, and the load of that standard.
+// Load and save of the generated standards file and their floors; the load of the same content
+// compact in the editor's member order and in sorted order.
+void RegisterFileBenchmarks(const std::string& text, const std::string& compact,
+                            const std::string& sorted);
+// Export and import of one 100,000-row section as CSV, and their floors.
 void RegisterDataBenchmarks();
 // The window offscreen, to the next paint: a table cell edit, its undo and redo, and opening a
 // file beside the command line's check of it.

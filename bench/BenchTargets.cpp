@@ -31,9 +31,23 @@ std::string BenchTargets::Time(double ns) {
   return Cat({Fixed(ns / 1e6, 1), " ms"});
 }
 
-void BenchTargets::NotMeasured(const std::string& label) {
-  std::printf("SKIP %s: not measured\n", label.c_str());
-  ++_Skipped;
+bool BenchTargets::Measured(const std::string& label, std::initializer_list<std::string> figures) {
+  for (const std::string& f : figures) {
+    const std::string error = _Recorder.Error(f);
+    if (!error.empty()) {
+      Line(false, label, Cat({f, " errored: ", error}));
+      return false;
+    }
+    if (Ns(f) >= 0) continue;
+    if (_Filtered) {
+      std::printf("SKIP %s: %s not run (filtered out)\n", label.c_str(), f.c_str());
+      ++_Skipped;
+    } else {
+      Line(false, label, Cat({f, " did not run"}));
+    }
+    return false;
+  }
+  return true;
 }
 
 void BenchTargets::Line(bool pass, const std::string& label, const std::string& detail) {
@@ -53,54 +67,55 @@ void BenchTargets::CheckPanel(const std::string& what, const std::string& figure
   const int small = kBenchSizes.front(), large = kBenchSizes.back();
   for (int rows : kBenchSizes) {
     const std::string label = Cat({what, " at ", std::to_string(rows), " rows"});
-    double t = Ns(Sized(figure, rows)), f = Ns(Sized(floor, rows));
-    if (t < 0 || f <= 0) {
-      NotMeasured(label);
-      continue;
-    }
+    const std::string f = Sized(figure, rows), fl = Sized(floor, rows);
+    if (!Measured(label, {f, fl})) continue;
+    const double t = Ns(f), r = Ns(fl);
     Line(t < 50e3, Cat({label, " under 50 us"}), Time(t));
-    Line(t <= 10 * f, Cat({label, " within 10x floor"}),
-         Cat({"x", Fixed(t / f, 1), " of ", Time(f)}));
+    Line(t <= 10 * r, Cat({label, " within 10x floor"}),
+         Cat({"x", Fixed(t / r, 1), " of ", Time(r)}));
   }
-  double a = Ns(Sized(figure, small)), b = Ns(Sized(figure, large));
-  if (a <= 0 || b < 0) return NotMeasured(Cat({what, " flat in rows"}));
-  Line(b <= 1.5 * a,
-       Cat({what, " ", std::to_string(large), " rows within 1.5x of ", std::to_string(small)}),
-       Cat({Time(b), " vs ", Time(a), " (x", Fixed(b / a, 2), ")"}));
+  const std::string label =
+      Cat({what, " ", std::to_string(large), " rows within 1.5x of ", std::to_string(small)});
+  if (!Measured(label, {Sized(figure, small), Sized(figure, large)})) return;
+  const double a = Ns(Sized(figure, small)), b = Ns(Sized(figure, large));
+  Line(b <= 1.5 * a, label, Cat({Time(b), " vs ", Time(a), " (x", Fixed(b / a, 2), ")"}));
 }
 
 void BenchTargets::CheckUnder(const std::string& label, const std::string& figure,
                               double milliseconds) {
-  double t = Ns(figure);
-  if (t < 0) return NotMeasured(label);
-  Line(t < milliseconds * 1e6, Cat({label, " under ", Fixed(milliseconds, 0), " ms"}), Time(t));
+  const std::string full = Cat({label, " under ", Fixed(milliseconds, 0), " ms"});
+  if (!Measured(full, {figure})) return;
+  const double t = Ns(figure);
+  Line(t < milliseconds * 1e6, full, Time(t));
 }
 
 void BenchTargets::CheckRatio(const std::string& label, const std::string& figure,
-                              const std::string& reference, double factor) {
-  double t = Ns(figure), r = Ns(reference);
-  if (t < 0 || r <= 0) return NotMeasured(label);
-  Line(t <= factor * r,
-       Cat({label, " within ", Fixed(factor, factor == static_cast<int>(factor) ? 0 : 1), "x ",
-            reference}),
-       Cat({Time(t), " vs ", Time(r), " (x", Fixed(t / r, 2), ")"}));
+                              const std::string& floor, double factor) {
+  const std::string full = Cat(
+      {label, " within ", Fixed(factor, factor == static_cast<int>(factor) ? 0 : 1), "x ", floor});
+  if (!Measured(full, {figure, floor})) return;
+  const double t = Ns(figure), r = Ns(floor);
+  Line(r > 0 && t <= factor * r, full,
+       Cat({Time(t), " vs ", Time(r), " (x", Fixed(r > 0 ? t / r : 0.0, 2), ")"}));
 }
 
 void BenchTargets::CheckValue(const std::string& label, double value, double bound,
                               const std::string& unit) {
+  if (value < 0) return Line(false, label, "could not be measured");
   Line(value <= bound, label,
        Cat({Fixed(value, 2), " ", unit, " (at most ", Fixed(bound, 2), ")"}));
 }
 
 void BenchTargets::CheckPerRow(const std::string& label, const std::string& figure, int rows,
                                double ns) {
+  const std::string full = Cat({label, " under ", Fixed(ns, 0), " ns a row"});
+  if (!Measured(full, {figure})) return;
   const double t = Ns(figure);
-  if (t < 0) return NotMeasured(label);
   const double perRow = t / rows;
-  Line(perRow < ns, Cat({label, " under ", Fixed(ns, 0), " ns a row"}),
-       Cat({Fixed(perRow, 1), " ns a row (", Time(t), ")"}));
+  Line(perRow < ns, full, Cat({Fixed(perRow, 1), " ns a row (", Time(t), ")"}));
 }
 
 void BenchTargets::Summary() const {
-  std::printf("targets: %d passed, %d failed, %d not measured\n", _Passes, _Failures, _Skipped);
+  std::printf("targets: %d passed, %d failed, %d not run (filtered out)\n", _Passes, _Failures,
+              _Skipped);
 }

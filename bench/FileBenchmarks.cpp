@@ -1,35 +1,30 @@
-// Loading and saving a standards file of five hole sections of 100,000 rows each, against what
-// simdjson alone takes to parse the same text (the fastest parse there is) and what nlohmann-json
-// takes to parse it and to dump it again.
+// Loading and saving a standards file of five hole sections of 100,000 rows each, against the
+// least that work needs: simdjson's parse of the same text with a walk reading every value (the
+// fastest parse there is), and simdjson's writing of the parsed text. The same content with its
+// members in another order (sorted keys: the nodes before the section types, a section's rows
+// before its section type) loads against that content in the editor's own order, both compact.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "BenchPanels.h"
 #include "BenchSuite.h"
-#include "ORKStandard.h"
-#include "StdFileLoader.h"
-#include "StdFileSaver.h"
-#include "StdFileWriter.h"
 #include "StdOpenStandard.h"
-#include "StdStoreBuilder.h"
-#include "StdStoreReader.h"
 
 namespace {
 const std::string* gText = nullptr;
+const std::string* gCompact = nullptr;
+const std::string* gSorted = nullptr;
 
 // Text to standard as the editor opens a file: checked, parsed and built into the host's
 // standard (the copy of the text, which stands for reading the file, is not timed).
-void Load(benchmark::State& state) {
+void LoadText(benchmark::State& state, const std::string* const* text) {
   for (auto _ : state) {
     state.PauseTiming();
-    std::string text = *gText;
+    std::string copy = **text;
     state.ResumeTiming();
-    std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenText(std::move(text), "bench");
+    std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenText(std::move(copy), "bench");
     benchmark::DoNotOptimize(open.get());
     state.PauseTiming();
     open.reset();
@@ -37,25 +32,46 @@ void Load(benchmark::State& state) {
   }
 }
 
-// The floor: simdjson's DOM parse of the same text, and a walk that reads every value once.
-void SimdjsonParse(benchmark::State& state) {
+// Every value once: numbers summed, strings measured.
+void Walk(simdjson::dom::element e, double& sum, std::size_t& bytes) {
+  switch (e.type()) {
+    case simdjson::dom::element_type::ARRAY:
+      for (simdjson::dom::element child : simdjson::dom::array(e)) Walk(child, sum, bytes);
+      break;
+    case simdjson::dom::element_type::OBJECT:
+      for (auto field : simdjson::dom::object(e)) {
+        bytes += field.key.size();
+        Walk(field.value, sum, bytes);
+      }
+      break;
+    case simdjson::dom::element_type::STRING:
+      bytes += std::string_view(e).size();
+      break;
+    case simdjson::dom::element_type::DOUBLE:
+      sum += double(e);
+      break;
+    case simdjson::dom::element_type::INT64:
+      sum += static_cast<double>(int64_t(e));
+      break;
+    default:
+      break;
+  }
+}
+
+// The floor of a load: simdjson's DOM parse of the same text and a walk reading every value.
+void LoadFloor(benchmark::State& state) {
   const simdjson::padded_string padded(*gText);
   simdjson::dom::parser parser;
   for (auto _ : state) {
     simdjson::dom::element root;
     if (parser.parse(padded).get(root) != simdjson::SUCCESS)
       return state.SkipWithError("simdjson refused the text");
-    benchmark::DoNotOptimize(root);
+    double sum = 0;
+    std::size_t bytes = 0;
+    Walk(root, sum, bytes);
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(bytes);
   }
-}
-
-void Parse(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(*gText));
-}
-
-// The member order the editor keeps costs nlohmann-json this much more (for reading the figures).
-void ParseOrdered(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::ordered_json::parse(*gText));
 }
 
 // Standard to text: the rows read back from the value table and written in the file's form.
@@ -64,19 +80,14 @@ void Save(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(open->CurrentText());
 }
 
-// As Save, and written to disk the way the editor saves (temporary file, flush, rename).
-void SaveToFile(benchmark::State& state) {
-  std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenText(*gText, "bench.json");
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "torvex-bench";
-  std::filesystem::create_directories(dir);
-  const std::string path = (dir / "bench.json").string();
-  for (auto _ : state) StdFileSaver::Save(path, open->CurrentText());
-  std::filesystem::remove_all(dir);
-}
-
-void Dump(benchmark::State& state) {
-  const nlohmann::json parsed = nlohmann::json::parse(*gText);
-  for (auto _ : state) benchmark::DoNotOptimize(parsed.dump());
+// The floor of a save: simdjson's writing of the parsed text.
+void SaveFloor(benchmark::State& state) {
+  const simdjson::padded_string padded(*gText);
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  if (parser.parse(padded).get(root) != simdjson::SUCCESS)
+    return state.SkipWithError("simdjson refused the text");
+  for (auto _ : state) benchmark::DoNotOptimize(simdjson::to_string(root));
 }
 
 void Register(const char* name, void (*fn)(benchmark::State&)) {
@@ -87,13 +98,18 @@ void Register(const char* name, void (*fn)(benchmark::State&)) {
 }
 }  // namespace
 
-void RegisterFileBenchmarks(const std::string& text) {
+void RegisterFileBenchmarks(const std::string& text, const std::string& compact,
+                            const std::string& sorted) {
   gText = &text;
-  Register("Load", Load);
-  Register("SimdjsonParse", SimdjsonParse);
-  Register("Parse", Parse);
-  Register("ParseOrdered", ParseOrdered);
+  gCompact = &compact;
+  gSorted = &sorted;
+  for (const auto& [name, source] :
+       {std::pair{"Load", &gText}, {"LoadCompact", &gCompact}, {"LoadReordered", &gSorted}})
+    benchmark::RegisterBenchmark(name, LoadText, source)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(kBenchWaitRepetitions);
+  Register("LoadFloor", LoadFloor);
   Register("Save", Save);
-  Register("SaveToFile", SaveToFile);
-  Register("Dump", Dump);
+  Register("SaveFloor", SaveFloor);
 }

@@ -1,7 +1,8 @@
-// The section's table of the window and the history behind it: opening the table to its first
-// screen (cells read and their editability worked out; the same 10 rows at every size, and the
-// 40 rows of the window's first screen at 100,000), one cell edit through the row's panel,
-// undo and redo of a commit, and the undo of a remove beside the remove itself.
+// The section's table and the history behind it: opening the table to its first screen (cells
+// read and their editability worked out; the same 10 rows at every size, and the 40 rows of the
+// window's first screen at 100,000) and one cell edit through the row's panel, shown as figures
+// (the window's own benchmarks judge what a person waits for there); undo and redo of a commit
+// against the cell written back, and the undo of a remove against the row put back.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "ORKDlgPushButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKStandard.h"
+#include "ORKStandardValueJournal.h"
 #include "ORKUserActions.h"
 #include "StdFileWriter.h"
 #include "StdHistory.h"
@@ -91,18 +93,49 @@ void UndoCommit(benchmark::State& state, int rows, bool redo) {
   history.Clear();
 }
 
+// The least an undo of a cell edit needs: the cell written back (the table's journal detached).
+void UndoCommitFloor(benchmark::State& state, int rows) {
+  StdOpenStandard& open = OpenFor(rows);
+  ORKStandardValue& values = *open.Standard().Values();
+  const int section = values.FindSection(BenchDocument::SectionPath(kKey));
+  const int column = values.FindColumn(section, "CounterBoreDiameter");
+  const int row = values.RowCount(section);
+  ORKStandardCellValue was;
+  values.ReadCell(section, column, row, was);
+  ORKStandardValueJournal* journal = values.Journal();
+  values.SetJournal(nullptr);
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    const auto start = Clock::now();
+    const HRESULT hr =
+        values.WriteCell(section, column, row, flip ? ORKStandardCellValue(12.25) : was);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (FAILED(hr)) return state.SkipWithError("the cell was not written");
+  }
+  values.WriteCell(section, column, row, was);
+  values.SetJournal(journal);
+}
+
 // The first row removed through the management panel as the window does it (one step), then
-// that step undone: the row put back at its place. Each figure times its own half.
-void RemoveAndUndo(benchmark::State& state, int rows, bool timeUndo) {
+// that step undone: the row put back at its place. Each figure times its own half; the floor of
+// the undo puts the row back straight into the table instead (the journal detached), right
+// after the same remove, so the table is as the undo finds it.
+enum class Half { Remove, Undo, UndoFloor };
+
+void RemoveAndUndo(benchmark::State& state, int rows, Half timed) {
   StdOpenStandard& open = OpenFor(rows);
   BenchEditor editor(open.Standard());
   if (!editor.Open(BenchDocument::SectionPath(kKey).c_str()))
     return state.SkipWithError("no management panel");
   auto* del = dynamic_cast<ORKDlgPushButton*>(ORKUserActions::Find(editor.Panel(), "DeleteButton"));
   StdHistory& history = open.History();
-  const int before = open.Standard().Values()->RowCount(
-      open.Standard().Values()->FindSection(BenchDocument::SectionPath(kKey).c_str()));
+  ORKStandardValue& values = *open.Standard().Values();
+  const int section = values.FindSection(BenchDocument::SectionPath(kKey).c_str());
+  const int before = values.RowCount(section);
   for (auto _ : state) {
+    const std::vector<ORKStandardCellValue> first =
+        timed == Half::UndoFloor ? values.ReadRow(section, 1) : std::vector<ORKStandardCellValue>();
     const auto start = Clock::now();
     history.Begin();
     const bool removed =
@@ -113,17 +146,26 @@ void RemoveAndUndo(benchmark::State& state, int rows, bool timeUndo) {
         ORKUserActions::PressOK(
             dynamic_cast<ORKDlgDialog*>(ORKUserActions::Find(editor.Panel(), "StyleDialog")));
     history.Commit();
+    bool undone = false;
+    ORKStandardValueJournal* journal = values.Journal();
+    if (timed == Half::UndoFloor) values.SetJournal(nullptr);
     const auto mid = Clock::now();
-    const bool undone = history.Undo();
+    if (timed == Half::UndoFloor)
+      undone = SUCCEEDED(values.InsertRow(section, 1, first));
+    else
+      undone = history.Undo();
     const auto end = Clock::now();
+    if (timed == Half::UndoFloor) {
+      values.SetJournal(journal);
+      history.Clear();
+    }
     state.SetIterationTime(
-        std::chrono::duration<double>(timeUndo ? end - mid : mid - start).count());
+        std::chrono::duration<double>(timed == Half::Remove ? mid - start : end - mid).count());
     if (!removed || !undone) return state.SkipWithError("the remove or its undo did not happen");
   }
   history.Clear();
-  const int after = open.Standard().Values()->RowCount(
-      open.Standard().Values()->FindSection(BenchDocument::SectionPath(kKey).c_str()));
-  if (after != before) state.SkipWithError("the section did not come back whole");
+  if (values.RowCount(section) != before)
+    state.SkipWithError("the section did not come back whole");
 }
 
 void Add(const std::string& name, auto fn, auto... args) {
@@ -142,15 +184,21 @@ void RegisterTableBenchmarks() {
     Add("TableOpen" + n, TableOpen, rows, kSmallScreen);
     if (rows > kScreen) Add("TableOpenScreen" + n, TableOpen, rows, kScreen);
     Add("TableEdit" + n, TableEdit, rows);
-    auto manual = [&](const std::string& name, auto fn, bool which) {
+    auto manual = [&](const std::string& name, auto fn, auto which) {
       benchmark::RegisterBenchmark(name.c_str(), fn, rows, which)
           ->Unit(benchmark::kMicrosecond)
           ->MinTime(0.1)
           ->UseManualTime();
     };
     manual("UndoCommit" + n, UndoCommit, false);
+    benchmark::RegisterBenchmark(("UndoCommitFloor" + n).c_str(), UndoCommitFloor, rows)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.1)
+        ->UseManualTime();
+
     manual("RedoCommit" + n, UndoCommit, true);
-    manual("TableRemove" + n, RemoveAndUndo, false);
-    manual("UndoRemove" + n, RemoveAndUndo, true);
+    manual("TableRemove" + n, RemoveAndUndo, Half::Remove);
+    manual("UndoRemove" + n, RemoveAndUndo, Half::Undo);
+    manual("UndoRemoveFloor" + n, RemoveAndUndo, Half::UndoFloor);
   }
 }

@@ -27,14 +27,27 @@ StdPanelNumber::StdPanelNumber(const std::string& magnitude, const std::string& 
 }
 
 double StdPanelNumber::Round(double y, double resolution) {
-  if (!std::isfinite(resolution) || !(resolution > 0.0)) return y;
+  return Round(y, RoundingOf(resolution));
+}
+
+StdPanelNumber::Rounding StdPanelNumber::RoundingOf(double resolution) {
+  Rounding r;
+  r.Resolution = resolution;
+  if (!std::isfinite(resolution) || !(resolution > 0.0)) return r;
   const double perUnit = std::round(1.0 / resolution);
   if (perUnit >= 1.0 && perUnit <= 9007199254740992.0 &&
-      std::fabs(perUnit * resolution - 1.0) <= 1e-12) {
-    const double rounded = std::floor(y * perUnit + 0.5) / perUnit;
+      std::fabs(perUnit * resolution - 1.0) <= 1e-12)
+    r.PerUnit = perUnit;
+  return r;
+}
+
+double StdPanelNumber::Round(double y, const Rounding& r) {
+  if (!std::isfinite(r.Resolution) || !(r.Resolution > 0.0)) return y;
+  if (r.PerUnit > 0) {
+    const double rounded = std::floor(y * r.PerUnit + 0.5) / r.PerUnit;
     return std::isfinite(rounded) ? rounded : y;
   }
-  const double rounded = std::floor(y / resolution + 0.5) * resolution;
+  const double rounded = std::floor(y / r.Resolution + 0.5) * r.Resolution;
   return std::isfinite(rounded) ? rounded : y;
 }
 

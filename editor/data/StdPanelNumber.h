@@ -25,6 +25,13 @@ class StdPanelNumber {
 
   // floor(y / s + 0.5) × s, computed as k / N when s is 1/N, as the row writer does.
   static double Round(double y, double resolution);
+  // The same rule with its steps worked out once, for many numbers at one resolution.
+  struct Rounding {
+    double Resolution = 0;
+    double PerUnit = 0;  // N when the resolution is 1/N for a whole N; else 0
+  };
+  static Rounding RoundingOf(double resolution);
+  static double Round(double y, const Rounding& r);
   double Resolution() const { return _Resolution; }
   const std::string& Magnitude() const { return _Magnitude; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "ORKStandard.h"
 #include "StdDataColumns.h"
@@ -58,6 +60,11 @@ class Comparer {
     _Out.push_back({node, what, detail});
   }
   void Rows(const std::string& path, bool surface);
+  void MatchRows(const std::string& path, int sa, int sb, const SectionUnits& units);
+  bool SameCells(int sa, int ra, int sb, int rb) const;
+  void Changed(const std::string& path, const std::string& row, const std::string& changes) {
+    if (!changes.empty()) Add(path + row, "changed", changes);
+  }
   void Columns(const std::string& path, int sa, int sb, const std::string& panel);
   void Node(const std::string& path, const StdNode& node);
   std::string RowCells(int sa, int ra, int sb, int rb, const SectionUnits& units);
@@ -65,6 +72,7 @@ class Comparer {
                                const std::string& angle, const std::string& panel);
   Side _A, _B;
   std::vector<StdDifference> _Out;
+  std::vector<std::pair<int, int>> _Pairs;  // the section's columns both have: A's, B's
 };
 
 std::string UnitEntry(const Side& s, const std::string& path, const char* which) {
@@ -137,16 +145,23 @@ void Comparer::Columns(const std::string& path, int sa, int sb, const std::strin
           "column " + StdSectionColumns::Label(panel, vb.ColumnName(sb, c).ConvertToUTF8()));
 }
 
-// Each row's name, and how many rows before it bear the same one.
-std::vector<std::pair<std::string, std::size_t>> Occurrences(ORKStandardValue& v, int section,
-                                                             std::map<std::string, int>& counts) {
-  std::vector<std::pair<std::string, std::size_t>> rows;
-  for (int r = 1; r <= v.RowCount(section); ++r) {
-    std::string name = v.RowName(section, r).ConvertToUTF8();
-    const int k = counts[name]++;
-    rows.emplace_back(std::move(name), static_cast<std::size_t>(k));
+// Each row's name in place in the table (valid while neither standard changes).
+std::vector<std::string_view> Names(const ORKStandardValue& v, int section) {
+  std::vector<std::string_view> names(static_cast<std::size_t>(v.RowCount(section)));
+  for (std::size_t r = 0; r < names.size(); ++r) {
+    ORKStandardCellView cell;
+    if (SUCCEEDED(v.ViewCell(section, 1, static_cast<int>(r) + 1, cell)))
+      if (const auto* t = std::get_if<std::string_view>(&cell)) names[r] = *t;
   }
-  return rows;
+  return names;
+}
+
+// How many rows bear each name.
+std::unordered_map<std::string_view, int> Counts(const std::vector<std::string_view>& names) {
+  std::unordered_map<std::string_view, int> counts;
+  counts.reserve(names.size());
+  for (std::string_view n : names) ++counts[n];
+  return counts;
 }
 
 std::string RowLabel(const std::string& name, int row, int count) {
@@ -166,39 +181,79 @@ void Comparer::Rows(const std::string& path, bool surface) {
   const SectionUnits units{UnitEntry(_A, where, "Length"), UnitEntry(_A, where, "Angle"),
                            UnitEntry(_B, where, "Length"), UnitEntry(_B, where, "Angle"), panel};
   if (surface) {
-    const std::string changes = RowCells(sa, 1, sb, 1, units);
-    if (!changes.empty()) Add(path, "changed", changes);
+    Changed(path, "", RowCells(sa, 1, sb, 1, units));
     return;
   }
-  // Rows of one name pair up in order: a unique name by name, repeated or empty ones by position.
-  std::map<std::string, int> countA, countB;
-  const auto rowsA = Occurrences(_A.Values(), sa, countA);
-  const auto rowsB = Occurrences(_B.Values(), sb, countB);
-  std::map<std::pair<std::string, std::size_t>, int> whereB;
-  for (std::size_t i = 0; i < rowsB.size(); ++i) whereB[rowsB[i]] = static_cast<int>(i) + 1;
-  std::map<std::pair<std::string, std::size_t>, bool> matched;
-  for (std::size_t i = 0; i < rowsA.size(); ++i) {
+  MatchRows(path, sa, sb, units);
+}
+
+// Compared in place, without making a value: most rows of two versions of a standard are equal.
+bool Comparer::SameCells(int sa, int ra, int sb, int rb) const {
+  const ORKStandardValue& va = _A.Values();
+  const ORKStandardValue& vb = _B.Values();
+  for (const auto& [ca, cb] : _Pairs) {
+    ORKStandardCellView x, y;
+    va.ViewCell(sa, ca, ra, x);
+    vb.ViewCell(sb, cb, rb, y);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Rows of one name pair up in order: a unique name by name, repeated or empty ones by position.
+// When both list the same names in the same order that is every row with the one at its place.
+void Comparer::MatchRows(const std::string& path, int sa, int sb, const SectionUnits& units) {
+  _Pairs.clear();
+  for (int ca = 1; ca <= _A.Values().ColumnCount(sa); ++ca)
+    if (const int cb = _B.Values().FindColumn(sb, _A.Values().ColumnName(sa, ca)))
+      _Pairs.emplace_back(ca, cb);
+  const std::vector<std::string_view> namesA = Names(_A.Values(), sa);
+  const std::vector<std::string_view> namesB = Names(_B.Values(), sb);
+  std::unordered_map<std::string_view, int> countA;  // made when first needed
+  const auto label = [&](std::string_view name, int r) {
+    if (countA.empty()) countA = Counts(namesA);
+    return countA[name] == 1 && !name.empty() ? "/" + std::string(name) : "#" + std::to_string(r);
+  };
+  if (namesA == namesB) {
+    for (int r = 1; r <= static_cast<int>(namesA.size()); ++r)
+      if (!SameCells(sa, r, sb, r))
+        Changed(path, label(namesA[static_cast<std::size_t>(r) - 1], r),
+                RowCells(sa, r, sb, r, units));
+    return;
+  }
+  countA = Counts(namesA);
+  const std::unordered_map<std::string_view, int> countB = Counts(namesB);
+  // B's next row of each name: A's k-th row of a name meets B's k-th.
+  std::vector<int> next(namesB.size() + 1, 0);  // by B's row; 0: none
+  std::unordered_map<std::string_view, int> cursor;
+  cursor.reserve(namesB.size());
+  for (std::size_t i = namesB.size(); i > 0; --i) {
+    int& first = cursor[namesB[i - 1]];
+    next[i] = first;
+    first = static_cast<int>(i);
+  }
+  std::vector<bool> matched(namesB.size(), false);
+  for (std::size_t i = 0; i < namesA.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
-    const std::string& name = rowsA[i].first;
-    auto other = whereB.find(rowsA[i]);
-    if (other == whereB.end()) {
+    const std::string_view name = namesA[i];
+    auto other = cursor.find(name);
+    if (other == cursor.end() || other->second == 0) {
       Add(path, "only in A",
-          "row " + RowLabel(name, r, countA[name]) + ": " +
-              RowValues(_A, sa, r, units.LengthA, units.AngleA, panel));
+          "row " + RowLabel(std::string(name), r, countA[name]) + ": " +
+              RowValues(_A, sa, r, units.LengthA, units.AngleA, units.Panel));
       continue;
     }
-    matched[rowsA[i]] = true;
-    const std::string changes = RowCells(sa, r, sb, other->second, units);
-    const std::string row =
-        countA[name] == 1 && !name.empty() ? "/" + name : "#" + std::to_string(r);
-    if (!changes.empty()) Add(path + row, "changed", changes);
+    const int rb = other->second;
+    other->second = next[static_cast<std::size_t>(rb)];
+    matched[static_cast<std::size_t>(rb) - 1] = true;
+    if (!SameCells(sa, r, sb, rb)) Changed(path, label(name, r), RowCells(sa, r, sb, rb, units));
   }
-  for (std::size_t i = 0; i < rowsB.size(); ++i) {
-    if (matched.count(rowsB[i])) continue;
+  for (std::size_t i = 0; i < namesB.size(); ++i) {
+    if (matched[i]) continue;
     const int r = static_cast<int>(i) + 1;
     Add(path, "only in B",
-        "row " + RowLabel(rowsB[i].first, r, countB[rowsB[i].first]) + ": " +
-            RowValues(_B, sb, r, units.LengthB, units.AngleB, panel));
+        "row " + RowLabel(std::string(namesB[i]), r, countB.at(namesB[i])) + ": " +
+            RowValues(_B, sb, r, units.LengthB, units.AngleB, units.Panel));
   }
 }
 

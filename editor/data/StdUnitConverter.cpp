@@ -6,6 +6,7 @@
 #include "ORKUnitTable.h"
 #include "StdDataColumns.h"
 #include "StdEditError.h"
+#include "StdHistory.h"
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdPanelNumber.h"
@@ -13,11 +14,6 @@
 
 namespace {
 using Units = StdUnits;
-
-struct Write {
-  int Section, Column, Row;
-  double Value;
-};
 
 struct Entry {
   std::string Path, Text;
@@ -28,7 +24,7 @@ class Converter {
   Converter(StdOpenStandard& open, Units to) : _Open(open), _To(std::move(to)) {}
   void Walk(const std::vector<StdNode>& nodes, const std::string& parent, const Units& inherited,
             const Units& root);
-  std::vector<Write> Writes;
+  std::size_t Converted = 0;
   std::vector<Entry> Entries;
 
  private:
@@ -44,6 +40,37 @@ class Converter {
   Units _To;
 };
 
+// One column's numbers from one unit into another; the host's units are looked up once.
+class Conversion {
+ public:
+  Conversion(const std::string& magnitude, std::string from, std::string to)
+      : _There(magnitude, to),
+        _Back(magnitude, from),
+        _ThereRounding(StdPanelNumber::RoundingOf(_There.Resolution())),
+        _BackRounding(StdPanelNumber::RoundingOf(_Back.Resolution())),
+        _From(std::move(from)),
+        _To(std::move(to)) {}
+  double operator()(double v) const {
+    std::string why;
+    double y = 0, again = 0;
+    if (!_There.Convert(v, _From, y, why, false))
+      throw StdEditError(StdEditError::BadInput, "cannot convert " + std::to_string(v) + " " +
+                                                     _From + " into " + _To + ": " + why);
+    const double rounded = StdPanelNumber::Round(y, _ThereRounding);
+    // Rounding is kept when it loses nothing: the rounded number converts back to v as it is,
+    // or as a commit in the old unit would round it.
+    if (_Back.Convert(rounded, _To, again, why, false) &&
+        (again == v || StdPanelNumber::Round(again, _BackRounding) == v))
+      return rounded;
+    return y;
+  }
+
+ private:
+  StdPanelNumber _There, _Back;
+  StdPanelNumber::Rounding _ThereRounding, _BackRounding;
+  std::string _From, _To;
+};
+
 void Converter::Rows(const std::string& path, const Units& from, bool surface) {
   ORKStandardValue& values = *_Open.Standard().Values();
   const int section = values.FindSection(path);
@@ -53,12 +80,17 @@ void Converter::Rows(const std::string& path, const Units& from, bool surface) {
     const std::string& to = angle ? _To.Angle : _To.Length;
     const std::string& was = angle ? from.Angle : from.Length;
     if (to.empty() || to == was) continue;
+    const Conversion convert(magnitude, was, to);
+    // Written as converted, column by column: the history keeps each column's old values once,
+    // and the step is taken back whole when a value cannot be converted.
     for (int r = 1; r <= values.RowCount(section); ++r) {
-      ORKStandardCellValue cell;
-      if (SUCCEEDED(values.ReadCell(section, column, r, cell)) &&
-          std::holds_alternative<double>(cell))
-        Writes.push_back({section, column, r,
-                          StdUnitConverter::Value(magnitude, std::get<double>(cell), was, to)});
+      ORKStandardCellView cell;
+      if (FAILED(values.ViewCell(section, column, r, cell)) ||
+          !std::holds_alternative<double>(cell))
+        continue;
+      if (FAILED(values.WriteCell(section, column, r, convert(std::get<double>(cell)))))
+        throw StdEditError(StdEditError::BadInput, "a converted value cannot be written");
+      ++Converted;
     }
   }
 }
@@ -96,19 +128,7 @@ void Converter::Walk(const std::vector<StdNode>& nodes, const std::string& paren
 double StdUnitConverter::Value(const std::string& magnitude, double v, const std::string& from,
                                const std::string& to) {
   if (from == to) return v;
-  std::string why;
-  const StdPanelNumber there(magnitude, to), back(magnitude, from);
-  double y = 0, again = 0;
-  if (!there.Convert(v, from, y, why, false))
-    throw StdEditError(StdEditError::BadInput, "cannot convert " + std::to_string(v) + " " + from +
-                                                   " into " + to + ": " + why);
-  const double rounded = StdPanelNumber::Round(y, there.Resolution());
-  // Rounding is kept when it loses nothing: the rounded number converts back to v as it is, or
-  // as a commit in the old unit would round it.
-  if (back.Convert(rounded, to, again, why, false) &&
-      (again == v || StdPanelNumber::Round(again, back.Resolution()) == v))
-    return rounded;
-  return y;
+  return Conversion(magnitude, from, to)(v);
 }
 
 StdUnits StdUnitConverter::UnitsOf(const StdOpenStandard& open, const std::string& path,
@@ -152,17 +172,21 @@ std::string StdUnitConverter::Convert(StdOpenStandard& open, const std::string& 
       throw StdEditError(StdEditError::BadInput,
                          "no " + std::string(magnitude) + " unit " + StdSafeText::Quote(unit) +
                              "; there are " + StdNumberEntry::AcceptedUnits(magnitude, false));
-  // Everything is converted before anything is written.
+  // One step, all or nothing: a value that cannot be converted takes back what was written.
+  StdHistory& history = open.History();
   Converter converter(open, {length, angle});
-  converter.Walk(open.Document().Children, open.Document().Name, {}, {});
-  ORKStandardValue& values = *open.Standard().Values();
-  for (const Write& w : converter.Writes)
-    if (FAILED(values.WriteCell(w.Section, w.Column, w.Row, w.Value)))
-      throw StdEditError(StdEditError::BadInput, "a converted value cannot be written");
-  for (const Entry& e : converter.Entries)
-    if (!open.SetEntryText(e.Path, e.Text))
-      throw StdEditError(StdEditError::BadInput, e.Path + ": the unit entry cannot be written");
-  return open.Label() + ": " + std::to_string(converter.Writes.size()) + " value(s) converted" +
+  history.Begin();
+  try {
+    converter.Walk(open.Document().Children, open.Document().Name, {}, {});
+    for (const Entry& e : converter.Entries)
+      if (!open.SetEntryText(e.Path, e.Text))
+        throw StdEditError(StdEditError::BadInput, e.Path + ": the unit entry cannot be written");
+  } catch (...) {
+    history.Abort();
+    throw;
+  }
+  history.Commit();
+  return open.Label() + ": " + std::to_string(converter.Converted) + " value(s) converted" +
          (length.empty() ? "" : ", lengths in " + length) +
          (angle.empty() ? "" : ", angles in " + angle);
 }

@@ -34,6 +34,10 @@ std::uint64_t StdFileIdentity::Hash(std::string_view bytes, std::uint64_t seed) 
 }
 
 StdFileIdentity StdFileIdentity::Of(const std::string& path, std::string_view bytes) {
+  return OfHashed(path, Hash(bytes));
+}
+
+StdFileIdentity StdFileIdentity::OfHashed(const std::string& path, std::uint64_t hash) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0)
     throw StdEditError(StdEditError::BadInput, path + ": cannot read: " + std::strerror(errno));
@@ -43,7 +47,7 @@ StdFileIdentity StdFileIdentity::Of(const std::string& path, std::string_view by
   id._Inode = st.st_ino;
   id._Size = st.st_size;
   id._ModifiedNs = Nanoseconds(st);
-  id._Hash = Hash(bytes);
+  id._Hash = hash;
   return id;
 }
 

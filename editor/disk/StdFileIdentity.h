@@ -14,6 +14,8 @@ class StdFileIdentity {
   // The file at path as it is now, with the hash of the bytes that were read from it (so a
   // change between the read and this look is still seen). Throws StdEditError (exit 2).
   static StdFileIdentity Of(const std::string& path, std::string_view bytes);
+  // The same with the bytes' hash (Hash of them, in pieces or whole).
+  static StdFileIdentity OfHashed(const std::string& path, std::uint64_t hash);
   static std::uint64_t Hash(std::string_view bytes, std::uint64_t seed = Seed);
 
   bool Known() const { return _Known; }

@@ -154,14 +154,16 @@ void MayReplace(const std::string& path, const StdSaveTarget& t, const StdFileId
 
 // The new contents, whole and on disk, in a temporary file beside the target; its name.
 std::string WriteTemporary(const std::string& path, const StdSaveTarget& t,
-                           const std::string& bytes) {
+                           const StdFileSaver::Producer& produce) {
   std::string pattern = t.Folder() + "/." + t.Base() + ".tmp-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = mkstemp(name.data());
   if (fd < 0) Fail(path, "cannot create a temporary file in " + t.Folder(), errno);
   std::string temp(name.data());
+  bool abandoned = false;
   auto abandon = [&](int code, const std::string& what) {
+    abandoned = true;
     int error = errno;
     close(fd);
     unlink(temp.c_str());
@@ -170,14 +172,25 @@ std::string WriteTemporary(const std::string& path, const StdSaveTarget& t,
   };
   KeepOwnership(fd, t, abandon);
 
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      abandon(StdEditError::BadInput, "cannot write");
+  const auto writeAll = [&](std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        abandon(StdEditError::BadInput, "cannot write");
+      }
+      done += static_cast<std::size_t>(n);
     }
-    done += static_cast<std::size_t>(n);
+  };
+  try {
+    produce(writeAll);
+  } catch (...) {
+    if (!abandoned) {  // the producer's own: abandon has not taken the temporary file away
+      close(fd);
+      unlink(temp.c_str());
+    }
+    throw;
   }
   if (fsync(fd) != 0) abandon(StdEditError::BadInput, "cannot flush to disk");
   if (close(fd) != 0) {
@@ -191,10 +204,17 @@ std::string WriteTemporary(const std::string& path, const StdSaveTarget& t,
 
 void StdFileSaver::Save(const std::string& path, const std::string& bytes,
                         const StdFileIdentity* expected) {
+  Save(
+      path, [&bytes](const std::function<void(std::string_view)>& write) { write(bytes); },
+      expected);
+}
+
+void StdFileSaver::Save(const std::string& path, const Producer& produce,
+                        const StdFileIdentity* expected) {
   const StdSaveTarget t = StdSaveTarget::Resolve(path);
   MayReplace(path, t, expected);
   RemoveStale(t);
-  const std::string temp = WriteTemporary(path, t, bytes);
+  const std::string temp = WriteTemporary(path, t, produce);
   int lock = -1;
   if (expected) {
     try {

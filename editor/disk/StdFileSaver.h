@@ -4,7 +4,9 @@
 // the target (then the folder is flushed too, so the rename itself survives a crash). The new
 // file keeps the old one's permissions and group (and owner, for root); a link is written
 // through to the file it names.
+#include <functional>
 #include <string>
+#include <string_view>
 
 class StdFileIdentity;
 
@@ -20,6 +22,11 @@ class StdFileSaver {
   // refused as changed on disk (exit 1). Without it, a file the running command reads is
   // refused (exit 1): a write there would lose it.
   static void Save(const std::string& path, const std::string& bytes,
+                   const StdFileIdentity* expected = nullptr);
+  // The same for bytes made as they are written: produce gives them to its argument in pieces.
+  // Whatever produce throws leaves the target as it was, and is thrown on.
+  using Producer = std::function<void(const std::function<void(std::string_view)>&)>;
+  static void Save(const std::string& path, const Producer& produce,
                    const StdFileIdentity* expected = nullptr);
   // The temporary file names of the target base name in folder: ".BASE.tmp-XXXXXX".
   static bool IsTemporaryOf(const std::string& name, const std::string& base);

@@ -12,6 +12,13 @@ StdHistory::~StdHistory() {
 
 void StdHistory::OnCellWrite(int section, int column, int row, const ORKStandardCellValue& before,
                              const ORKStandardCellValue& after) noexcept {
+  if (_Applying || _Lost) return;
+  try {
+    if (Extend(section, column, row, before, after)) return;
+  } catch (...) {
+    _Lost = true;
+    return;
+  }
   Record([&] {
     StdHistoryChange c;
     c.What = K::Cell;
@@ -22,6 +29,29 @@ void StdHistory::OnCellWrite(int section, int column, int row, const ORKStandard
     c.After = after;
     return c;
   });
+}
+
+bool StdHistory::Extend(int section, int column, int row, const ORKStandardCellValue& before,
+                        const ORKStandardCellValue& after) {
+  // Only a change of the part being built: an inner Abort takes back from its mark on.
+  if (_Current.size() <= (_Marks.empty() ? 0 : _Marks.back())) return false;
+  StdHistoryChange& last = _Current.back();
+  if ((last.What != K::Cell && last.What != K::Column) || last.Section != section ||
+      last.Column != column || last.LastRow() + 1 != row ||
+      !std::holds_alternative<double>(before) || !std::holds_alternative<double>(after))
+    return false;
+  if (last.What == K::Cell) {
+    if (!last.Before || !std::holds_alternative<double>(*last.Before) ||
+        !std::holds_alternative<double>(last.After))
+      return false;
+    last.Reals.reserve(64);
+    last.Reals.push_back(std::get<double>(*last.Before));
+    last.What = K::Column;
+    last.Before.reset();
+    last.After = 0.0;
+  }
+  last.Reals.push_back(std::get<double>(before));
+  return true;
 }
 
 void StdHistory::OnEntryWrite(const ORKUnicodeString& key,
@@ -101,12 +131,11 @@ bool StdHistory::Commit(std::optional<std::string> text) {
   return _Steps.size() != before || _Done != done;
 }
 
-bool StdHistory::Replay(const std::vector<StdHistoryChange>& changes, bool forward,
-                        std::size_t downTo) {
+bool StdHistory::Replay(std::vector<StdHistoryChange>& changes, bool forward, std::size_t downTo) {
   _Applying = true;
   try {
     if (forward)
-      for (const StdHistoryChange& c : changes) Apply(c, true);
+      for (StdHistoryChange& c : changes) Apply(c, true);
     else
       for (std::size_t i = changes.size(); i > downTo; --i) Apply(changes[i - 1], false);
   } catch (...) {
@@ -135,8 +164,17 @@ void StdHistory::Abort() {
   }
 }
 
-void StdHistory::Apply(const StdHistoryChange& c, bool forward) {
+void StdHistory::Apply(StdHistoryChange& c, bool forward) {
   switch (c.What) {
+    case K::Column:
+      for (std::size_t i = 0; i < c.Reals.size(); ++i) {
+        const int row = c.Row + static_cast<int>(i);
+        ORKStandardCellValue now;
+        _Values.ReadCell(c.Section, c.Column, row, now);
+        _Values.WriteCell(c.Section, c.Column, row, c.Reals[i]);
+        c.Reals[i] = std::get<double>(now);
+      }
+      break;
     case K::Cell:
       _Values.WriteCell(c.Section, c.Column, c.Row, forward ? c.After : *c.Before);
       break;
@@ -171,7 +209,7 @@ bool StdHistory::Undo() {
   if (_Depth > 0) return false;
   SealLoose();
   if (_Done == 0) return false;
-  const Step& step = _Steps[_Done - 1];
+  Step& step = _Steps[_Done - 1];
   if (!Replay(step.Changes, false)) return false;
   --_Done;
   _Last = _Done;

@@ -18,7 +18,7 @@
 
 // One change of the table, as the journal reported it.
 struct StdHistoryChange {
-  enum class Kind { Cell, Entry, RowInserted, RowRemoved };
+  enum class Kind { Cell, Entry, RowInserted, RowRemoved, Column };
   Kind What = Kind::Cell;
   int Section = -1;
   int Column = 0;                              // Cell
@@ -27,6 +27,13 @@ struct StdHistoryChange {
   std::optional<ORKStandardCellValue> Before;  // Cell, Entry (none: the entry was new)
   ORKStandardCellValue After;                  // Cell, Entry
   std::vector<ORKStandardCellValue> Values;    // the whole row: RowInserted, RowRemoved
+  // Column: real cells of rows Row, Row + 1, ... of one column, written one after the other (a
+  // conversion writes whole columns). They hold the values the table does not hold now, one
+  // double a cell: undoing or redoing the change swaps them with the table's.
+  std::vector<double> Reals;
+  int LastRow() const {
+    return What == Kind::Column ? Row + static_cast<int>(Reals.size()) - 1 : Row;
+  }
 };
 
 class StdHistory final : private ORKStandardValueJournal {
@@ -110,9 +117,12 @@ class StdHistory final : private ORKStandardValueJournal {
   void Seal(std::string text, bool name = true);
   std::string NameOf(const std::vector<StdHistoryChange>& changes) const;
   std::string TextOf(const Step& step) const;
-  void Apply(const StdHistoryChange& c, bool forward);
+  void Apply(StdHistoryChange& c, bool forward);
   // False (and the history cleared) when the table ran out of memory half-way.
-  bool Replay(const std::vector<StdHistoryChange>& changes, bool forward, std::size_t downTo = 0);
+  bool Replay(std::vector<StdHistoryChange>& changes, bool forward, std::size_t downTo = 0);
+  // The write of the cell after the last one written, in the same column, joins its change.
+  bool Extend(int section, int column, int row, const ORKStandardCellValue& before,
+              const ORKStandardCellValue& after);
   void TakeBack(std::size_t downTo);
 
   ORKStandardValue& _Values;

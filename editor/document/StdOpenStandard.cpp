@@ -148,11 +148,29 @@ bool StdOpenStandard::IsOwnFile(const std::string& path) const {
 
 void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
   const bool changed = Changed();
-  const std::string bytes = changed ? CurrentText() : UnchangedBytes();
   // Its own file, by name or by identity, must still be the file read: whatever the path names
   // now is checked with it, so a link someone put in its place is a change like any other.
   const bool over = IsOwnFile(path);
-  StdFileSaver::Save(path, bytes, over ? &_Identity : nullptr);
+  const StdFileIdentity* expected = over ? &_Identity : nullptr;
+  // A changed standard goes to the file as its text is made, never whole in memory.
+  std::uint64_t hash = StdFileIdentity::Hash({});
+  if (changed) {
+    SyncEntries(_Document.Children, _Document.Name, *_Standard->Values());
+    const StdStoredStandard stored = StdStoreReader::Read(_Document, *_Standard);
+    StdFileSaver::Save(
+        path,
+        [&](const std::function<void(std::string_view)>& write) {
+          StdFileWriter::Write(stored, [&](std::string_view piece) {
+            hash = StdFileIdentity::Hash(piece, hash);
+            write(piece);
+          });
+        },
+        expected);
+  } else {
+    const std::string bytes = UnchangedBytes();
+    StdFileSaver::Save(path, bytes, expected);
+    hash = StdFileIdentity::Hash(bytes);
+  }
   if (_History) _History->MarkSaved();
   if (!over && !adopt) {
     // Saved as it stands, but elsewhere: its own file is behind it.
@@ -169,7 +187,7 @@ void StdOpenStandard::SaveTo(const std::string& path, bool adopt) {
   }
   _Real = Real(_Path);
   _Location = Location(_Path);
-  _Identity = StdFileIdentity::Of(_Real, bytes);
+  _Identity = StdFileIdentity::OfHashed(_Real, hash);
   _Held = HoldOf(_Real);
   // The save put a new file in the old one's place: the lock goes with it.
   if (locked || adopt) Lock();

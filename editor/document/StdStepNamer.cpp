@@ -1,7 +1,7 @@
 #include "StdStepNamer.h"
 
 #include <algorithm>
-#include <set>
+#include <tuple>
 #include <utility>
 
 #include "ORKStandard.h"
@@ -41,9 +41,34 @@ struct Tally {
   int Removed = 0, Inserted = 0;
   const StdHistoryChange* FirstRemoved = nullptr;
   const StdHistoryChange* FirstInserted = nullptr;
-  std::set<std::pair<int, int>> Rows;  // of changed cells
+  struct Rows {
+    int Section, First, Last;
+    bool operator<(const Rows& o) const {
+      return std::tie(Section, First, Last) < std::tie(o.Section, o.First, o.Last);
+    }
+  };
+  std::vector<Rows> Changed;  // rows of changed cells, as runs (a conversion changes whole columns)
   std::vector<int> Columns;
   std::string Entry;
+
+  // How many rows the changed cells are in, and the first of them.
+  std::size_t RowCount(std::pair<int, int>& first) {
+    std::sort(Changed.begin(), Changed.end());
+    std::size_t count = 0;
+    int section = -1, upTo = 0;  // rows up to upTo of section are counted
+    for (const Rows& r : Changed) {
+      if (r.Section != section) {
+        section = r.Section;
+        upTo = 0;
+      }
+      if (!count) first = {r.Section, r.First};
+      if (r.Last > upTo) {
+        count += static_cast<std::size_t>(r.Last - std::max(r.First - 1, upTo));
+        upTo = r.Last;
+      }
+    }
+    return count;
+  }
 
   void Add(const StdHistoryChange& c) {
     switch (c.What) {
@@ -57,7 +82,8 @@ struct Tally {
         if (Entry.empty()) Entry = c.Key.ConvertToUTF8();
         break;
       case K::Cell:
-        Rows.emplace(c.Section, c.Row);
+      case K::Column:
+        Changed.push_back({c.Section, c.Row, c.LastRow()});
         if (std::find(Columns.begin(), Columns.end(), c.Column) == Columns.end())
           Columns.push_back(c.Column);
         break;
@@ -84,14 +110,15 @@ std::string StdStepNamer::Name(ORKStandard& standard,
         "step.addOf", "add of /p1",
         {NameOf(values.ReadRow(t.FirstInserted->Section, t.FirstInserted->Row))});
   }
-  if (t.Rows.size() == 1) {
+  std::pair<int, int> first;
+  const std::size_t rows = t.RowCount(first);
+  if (rows == 1) {
     std::sort(t.Columns.begin(), t.Columns.end());
-    const auto [section, row] = *t.Rows.begin();
+    const auto [section, row] = first;
     return Change(standard, section, NameOf(values.ReadRow(section, row)), t.Columns);
   }
-  if (t.Rows.size() > 1)
-    return StdMessages::Text("step.changeOfRows", "change of /p1 rows",
-                             {std::to_string(t.Rows.size())});
+  if (rows > 1)
+    return StdMessages::Text("step.changeOfRows", "change of /p1 rows", {std::to_string(rows)});
   if (!t.Entry.empty()) return StdMessages::Text("step.changeOf", "change of /p1", {t.Entry});
   return StdMessages::Text("step.change", "change");
 }

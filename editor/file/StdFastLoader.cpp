@@ -3,8 +3,10 @@
 #include <fast_float/fast_float.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <unordered_set>
 
@@ -29,6 +31,49 @@ constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 
 std::string Child(const std::string& at, std::size_t index) {
   return at + "/" + std::to_string(index);
+}
+
+// A skip looks at eight bytes at a time for the few that matter.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+// The high bit of each byte of w that equals c; exact up to the first such byte (a borrow may
+// mark a later one).
+std::uint64_t BytesOf(std::uint64_t w, unsigned char c) {
+  const std::uint64_t x = w ^ (kOnes * c);
+  return (x - kOnes) & ~x & kHighs;
+}
+
+std::size_t FirstMarked(std::uint64_t marks) {
+  if constexpr (std::endian::native == std::endian::little)
+    return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+  else
+    return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+}
+
+// The first quote or bracket from p on; end when none.
+const char* NextStructural(const char* p, const char* end) {
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t folded = w | (kOnes * 0x20);  // '[' -> '{', ']' -> '}'
+    const std::uint64_t marks = BytesOf(w, '"') | BytesOf(folded, '{') | BytesOf(folded, '}');
+    if (marks) return p + FirstMarked(marks);
+  }
+  while (p < end && *p != '"' && *p != '[' && *p != ']' && *p != '{' && *p != '}') ++p;
+  return p;
+}
+
+// The quote that ends a string whose text starts at p, or a backslash before it; end when none.
+const char* StringEnd(const char* p, const char* end) {
+  for (; end - p >= 8; p += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, p, 8);
+    const std::uint64_t marks = BytesOf(w, '"') | BytesOf(w, '\\');
+    if (marks) return p + FirstMarked(marks);
+  }
+  while (p < end && *p != '"' && *p != '\\') ++p;
+  return p;
 }
 
 // Members of the document and of a node, as bits of a set.
@@ -122,6 +167,58 @@ bool StdFastLoader::NextElement(bool& first, char close) {
   }
   first = false;
   return true;
+}
+
+// Skips the value at _P without reading it; the read that comes later checks it.
+void StdFastLoader::Skip() {
+  Space();
+  if (_P >= _End) Refuse();
+  const char c = *_P;
+  if (c == '"') {
+    String();
+    return;
+  }
+  if (c == '[' || c == '{') return SkipContainer();
+  const char* begin = _P;
+  while (_P < _End && *_P != ',' && *_P != ']' && *_P != '}' && *_P != ' ' && *_P != '\n' &&
+         *_P != '\r' && *_P != '\t')
+    ++_P;
+  if (_P == begin) Refuse();
+}
+
+// Brackets matched outside strings; strings with escapes are refused, as String() refuses them.
+// A large container's end is kept, so a member deferred inside one deferred before (a section's
+// rows in nodes that came before the section types) is skipped the second time in one step.
+void StdFastLoader::SkipContainer() {
+  if (auto known = _Skipped.find(_P); known != _Skipped.end()) {
+    _P = known->second;
+    return;
+  }
+  constexpr std::size_t kKept = 4096;  // bytes: rows of a section, nodes, not single rows
+  constexpr std::size_t kDeepest = 4 * StdFileLoader::MaxDepth + 8;
+  _Opens.clear();
+  for (const char* p = _P;; ++p) {
+    p = NextStructural(p, _End);
+    if (p >= _End) Refuse();
+    if (*p == '"') {
+      p = StringEnd(p + 1, _End);
+      if (p >= _End || *p == '\\') Refuse();
+      continue;
+    }
+    if (*p == '[' || *p == '{') {
+      if (_Opens.size() >= kDeepest) Refuse();
+      _Opens.push_back(p);
+      continue;
+    }
+    const char* open = _Opens.back();
+    if ((*open == '[') != (*p == ']')) Refuse();
+    _Opens.pop_back();
+    if (static_cast<std::size_t>(p - open) >= kKept) _Skipped.emplace(open, p + 1);
+    if (_Opens.empty()) {
+      _P = p + 1;
+      return;
+    }
+  }
 }
 
 // A string without escapes, as its bytes in the text (escapes go the full loader's way).
@@ -268,24 +365,63 @@ void StdFastLoader::CreateStandard() {
   if (!_Standard) Refuse();
 }
 
+void StdFastLoader::Defer(std::vector<Deferred>& later, unsigned bit) {
+  const char* begin = _P;
+  Skip();
+  later.push_back({bit, begin, _P});
+}
+
+// The deferred members in the editor's own order (that of their bits), each of which must end
+// where its skip ended.
+template <class Take>
+void StdFastLoader::ReadDeferred(std::vector<Deferred>& later, Take take) {
+  if (later.empty()) return;
+  std::sort(later.begin(), later.end(),
+            [](const Deferred& a, const Deferred& b) { return a.Bit < b.Bit; });
+  const char* resume = _P;
+  for (const Deferred& d : later) {
+    _P = d.Begin;
+    take(d.Bit);
+    if (_P != d.End) Refuse();
+  }
+  _P = resume;
+}
+
 void StdFastLoader::Document() {
   Expect('{');
-  unsigned seen = 0;
+  unsigned seen = 0, done = 0;
   bool first = true;
   std::string_view key;
+  std::vector<Deferred> later;
+  // The section types need the standard (its name and late type), the nodes the types too.
+  const auto ready = [&done](unsigned bit) {
+    const unsigned needs = bit == kSectionTypes ? kName | kLateType
+                           : bit == kChildren   ? kName | kLateType | kSectionTypes
+                                                : 0u;
+    return (done & needs) == needs;
+  };
+  const auto take = [&](unsigned bit) {
+    if (!ready(bit)) Refuse();
+    DocumentMember(bit, done);
+    done |= bit;
+  };
   while (NextMember(first, key)) {
     const unsigned bit = MemberBit(key);
     if (!bit || (seen & bit) || bit > kChildren) Refuse();
     seen |= bit;
-    DocumentMember(bit, seen);
+    if (ready(bit))
+      take(bit);
+    else
+      Defer(later, bit);
   }
+  ReadDeferred(later, take);
   if (seen != (seen | kFormat | kVersion | kName | kLateType | kSectionTypes | kChildren)) Refuse();
   Space();
   if (_P != _End) Refuse();
   _Standard->SetReadOnly(_Doc.ReadOnly);
 }
 
-void StdFastLoader::DocumentMember(unsigned bit, unsigned seen) {
+void StdFastLoader::DocumentMember(unsigned bit, unsigned done) {
   switch (bit) {
     case kFormat:
       if (String() != StdDocument::FormatName) Refuse();
@@ -315,12 +451,12 @@ void StdFastLoader::DocumentMember(unsigned bit, unsigned seen) {
       break;
     }
     case kSectionTypes:
-      if (!(seen & kName) || !(seen & kLateType)) Refuse();
+      if (!(done & kName) || !(done & kLateType)) Refuse();
       CreateStandard();
       SectionTypes();
       break;
     default:  // kChildren
-      if (!(seen & kSectionTypes)) Refuse();
+      if (!(done & kSectionTypes)) Refuse();
       Children(_Doc.Name, "/children", 1, _Doc.Children);
       break;
   }
@@ -413,17 +549,40 @@ StdNode StdFastLoader::Node(const std::string& parentPath, const std::string& at
   Expect('{');
   bool first = true;
   std::string_view key;
+  std::vector<Deferred> later;
+  constexpr unsigned kNodeMembers =
+      kName | kLateType | kChildren | kText | kSectionType | kRowLateType | kRows | kValues;
   while (NextMember(first, key)) {
     const unsigned bit = MemberBit(key);
-    if (!(bit & n.Allowed) || (n.Seen & bit)) Refuse();
+    if (!(bit & kNodeMembers) || (n.Seen & bit)) Refuse();
     n.Seen |= bit;
-    NodeMember(bit, n);
-    // A node's name and late type come first: what else it carries follows from them.
-    if ((n.Seen & (kName | kLateType)) == (kName | kLateType) && n.Allowed == (kName | kLateType))
-      AllowMembers(n);
+    if (NodeReady(bit, n))
+      TakeNodeMember(bit, n);
+    else
+      Defer(later, bit);
   }
+  ReadDeferred(later, [&](unsigned bit) {
+    if (!NodeReady(bit, n)) Refuse();
+    TakeNodeMember(bit, n);
+  });
   if (!n.Required || (n.Seen & n.Required) != n.Required) Refuse();
   return std::move(n.Node);
+}
+
+// A node's name and late type say what else it may carry; its rows or values need its section
+// type too.
+bool StdFastLoader::NodeReady(unsigned bit, const NodeState& n) const {
+  if (bit == kName || bit == kLateType) return true;
+  const unsigned needs =
+      bit == kRows || bit == kValues ? kName | kLateType | kSectionType : kName | kLateType;
+  return (n.Done & needs) == needs;
+}
+
+void StdFastLoader::TakeNodeMember(unsigned bit, NodeState& n) {
+  if (!(bit & n.Allowed)) Refuse();
+  NodeMember(bit, n);
+  n.Done |= bit;
+  if (n.Done == (kName | kLateType)) AllowMembers(n);
 }
 
 void StdFastLoader::AllowMembers(NodeState& n) {
@@ -437,11 +596,11 @@ void StdFastLoader::AllowMembers(NodeState& n) {
       n.Required = kText;
       break;
     case StdNode::Kind::Section:
-      n.Allowed |= kSectionType;
+      n.Allowed |= kSectionType | kRowLateType | kRows;
       n.Required = kSectionType | kRows;
       break;
     case StdNode::Kind::Surface:
-      n.Allowed |= kSectionType;
+      n.Allowed |= kSectionType | kValues;
       n.Required = kSectionType | kValues;
       break;
   }
@@ -471,15 +630,15 @@ void StdFastLoader::NodeMember(unsigned bit, NodeState& n) {
       auto it = _TypeIndex.find(node.SectionType);
       if (it == _TypeIndex.end()) Refuse();
       n.Type = &_Doc.SectionTypes[it->second];
-      n.Allowed |= node.NodeKind == StdNode::Kind::Section ? kRowLateType | kRows : kValues;
       break;
     }
     case kRowLateType:
       node.RowLateType = std::string(String());
       if (!StdLateTypes::FindByRowLateType(node.RowLateType)) Refuse();
+      // Named after the rows: their nodes are made on demand, after the load.
+      if (n.Section) ORKStandard::SetRowLateType(*n.Section, node.RowLateType.c_str());
       break;
     case kRows:
-      n.Allowed &= ~kRowLateType;
       SectionRows(n);
       break;
     default:  // kValues
@@ -518,7 +677,9 @@ void StdFastLoader::EntryText(NodeState& n) {
 void StdFastLoader::SectionRows(NodeState& n) {
   const StdNode& node = n.Node;
   if (FAILED(_Standard->AddSection(n.ParentPath, node.Name, node.LateType.c_str(), node.SectionType,
-                                   node.RowLateType.empty() ? nullptr : node.RowLateType.c_str())))
+                                   node.RowLateType.empty() ? nullptr : node.RowLateType.c_str(),
+                                   &n.Section)) ||
+      !n.Section)
     Refuse();
   const int section = _Standard->Values()->FindSection(n.ParentPath + "/" + node.Name);
   if (section < 0) Refuse();

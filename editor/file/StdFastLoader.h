@@ -1,10 +1,11 @@
 #pragma once
 // Builds the host's standard straight from the text of a standards file in one pass, its rows
 // going into the value table as they are read, with no tree of the text and no document of the
-// rows in between. It takes files whose members come in the order the editor writes them (the
-// section types before the nodes, a node's name, late type and section type before its rows)
-// and is at least as strict as StdFileLoader, but it gives no messages: whatever it does not
-// take, StdFileLoader reads again and says what is wrong (or takes, when only the order differed).
+// rows in between. Members may come in any order: one whose value needs a member not read yet
+// (the nodes before the section types, a section's rows before its section type) is skipped and
+// read once the object's other members are in, so the editor's own order costs no skip. It is at
+// least as strict as StdFileLoader, but it gives no messages: whatever it does not take,
+// StdFileLoader reads again and says what is wrong.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "StdDocument.h"
 
 class ORKStandard;
+class ORKStandardObject;
 
 class StdFastLoader {
  public:
@@ -43,13 +45,28 @@ class StdFastLoader {
     unsigned Allowed = 0;
     unsigned Required = 0;
     unsigned Seen = 0;
+    unsigned Done = 0;
+    ORKStandardObject* Section = nullptr;  // once its rows are in
+  };
+  // A member read after the object's other members: where its value starts and ends.
+  struct Deferred {
+    unsigned Bit;
+    const char* Begin;
+    const char* End;
   };
 
   StdFastLoader(std::string_view text, StdDocument& doc)
       : _P(text.data()), _End(text.data() + text.size()), _Doc(doc) {}
 
   void Document();
-  void DocumentMember(unsigned bit, unsigned seen);
+  void DocumentMember(unsigned bit, unsigned done);
+  bool NodeReady(unsigned bit, const NodeState& n) const;
+  void TakeNodeMember(unsigned bit, NodeState& n);
+  void Defer(std::vector<Deferred>& later, unsigned bit);
+  template <class Take>
+  void ReadDeferred(std::vector<Deferred>& later, Take take);
+  void Skip();
+  void SkipContainer();
   void CreateStandard();
   void SectionTypes();
   StdSectionType SectionType(std::string_view name);
@@ -88,4 +105,7 @@ class StdFastLoader {
   StdDocument& _Doc;
   ORKStandard* _Standard = nullptr;
   std::unordered_map<std::string, std::size_t> _TypeIndex;
+  // Ends of the large containers skipped so far, by their start: skipped again in one step.
+  std::unordered_map<const char*, const char*> _Skipped;
+  std::vector<const char*> _Opens;
 };

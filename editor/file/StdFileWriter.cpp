@@ -188,6 +188,7 @@ void StdFileWriter::Rows(const StdNode& node, const std::string& path, int inden
     else
       Row(node.Rows[static_cast<std::size_t>(i)]);
     _Out += i + 1 < count ? ",\n" : "\n";
+    if (_Sink && _Out.size() >= kPiece) Spill(false);
   }
   Indent(indent + 2);
   _Out += "]\n";
@@ -314,7 +315,14 @@ std::string StdFileWriter::Document(const StdDocument& doc) {
   SectionTypes(doc.SectionTypes);
   Children(doc);
   _Out += "}\n";
+  if (_Sink) Spill(true);
   return std::move(_Out);
+}
+
+void StdFileWriter::Spill(bool last) {
+  const std::size_t n = last ? _Out.size() : _Out.size() & ~std::size_t(7);
+  (*_Sink)(std::string_view(_Out.data(), n));
+  _Out.erase(0, n);
 }
 
 std::string StdFileWriter::Write(const StdDocument& document) {
@@ -331,4 +339,11 @@ std::string StdFileWriter::Write(const StdStoredStandard& stored) {
              static_cast<std::size_t>(values.ColumnCount(s));
   w._Out.reserve(4096 + cells * 10);
   return w.Document(stored.Skeleton());
+}
+
+void StdFileWriter::Write(const StdStoredStandard& stored, const Sink& sink) {
+  StdFileWriter w(&stored);
+  w._Sink = &sink;
+  w._Out.reserve(kPiece + 4096);
+  w.Document(stored.Skeleton());
 }

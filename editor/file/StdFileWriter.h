@@ -1,8 +1,9 @@
 #pragma once
 // Writes a standard as the text of a standards file in one canonical form (fixed member order,
 // two-space indent, a row on one line, numbers in their shortest exact form), so reading and
-// writing again gives the same bytes. The text is made in one buffer, the rows of a stored
-// standard straight from the host's value table.
+// writing again gives the same bytes. The text is made in one buffer, or handed on in pieces as
+// it is made, the rows of a stored standard straight from the host's value table.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,16 @@ class StdFileWriter {
   // Throw StdEditError (exit 2) for a value no file can hold (a non-finite number, bad UTF-8).
   static std::string Write(const StdDocument& document);
   static std::string Write(const StdStoredStandard& stored);
+  // The same text to sink in pieces of about kPiece bytes, each but the last a multiple of 8 bytes
+  // long (so StdFileIdentity::Hash of the pieces in turn is that of the whole). A throw leaves
+  // some pieces given.
+  using Sink = std::function<void(std::string_view)>;
+  static constexpr std::size_t kPiece = std::size_t(64) << 10;  // stays in the cache
+  static void Write(const StdStoredStandard& stored, const Sink& sink);
   static std::string Number(double value);
 
  private:
+  void Spill(bool last);
   explicit StdFileWriter(const StdStoredStandard* stored) : _Stored(stored) {}
   std::string Document(const StdDocument& doc);
   void Node(const StdNode& node, const std::string& parentPath, int indent);
@@ -38,5 +46,6 @@ class StdFileWriter {
   void Integer(long long value);
 
   const StdStoredStandard* _Stored;  // null: the document's own rows
+  const Sink* _Sink = nullptr;
   std::string _Out;
 };

@@ -43,6 +43,22 @@ bool ORKRowNameIndex::Renamed(int row, const std::string& was, const std::string
   return true;
 }
 
+bool ORKRowNameIndex::Inserted(int row, const std::string& name) {
+  if (_Repeated) return false;
+  // The numbers between those of the rows either side are the removed ones: it takes the first.
+  const int before = row > 1 ? NumberOf(row - 1) : 0;
+  const auto gap = std::upper_bound(_Removed.begin(), _Removed.end(), before);
+  if (gap == _Removed.end() || *gap >= NumberOf(row)) return false;
+  const int number = *gap;
+  auto [at, added] = _First.emplace(name, number);
+  if (!added) {
+    if (number < at->second) at->second = number;
+    _Repeated = true;
+  }
+  _Removed.erase(gap);
+  return true;
+}
+
 bool ORKRowNameIndex::Removing(int row, int rows, const std::string& name) {
   if (_Repeated) return false;
   const int number = NumberOf(row);

@@ -36,6 +36,10 @@ class ORKRowNameIndex {
   bool Renamed(int row, const std::string& was, const std::string& now);
   // Row `row` of `rows` (before the removal) is going.
   bool Removing(int row, int rows, const std::string& name);
+  // Row `row` was put in bearing name, the rows from there on moved down. Followed where a row
+  // was removed from that place before (an undone removal puts it back); elsewhere it would take
+  // renumbering every later entry.
+  bool Inserted(int row, const std::string& name);
 
  private:
   // The entries' numbers are the rows' numbers as they were when the index was built or when

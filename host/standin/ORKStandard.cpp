@@ -189,6 +189,10 @@ HRESULT ORKStandard::AddSection(const ORKUnicodeString& parentPath, const ORKUni
   return S_OK;
 }
 
+void ORKStandard::SetRowLateType(ORKStandardObject& section, const char* rowLateType) {
+  section._RowLateType = rowLateType;
+}
+
 HRESULT ORKStandard::AddSurface(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
                                 const char* lateType, const ORKUnicodeString& sectionType,
                                 ORKStandardObject** out) {

@@ -47,6 +47,8 @@ class ORKStandard : public ORKIStandard, private ORKStandardValueObserver {
   HRESULT AddSection(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
                      const char* lateType, const ORKUnicodeString& sectionType,
                      const char* rowLateType = nullptr, ORKStandardObject** out = nullptr);
+  // The late type a section's row nodes get from now on (a file may name it after the rows).
+  static void SetRowLateType(ORKStandardObject& section, const char* rowLateType);
   // A surface node ("ORKStd_Shell", ...) whose values are one row of a section of that type.
   HRESULT AddSurface(const ORKUnicodeString& parentPath, const ORKUnicodeString& name,
                      const char* lateType, const ORKUnicodeString& sectionType,

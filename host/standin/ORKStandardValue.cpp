@@ -660,7 +660,9 @@ HRESULT ORKStandardValue::InsertRow(int section, int row,
     return E_OUTOFMEMORY;
   }
   ++s.Rows;
-  s.NameIndex.reset();  // the rows after it are renumbered: rebuilt on the next look-up
+  // Aside while the row's values go in; told of the row once, whole, below (or rebuilt on the
+  // next look-up when it cannot follow).
+  std::unique_ptr<ORKRowNameIndex> index = std::move(s.NameIndex);
   if (_Observer) _Observer->OnRowAdded(section, row);
   // The row is reported once, whole, not as cell writes.
   ORKStandardValueJournal* journal = std::exchange(_Journal, nullptr);
@@ -675,6 +677,12 @@ HRESULT ORKStandardValue::InsertRow(int section, int row,
   if (FAILED(hr)) {
     EraseRow(section, row);
     return hr;
+  }
+  try {
+    if (index &&
+        index->Inserted(row, std::string(TextOf(s, s.Cells[static_cast<std::size_t>(at)]))))
+      s.NameIndex = std::move(index);
+  } catch (...) {  // out of memory: dropped, as above
   }
   if (_Journal) _Journal->OnRowInserted(section, row);
   return S_OK;

@@ -4,8 +4,11 @@
 
 #include <functional>
 
+#include "MiniStandard.h"
 #include "ORKStandard.h"
 #include "StdHistory.h"
+#include "StdOpenStandard.h"
+#include "StdUnitConverter.h"
 
 namespace {
 using Cells = std::vector<std::vector<ORKStandardCellValue>>;
@@ -56,6 +59,13 @@ TEST_F(HistoryTest, EachKindOfChangeIsUndoneAndRedoneExactly) {
       {"a row put in",
        [](ORKStandardValue& v) {
          v.InsertRow(0, 1, {"M1", 1.0, 0.5});
+       }},
+      {"a column written row after row, then one of its cells again",
+       [](ORKStandardValue& v) {
+         for (int r = 1; r <= 4; ++r) v.SetDoubleValue("S/Holes.Diameter", r, 3.0 + r / 3.0);
+         v.SetDoubleValue("S/Holes.Diameter", 2, 9.9);
+         v.SetDoubleValue("S/Holes.Depth", 3, 0.7);
+         v.SetDoubleValue("S/Holes.Diameter", 3, 1.1);  // follows row 2, but not its change
        }},
       {"several at once",
        [](ORKStandardValue& v) {
@@ -166,3 +176,40 @@ TEST_F(HistoryTest, RowNodesFollowARemovalUndone) {
   m5->Release();
 }
 }  // namespace
+
+// A conversion is recorded as each column's old values once, not a change a cell; undone, every
+// number comes back to its bits, and redone, to the converted ones.
+TEST(HistoryOfAConversion, KeepsAColumnOnceAndUndoesToTheBits) {
+  nlohmann::ordered_json j = MiniStandard::Json();
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  const int count = 500;
+  for (int r = 1; r <= count; ++r)
+    rows.push_back({"M" + std::to_string(r), 1.0 + r / 7.0, 2.0 + r / 3.0, 0.1 * r});
+  j["children"][1]["rows"] = rows;
+  std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenText(j.dump(), "t.json");
+  const std::string before = open->CurrentText();
+  StdHistory& history = open->History();
+  history.Begin("outer");  // keeps the conversion's changes in view
+  StdUnitConverter::Convert(*open, "in", "");
+  std::size_t columns = 0, cells = 0;
+  for (const StdHistoryChange& c : history.Pending()) {
+    if (c.What == StdHistoryChange::Kind::Column) {
+      ++columns;
+      EXPECT_EQ(c.Row, 1);
+      EXPECT_EQ(c.LastRow(), count);
+    }
+    cells += c.What == StdHistoryChange::Kind::Cell;
+  }
+  EXPECT_EQ(columns, 3u);  // the section's three lengths
+  EXPECT_EQ(cells, 1u);    // the shell's thickness
+  ASSERT_TRUE(history.Commit());
+  const std::string after = open->CurrentText();
+  ASSERT_NE(after, before);
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(open->CurrentText(), before);
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(open->CurrentText(), after);
+  }
+  EXPECT_EQ(history.UndoText(), "outer");
+}

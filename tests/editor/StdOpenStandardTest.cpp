@@ -2,8 +2,11 @@
 // read from while the file still holds them.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MiniStandard.h"
 #include "ORKStandard.h"
+#include "StdEditError.h"
 #include "StdOpenStandard.h"
 #include "TempFolder.h"
 
@@ -54,6 +57,28 @@ TEST(StdOpenStandard, LargeFileSavedOverItselfIsNotTakenForChangedOnDisk) {
   open->SaveTo(file);
   EXPECT_EQ(TempFolder::Read(file), open->CurrentText());
   EXPECT_FALSE(open->Changed());  // saved over its file
+  // Written in pieces: what it knows of the file it wrote is still the file.
+  ASSERT_EQ(values.WriteCell(values.FindSection("Mini/CounterBoredHoleValues"), 2, 2, 7.25), S_OK);
+  EXPECT_NO_THROW(open->SaveTo(file));
+  EXPECT_EQ(TempFolder::Read(file), open->CurrentText());
+}
+
+TEST(StdOpenStandard, ASaveRefusedAfterItsFirstPiecesLeavesTheFileAndNoTemporary) {
+  TempFolder dir;
+  nlohmann::ordered_json j = MiniStandard::Json();
+  for (int i = 0; i < 4000; ++i)
+    j["children"][1]["rows"].push_back({"R" + std::to_string(i), 1.5 + i, 8, 3});
+  const std::string file = dir.Write("large.json", j.dump());
+  std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenFile(file);
+  ORKStandardValue& values = *open->Standard().Values();
+  const int section = values.FindSection("Mini/CounterBoredHoleValues");
+  // A number no file can hold, in the last row: the text before it is already written.
+  ASSERT_EQ(values.WriteCell(section, 2, values.RowCount(section),
+                             std::numeric_limits<double>::infinity()),
+            S_OK);
+  EXPECT_THROW(open->SaveTo(file), StdEditError);
+  EXPECT_EQ(TempFolder::Read(file), j.dump());
+  EXPECT_EQ(dir.Listing(), "large.json ");
 }
 
 // A change saved elsewhere is still a change to the file the standard was read from: saving

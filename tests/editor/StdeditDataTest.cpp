@@ -391,9 +391,19 @@ TEST(DataCommands, DiffMatchesRepeatedAndEmptyNamesByPosition) {
   const std::string a = dir.Write("a.json", j.dump(2));
   rows[2][1] = 0.5;
   const std::string b = dir.Write("b.json", j.dump(2));
+  const std::string first = rows[0][0];
+  rows.erase(rows.begin());  // the names no longer line up: the empty ones still pair in order
+  const std::string c = dir.Write("c.json", j.dump(2));
+  const std::string changed =
+      "CounterBoredHoleValues#3: changed: Hole diameter 0.196 \xE2\x86\x92 0.5 in\n";
   StdeditResult r = StdeditProcess::Run({"diff", a, b});
   EXPECT_EQ(r.ExitCode, 1);
-  EXPECT_EQ(r.Out, "CounterBoredHoleValues#3: changed: Hole diameter 0.196 \xE2\x86\x92 0.5 in\n");
+  EXPECT_EQ(r.Out, changed);
+  r = StdeditProcess::Run({"diff", a, c});
+  EXPECT_EQ(r.ExitCode, 1);
+  const std::string removed = "CounterBoredHoleValues: only in " + a + ": row \"" + first + "\": ";
+  EXPECT_EQ(r.Out.compare(0, removed.size(), removed), 0) << r.Out;
+  EXPECT_EQ(r.Out.substr(r.Out.find('\n') + 1), changed);
 }
 
 TEST(DataCommands, ConvertMmToInchAndBackGivesEveryPublishedValue) {

@@ -30,7 +30,8 @@ class Model {
   }
 
   // One step picked at random: a removal (mostly of a row before the last, the ones that move
-  // the others up), a rename or an add. Returns what it did; touched gets the names concerned.
+  // the others up), a row put in, a rename or an add. Returns what it did; touched gets the names
+  // concerned.
   std::string Step(int step, std::mt19937& random, std::vector<std::string>& touched) {
     const int rows = static_cast<int>(_Names.size());
     const unsigned pick = random() % 10;
@@ -38,8 +39,22 @@ class Model {
       const int row = pick == 0 ? rows : 1 + static_cast<int>(random() % rows);
       touched.push_back(Name(row));
       EXPECT_EQ(_T->RemoveRow(_F.Section(), row), S_OK);
+      _Removed = {row, Name(row)};
       _Names.erase(_Names.begin() + row - 1);
       return "removed row " + std::to_string(row);
+    }
+    if (pick == 5 && rows > 0) {
+      // A row put back where the last removed one was (as its undo does), or anywhere.
+      const bool back = _Removed.first > 0 && _Removed.first <= rows + 1 && random() % 2;
+      const int row = back ? _Removed.first : 1 + static_cast<int>(random() % (rows + 1));
+      const std::string name = back        ? _Removed.second
+                               : _C.Unique ? "I" + std::to_string(step)
+                                           : "N" + std::to_string(random() % _C.Names);
+      EXPECT_EQ(_T->InsertRow(_Section, row, {ORKUnicodeString(name), 2.0}), S_OK);
+      _Names.insert(_Names.begin() + row - 1, name);
+      _Removed = {};
+      touched.push_back(name);
+      return "put row " + std::to_string(row) + " " + name + (back ? " back" : " in");
     }
     if (pick < 8 && rows > 0) {
       const int row = 1 + static_cast<int>(random() % rows);
@@ -87,6 +102,7 @@ class Model {
   ORKStandardValue* _T;
   int _Section;
   std::vector<std::string> _Names;
+  std::pair<int, std::string> _Removed;  // the last row removed and its name
 };
 
 TEST(ORKRowNameIndex, FollowsRemovalsRenamesAndAddsAsAWalkWould) {

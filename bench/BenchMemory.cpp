@@ -61,6 +61,12 @@ bool BenchMemory::OfFreshProcess(const std::string& path, long long& base, long 
   return pclose(child) == 0 && read;
 }
 
+void BenchMemory::ResetPeak() {
+  // The kernel resets the high-water mark on "5".
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+}
+
 BenchMemory::Figures BenchMemory::Measure(int rows, std::string& text) {
   Figures f;
   f.Rows = rows;

@@ -39,7 +39,8 @@ class BenchMemory {
   // A temporary file of that name holding text; its name.
   static std::string WriteTemporary(const std::string& name, const std::string& text);
 
- private:
   static long long HeapInUse();
   static long long StatusField(const char* field);  // from /proc/self/status, in bytes
+  // The peak resident size counts from here on.
+  static void ResetPeak();
 };

@@ -17,6 +17,11 @@ void RegisterFileBenchmarks(const std::string& text, const std::string& compact,
                             const std::string& sorted);
 // Export and import of one 100,000-row section as CSV, and their floors.
 void RegisterDataBenchmarks();
+// An import's plan under a header of 1,000 and 10,000 columns left out.
+void RegisterImportBenchmarks();
+// Appends that many rows from a CSV to a section and prints what it took: the peak resident size
+// the import added over the memory the rows take in the table, which it returns.
+double MeasureAppendMemory(int rows);
 // The window offscreen, to the next paint: a table cell edit, its undo and redo, and opening a
 // file beside the command line's check of it.
 void RegisterWindowBenchmarks();

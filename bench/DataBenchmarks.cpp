@@ -65,7 +65,7 @@ void ImportSection(benchmark::State& state) {
   StdImportOptions options;
   options.How = StdImportOptions::Mode::Replace;
   for (auto _ : state) {
-    const StdImportPlan plan =
+    StdImportPlan plan =
         StdCsvImport::Plan(*open, BenchDocument::OneSection, gCsv, "bench.csv", options);
     StdCsvImport::Apply(*open, plan);
   }

@@ -104,13 +104,17 @@ void JudgeWindow(BenchTargets& t) {
 }
 
 void JudgeFiles(BenchTargets& t, const BenchMemory::Figures& memory,
-                const BenchMemory::Figures& small, const Reordered& reordered) {
+                const BenchMemory::Figures& small, const Reordered& reordered, double append) {
   t.CheckRatio("load", "Load", "LoadFloor", 3.0);
   t.CheckRatio("load of the same content in sorted member order", "LoadReordered", "LoadCompact",
                1.3);
   t.CheckRatio("save", "Save", "SaveFloor", 3.0);
   t.CheckRatio("export of a section", "ExportSection", "ExportFloor", 2.0);
   t.CheckRatio("import of a section", "ImportSection", "ImportFloor", 2.0);
+  t.CheckRatio("import under 10000 headers left out against 1000", "ImportHeaders/10000",
+               "ImportHeaders/1000", 15.0);
+  t.CheckValue("peak of an append of 1000000 rows within 3x what the rows take", append, 3.0,
+               "times");
   t.CheckValue("the standard's heap within 3x the cells' raw size",
                Ratio(memory.HeapBytes, memory.RawBytes), 3.0, "times raw");
   const bool measured = memory.RssBase >= 0;
@@ -130,7 +134,8 @@ void JudgeFiles(BenchTargets& t, const BenchMemory::Figures& memory,
 }
 
 void Judge(const BenchRecorder& recorder, bool filtered, const BenchMemory::Figures* memory,
-           const BenchMemory::Figures* small, const Reordered* reordered, int& failures) {
+           const BenchMemory::Figures* small, const Reordered* reordered, double append,
+           int& failures) {
   BenchTargets t(recorder, filtered);
   std::printf("\nfigures against their floors:\n");
   for (const BenchHoleKind& k : kBenchHoleKinds)
@@ -161,7 +166,7 @@ void Judge(const BenchRecorder& recorder, bool filtered, const BenchMemory::Figu
   std::printf("\ntargets:\n");
   JudgePanels(t);
   JudgeWindow(t);
-  if (memory && small && reordered) JudgeFiles(t, *memory, *small, *reordered);
+  if (memory && small && reordered) JudgeFiles(t, *memory, *small, *reordered, append);
   t.Summary();
   failures = t.Failures();
 }
@@ -232,6 +237,7 @@ int main(int argc, char** argv) {
   std::string text;
   BenchMemory::Figures memory, small;
   Reordered reordered;
+  double append = -1;
   if (withFile) {
     // Small first: the large text stays for the load and save benchmarks.
     small = BenchMemory::Measure(1000, text);
@@ -245,6 +251,7 @@ int main(int argc, char** argv) {
     memory = BenchMemory::Measure(kBenchFileRows, text);
     BenchMemory::Print(memory);
     reordered = Reorder(text);
+    append = MeasureAppendMemory(1000000);
   }
 
   RegisterPanelBenchmarks();
@@ -253,11 +260,12 @@ int main(int argc, char** argv) {
   RegisterWindowBenchmarks();
   if (withFile) RegisterFileBenchmarks(text, reordered.Compact, reordered.Sorted);
   if (withFile) RegisterDataBenchmarks();
+  RegisterImportBenchmarks();
   BenchRecorder recorder;
   benchmark::RunSpecifiedBenchmarks(&recorder);
   int failures = 0;
   Judge(recorder, filtered, withFile ? &memory : nullptr, withFile ? &small : nullptr,
-        withFile ? &reordered : nullptr, failures);
+        withFile ? &reordered : nullptr, append, failures);
   EndWindowBenchmarks();
   BenchStandard::ReleaseAll();
   benchmark::Shutdown();

@@ -30,11 +30,16 @@ std::string WithoutUnit(const std::string& header) {
   return name;
 }
 
-QString CellText(const StdSectionColumn& column, const ORKStandardCellValue& value) {
-  if (const auto* text = std::get_if<ORKUnicodeString>(&value)) return Q(text->ConvertToUTF8());
-  const double number =
-      std::holds_alternative<int>(value) ? std::get<int>(value) : std::get<double>(value);
-  return Q(StdSectionColumns::Format(column, number));
+QString CellText(const StdSectionColumn& column, const ORKStandardSectionRows& rows, int row,
+                 int c) {
+  switch (rows.ColumnType(c)) {
+    case ORKStdValueType_Text:
+      return Q(std::string(rows.Text(row, c)));
+    case ORKStdValueType_Integer:
+      return Q(StdSectionColumns::Format(column, rows.Integer(row, c)));
+    default:
+      return Q(StdSectionColumns::Format(column, rows.Real(row, c)));
+  }
 }
 }  // namespace
 
@@ -56,6 +61,12 @@ StdGuiImportDialog::StdGuiImportDialog(const StdOpenStandard& open, const std::s
   _Mode->addItem(tr("Exactly the file's rows (replace)"), "replace");
   _Mode->addItem(tr("Every row added (append)"), "append");
   how->addRow(tr("&Rows:"), _Mode);
+  _Empty = new QComboBox(this);
+  _Empty->setObjectName("ImportEmpty");
+  _Empty->addItem(tr("Left as they were (keep)"), "keep");
+  _Empty->addItem(tr("Stored as 0 or no text (clear)"), "clear");
+  _Empty->addItem(tr("Refused (refuse)"), "refuse");
+  how->addRow(tr("&Empty cells:"), _Empty);
   column->addLayout(how);
 
   // The file's headers beside our columns, by the label a person reads or the name a file uses.
@@ -95,6 +106,7 @@ StdGuiImportDialog::StdGuiImportDialog(const StdOpenStandard& open, const std::s
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   column->addWidget(buttons);
   connect(_Mode, &QComboBox::currentIndexChanged, this, [this] { Replan(); });
+  connect(_Empty, &QComboBox::currentIndexChanged, this, [this] { Replan(); });
   _Mode->setFocus();
   resize(720, 520);
   Replan();
@@ -103,6 +115,7 @@ StdGuiImportDialog::StdGuiImportDialog(const StdOpenStandard& open, const std::s
 StdImportOptions StdGuiImportDialog::Options() const {
   StdImportOptions options;
   options.How = StdImportOptions::ModeOf(_Mode->currentData().toString().toStdString());
+  options.Cells = StdImportOptions::EmptyOf(_Empty->currentData().toString().toStdString());
   for (std::size_t h = 0; h < _Headers.size(); ++h) {
     const std::string to = _Columns[h]->currentData().toString().toStdString();
     if (to.empty())
@@ -130,7 +143,7 @@ void StdGuiImportDialog::Replan() {
   }
   ORKStandard& standard = _Open.Standard();
   const std::vector<StdSectionColumn> columns = StdSectionColumns::Of(standard, plan.Section);
-  const int rows = std::min<int>(kPreviewRows, static_cast<int>(plan.RowCount()));
+  const int rows = std::min<int>(kPreviewRows, static_cast<int>(plan.First.size()));
   _Preview->clear();
   _Preview->setColumnCount(static_cast<int>(columns.size()) + 1);
   _Preview->setRowCount(rows);
@@ -139,22 +152,21 @@ void StdGuiImportDialog::Replan() {
     heads << (c.Unit.empty() ? Q(c.Title) : Q(c.Title + " (" + c.Unit + ")"));
   _Preview->setHorizontalHeaderLabels(heads);
   for (int r = 0; r < rows; ++r) {
-    const bool added = plan.Targets[static_cast<std::size_t>(r)] == 0;
-    _Preview->setItem(r, 0, new QTableWidgetItem(added ? tr("added") : tr("changed")));
-    for (std::size_t c = 0; c < columns.size() && static_cast<int>(c) < plan.Columns; ++c)
-      _Preview->setItem(
-          r, static_cast<int>(c) + 1,
-          new QTableWidgetItem(
-              CellText(columns[c], plan.Cells[static_cast<std::size_t>(r * plan.Columns) + c])));
+    const StdImportPlan::Filled& filled = plan.First[static_cast<std::size_t>(r)];
+    _Preview->setItem(r, 0, new QTableWidgetItem(filled.Added ? tr("added") : tr("changed")));
+    for (std::size_t c = 0; c < columns.size() && static_cast<int>(c) < plan.Rows.Columns(); ++c)
+      _Preview->setItem(r, static_cast<int>(c) + 1,
+                        new QTableWidgetItem(
+                            CellText(columns[c], plan.Rows, filled.Row, static_cast<int>(c) + 1)));
   }
   _Preview->resizeColumnsToContents();
-  const int before = standard.Values()->RowCount(plan.Section);
-  const int left = plan.Replace ? 0 : before - plan.Updated;
+  // Counted as diff counts them, as the import's report does.
+  const StdImportReport& report = plan.Report;
   _Summary->setText(tr("%1 added, %2 changed, %3 left as they are, %4 removed")
-                        .arg(plan.Added)
-                        .arg(plan.Updated)
-                        .arg(left)
-                        .arg(plan.Removed));
+                        .arg(report.Added)
+                        .arg(report.Changed)
+                        .arg(report.Unchanged)
+                        .arg(report.Removed));
   _Summary->setStyleSheet(QString());
   _OK->setEnabled(true);
 }

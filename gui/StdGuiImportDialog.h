@@ -29,6 +29,7 @@ class StdGuiImportDialog : public QDialog {
   // What OK would do, or why it cannot.
   QString Summary() const;
   QComboBox* Mode() const { return _Mode; }
+  QComboBox* Empty() const { return _Empty; }
   // The list of the file's header (from 0).
   QComboBox* ColumnOf(int header) const { return _Columns[static_cast<std::size_t>(header)]; }
   QTableWidget* Preview() const { return _Preview; }
@@ -42,6 +43,7 @@ class StdGuiImportDialog : public QDialog {
   std::string _Csv;
   std::vector<std::string> _Headers;
   QComboBox* _Mode = nullptr;
+  QComboBox* _Empty = nullptr;
   std::vector<QComboBox*> _Columns;
   QTableWidget* _Preview = nullptr;
   QLabel* _Summary = nullptr;

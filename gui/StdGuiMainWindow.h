@@ -88,8 +88,9 @@ class StdGuiMainWindow : public QMainWindow {
   // message box and returns false. An import is checked whole before anything is written.
   bool ExportSection(const std::string& section, const QString& path);
   // mapFile: HEADER=COLUMN lines for another tool's headers, as stdedit's --map-file; optional.
+  // empty: what an empty cell does, as stdedit's --empty (keep, clear or refuse).
   bool ImportIntoSection(const std::string& section, const QString& csv, const QString& mode,
-                         const QString& mapFile = QString());
+                         const QString& mapFile = QString(), const QString& empty = "keep");
   // As the import dialog chose: the mode and each header's column.
   bool ImportIntoSection(const std::string& section, const QString& csv,
                          const StdImportOptions& options);

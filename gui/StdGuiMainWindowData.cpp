@@ -166,10 +166,12 @@ void StdGuiMainWindow::AfterDataChange(const QString& message) {
 }
 
 bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QString& csv,
-                                         const QString& mode, const QString& mapFile) {
+                                         const QString& mode, const QString& mapFile,
+                                         const QString& empty) {
   StdImportOptions options;
   try {
     options.How = StdImportOptions::ModeOf(mode.toStdString());
+    options.Cells = StdImportOptions::EmptyOf(empty.toStdString());
     if (!mapFile.isEmpty())
       options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString(), "a map file"),
                          mapFile.toStdString());
@@ -190,10 +192,9 @@ bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QStri
                              StdCutJson::AsCsv(*_Open, section, text, csv.toStdString(), ""),
                              csv.toStdString(), options);
     CloseEditor();
-    // One step of the history, which Edit → Undo takes back whole.
+    // One step of the history, which Edit → Undo takes back whole, named by the import.
     StdHistory& history = _Open->History();
-    history.Begin("import of " + StdSafeText::Cut(csv.toStdString()) + " into " +
-                  StdSafeText::Cut(section));
+    history.Begin();
     StdImportPlan plan;
     try {
       plan = StdCutJson::Import(*_Open, section, text, csv.toStdString(), options, "");

@@ -15,6 +15,7 @@
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
 #include "StdHelpText.h"
+#include "StdHistory.h"
 #include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdRowTransfer.h"
@@ -95,8 +96,8 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
   _Import->add_option(
       "--mode", _Mode,
       StdMessages::Text("opt.importMode",
-                        "merge (rows by name; the default), replace (exactly the file's rows) or "
-                        "append"));
+                        "merge (rows paired by name as diff pairs them; the default), replace "
+                        "(exactly the file's rows) or append"));
   _Import->add_option(
       "--map", _Map,
       StdMessages::Text("opt.importMap", "HEADER=COLUMN[,...]: the section's column for a header"));
@@ -106,12 +107,19 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
                         "a file of HEADER=COLUMN lines (HEADER= leaves the header out)"));
   _Import->add_option("--ignore", _Ignore,
                       StdMessages::Text("opt.importIgnore", "a header whose column is left out"));
-  _Import->add_option(
-      "--length", _Length,
-      StdMessages::Text("opt.importLength", "the unit of length headers that name none"));
+  _Import->add_option("--length", _Length,
+                      StdMessages::Text("opt.importLength",
+                                        "the unit of length headers that name none (without it: "
+                                        "the standard's, which the report says it assumed)"));
   _Import->add_option(
       "--angle", _Angle,
       StdMessages::Text("opt.importAngle", "the unit of angle headers that name none"));
+  _Import->add_option("--empty", _Empty,
+                      StdMessages::Text("opt.importEmpty",
+                                        "keep (the default: an empty cell leaves the row's value "
+                                        "as it was, a new row's 0), clear (an empty cell stores 0 "
+                                        "or no text) or refuse (an empty cell is an error); never "
+                                        "the name, which may be empty"));
   _Import->add_option("--class", _Class,
                       StdMessages::Text("opt.importClass",
                                         "for a cut-type JSON table: the clearance class of its "
@@ -258,6 +266,7 @@ int StdDataCommands::Import(std::ostream& out) {
   const std::string target = Target(file, _Save, _InPlace, "import");
   StdImportOptions options;
   options.How = StdImportOptions::ModeOf(_Mode);
+  options.Cells = StdImportOptions::EmptyOf(_Empty);
   for (const std::string& m : _Map) options.AddMap(m, "--map");
   if (!_MapFile.empty())
     options.AddMapFile(StdFileLoader::ReadFile(_MapFile, "a map file"), _MapFile);
@@ -267,6 +276,8 @@ int StdDataCommands::Import(std::ostream& out) {
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const StdImportPlan plan = StdCutJson::Import(
       *open, section, StdFileLoader::ReadFile(csv, "a CSV file"), csv, options, _Class);
+  // A command of its own undoes nothing: the rows the import replaced go before the save.
+  open->History().Clear();
   open->SaveTo(target);
   out << StdCsvImport::Summary(plan) << '\n';
   return 0;

@@ -253,8 +253,7 @@ std::string StdClassDeriver::Derive(StdOpenStandard& open, const std::string& se
   }
   if (changed > 0) {
     StdImportOptions merge;
-    const StdImportPlan plan =
-        StdCsvImport::Plan(open, deriver.Columns().Path, csv, "derive", merge);
+    StdImportPlan plan = StdCsvImport::Plan(open, deriver.Columns().Path, csv, "derive", merge);
     StdCsvImport::Apply(open, plan);
   }
   const std::string by = c.Rule.empty()

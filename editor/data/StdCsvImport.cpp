@@ -1,11 +1,10 @@
 #include "StdCsvImport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 #include "ORKStandard.h"
 #include "ORKUnitTable.h"
@@ -13,33 +12,33 @@
 #include "StdDataColumns.h"
 #include "StdDecimal.h"
 #include "StdEditError.h"
+#include "StdHistory.h"
+#include "StdImportHeader.h"
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdPanelNumber.h"
+#include "StdRowPairing.h"
 #include "StdSafeText.h"
+#include "StdSectionColumns.h"
+#include "StdShownNumber.h"
 
 using Mode = StdImportOptions::Mode;
+using Empty = StdImportOptions::Empty;
 
 namespace {
-std::string Trim(const std::string& s) {
-  const std::size_t b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
 }
 
-// "Diameter [mm]" -> "Diameter", "mm".
-std::pair<std::string, std::string> SplitUnit(const std::string& header) {
-  const std::string t = Trim(header);
-  const std::size_t open = t.rfind('[');
-  if (t.empty() || t.back() != ']' || open == std::string::npos) return {t, {}};
-  return {Trim(t.substr(0, open)), Trim(t.substr(open + 1, t.size() - open - 2))};
+// The countersunk modes: 0 depth and angle, 1 depth and diameter, 2 angle and diameter; the
+// column each leaves out, which its panel stores as 0.
+const char* UnusedByCountersunkMode(int mode) {
+  static const char* const unused[] = {"CounterSunkDiameter", "CounterSunkAngle",
+                                       "CounterSunkDepth"};
+  return mode >= 0 && mode < 3 ? unused[mode] : nullptr;
 }
-
-struct FileColumn {
-  int Target = 0;  // section column, from 1; 0: left out
-  std::string Header;
-  std::string Unit;  // numbers without a unit of their own are in it
-};
 
 class Planner {
  public:
@@ -49,394 +48,335 @@ class Planner {
         _Label(label),
         _Options(options),
         _Columns(std::move(columns)),
+        _Shown(StdSectionColumns::Of(open.Standard(), _Columns.Section)),
         _Length("Length", _Columns.LengthUnit),
         _Angle("Angle", _Columns.AngleUnit) {}
 
-  StdImportPlan Make(const std::vector<StdCsvRecord>& records);
-  // Spreadsheets separate by semicolons where the comma is the decimal separator.
-  char DecimalComma = 0;
+  StdImportPlan Make(const std::string& csv);
 
  private:
-  [[noreturn]] void Fail(int line, int column, const std::string& what) const {
-    throw StdEditError::InFile(_Label, std::to_string(line) + ":" + std::to_string(column), what);
+  [[noreturn]] void Fail(const StdCsvRow& record, int field, const std::string& what) const {
+    throw StdEditError::InFile(_Label,
+                               std::to_string(record.Line) + ":" + std::to_string(field + 1), what);
   }
-  void Header(const StdCsvRecord& header);
-  int Target(const std::string& header, const std::string& name, std::string& unit,
-             std::string& mapped) const;
-  FileColumn Column(int line, const StdCsvField& f) const;
-  int Match(const StdCsvRecord& record, std::unordered_map<std::string_view, int>& names) const;
-  void NeedDiameter(const StdCsvRecord& record) const;
-  void Cells(const StdCsvRecord& record, int match, std::vector<ORKStandardCellValue>& all) const;
-  std::string DefaultUnit(StdDataKind kind) const;
-  void Existing(int row, std::vector<ORKStandardCellValue>& all) const;
-  void Defaults(std::vector<ORKStandardCellValue>& all) const;
-  void Cell(const StdCsvRecord& record, const StdCsvField& field, const FileColumn& from,
-            ORKStandardCellValue& cell) const;
-  void ZeroUngivenCountersink(ORKStandardCellValue* cells) const;
-  int Integer(const StdCsvRecord& record, const StdCsvField& field, const StdDataColumn& c,
-              std::string_view text) const;
+  std::vector<std::string_view> OldNames() const;
+  void Record(const StdCsvRow& record, StdImportPlan& plan);
+  int Target(int old, StdImportPlan& plan) const;
+  void CopyOld(int old, ORKStandardSectionRows& rows, int row) const;
+  // The cells of the section row the record pairs with that it may change, as the table holds
+  // them, read once.
+  void ReadOld();
+  const ORKStandardCellView& Old(int column) const {
+    return _OldRow[static_cast<std::size_t>(column)];
+  }
+  void Cell(const StdCsvRow& record, int field, int row, StdImportPlan& plan) const;
+  bool EmptyCell(const StdCsvRow& record, int field, int column, int row,
+                 StdImportPlan& plan) const;
+  double Number(const StdCsvRow& record, int field, const StdDataColumn& c, const std::string& unit,
+                std::string_view text) const;
+  int Integer(const StdCsvRow& record, int field, int column, std::string_view text) const;
+  void NeedDiameter(const StdCsvRow& record) const;
+  void ZeroUnused(const StdCsvRow& record, int row, StdImportPlan& plan) const;
+  void Count(int old, int row, StdImportPlan& plan) const;
 
   ORKStandardValue& _Values;
   const std::string& _Label;
   const StdImportOptions& _Options;
   StdDataColumns _Columns;
+  std::vector<StdSectionColumn> _Shown;
   StdPanelNumber _Length;
   StdPanelNumber _Angle;
-  std::vector<FileColumn> _File;
-  std::vector<bool> _Given;  // by section column, from 0: a file field gives it
-  mutable int _Matched = 0;  // the row the record being read updates
-  int _NameField = 0;
+  std::optional<StdImportHeader> _Header;
+  std::optional<StdRowPairing> _Pairing;
+  std::vector<int> _Compared;  // the columns a record may change: those the file gives, and more
+  std::vector<ORKStandardCellView> _OldRow;  // by column, from 1: of the _Compared ones
+  int _Old = 0;                              // the rows the section holds now
+  int _Matched = 0;  // the row of the section the record being read pairs with, from 1; 0: none
+  // Spreadsheets separate by semicolons where the comma is the decimal separator.
+  char _DecimalComma = 0;
 };
 
-std::string Planner::DefaultUnit(StdDataKind kind) const {
-  if (kind == StdDataKind::Length)
-    return _Options.LengthUnit.empty() ? _Columns.LengthUnit : _Options.LengthUnit;
-  if (kind == StdDataKind::Angle)
-    return _Options.AngleUnit.empty() ? _Columns.AngleUnit : _Options.AngleUnit;
-  return {};
+std::vector<std::string_view> Planner::OldNames() const {
+  std::vector<std::string_view> names(static_cast<std::size_t>(_Old));
+  for (int r = 1; r <= _Old; ++r) {
+    ORKStandardCellView view;
+    if (SUCCEEDED(_Values.ViewCell(_Columns.Section, 1, r, view)))
+      if (const auto* text = std::get_if<std::string_view>(&view))
+        names[static_cast<std::size_t>(r - 1)] = *text;
+  }
+  return names;
 }
 
-// The section column a file header feeds, through --ignore and --map; 0 when left out. unit
-// takes a unit the map gives, mapped the column the map names.
-int Planner::Target(const std::string& header, const std::string& name, std::string& unit,
-                    std::string& mapped) const {
-  auto named = [&header, &name](const std::string& key) { return key == header || key == name; };
-  for (const std::string& i : _Options.Ignore)
-    if (named(i)) return -1;
-  std::string target = name;
-  for (const auto& [from, to] : _Options.Map) {
-    if (!named(from)) continue;
-    auto split = SplitUnit(to);
-    target = split.first;
-    mapped = target;
-    if (!split.second.empty()) unit = split.second;
-  }
-  return _Columns.Find(target);
-}
-
-FileColumn Planner::Column(int line, const StdCsvField& f) const {
-  FileColumn fc;
-  fc.Header = Trim(f.Text);
-  auto split = SplitUnit(f.Text);
-  const std::string& name = split.first;
-  std::string unit = split.second;
-  std::string mapped;
-  const int target = Target(fc.Header, name, unit, mapped);
-  if (target < 0) return fc;
-  fc.Target = target;
-  // A header the map sends to no column is a mistake in the map, not in the file.
-  if (target == 0 && !mapped.empty()) {
-    std::string what = "the header map sends " + StdSafeText::Quote(fc.Header) + " to " +
-                       StdSafeText::Quote(mapped) + ", which is no column of " +
-                       StdSafeText::Escape(_Columns.Path) + "; its columns are ";
-    what += _Columns.Names();
-    Fail(line, f.Column, what);
-  }
-  if (target == 0) {
-    std::string what =
-        "unknown column " + StdSafeText::Quote(fc.Header) + "; the section's columns are ";
-    what += _Columns.Names();
-    what += " (map it with --map " + StdSafeText::Quote(name + "=COLUMN") +
-            " or leave it out with --ignore " + StdSafeText::Quote(name) + ")";
-    Fail(line, f.Column, what);
-  }
-  const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(target - 1)];
-  if (c.Kind == StdDataKind::Text || c.Kind == StdDataKind::Integer) {
-    if (!unit.empty()) Fail(line, f.Column, c.Name + " holds no number with a unit");
-    return fc;
-  }
-  fc.Unit = unit.empty() ? DefaultUnit(c.Kind) : unit;
-  const char* magnitude = StdDataColumns::MagnitudeOf(c.Kind);
-  if (!ORKUnitTable::FindBySymbol(magnitude, fc.Unit)) {
-    std::string what =
-        c.Name + " knows no unit " + StdSafeText::Quote(fc.Unit) + " of its magnitude (";
-    what += magnitude;
-    what += "); it takes " + StdNumberEntry::AcceptedUnits(magnitude, false);
-    Fail(line, f.Column, what);
-  }
-  return fc;
-}
-
-void Planner::Header(const StdCsvRecord& header) {
-  std::vector<int> givenBy(_Columns.Columns.size() + 1, 0);
-  for (const StdCsvField& f : header.Fields) {
-    FileColumn fc = Column(header.Line, f);
-    if (fc.Target != 0) {
-      int& by = givenBy[static_cast<std::size_t>(fc.Target)];
-      if (by != 0)
-        Fail(header.Line, f.Column,
-             "column " + _Columns.Columns[static_cast<std::size_t>(fc.Target - 1)].Name +
-                 " is given twice (also by field " + std::to_string(by) + ")");
-      by = f.Column;
-    }
-    if (fc.Target == 1) _NameField = f.Column;
-    _File.push_back(fc);
-    _Given.resize(_Columns.Columns.size(), false);
-    if (fc.Target != 0) _Given[static_cast<std::size_t>(fc.Target - 1)] = true;
-  }
-  if (_NameField == 0) {
-    const std::string& name = _Columns.Columns[0].Name;
-    Fail(header.Line, 1,
-         "no " + name +
-             " column: rows are matched and made by name (map a column to it with "
-             "--map HEADER=" +
-             name + ")");
-  }
-}
-
-// A matched row's cells; those the file gives are left for the file to fill.
-void Planner::Existing(int row, std::vector<ORKStandardCellValue>& all) const {
-  for (std::size_t c = 0; c < _Columns.Columns.size(); ++c) {
-    all.emplace_back();
-    if (!_Given[c] &&
-        FAILED(_Values.ReadCell(_Columns.Section, static_cast<int>(c) + 1, row, all.back())))
+// The columns of a section row of the table that the file does not give into a row of the plan.
+void Planner::CopyOld(int old, ORKStandardSectionRows& rows, int row) const {
+  for (int c = 1; c <= rows.Columns(); ++c) {
+    if (_Header->FieldOf(c) >= 0) continue;
+    ORKStandardCellView view;
+    if (FAILED(_Values.ViewCell(_Columns.Section, c, old, view)))
       throw StdEditError(StdEditError::BadInput,
-                         _Columns.Path + ": row " + std::to_string(row) + " cannot be read");
-  }
-}
-
-void Planner::Defaults(std::vector<ORKStandardCellValue>& all) const {
-  for (const StdDataColumn& c : _Columns.Columns) {
-    if (c.Kind == StdDataKind::Text)
-      all.emplace_back(ORKUnicodeString());
-    else if (c.Kind == StdDataKind::Integer)
-      all.emplace_back(0);
+                         _Columns.Path + ": row " + std::to_string(old) + " cannot be read");
+    if (const auto* text = std::get_if<std::string_view>(&view))
+      rows.SetText(row, c, *text);
+    else if (const auto* real = std::get_if<double>(&view))
+      rows.SetReal(row, c, *real);
     else
-      all.emplace_back(0.0);
+      rows.SetInteger(row, c, std::get<int>(view));
   }
 }
 
-// A whole number, one of the lines of its selector when it has one.
-int Planner::Integer(const StdCsvRecord& record, const StdCsvField& field, const StdDataColumn& c,
-                     std::string_view text) const {
-  int v = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || end != text.data() + text.size())
-    Fail(record.Line, field.Column,
-         c.Name + ": " + StdSafeText::Quote(text) + " is not a whole number");
-  if (c.Lines > 0 && (v < 0 || v >= c.Lines))
-    Fail(record.Line, field.Column,
-         c.Name + ": " + std::to_string(v) + " is not one of its lines (0 to " +
-             std::to_string(c.Lines - 1) + ")");
-  return v;
+void Planner::ReadOld() {
+  for (int c : _Compared)
+    if (FAILED(
+            _Values.ViewCell(_Columns.Section, c, _Matched, _OldRow[static_cast<std::size_t>(c)])))
+      throw StdEditError(StdEditError::BadInput,
+                         _Columns.Path + ": row " + std::to_string(_Matched) + " cannot be read");
 }
 
-void Planner::Cell(const StdCsvRecord& record, const StdCsvField& field, const FileColumn& from,
-                   ORKStandardCellValue& cell) const {
-  const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(from.Target - 1)];
-  auto fail = [&](const std::string& what) {
-    Fail(record.Line, field.Column, c.Name + ": " + what);
-  };
-  if (c.Kind == StdDataKind::Text) {
-    cell = ORKUnicodeString(field.Text);
-    return;
-  }
-  std::string_view text = field.Text;
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  if (text.empty()) {
-    // Keeps what the row holds (a new row's default was set already).
-    if (const int row = _Matched) _Values.ReadCell(_Columns.Section, from.Target, row, cell);
-    return;
-  }
-  if (c.Kind == StdDataKind::Integer) {
-    cell = Integer(record, field, c, text);
-    return;
-  }
+// The plan's row a record fills: its partner's (merge), or a new one at the end, holding its
+// partner's values (replace) or defaults.
+int Planner::Target(int old, StdImportPlan& plan) const {
+  if (_Options.How == Mode::Merge && old) return old;
+  const int row = plan.Rows.AppendRow();
+  if (_Options.How == Mode::Replace && old) CopyOld(old, plan.Rows, row);
+  return row;
+}
+
+// `table` shows an inch value beside the drill, fraction or threads per inch it is
+// ("0.201 (#7)", "0.05 (20 tpi)"): the name in parentheses, the exact value; empty: none.
+std::string_view Designation(std::string_view text) {
+  const std::size_t open = text.rfind(" (");
+  if (text.empty() || text.back() != ')' || open == std::string_view::npos) return {};
+  return text.substr(open + 2, text.size() - open - 3);
+}
+
+double Planner::Number(const StdCsvRow& record, int field, const StdDataColumn& c,
+                       const std::string& unit, std::string_view text) const {
+  if (const std::string_view named = Designation(text); !named.empty()) text = named;
+  auto fail = [&](const std::string& what) { Fail(record, field, c.Name + ": " + what); };
   std::string why;
   double value = 0;
-  std::string unit;
+  std::string typedUnit;
   // Most cells hold a plain decimal in the header's unit; the other forms go through number entry.
   const StdDecimal::Verdict verdict = StdDecimal::Read(text, value);
   if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
     fail(StdDecimal::Why(verdict, text));
   if (verdict != StdDecimal::Verdict::Number) {
     std::optional<StdTypedNumber> typed =
-        StdNumberEntry::Read(std::string(text), why, DecimalComma);
+        StdNumberEntry::Read(std::string(text), why, _DecimalComma);
     if (!typed) fail(why);
     const char* magnitude = StdDataColumns::MagnitudeOf(c.Kind);
-    if (!StdNumberEntry::InFieldUnit(*typed, magnitude, c.Pitch, value, unit, why)) fail(why);
+    if (!StdNumberEntry::InFieldUnit(*typed, magnitude, c.Pitch, value, typedUnit, why)) fail(why);
   }
   double stored = 0;
   const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
-  if (!number.Store(value, unit.empty() ? from.Unit : unit, stored, why)) fail(why);
-  cell = stored;
+  if (!number.Store(value, typedUnit.empty() ? unit : typedUnit, stored, why)) fail(why);
+  return stored;
 }
 
-// The countersunk panel stores the value its mode does not give as 0.
-void Planner::ZeroUngivenCountersink(ORKStandardCellValue* cells) const {
-  if (_Columns.LateType != "ORKStd_CounterSunkHoleFormat") return;
-  const int mode = _Columns.Find("Mode");
-  if (mode == 0) return;
-  const int* m = std::get_if<int>(&cells[static_cast<std::size_t>(mode - 1)]);
-  if (!m) return;
-  const char* ungiven = *m == 0   ? "CounterSunkDiameter"
-                        : *m == 1 ? "CounterSunkAngle"
-                                  : "CounterSunkDepth";
-  if (const int c = _Columns.Find(ungiven)) cells[static_cast<std::size_t>(c - 1)] = 0.0;
+// A whole number, or one of the lines of its selector as `table` shows them.
+int Planner::Integer(const StdCsvRow& record, int field, int column, std::string_view text) const {
+  const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(column - 1)];
+  const std::vector<std::string>& lines = _Shown[static_cast<std::size_t>(column - 1)].Lines;
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    const int line = StdSectionColumns::LineOf(_Shown[static_cast<std::size_t>(column - 1)], text);
+    if (line >= 0) return line;
+    std::string what = c.Name + ": " + StdSafeText::Quote(text) + " is not a whole number";
+    if (!lines.empty()) {
+      what += " nor one of its lines (";
+      for (std::size_t i = 0; i < lines.size(); ++i) what += (i ? ", " : "") + lines[i];
+      what += ")";
+    }
+    Fail(record, field, what);
+  }
+  if (c.Lines > 0 && (v < 0 || v >= c.Lines))
+    Fail(record, field,
+         c.Name + ": " + std::to_string(v) + " is not one of its lines (0 to " +
+             std::to_string(c.Lines - 1) + ")");
+  return v;
+}
+
+// An empty cell as the options say; false when the cell is not empty.
+bool Planner::EmptyCell(const StdCsvRow& record, int field, int column, int row,
+                        StdImportPlan& plan) const {
+  const std::string_view text = record.Fields[static_cast<std::size_t>(field)];
+  const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(column - 1)];
+  // A name is a name, also when it is empty.
+  if (column == 1 || !(c.Kind == StdDataKind::Text ? text.empty() : Trimmed(text).empty()))
+    return false;
+  StdImportReport& report = plan.Report;
+  if (_Options.Cells == Empty::Refuse)
+    Fail(record, field, c.Name + ": the cell is empty, and --empty refuse takes no empty cell");
+  if (_Options.Cells == Empty::Clear) {
+    ++report.EmptyCleared;
+    if (c.Kind == StdDataKind::Text)
+      plan.Rows.SetText(row, column, {});
+    else if (c.Kind == StdDataKind::Integer)
+      plan.Rows.SetInteger(row, column, 0);
+    else
+      plan.Rows.SetReal(row, column, 0.0);
+    return true;
+  }
+  ++(_Matched ? report.EmptyKept : report.EmptyDefault);
+  if (_Matched && _Options.How == Mode::Replace) {
+    const ORKStandardCellView& old = Old(column);
+    if (const auto* t = std::get_if<std::string_view>(&old))
+      plan.Rows.SetText(row, column, *t);
+    else if (const auto* real = std::get_if<double>(&old))
+      plan.Rows.SetReal(row, column, *real);
+    else
+      plan.Rows.SetInteger(row, column, std::get<int>(old));
+  }
+  return true;
+}
+
+void Planner::Cell(const StdCsvRow& record, int field, int row, StdImportPlan& plan) const {
+  const int column = _Header->Fields()[static_cast<std::size_t>(field)].Target;
+  if (EmptyCell(record, field, column, row, plan)) return;
+  const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(column - 1)];
+  const std::string_view text = record.Fields[static_cast<std::size_t>(field)];
+  if (c.Kind == StdDataKind::Text) {
+    plan.Rows.SetText(row, column, text);
+    return;
+  }
+  if (c.Kind == StdDataKind::Integer) {
+    plan.Rows.SetInteger(row, column, Integer(record, field, column, Trimmed(text)));
+    return;
+  }
+  const std::string& unit = _Header->Fields()[static_cast<std::size_t>(field)].Unit;
+  const double stored = Number(record, field, c, unit, Trimmed(text));
+  // The value the row holds, at the resolution or as `table` shows it (to 4 places at most, so
+  // no farther from it), is no change: it stays as it is stored.
+  const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
+  const double* now = _Matched ? std::get_if<double>(&Old(column)) : nullptr;
+  const bool same =
+      now &&
+      (*now == stored || stored == number.Rounded(*now) ||
+       (std::fabs(stored - *now) < 1e-4 &&
+        Trimmed(text) == StdShownNumber::Of(_Shown[static_cast<std::size_t>(column - 1)], *now)));
+  plan.Rows.SetReal(row, column, same ? *now : stored);
 }
 
 // A new hole size gets its diameter from the file: a hole of diameter 0 is no size at all.
-void Planner::NeedDiameter(const StdCsvRecord& record) const {
-  const std::string& diameter = _Columns.Columns.size() > 1 ? _Columns.Columns[1].Name : "";
-  for (std::size_t f = 0; f < _File.size(); ++f)
-    if (_File[f].Target == 2) {
-      if (Trim(record.Fields[f].Text).empty())
-        Fail(record.Line, static_cast<int>(f) + 1, diameter + ": a new row needs one");
-      return;
-    }
-  if (_Columns.Columns.size() > 1) {
-    std::string what =
-        StdSafeText::Quote(record.Fields[static_cast<std::size_t>(_NameField - 1)].Text);
+void Planner::NeedDiameter(const StdCsvRow& record) const {
+  if (_Columns.Columns.size() < 2) return;
+  const std::string& diameter = _Columns.Columns[1].Name;
+  const int field = _Header->FieldOf(2);
+  if (field >= 0 && Trimmed(record.Fields[static_cast<std::size_t>(field)]).empty())
+    Fail(record, field, diameter + ": a new row needs one");
+  if (field < 0) {
+    const int name = _Header->FieldOf(1);
+    std::string what = StdSafeText::Quote(record.Fields[static_cast<std::size_t>(name)]);
     what += " is a new row, and the file has no " + diameter + " column to give it one";
-    Fail(record.Line, _NameField, what);
+    Fail(record, name, what);
   }
 }
 
-// The row of the section a record updates (0: none), after checking its name.
-int Planner::Match(const StdCsvRecord& record,
-                   std::unordered_map<std::string_view, int>& names) const {
-  const std::string& name = record.Fields[static_cast<std::size_t>(_NameField - 1)].Text;
-  if (name.empty() && _Options.How == Mode::Merge)
-    Fail(record.Line, _NameField, "a row without a name cannot be merged: name it");
-  if (name.empty()) return 0;
-  auto [it, fresh] = names.emplace(name, record.Line);
-  if (!fresh)
-    Fail(record.Line, _NameField,
-         "the name " + StdSafeText::Quote(name) + " is given twice in the file (first on line " +
-             std::to_string(it->second) + ")");
-  return _Options.How != Mode::Append
-             ? _Values.FindRowByName(_Columns.Section, ORKUnicodeString(name))
-             : 0;
+// The countersunk panel stores the value its mode does not use as 0; so does an import, and
+// says so for each such value the file gives.
+void Planner::ZeroUnused(const StdCsvRow& record, int row, StdImportPlan& plan) const {
+  if (_Columns.LateType != "ORKStd_CounterSunkHoleFormat") return;
+  const int mode = _Columns.Find("Mode");
+  if (mode == 0) return;
+  const int line = plan.Rows.Integer(row, mode);
+  const char* unused = UnusedByCountersunkMode(line);
+  const int column = unused ? _Columns.Find(unused) : 0;
+  if (column == 0 || plan.Rows.Real(row, column) == 0) return;
+  plan.Rows.SetReal(row, column, 0.0);
+  const int field = _Header->FieldOf(column);
+  if (field < 0) return;
+  const std::string_view given = Trimmed(record.Fields[static_cast<std::size_t>(field)]);
+  const std::vector<std::string>& lines = _Shown[static_cast<std::size_t>(mode - 1)].Lines;
+  plan.Report.Zeroed(
+      record.Line, std::string(record.Fields[static_cast<std::size_t>(_Header->FieldOf(1))]),
+      unused, std::string(given),
+      static_cast<std::size_t>(line) < lines.size() ? lines[static_cast<std::size_t>(line)]
+                                                    : std::to_string(line));
 }
 
-// Every column's value for a record, at the end of cells: the matched row's, or a new row's
-// defaults, with what the file gives over them.
-void Planner::Cells(const StdCsvRecord& record, int match,
-                    std::vector<ORKStandardCellValue>& all) const {
-  const std::size_t first = all.size();
-  if (match)
-    Existing(match, all);
-  else
-    Defaults(all);
-  _Matched = match;
-  ORKStandardCellValue* cells = all.data() + first;
-  for (std::size_t f = 0; f < _File.size(); ++f)
-    if (_File[f].Target != 0) Cell(record, record.Fields[f], _File[f], cells[_File[f].Target - 1]);
-  if (match == 0) NeedDiameter(record);
-  ZeroUngivenCountersink(cells);
+// The row against its partner, cell by cell, as diff compares them.
+void Planner::Count(int old, int row, StdImportPlan& plan) const {
+  StdImportReport& report = plan.Report;
+  if (old == 0) {
+    ++report.Added;
+    return;
+  }
+  long changed = 0;
+  // The other columns are the partner's own.
+  for (int c : _Compared) {
+    const ORKStandardCellView& view = Old(c);
+    if (const auto* text = std::get_if<std::string_view>(&view))
+      changed += *text != plan.Rows.Text(row, c);
+    else if (const auto* real = std::get_if<double>(&view))
+      changed += *real != plan.Rows.Real(row, c);
+    else
+      changed += std::get<int>(view) != plan.Rows.Integer(row, c);
+  }
+  report.ChangedCells += changed;
+  ++(changed ? report.Changed : report.Unchanged);
 }
 
-StdImportPlan Planner::Make(const std::vector<StdCsvRecord>& records) {
-  Header(records.front());
+void Planner::Record(const StdCsvRow& record, StdImportPlan& plan) {
+  const std::size_t fields = _Header->Fields().size();
+  if (record.Fields.size() != fields)
+    Fail(record, static_cast<int>(std::min(record.Fields.size(), fields)),
+         std::to_string(record.Fields.size()) + " fields where the header has " +
+             std::to_string(fields));
+  const std::string_view name = record.Fields[static_cast<std::size_t>(_Header->FieldOf(1))];
+  _Matched = _Options.How == Mode::Append ? 0 : _Pairing->Take(name) + 1;
+  if (_Matched) ReadOld();
+  const int row = Target(_Matched, plan);
+  for (std::size_t f = 0; f < fields; ++f)
+    if (_Header->Fields()[f].Target != 0) Cell(record, static_cast<int>(f), row, plan);
+  if (_Matched == 0) NeedDiameter(record);
+  ZeroUnused(record, row, plan);
+  if (plan.First.size() < StdImportPlan::kFirst) plan.First.push_back({row, _Matched == 0});
+  Count(_Matched, row, plan);
+}
+
+StdImportPlan Planner::Make(const std::string& csv) {
+  StdCsvReader reader(csv, _Label);
+  if (reader.Separator() == ';') _DecimalComma = ',';
+  StdCsvRow record;
+  if (!reader.Next(record))
+    throw StdEditError::InFile(_Label, "", "no header line: the file is empty");
+  _Header.emplace(_Columns, _Shown, _Options, record, _Label);
+  for (int c = 1; c <= static_cast<int>(_Columns.Columns.size()); ++c)
+    if (_Header->FieldOf(c) >= 0 ||
+        (_Columns.LateType == "ORKStd_CounterSunkHoleFormat" &&
+         _Columns.Columns[static_cast<std::size_t>(c - 1)].Name.rfind("CounterSunk", 0) == 0))
+      _Compared.push_back(c);
+  _OldRow.resize(_Columns.Columns.size() + 1);
+  const int headerLine = record.Line;
   StdImportPlan plan;
   plan.Section = _Columns.Section;
-  plan.Path = _Columns.Path;
-  plan.Replace = _Options.How == Mode::Replace;
-  const int existing = _Values.RowCount(_Columns.Section);
-  // name (in the records) -> line it was first given on
-  std::unordered_map<std::string_view, int> names;
-  names.reserve(records.size());
-  plan.Columns = static_cast<int>(_Columns.Columns.size());
-  plan.Targets.reserve(records.size() - 1);
-  plan.Cells.reserve((records.size() - 1) * _Columns.Columns.size());
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    const StdCsvRecord& record = records[r];
-    if (record.Fields.size() != _File.size())
-      Fail(record.Line, static_cast<int>(std::min(record.Fields.size(), _File.size())) + 1,
-           std::to_string(record.Fields.size()) + " fields where the header has " +
-               std::to_string(_File.size()));
-    const int match = Match(record, names);
-    Cells(record, match, plan.Cells);
-    const int index = static_cast<int>(r);
-    const int target = _Options.How == Mode::Merge     ? match
-                       : _Options.How == Mode::Replace ? (index <= existing ? index : 0)
-                                                       : 0;
-    (target ? plan.Updated : plan.Added)++;
-    plan.Targets.push_back(target);
+  plan.Report.Section = _Columns.Path.substr(_Columns.Path.find('/') + 1);
+  plan.Report.Assumed = _Header->Assumed();
+  _Old = _Values.RowCount(_Columns.Section);
+  if (_Options.How != Mode::Append) _Pairing.emplace(OldNames());
+  // Where each record makes a row, room for every line of the file as one, and for all its bytes
+  // as texts: the rows are not regrown while read, and room never written takes no memory.
+  const auto lines = static_cast<int>(std::count(csv.begin(), csv.end(), '\n')) + 1;
+  plan.Rows = _Options.How == Mode::Replace ? _Values.NoRows(_Columns.Section)
+                                            : _Values.CopyRows(_Columns.Section);
+  if (_Options.How != Mode::Merge) plan.Rows.Reserve(plan.Rows.Rows() + lines, csv.size());
+  while (reader.Next(record)) Record(record, plan);
+  StdImportReport& report = plan.Report;
+  if (_Options.How == Mode::Replace) {
+    // The management panel never removes the last hole size of a list; neither does an import.
+    if (plan.Rows.Rows() == 0 && _Old > 0)
+      throw StdEditError::InFile(_Label, std::to_string(headerLine) + ":1",
+                                 "no rows to replace the section's with: a section keeps at "
+                                 "least one");
+    for (int r = 0; r < _Old; ++r) report.Removed += !_Pairing->Taken(r);
+  } else {
+    report.Unchanged += _Old - report.Changed - report.Unchanged;
   }
-  // The management panel never removes the last hole size of a list; neither does an import.
-  if (plan.Replace && plan.Targets.empty() && existing > 0)
-    Fail(records.front().Line, 1,
-         "no rows to replace the section's with: a section keeps at least one");
-  if (plan.Replace) plan.Removed = std::max(0, existing - static_cast<int>(plan.RowCount()));
+  plan.Rows.Trim();
   return plan;
 }
-
-struct Snapshot {
-  int Rows = 0;
-  std::vector<std::vector<ORKStandardCellValue>> Cells;
-};
-
-void WriteRow(ORKStandardValue& values, int section, int row, const ORKStandardCellValue* cells,
-              int columns) {
-  for (int c = 0; c < columns; ++c)
-    if (FAILED(values.WriteCell(section, c + 1, row, cells[c])))
-      throw StdEditError(StdEditError::BadInput,
-                         "row " + std::to_string(row) + " cannot be written");
-}
-
-void Restore(ORKStandardValue& values, const ORKUnicodeString& key, int section,
-             const Snapshot& before) {
-  while (values.RowCount(section) > before.Rows)
-    if (FAILED(values.RemoveRow(key, values.RowCount(section)))) break;
-  for (int r = 1; r <= before.Rows; ++r) {
-    int row = r;
-    if (r > values.RowCount(section) && FAILED(values.AddRow(key, row))) return;
-    const std::vector<ORKStandardCellValue>& cells = before.Cells[static_cast<std::size_t>(r - 1)];
-    WriteRow(values, section, row, cells.data(), static_cast<int>(cells.size()));
-  }
-}
 }  // namespace
-
-StdImportOptions::Mode StdImportOptions::ModeOf(const std::string& word) {
-  if (word == "merge") return Mode::Merge;
-  if (word == "replace") return Mode::Replace;
-  if (word == "append") return Mode::Append;
-  throw StdEditError(StdEditError::BadInput, "--mode " + StdSafeText::Quote(word) +
-                                                 ": the modes are merge, replace and append");
-}
-
-void StdImportOptions::AddMap(const std::string& pairs, const std::string& where) {
-  std::size_t start = 0;
-  while (start <= pairs.size()) {
-    std::size_t end = pairs.find(',', start);
-    if (end == std::string::npos) end = pairs.size();
-    const std::string pair = Trim(pairs.substr(start, end - start));
-    const std::size_t eq = pair.find('=');
-    if (eq == std::string::npos || eq == 0 || eq + 1 == pair.size()) {
-      std::string what = where;
-      what += ": " + StdSafeText::Quote(pair) + " is not HEADER=COLUMN";
-      throw StdEditError(StdEditError::BadInput, what);
-    }
-    Map.emplace_back(Trim(pair.substr(0, eq)), Trim(pair.substr(eq + 1)));
-    start = end + 1;
-  }
-}
-
-void StdImportOptions::AddMapFile(const std::string& text, const std::string& label) {
-  int line = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string pair = Trim(text.substr(start, end - start));
-    if (!pair.empty() && pair.back() == '\r') pair.pop_back();
-    ++line;
-    start = end + 1;
-    if (pair.empty() || pair[0] == '#') continue;
-    const std::size_t eq = pair.find('=');
-    if (eq == std::string::npos || eq == 0)
-      throw StdEditError::InFile(label, std::to_string(line),
-                                 StdSafeText::Quote(pair) + " is not HEADER=COLUMN");
-    const std::string to = Trim(pair.substr(eq + 1));
-    // "HEADER=" leaves the header out.
-    if (to.empty())
-      Ignore.push_back(Trim(pair.substr(0, eq)));
-    else
-      Map.emplace_back(Trim(pair.substr(0, eq)), to);
-  }
-}
 
 StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string& section,
                                  const std::string& csv, const std::string& label,
@@ -450,47 +390,124 @@ StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string&
       throw StdEditError(StdEditError::BadInput,
                          "no " + std::string(magnitude) + " unit " + StdSafeText::Quote(unit) +
                              "; there are " + StdNumberEntry::AcceptedUnits(magnitude, false));
-  StdDataColumns columns = StdDataColumns::Of(open, section);
-  const std::vector<StdCsvRecord> records = StdCsvReader::Read(csv, label);
-  Planner planner(open, label, options, std::move(columns));
-  if (StdCsvReader::Separator(csv) == ';') planner.DecimalComma = ',';
-  return planner.Make(records);
+  Planner planner(open, label, options, StdDataColumns::Of(open, section));
+  return planner.Make(csv);
 }
 
-void StdCsvImport::Apply(StdOpenStandard& open, const StdImportPlan& plan) {
-  ORKStandardValue& values = *open.Standard().Values();
-  const ORKUnicodeString key(plan.Path);
-  Snapshot before;
-  before.Rows = values.RowCount(plan.Section);
-  before.Cells.reserve(static_cast<std::size_t>(before.Rows));
-  const int columns = values.ColumnCount(plan.Section);
-  for (int r = 1; r <= before.Rows; ++r) {
-    std::vector<ORKStandardCellValue> cells(static_cast<std::size_t>(columns));
+namespace {
+// A value into a cell of the rows, converted as the table converts a write; false when it cannot.
+bool Put(ORKStandardSectionRows& rows, int row, int column, const ORKStandardCellValue& v) {
+  ORKStandardCellValue converted;
+  if (FAILED(ORKStandardValue::ConvertFor(v, rows.ColumnType(column), converted))) return false;
+  if (const auto* text = std::get_if<ORKUnicodeString>(&converted))
+    rows.SetText(row, column, text->UTF8());
+  else if (const auto* real = std::get_if<double>(&converted))
+    rows.SetReal(row, column, *real);
+  else
+    rows.SetInteger(row, column, std::get<int>(converted));
+  return true;
+}
+
+// Whether a cell of the rows holds what the table holds at row `old`, as diff compares them.
+bool Same(const ORKStandardValue& values, int section, int old, const ORKStandardSectionRows& rows,
+          int row, int column) {
+  ORKStandardCellView view;
+  values.ViewCell(section, column, old, view);
+  if (const auto* text = std::get_if<std::string_view>(&view))
+    return *text == rows.Text(row, column);
+  if (const auto* real = std::get_if<double>(&view)) return *real == rows.Real(row, column);
+  return std::get<int>(view) == rows.Integer(row, column);
+}
+}  // namespace
+
+StdImportPlan StdCsvImport::OfRows(const StdOpenStandard& open, int section,
+                                   const std::string& path,
+                                   const std::vector<ORKStandardCellValue>& cells) {
+  const ORKStandardValue& values = *open.Standard().Values();
+  StdImportPlan plan;
+  plan.Section = section;
+  plan.Report.Section = path.substr(path.find('/') + 1);
+  plan.Rows = values.NoRows(section);
+  const int columns = plan.Rows.Columns();
+  const int old = values.RowCount(section);
+  std::vector<std::string_view> names(static_cast<std::size_t>(old));
+  for (int r = 1; r <= old; ++r) {
+    ORKStandardCellView view;
+    if (SUCCEEDED(values.ViewCell(section, 1, r, view)) &&
+        std::holds_alternative<std::string_view>(view))
+      names[static_cast<std::size_t>(r - 1)] = std::get<std::string_view>(view);
+  }
+  StdRowPairing pairing(std::move(names));
+  const std::size_t rows = columns ? cells.size() / static_cast<std::size_t>(columns) : 0;
+  for (std::size_t i = 0; i < rows; ++i) {
+    const int row = plan.Rows.AppendRow();
     for (int c = 1; c <= columns; ++c)
-      values.ReadCell(plan.Section, c, r, cells[static_cast<std::size_t>(c - 1)]);
-    before.Cells.push_back(std::move(cells));
-  }
-  try {
-    for (std::size_t i = 0; i < plan.RowCount(); ++i) {
-      int target = plan.Targets[i];
-      if (target == 0 && FAILED(values.AddRow(key, target)))
-        throw StdEditError(StdEditError::BadInput, plan.Path + ": the host refused a new row");
-      WriteRow(values, plan.Section, target,
-               plan.Cells.data() + i * static_cast<std::size_t>(plan.Columns), plan.Columns);
+      if (!Put(plan.Rows, row, c, cells[i * static_cast<std::size_t>(columns) + (c - 1)]))
+        throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(path) +
+                                                       ": a value of the wrong kind for column " +
+                                                       std::to_string(c));
+    const int partner = pairing.Take(plan.Rows.Text(row, 1)) + 1;
+    if (plan.First.size() < StdImportPlan::kFirst) plan.First.push_back({row, partner == 0});
+    if (partner == 0) {
+      ++plan.Report.Added;
+      continue;
     }
-    if (plan.Replace)
-      while (values.RowCount(plan.Section) > static_cast<int>(plan.RowCount()))
-        if (FAILED(values.RemoveRow(key, values.RowCount(plan.Section))))
-          throw StdEditError(StdEditError::BadInput,
-                             plan.Path + ": the host refused to remove a row");
-  } catch (...) {
-    Restore(values, key, plan.Section, before);
-    throw;
+    long changed = 0;
+    for (int c = 1; c <= columns; ++c)
+      changed += !Same(values, section, partner, plan.Rows, row, c);
+    plan.Report.ChangedCells += changed;
+    ++(changed ? plan.Report.Changed : plan.Report.Unchanged);
   }
+  for (int r = 0; r < old; ++r) plan.Report.Removed += !pairing.Taken(r);
+  return plan;
 }
 
-std::string StdCsvImport::Summary(const StdImportPlan& plan) {
-  return StdSafeText::Escape(plan.Path) + ": " + std::to_string(plan.Updated) +
-         " row(s) updated, " + std::to_string(plan.Added) + " added, " +
-         std::to_string(plan.Removed) + " removed";
+StdImportPlan StdCsvImport::OfRows(const StdOpenStandard& open, int section,
+                                   const std::string& path, const std::vector<int>& targets,
+                                   const std::vector<ORKStandardCellValue>& cells) {
+  const ORKStandardValue& values = *open.Standard().Values();
+  StdImportPlan plan;
+  plan.Section = section;
+  plan.Report.Section = path.substr(path.find('/') + 1);
+  plan.Rows = values.CopyRows(section);
+  const int columns = plan.Rows.Columns();
+  const int old = plan.Rows.Rows();
+  std::vector<bool> touched(static_cast<std::size_t>(old) + 1, false);
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const int target = targets[i];
+    const int row = target ? target : plan.Rows.AppendRow();
+    for (int c = 1; c <= columns; ++c)
+      if (!Put(plan.Rows, row, c, cells[i * static_cast<std::size_t>(columns) + (c - 1)]))
+        throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(path) +
+                                                       ": a value of the wrong kind for column " +
+                                                       std::to_string(c));
+    if (plan.First.size() < StdImportPlan::kFirst) plan.First.push_back({row, target == 0});
+    if (target == 0) ++plan.Report.Added;
+    if (target > 0 && target <= old) touched[static_cast<std::size_t>(target)] = true;
+  }
+  for (int r = 1; r <= old; ++r) {
+    long changed = 0;
+    if (touched[static_cast<std::size_t>(r)])
+      for (int c = 1; c <= columns; ++c) changed += !Same(values, section, r, plan.Rows, r, c);
+    plan.Report.ChangedCells += changed;
+    ++(changed ? plan.Report.Changed : plan.Report.Unchanged);
+  }
+  return plan;
+}
+
+void StdCsvImport::Apply(StdOpenStandard& open, StdImportPlan& plan) {
+  if (plan.Report.Changes() == 0) {
+    plan.Rows = ORKStandardSectionRows();
+    return;
+  }
+  ORKStandardValue& values = *open.Standard().Values();
+  StdHistory& history = open.History();
+  history.Begin(plan.Report.StepName());
+  if (FAILED(values.ReplaceRows(plan.Section, plan.Rows))) {
+    history.Abort();
+    throw StdEditError(StdEditError::BadInput,
+                       StdSafeText::Escape(plan.Report.Section) + ": the host refused the rows");
+  }
+  history.Commit();
+  plan.Rows = ORKStandardSectionRows();
 }

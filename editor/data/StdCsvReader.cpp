@@ -1,5 +1,7 @@
 #include "StdCsvReader.h"
 
+#include <algorithm>
+
 #include "StdEditError.h"
 #include "StdSafeText.h"
 #include "StdUtf8.h"
@@ -16,10 +18,7 @@ std::size_t BodyStart(const std::string& text) {
 }
 
 int LinesBefore(const std::string& text, std::size_t at) {
-  int line = 1;
-  for (std::size_t i = 0; i < at; ++i)
-    if (text[i] == '\n') ++line;
-  return line;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 }  // namespace
 
@@ -41,77 +40,65 @@ char StdCsvReader::Separator(const std::string& text) {
   return candidates[best];
 }
 
-namespace {
-// One pass over the text, a record at a time.
-class Scanner {
- public:
-  Scanner(const std::string& text, const std::string& label, char separator)
-      : _Text(text),
-        _Label(label),
-        _Separator(separator),
-        _At(BodyStart(text)),
-        _Line(LinesBefore(text, _At)) {}
-  bool AtEnd() const { return _At >= _Text.size(); }
-  // The next record; blank is set for an empty line.
-  StdCsvRecord Next(bool& blank);
+StdCsvReader::StdCsvReader(const std::string& text, std::string label)
+    : _Text(text),
+      _Label(std::move(label)),
+      _Separator(Separator(text)),
+      _At(BodyStart(text)),
+      _Line(LinesBefore(text, _At)) {}
 
- private:
-  [[noreturn]] void Fail(int line, int column, const std::string& what) const {
-    throw StdEditError::InFile(_Label, std::to_string(line) + ":" + std::to_string(column), what);
-  }
-  char Peek() const { return _At < _Text.size() ? _Text[_At] : '\0'; }
-  bool LineEndsHere() const {
-    return Peek() == '\n' ||
-           (Peek() == '\r' && (_At + 1 == _Text.size() || _Text[_At + 1] == '\n'));
-  }
-  void Quoted(StdCsvField& field);
-  void Plain(StdCsvField& field);
-  void RequireUtf8(const StdCsvField& field, int line) const;
-  [[noreturn]] void FailBareReturn(int column) const;
-
-  const std::string& _Text;
-  const std::string& _Label;
-  char _Separator;
-  std::size_t _At;
-  int _Line;
-};
-
-void Scanner::Quoted(StdCsvField& field) {
-  const int openedAt = _Line;
-  ++_At;
-  for (;;) {
-    if (AtEnd()) Fail(openedAt, field.Column, "a quoted field is never closed");
-    const char c = _Text[_At++];
-    if (c == '"' && Peek() == '"') {
-      field.Text += '"';
-      ++_At;
-      continue;
-    }
-    if (c == '"') break;
-    if (c == '\n') ++_Line;
-    field.Text += c;
-  }
-  RequireUtf8(field, openedAt);
-  if (Peek() == '\r' && !LineEndsHere()) FailBareReturn(field.Column);
-  if (!AtEnd() && Peek() != _Separator && !LineEndsHere())
-    Fail(_Line, field.Column, "text after the closing quote of a field");
+void StdCsvReader::Fail(int line, int column, const std::string& what) const {
+  throw StdEditError::InFile(_Label, std::to_string(line) + ":" + std::to_string(column), what);
 }
 
-void Scanner::Plain(StdCsvField& field) {
-  const std::size_t start = _At;
-  while (!AtEnd() && Peek() != _Separator && Peek() != '\n') {
-    if (Peek() == '"') Fail(_Line, field.Column, "a quote inside a field that is not quoted");
-    if (Peek() == '\r' && !LineEndsHere()) FailBareReturn(field.Column);
+bool StdCsvReader::LineEndsHere() const {
+  return Peek() == '\n' || (Peek() == '\r' && (_At + 1 == _Text.size() || _Text[_At + 1] == '\n'));
+}
+
+void StdCsvReader::Quoted(StdCsvRow& row, int column) {
+  const int openedAt = _Line;
+  StdCsvRow::Piece piece{true, row._Buffer.size(), 0};
+  ++_At;
+  for (;;) {
+    // Up to the next quote in one go.
+    const std::size_t quote = _Text.find('"', _At);
+    if (quote == std::string::npos) Fail(openedAt, column, "a quoted field is never closed");
+    _Line += static_cast<int>(std::count(_Text.begin() + static_cast<long>(_At),
+                                         _Text.begin() + static_cast<long>(quote), '\n'));
+    row._Buffer.append(_Text, _At, quote - _At);
+    _At = quote + 1;
+    if (Peek() != '"') break;
+    row._Buffer += '"';
     ++_At;
   }
-  std::size_t end = _At;
-  if (end > start && _Text[end - 1] == '\r' && (AtEnd() || Peek() == '\n')) --end;
-  field.Text.assign(_Text, start, end - start);
-  RequireUtf8(field, _Line);
+  piece.Size = row._Buffer.size() - piece.At;
+  row._Pieces.push_back(piece);
+  RequireUtf8(std::string_view(row._Buffer).substr(piece.At, piece.Size), openedAt, column);
+  if (Peek() == '\r' && !LineEndsHere()) FailBareReturn(column);
+  if (!AtEnd() && Peek() != _Separator && !LineEndsHere())
+    Fail(_Line, column, "text after the closing quote of a field");
+}
+
+void StdCsvReader::Plain(StdCsvRow& row, int column) {
+  const std::size_t start = _At;
+  const char* p = _Text.data() + _At;
+  const char* const end = _Text.data() + _Text.size();
+  bool ascii = true;
+  while (p != end && *p != _Separator && *p != '\n') {
+    if (*p == '"') Fail(_Line, column, "a quote inside a field that is not quoted");
+    if (*p == '\r' && p + 1 != end && p[1] != '\n') FailBareReturn(column);
+    ascii = ascii && static_cast<unsigned char>(*p) < 0x80;
+    ++p;
+  }
+  _At = static_cast<std::size_t>(p - _Text.data());
+  std::size_t stop = _At;
+  if (stop > start && _Text[stop - 1] == '\r' && (AtEnd() || Peek() == '\n')) --stop;
+  row._Pieces.push_back({false, start, stop - start});
+  if (!ascii) RequireUtf8(std::string_view(_Text).substr(start, stop - start), _Line, column);
 }
 
 // A carriage return that ends no line: most often a file whose every line ends with one alone.
-void Scanner::FailBareReturn(int column) const {
+void StdCsvReader::FailBareReturn(int column) const {
   Fail(_Line, column,
        _Text.find('\n') == std::string::npos
            ? "the lines end with a carriage return alone (CR, as old Mac programs write them); "
@@ -122,8 +109,7 @@ void Scanner::FailBareReturn(int column) const {
 
 // A cell is stored as text of the standard, which is UTF-8: a byte of another encoding (a
 // spreadsheet's Latin-1, say) is refused where it is, never stored as a replacement character.
-void Scanner::RequireUtf8(const StdCsvField& field, int line) const {
-  const std::string& text = field.Text;
+void StdCsvReader::RequireUtf8(std::string_view text, int line, int column) const {
   std::size_t character = 1;
   for (std::size_t i = 0; i < text.size(); ++character) {
     if (static_cast<unsigned char>(text[i]) < 0x80) {
@@ -138,25 +124,24 @@ void Scanner::RequireUtf8(const StdCsvField& field, int line) const {
     std::string what = "the field is not valid UTF-8: character " + std::to_string(character) +
                        " starts with the byte " + StdSafeText::Escape(text.substr(i, 1)) +
                        " (save the file as UTF-8)";
-    Fail(line, field.Column, what);
+    Fail(line, column, what);
   }
 }
 
-StdCsvRecord Scanner::Next(bool& blank) {
-  StdCsvRecord record;
-  record.Line = _Line;
+void StdCsvReader::Record(StdCsvRow& row, bool& blank) {
+  row.Line = _Line;
+  row._Pieces.clear();
+  row._Buffer.clear();
   blank = true;
   for (;;) {
-    StdCsvField field;
-    field.Column = static_cast<int>(record.Fields.size()) + 1;
+    const int column = static_cast<int>(row._Pieces.size()) + 1;
     if (Peek() == '"') {
-      Quoted(field);
+      Quoted(row, column);
       blank = false;
     } else {
-      Plain(field);
-      blank = blank && field.Text.empty();
+      Plain(row, column);
+      blank = blank && row._Pieces.back().Size == 0;
     }
-    record.Fields.push_back(std::move(field));
     if (!AtEnd() && Peek() == _Separator) {
       ++_At;
       blank = false;
@@ -167,18 +152,36 @@ StdCsvRecord Scanner::Next(bool& blank) {
       ++_At;
       ++_Line;
     }
-    return record;
+    break;
+  }
+  // The buffer has stopped growing: the views can be made.
+  row.Fields.resize(row._Pieces.size());
+  for (std::size_t i = 0; i < row._Pieces.size(); ++i) {
+    const StdCsvRow::Piece& piece = row._Pieces[i];
+    row.Fields[i] = std::string_view(piece.Own ? row._Buffer : _Text).substr(piece.At, piece.Size);
   }
 }
-}  // namespace
+
+bool StdCsvReader::Next(StdCsvRow& row) {
+  while (!AtEnd()) {
+    bool blank = false;
+    Record(row, blank);
+    if (!blank) return true;
+  }
+  row.Fields.clear();
+  return false;
+}
 
 std::vector<StdCsvRecord> StdCsvReader::Read(const std::string& text, const std::string& label) {
-  Scanner scanner(text, label, Separator(text));
+  StdCsvReader reader(text, label);
   std::vector<StdCsvRecord> records;
-  while (!scanner.AtEnd()) {
-    bool blank = false;
-    StdCsvRecord record = scanner.Next(blank);
-    if (!blank) records.push_back(std::move(record));
+  StdCsvRow row;
+  while (reader.Next(row)) {
+    StdCsvRecord record;
+    record.Line = row.Line;
+    for (std::size_t i = 0; i < row.Fields.size(); ++i)
+      record.Fields.push_back({std::string(row.Fields[i]), static_cast<int>(i) + 1});
+    records.push_back(std::move(record));
   }
   if (records.empty()) throw StdEditError::InFile(label, "", "no header line: the file is empty");
   return records;

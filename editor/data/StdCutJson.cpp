@@ -234,9 +234,12 @@ StdImportPlan StdCutJson::Import(StdOpenStandard& open, const std::string& secti
                                  const StdImportOptions& options, const std::string& className) {
   const bool cut = IsJson(text);
   const bool ordered = cut && StdSizeOrder::InOrder(open, section);
-  StdImportPlan plan = StdCsvImport::Plan(
-      open, section, AsCsv(open, section, text, label, className), label, options);
+  // A CSV goes in as it is, not copied: a large one is the import's largest input.
+  StdImportPlan plan =
+      cut ? StdCsvImport::Plan(open, section, AsCsv(open, section, text, label, className), label,
+                               options)
+          : StdCsvImport::Plan(open, section, text, label, options);
   StdCsvImport::Apply(open, plan);
-  if (ordered && plan.Added > 0) StdSizeOrder::Sort(open, section);
+  if (ordered && plan.Report.Added > 0) StdSizeOrder::Sort(open, section);
   return plan;
 }

@@ -10,11 +10,30 @@
 #include "StdNumberEntry.h"
 #include "StdSafeText.h"
 
+namespace {
+// N when s is 1/N for a whole N, else 0.
+double PerUnit(double resolution) {
+  const double perUnit = std::round(1.0 / resolution);
+  return perUnit >= 1.0 && perUnit <= 9007199254740992.0 &&
+                 std::fabs(perUnit * resolution - 1.0) <= 1e-12
+             ? perUnit
+             : 0.0;
+}
+
+double RoundBy(double y, double resolution, double perUnit) {
+  if (!std::isfinite(resolution) || !(resolution > 0.0)) return y;
+  const double rounded = perUnit > 0 ? std::floor(y * perUnit + 0.5) / perUnit
+                                     : std::floor(y / resolution + 0.5) * resolution;
+  return std::isfinite(rounded) ? rounded : y;
+}
+}  // namespace
+
 StdPanelNumber::StdPanelNumber(const std::string& magnitude, const std::string& standardUnit)
     : _Magnitude(magnitude), _Unit(standardUnit) {
   const ORKTolerance tolerance;
   _Resolution = tolerance.GetResolution();
   _UpperLimit = tolerance.GetUpperLimit();
+  if (std::isfinite(_Resolution) && _Resolution > 0.0) _PerUnit = PerUnit(_Resolution);
   const ORKILvxMagnitude_var host = ORKParmDictionary::FindMagnitude(magnitude.c_str());
   ORKListValORKILvxUnit_var units;
   if (host && SUCCEEDED(host->GetUnits(units)))
@@ -33,23 +52,15 @@ double StdPanelNumber::Round(double y, double resolution) {
 StdPanelNumber::Rounding StdPanelNumber::RoundingOf(double resolution) {
   Rounding r;
   r.Resolution = resolution;
-  if (!std::isfinite(resolution) || !(resolution > 0.0)) return r;
-  const double perUnit = std::round(1.0 / resolution);
-  if (perUnit >= 1.0 && perUnit <= 9007199254740992.0 &&
-      std::fabs(perUnit * resolution - 1.0) <= 1e-12)
-    r.PerUnit = perUnit;
+  if (std::isfinite(resolution) && resolution > 0.0) r.PerUnit = PerUnit(resolution);
   return r;
 }
 
 double StdPanelNumber::Round(double y, const Rounding& r) {
-  if (!std::isfinite(r.Resolution) || !(r.Resolution > 0.0)) return y;
-  if (r.PerUnit > 0) {
-    const double rounded = std::floor(y * r.PerUnit + 0.5) / r.PerUnit;
-    return std::isfinite(rounded) ? rounded : y;
-  }
-  const double rounded = std::floor(y / r.Resolution + 0.5) * r.Resolution;
-  return std::isfinite(rounded) ? rounded : y;
+  return RoundBy(y, r.Resolution, r.PerUnit);
 }
+
+double StdPanelNumber::Rounded(double y) const { return RoundBy(y, _Resolution, _PerUnit); }
 
 bool StdPanelNumber::Convert(double typed, const std::string& typedUnit, double& converted,
                              std::string& why, bool checkRange) const {
@@ -88,6 +99,6 @@ bool StdPanelNumber::Store(double typed, const std::string& typedUnit, double& s
                            std::string& why) const {
   double converted = 0;
   if (!Convert(typed, typedUnit, converted, why)) return false;
-  stored = Round(converted, _Resolution);
+  stored = Rounded(converted);
   return true;
 }

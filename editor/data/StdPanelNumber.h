@@ -32,6 +32,8 @@ class StdPanelNumber {
   };
   static Rounding RoundingOf(double resolution);
   static double Round(double y, const Rounding& r);
+  // Round at the host's resolution, which is looked at once.
+  double Rounded(double y) const;
   double Resolution() const { return _Resolution; }
   const std::string& Magnitude() const { return _Magnitude; }
 
@@ -40,6 +42,7 @@ class StdPanelNumber {
   std::string _Unit;
   ORKILvxUnit_var _HostUnit;
   double _Resolution;
+  double _PerUnit = 0;  // N when the resolution is 1/N for a whole N; else 0
   double _UpperLimit;
   // The last unit typed numbers came in: a column's numbers mostly share one.
   mutable const struct ORKUnitDefinition* _Typed = nullptr;

@@ -231,17 +231,14 @@ StdImportPlan StdRowTransfer::Plan(const StdOpenStandard& to, const std::string&
   const StdDataColumns target = StdDataColumns::Of(to, section);
   RefuseWhatCannotGo(to, target, t, options);
   const std::vector<int> from = MatchColumns(target, t, target.Path);
-  StdImportPlan plan;
-  plan.Section = target.Section;
-  plan.Path = target.Path;
-  plan.Columns = static_cast<int>(target.Columns.size());
+  std::vector<int> targets;
+  std::vector<ORKStandardCellValue> cells;
   for (std::size_t i = 0; i < t.Rows.size(); ++i) {
     PlannedRow p = PlanRow(to, target, t, i, from, options);
-    plan.Targets.push_back(p.Row);
-    (p.Row ? plan.Updated : plan.Added)++;
-    plan.Cells.insert(plan.Cells.end(), p.Values.begin(), p.Values.end());
+    targets.push_back(p.Row);
+    cells.insert(cells.end(), p.Values.begin(), p.Values.end());
   }
-  return plan;
+  return StdCsvImport::OfRows(to, target.Section, target.Path, targets, cells);
 }
 
 std::string StdRowTransfer::UnitChange(const StdTransfer& t, const StdOpenStandard& to,
@@ -272,7 +269,7 @@ std::string StdRowTransfer::Describe(const StdTransfer& t, const StdOpenStandard
 std::string StdRowTransfer::Into(StdOpenStandard& to, const std::string& section,
                                  const StdTransfer& t, const StdTransferOptions& options,
                                  const std::string& verb) {
-  const StdImportPlan plan = Plan(to, section, t, options);
+  StdImportPlan plan = Plan(to, section, t, options);
   std::string text = verb + " of " + Describe(t, to, section);
   StdHistory& history = to.History();
   history.Begin(text);

@@ -9,6 +9,7 @@
 #include "ORKStandard.h"
 #include "StdDataColumns.h"
 #include "StdOpenStandard.h"
+#include "StdRowPairing.h"
 #include "StdSafeText.h"
 #include "StdSectionColumns.h"
 
@@ -223,33 +224,23 @@ void Comparer::MatchRows(const std::string& path, int sa, int sb, const SectionU
   }
   countA = Counts(namesA);
   const std::unordered_map<std::string_view, int> countB = Counts(namesB);
-  // B's next row of each name: A's k-th row of a name meets B's k-th.
-  std::vector<int> next(namesB.size() + 1, 0);  // by B's row; 0: none
-  std::unordered_map<std::string_view, int> cursor;
-  cursor.reserve(namesB.size());
-  for (std::size_t i = namesB.size(); i > 0; --i) {
-    int& first = cursor[namesB[i - 1]];
-    next[i] = first;
-    first = static_cast<int>(i);
-  }
-  std::vector<bool> matched(namesB.size(), false);
+  // A's k-th row of a name meets B's k-th, as an import pairs them.
+  StdRowPairing pairing(namesB);
   for (std::size_t i = 0; i < namesA.size(); ++i) {
     const int r = static_cast<int>(i) + 1;
     const std::string_view name = namesA[i];
-    auto other = cursor.find(name);
-    if (other == cursor.end() || other->second == 0) {
+    const int taken = pairing.Take(name);
+    if (taken < 0) {
       Add(path, "only in A",
           "row " + RowLabel(std::string(name), r, countA[name]) + ": " +
               RowValues(_A, sa, r, units.LengthA, units.AngleA, units.Panel));
       continue;
     }
-    const int rb = other->second;
-    other->second = next[static_cast<std::size_t>(rb)];
-    matched[static_cast<std::size_t>(rb) - 1] = true;
+    const int rb = taken + 1;
     if (!SameCells(sa, r, sb, rb)) Changed(path, label(name, r), RowCells(sa, r, sb, rb, units));
   }
   for (std::size_t i = 0; i < namesB.size(); ++i) {
-    if (matched[i]) continue;
+    if (pairing.Taken(static_cast<int>(i))) continue;
     const int r = static_cast<int>(i) + 1;
     Add(path, "only in B",
         "row " + RowLabel(std::string(namesB[i]), r, countB.at(namesB[i])) + ": " +

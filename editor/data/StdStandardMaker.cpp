@@ -352,7 +352,7 @@ std::unique_ptr<StdOpenStandard> Maker::Make(const std::vector<Thread>& threads,
   StdImportOptions append;
   append.How = StdImportOptions::Mode::Append;
   for (const Rows& r : rows) {
-    const StdImportPlan plan = StdCsvImport::Plan(*open, r.Path, r.Text, r.Label, append);
+    StdImportPlan plan = StdCsvImport::Plan(*open, r.Path, r.Text, r.Label, append);
     StdCsvImport::Apply(*open, plan);
   }
   return open;

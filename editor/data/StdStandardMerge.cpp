@@ -361,17 +361,10 @@ void Merger::Section(const std::string& path, bool surface, const std::string& l
 // The section becomes exactly the merged rows, in their order.
 void Merger::Plan(int section, const std::string& path, const Rows& ours,
                   const std::vector<Key>& order, const std::map<Key, Cells>& kept) {
-  ORKStandardValue& values = _Ours.Values();
-  StdImportPlan plan;
-  plan.Section = section;
-  plan.Path = _Ours.Full(path);
-  plan.Columns = values.ColumnCount(section);
-  plan.Replace = true;
-  const int existing = values.RowCount(section);
+  Cells all;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    plan.Targets.push_back(static_cast<int>(i) < existing ? static_cast<int>(i) + 1 : 0);
     const Cells& cells = kept.at(order[i]);
-    plan.Cells.insert(plan.Cells.end(), cells.begin(), cells.end());
+    all.insert(all.end(), cells.begin(), cells.end());
     const Cells* was = ours.Find(order[i]);
     if (!was)
       ++Result.Added;
@@ -379,7 +372,7 @@ void Merger::Plan(int section, const std::string& path, const Rows& ours,
       ++Result.Changed;
   }
   for (const Key& k : ours.Order) Result.Removed += kept.count(k) ? 0 : 1;
-  _Plans.push_back(std::move(plan));
+  _Plans.push_back(StdCsvImport::OfRows(_Ours.Open, section, _Ours.Full(path), all));
 }
 
 // Unit entries (units true) or sections and surfaces, depth first.
@@ -419,7 +412,7 @@ void Merger::Apply(StdOpenStandard& ours) {
   StdHistory& history = ours.History();
   history.Begin("merge of " + _Theirs.Open.Label());
   try {
-    for (const StdImportPlan& plan : _Plans) StdCsvImport::Apply(ours, plan);
+    for (StdImportPlan& plan : _Plans) StdCsvImport::Apply(ours, plan);
     for (const auto& [path, text] : entries)
       if (!ours.SetEntryText(path, text))
         throw StdEditError(StdEditError::BadInput, path + ": the unit entry cannot be written");

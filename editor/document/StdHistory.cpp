@@ -75,6 +75,16 @@ void StdHistory::OnRowRemoving(int section, int row) noexcept {
   Record([&] { return RowChange(K::RowRemoved, section, row); });
 }
 
+void StdHistory::OnRowsReplaced(int section, ORKStandardSectionRows& before) noexcept {
+  Record([&] {
+    StdHistoryChange c;
+    c.What = K::Rows;
+    c.Section = section;
+    c.Rows = std::make_shared<ORKStandardSectionRows>(std::move(before));
+    return c;
+  });
+}
+
 StdHistoryChange StdHistory::RowChange(StdHistoryChange::Kind what, int section, int row) const {
   StdHistoryChange c;
   c.What = what;
@@ -113,15 +123,20 @@ void StdHistory::SealLoose() {
 void StdHistory::Begin(std::string text) {
   if (_Depth == 0) {
     SealLoose();
-    _Text = std::move(text);
+    _Text.clear();
   }
   _Marks.push_back(_Current.size());
   ++_Depth;
+  if (_Text.empty() && !text.empty()) {
+    _Text = std::move(text);
+    _TextDepth = _Depth;
+  }
 }
 
 bool StdHistory::Commit(std::optional<std::string> text) {
   if (_Depth == 0) return false;
   if (text && _Depth == 1) _Text = std::move(*text);
+  if (_TextDepth == _Depth) _TextDepth = _Depth - 1;  // the part's text is now its outer's
   _Marks.pop_back();
   if (--_Depth > 0) return false;
   const std::size_t before = _Steps.size();
@@ -157,6 +172,11 @@ void StdHistory::Abort() {
   if (_Depth == 0) return;
   TakeBack(_Marks.back());
   _Marks.pop_back();
+  // A part taken back names nothing.
+  if (_TextDepth == _Depth) {
+    _Text.clear();
+    _TextDepth = 0;
+  }
   if (--_Depth == 0) {
     _Text.clear();
     // What could not be recorded cannot be taken back either: the history is no longer sound.
@@ -195,6 +215,9 @@ void StdHistory::Apply(StdHistoryChange& c, bool forward) {
         _Values.EraseRow(c.Section, c.Row);
       else
         _Values.InsertRow(c.Section, c.Row, c.Values);
+      break;
+    case K::Rows:
+      _Values.ExchangeRows(c.Section, *c.Rows);
       break;
   }
 }

@@ -7,9 +7,12 @@
 // the next Begin, Undo or Redo, so the history never skips a change it would have to undo over.
 //
 // Undo and redo write through the table's own non-fallible operations (WriteCell, InsertRow,
-// EraseRow, SetEntry), so the tree's row nodes follow; callers rebuild any open panel afterwards.
+// EraseRow, SetEntry, ExchangeRows), so the tree's row nodes follow; callers rebuild any open
+// panel afterwards. A bulk change that replaces a section's rows whole is kept as the rows it
+// replaced, not as a record per cell.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +21,7 @@
 
 // One change of the table, as the journal reported it.
 struct StdHistoryChange {
-  enum class Kind { Cell, Entry, RowInserted, RowRemoved, Column };
+  enum class Kind { Cell, Entry, RowInserted, RowRemoved, Column, Rows };
   Kind What = Kind::Cell;
   int Section = -1;
   int Column = 0;                              // Cell
@@ -34,6 +37,9 @@ struct StdHistoryChange {
   int LastRow() const {
     return What == Kind::Column ? Row + static_cast<int>(Reals.size()) - 1 : Row;
   }
+  // Rows: the section's rows on the other side of the change (before it while it is done, after
+  // it while it is undone); undo and redo are the same exchange.
+  std::shared_ptr<ORKStandardSectionRows> Rows;
 };
 
 class StdHistory final : private ORKStandardValueJournal {
@@ -50,7 +56,8 @@ class StdHistory final : private ORKStandardValueJournal {
   void SetNamer(Namer namer) { _Namer = std::move(namer); }
 
   // Opens a step; a Begin inside an open step opens a part of it, closed by its own Commit or
-  // Abort. The outermost text names the step (empty: the namer names it at Commit).
+  // Abort. The first text given names the step (an outer Begin without one takes its part's, so
+  // a command names the step a script line makes; none: the namer names it at Commit).
   void Begin(std::string text = std::string());
   // Closes the innermost Begin; closing the outermost one records the step when it changed
   // anything. A text given here replaces the one given to Begin. True when a step was recorded.
@@ -100,6 +107,7 @@ class StdHistory final : private ORKStandardValueJournal {
                     const ORKStandardCellValue& after) noexcept override;
   void OnRowInserted(int section, int row) noexcept override;
   void OnRowRemoving(int section, int row) noexcept override;
+  void OnRowsReplaced(int section, ORKStandardSectionRows& before) noexcept override;
   // Keeps the change that make() describes; without it no earlier step could be undone soundly,
   // so a failure to keep it gives up the history instead.
   template <class Make>
@@ -136,6 +144,7 @@ class StdHistory final : private ORKStandardValueJournal {
   std::vector<StdHistoryChange> _Current;  // of the open step, or loose changes
   std::vector<std::size_t> _Marks;         // where each open Begin started in _Current
   std::string _Text;
+  int _TextDepth = 0;  // the depth of the Begin that gave _Text
   int _Depth = 0;
   bool _Applying = false;
   bool _Lost = false;  // a change could not be recorded

@@ -1,5 +1,6 @@
 #include "StdSectionColumns.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -89,6 +90,13 @@ std::string Unit(ORKStandard& standard, const std::string& sectionPath, const ch
 }  // namespace
 
 namespace {
+bool SameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
 struct HoleKind {
   const char* LateType;
   const char* Panel;
@@ -123,6 +131,21 @@ std::string InWords(const std::string& column) {
   return words;
 }
 }  // namespace
+
+int StdSectionColumns::ByTitle(const std::vector<StdSectionColumn>& columns,
+                               std::string_view title) {
+  for (const StdSectionColumn& c : columns)
+    if (c.Title == title) return c.Column;
+  for (const StdSectionColumn& c : columns)
+    if (SameLetters(c.Title, title)) return c.Column;
+  return 0;
+}
+
+int StdSectionColumns::LineOf(const StdSectionColumn& column, std::string_view text) {
+  for (std::size_t i = 0; i < column.Lines.size(); ++i)
+    if (SameLetters(column.Lines[i], text)) return static_cast<int>(i);
+  return -1;
+}
 
 std::string StdSectionColumns::PanelOf(const std::string& lateType) {
   for (const HoleKind& k : kKinds)

@@ -3,6 +3,7 @@
 // catalog's title of that control, the kind of value and the unit the panel shows it in. The
 // table, its headers and the texts of the history's steps all come from here.
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ORKStandard;
@@ -37,4 +38,8 @@ class StdSectionColumns {
   // A column's stored value as its cell shows it: numbers as the window's spin boxes show them,
   // choices and anchors as their lines.
   static std::string Format(const StdSectionColumn& column, double number);
+  // What a person writes for a title or a line, letter case aside (an import's headers and
+  // cells): the column (from 1) of that title, 0 when none; the line (from 0), -1 when none.
+  static int ByTitle(const std::vector<StdSectionColumn>& columns, std::string_view title);
+  static int LineOf(const StdSectionColumn& column, std::string_view text);
 };

@@ -11,6 +11,7 @@
 #include "StdLateTypes.h"
 #include "StdMessages.h"
 #include "StdSectionColumns.h"
+#include "StdThreadName.h"
 
 namespace {
 // Column numbers (from 0) by name; -1 when absent.
@@ -42,6 +43,12 @@ double RightAngleIn(const std::string& symbol) {
   const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol("Angle", symbol);
   if (!deg || !unit) return 90;
   return static_cast<double>(90 * deg->ExactFactor / unit->ExactFactor);
+}
+
+// One length unit of that symbol in another; 0 for a symbol the table lacks.
+long double OneIn(const char* symbol, const ORKUnitDefinition& in) {
+  const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol("Length", symbol);
+  return unit ? unit->ExactFactor / in.ExactFactor : 0;
 }
 
 // The row has numbers and every one of them is 0.
@@ -162,6 +169,8 @@ struct StdStandardChecker::Plan {
   int TaperAngle = -1;
   int LastMode = -1;
   double RightAngle = 90;  // in the angle unit of the section's rows
+  // A millimetre and an inch in the length unit of the section's rows; 0 when it is unknown.
+  double Millimetre = 0, Inch = 0;
   bool Bored = false, Drilled = false, Sunk = false, Tapered = false;
 };
 
@@ -195,6 +204,10 @@ StdStandardChecker::Plan StdStandardChecker::PlanOf(const std::string& path,
   plan.ThreadDiameter = col("ThreadDiameter");
   plan.TaperAngle = col("TaperAngle");
   plan.RightAngle = RightAngleIn(angleUnit);
+  if (const ORKUnitDefinition* unit = ORKUnitTable::FindBySymbol("Length", lengthUnit)) {
+    plan.Millimetre = static_cast<double>(OneIn("mm", *unit));
+    plan.Inch = static_cast<double>(OneIn("in", *unit));
+  }
   plan.Bored = kind == "ORKStd_CounterBoredHoleFormat";
   plan.Drilled = kind == "ORKStd_CounterDrilledHoleFormat";
   plan.Sunk = kind == "ORKStd_CounterSunkHoleFormat";
@@ -355,6 +368,29 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
     emit(plan.Anchor, Value(plan, plan.Anchor, a) + " is neither 0 (bottom) nor 1 (top)");
   ExtentRules(plan, row, emit);
+  ClearanceRule(plan, row, emit);
+}
+
+template <class Emit>
+void StdStandardChecker::ClearanceRule(const Plan& plan, const StdRow& row, Emit& emit) {
+  double d = 0, thread = 0;
+  const std::string* name = row.empty() ? nullptr : std::get_if<std::string>(&row[0]);
+  if (!name || !Number(row, plan.Diameter, d) || !(d > 0) ||
+      (Number(row, plan.ThreadDiameter, thread) && thread != 0))
+    return;
+  const std::optional<StdThreadSize> size = StdThreadName::Of(*name);
+  if (!size) return;
+  const double one = std::string(size->Unit) == "in" ? plan.Inch : plan.Millimetre;
+  const double nominal = size->Diameter * one;
+  if (!(nominal > 0)) return;
+  const std::string named =
+      "the thread its name names (" + Show(size->Diameter) + " " + size->Unit + ")";
+  if (d < nominal)
+    emit(plan.Diameter,
+         Show(d) + " is narrower than " + named + ": a clearance hole is wider than its screw");
+  else if (d > 2 * nominal)
+    emit(plan.Diameter,
+         Show(d) + " is more than twice " + named + ": is it in the section's unit?");
 }
 
 template <class Emit>

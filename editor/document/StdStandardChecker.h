@@ -4,7 +4,9 @@
 // not above 0, a counterbore, counterdrill or countersink diameter not larger than the hole's, a
 // counterbore or counterdrill deeper than the hole, a threaded hole not narrower than its thread,
 // a thread deeper than the hole, a taper angle outside (0°, 90°) in the standard's angle unit, a
-// mode or anchor outside its lines, and sections the hole panels would not find. Notes say what is
+// mode or anchor outside its lines, a hole without a thread whose name names one (a clearance
+// hole) that is narrower than that thread or more than twice as wide (a table read in the wrong
+// unit), and sections the hole panels would not find. Notes say what is
 // harmless but worth knowing: a name holding "/".
 #include <string>
 #include <string_view>
@@ -62,10 +64,14 @@ class StdStandardChecker {
   // than the hole, a taper angle outside (0°, 90°).
   template <class Emit>
   static void ExtentRules(const Plan& plan, const StdRow& row, Emit& emit);
+  // Of the row rules, a clearance hole against the thread its name names.
+  template <class Emit>
+  static void ClearanceRule(const Plan& plan, const StdRow& row, Emit& emit);
   void Section(const std::string& path, const StdNode& node);
   // What the checks of the section's rows need, or false when its kind or type is unknown.
   bool MakePlan(const std::string& path, const StdNode& node, Plan& plan) const;
-  // The nearest Units node's angle unit, from the children of a node about to be visited.
+  // The nearest Units node's angle and length units, from the children of a node about to be
+  // visited.
   void TakeUnits(const std::vector<StdNode>& children);
   void SectionWarnings(const std::string& path, const StdNode& node, const StdLateType& late);
   static std::string Where(const Plan& plan, int row, std::string_view name, bool byNumber);

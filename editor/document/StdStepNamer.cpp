@@ -39,6 +39,7 @@ namespace {
 // What a step did, counted.
 struct Tally {
   int Removed = 0, Inserted = 0;
+  int Replaced = -1;  // the section whose rows were replaced whole
   const StdHistoryChange* FirstRemoved = nullptr;
   const StdHistoryChange* FirstInserted = nullptr;
   struct Rows {
@@ -81,6 +82,9 @@ struct Tally {
       case K::Entry:
         if (Entry.empty()) Entry = c.Key.ConvertToUTF8();
         break;
+      case K::Rows:
+        Replaced = c.Section;
+        break;
       case K::Cell:
       case K::Column:
         Changed.push_back({c.Section, c.Row, c.LastRow()});
@@ -97,6 +101,9 @@ std::string StdStepNamer::Name(ORKStandard& standard,
   ORKStandardValue& values = *standard.Values();
   Tally t;
   for (const StdHistoryChange& c : changes) t.Add(c);
+  // A bulk change names itself when it is made (an import); this is for one that did not.
+  if (t.Replaced >= 0)
+    return "change of the rows of " + values.SectionName(t.Replaced).ConvertToUTF8();
   if (t.Removed > 1 || t.Inserted > 1)
     return t.Removed ? StdMessages::Text("step.removalOfRows", "removal of /p1 rows",
                                          {std::to_string(t.Removed)})

@@ -86,7 +86,9 @@ std::string StdFileLoader::ReadFile(const std::string& path, const char* kind) {
   if (st.st_size > MaxFileBytes)
     fail("is " + std::to_string(st.st_size) + " bytes, more than the" + limit);
   std::string bytes;
-  bytes.resize(static_cast<std::size_t>(st.st_size));
+  // One byte beyond the size, so that the read which finds the end finds room and the text is
+  // never regrown (which would double it) for a file that stayed as it was.
+  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
   constexpr auto Max = static_cast<std::size_t>(MaxFileBytes);
   std::size_t done = 0;
   for (;;) {

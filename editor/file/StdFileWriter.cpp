@@ -331,13 +331,14 @@ std::string StdFileWriter::Write(const StdDocument& document) {
 
 std::string StdFileWriter::Write(const StdStoredStandard& stored) {
   StdFileWriter w(&stored);
-  // About what a row's cells take in the file, so the text grows in place.
+  // Room for the longest number in every cell, so the text never regrows (a regrowth holds it
+  // twice): pages reserved and not written take no memory.
   std::size_t cells = 0;
   const ORKStandardValue& values = stored.Values();
   for (int s = 0; s < values.SectionCount(); ++s)
     cells += static_cast<std::size_t>(values.RowCount(s)) *
              static_cast<std::size_t>(values.ColumnCount(s));
-  w._Out.reserve(4096 + cells * 10);
+  w._Out.reserve(4096 + cells * 26);
   return w.Document(stored.Skeleton());
 }
 

@@ -21,13 +21,24 @@
 namespace {
 using V = StdScriptCommand::Verb;
 
+// import SECTION CSV [MODE] [EMPTY] [MAPFILE]: the words after the file, a mode and what an
+// empty cell does by their names, the rest a map file.
 void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out) {
   StdImportOptions options;
   std::string rest = c.Value;
-  std::string mode = rest.substr(0, rest.find(' '));
-  std::string mapFile = mode.size() < rest.size() ? rest.substr(mode.size() + 1) : std::string();
-  if (!mode.empty()) options.How = StdImportOptions::ModeOf(mode);
-  if (!mapFile.empty()) options.AddMapFile(StdFileLoader::ReadFile(mapFile, "a map file"), mapFile);
+  for (bool more = true; more && !rest.empty();) {
+    const std::string word = rest.substr(0, rest.find(' '));
+    more = false;
+    if (word == "merge" || word == "replace" || word == "append") {
+      options.How = StdImportOptions::ModeOf(word);
+      more = true;
+    } else if (word == "keep" || word == "clear" || word == "refuse") {
+      options.Cells = StdImportOptions::EmptyOf(word);
+      more = true;
+    }
+    if (more) rest = word.size() < rest.size() ? rest.substr(word.size() + 1) : std::string();
+  }
+  if (!rest.empty()) options.AddMapFile(StdFileLoader::ReadFile(rest, "a map file"), rest);
   const StdImportPlan plan = StdCutJson::Import(
       open, c.Text, StdFileLoader::ReadFile(c.Field, "a CSV file"), c.Field, options, "");
   out << StdCsvImport::Summary(plan) << '\n';

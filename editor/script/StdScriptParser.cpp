@@ -70,8 +70,10 @@ const std::vector<VerbInfo>& Table() {
       {"find", V::Find, "find TEXT [SECTION]", false,
        "list the rows whose name holds the text, letter case aside (in one section, or all)",
        "find M5 CounterBoredHoleValues"},
-      {"import", V::Import, "import SECTION CSV [merge|replace|append] [MAPFILE]", false,
-       "read a section's rows from a CSV file (merge by name, the default; replace; or append)",
+      {"import", V::Import,
+       "import SECTION CSV [merge|replace|append] [keep|clear|refuse] [MAPFILE]", false,
+       "read a section's rows from a CSV file (merge by name, the default; replace; or append), "
+       "an empty cell kept (the default), cleared or refused",
        "import CounterBoredHoleValues cb.csv merge"},
       {"export", V::Export, "export SECTION [FILE|-] [designations|cut-json]", false,
        "write a section's rows as CSV, to the file or to standard output (-); designations: "
@@ -212,7 +214,7 @@ void ParseNumber(const LineParser& p, const std::string& rest, StdScriptCommand&
   c.ThreadsPerInch = typed->ThreadsPerInch;
 }
 
-// import SECTION CSV [MODE] [MAPFILE], export SECTION [CSV], convert LENGTH|- [ANGLE], sort
+// import SECTION CSV [MODE] [EMPTY] [MAPFILE], export SECTION [CSV], convert LENGTH|- [ANGLE], sort
 // SECTION.
 void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, const char* usage) {
   c.Text = Word(rest);

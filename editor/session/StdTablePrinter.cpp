@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ORKStandard.h"
+#include "StdCsvWriter.h"
 #include "StdEditError.h"
 #include "StdFitClasses.h"
 #include "StdNodeResolver.h"
@@ -27,13 +28,6 @@ std::string Cell(const StdSectionColumn& c, const ORKStandardCellValue& v) {
   if (const auto* text = std::get_if<ORKUnicodeString>(&v)) return text->ConvertToUTF8();
   const double number = std::holds_alternative<int>(v) ? std::get<int>(v) : std::get<double>(v);
   return StdShownNumber::Of(c, number);
-}
-
-std::string Csv(const std::string& field) {
-  if (field.find_first_of(",\"\n\r") == std::string::npos) return field;
-  std::string quoted = "\"";
-  for (char ch : field) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return quoted + "\"";
 }
 
 // Display width: UTF-8 continuation bytes take no column.
@@ -139,9 +133,15 @@ void PrintAligned(std::ostream& out, const std::vector<std::vector<std::string>>
 void Emit(std::ostream& out, const std::vector<std::vector<std::string>>& lines,
           const std::vector<StdSectionColumn>& columns, StdTablePrinter::Format format) {
   if (format == StdTablePrinter::Format::Text) return PrintAligned(out, lines, columns);
-  for (const auto& line : lines) {
-    for (std::size_t i = 0; i < line.size(); ++i) out << (i ? "," : "") << Csv(line[i]);
-    out << '\n';
+  // Quoted as export quotes, so that import reads it back.
+  std::string text;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    text.clear();
+    for (std::size_t i = 0; i < lines[l].size(); ++i) {
+      if (i) text += ',';
+      StdCsvWriter::Field(lines[l][i], l == 0 && i == 0, text);
+    }
+    out << text << '\n';
   }
 }
 

@@ -51,6 +51,22 @@
         <source>%1 added, %2 changed, %3 left as they are, %4 removed</source>
         <translation>%1 hinzugefügt, %2 geändert, %3 unverändert, %4 entfernt</translation>
     </message>
+    <message>
+        <source>Left as they were (keep)</source>
+        <translation>Bleiben, wie sie waren (keep)</translation>
+    </message>
+    <message>
+        <source>Stored as 0 or no text (clear)</source>
+        <translation>Als 0 oder ohne Text gespeichert (clear)</translation>
+    </message>
+    <message>
+        <source>Refused (refuse)</source>
+        <translation>Abgelehnt (refuse)</translation>
+    </message>
+    <message>
+        <source>&amp;Empty cells:</source>
+        <translation>&amp;Leere Zellen:</translation>
+    </message>
 </context>
 <context>
     <name>StdGuiMainWindow</name>

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ORKIStandardValue.h"
+#include "ORKStandardSectionRows.h"
 
 class ORKRowNameIndex;
 class ORKStandardValueObserver;
@@ -119,6 +120,23 @@ class ORKStandardValue : public ORKIStandardValue {
   // The row's values, every column; empty outside the table.
   std::vector<ORKStandardCellValue> ReadRow(int section, int row) const;
 
+  // A bulk change: the section's rows copied (CopyRows) or none of them (NoRows), with the
+  // section's columns, to be changed apart from the table and put in by ReplaceRows. Both throw
+  // std::bad_alloc; an unknown section gives rows without columns.
+  ORKStandardSectionRows CopyRows(int section) const;
+  ORKStandardSectionRows NoRows(int section) const;
+  // The section holds `rows` from now on, and `rows` the rows it held, unless the journal took
+  // them (then it is left empty). Row nodes keep their numbers; those past the new count go.
+  // E_FAIL and no change for rows of other columns; fallible, as the interface's operations are.
+  HRESULT ReplaceRows(int section, ORKStandardSectionRows& rows);
+  // A value as a column of that type (ORKStdValueType_...) stores it, converted as WriteCell
+  // converts it; E_FAIL for a text given to a number column or the reverse.
+  static HRESULT ConvertFor(const ORKStandardCellValue& in, int type, ORKStandardCellValue& out) {
+    return Convert(in, type, out);
+  }
+  // ReplaceRows without fault injection, for the host's own use (undoing a bulk change).
+  HRESULT ExchangeRows(int section, ORKStandardSectionRows& rows);
+
   void SetObserver(ORKStandardValueObserver* observer) { _Observer = observer; }
   // Told of every cell write that went in, with the value as the writer gave it (before any
   // conversion to the column's type), so a trace can show what a commit wrote; empty: none.
@@ -133,15 +151,7 @@ class ORKStandardValue : public ORKIStandardValue {
   ORKStandardValue() = default;
   ~ORKStandardValue() override;
 
-  union Cell {
-    double Real;
-    int Integer;
-    struct {
-      unsigned Offset;
-      unsigned Length;
-    } Text;
-  };
-  static_assert(sizeof(Cell) == 8, "cells stay compact");
+  using Cell = ORKStandardCell;
 
   struct SectionType {
     ORKUnicodeString Name;

@@ -21,6 +21,9 @@ class ORKStandardValueJournal {
   virtual void OnRowInserted(int section, int row) noexcept = 0;
   // Row `row` is about to go (it can still be read).
   virtual void OnRowRemoving(int section, int row) noexcept = 0;
+  // The section's rows were replaced whole (ORKStandardValue::ReplaceRows); `before` holds the
+  // rows it had, which the journal may move away to keep.
+  virtual void OnRowsReplaced(int section, ORKStandardSectionRows& before) noexcept = 0;
 
  protected:
   ~ORKStandardValueJournal() = default;

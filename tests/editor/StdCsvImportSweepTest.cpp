@@ -22,7 +22,7 @@ std::string Import(StdImportOptions::Mode mode, ORKFaultInjection::Mode fault, l
   options.How = mode;
   ORKFaultInjection::Arm(failAt, fault);
   try {
-    const StdImportPlan plan = StdCsvImport::Plan(
+    StdImportPlan plan = StdCsvImport::Plan(
         *open, kSection, "Name,Diameter [in]\nM3,1/8\nM42,1 3/4\nM48,#7\n", "in.csv", options);
     StdCsvImport::Apply(*open, plan);
   } catch (const std::exception&) {

@@ -64,7 +64,7 @@ TEST(CutJson, CountersinksTakeTheModeOfTheirFieldsAndNewSizesTheirPlace) {
       StdeditProcess::Run({"run", file, "-", "--in-place"},
                           "import CounterSunkHoleValues " + dir.File("cs.json") + "\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Err;
-  EXPECT_TRUE(Has(r.Out, "1 row(s) updated, 2 added")) << r.Out;
+  EXPECT_TRUE(Has(r.Out, "3 changes: 1 row changed (1 cell), 2 added, 0 removed")) << r.Out;
   const std::string csv = StdeditProcess::Run({"export", file, "CounterSunkHoleValues"}).Out;
   // Diameter and angle given: mode 2, the depth 0; M2.5 before M3, M8x1 after M8.
   EXPECT_TRUE(Has(csv, "\nM2.5,2.9,2,0,90,5\nM3,")) << csv;

@@ -66,6 +66,19 @@ TEST_F(HistoryTest, EachKindOfChangeIsUndoneAndRedoneExactly) {
          v.SetDoubleValue("S/Holes.Diameter", 2, 9.9);
          v.SetDoubleValue("S/Holes.Depth", 3, 0.7);
          v.SetDoubleValue("S/Holes.Diameter", 3, 1.1);  // follows row 2, but not its change
+        }},
+      {"the rows replaced whole by fewer",
+       [](ORKStandardValue& v) {
+         ORKStandardSectionRows rows = v.NoRows(0);
+         rows.SetText(rows.AppendRow(), 1, "M9");
+         v.ReplaceRows(0, rows);
+       }},
+      {"the rows replaced whole by more",
+       [](ORKStandardValue& v) {
+         ORKStandardSectionRows rows = v.CopyRows(0);
+         rows.SetReal(2, 2, 4.5);
+         rows.SetText(rows.AppendRow(), 1, "M12");
+         v.ReplaceRows(0, rows);
        }},
       {"several at once",
        [](ORKStandardValue& v) {
@@ -125,6 +138,26 @@ TEST_F(HistoryTest, AbortTakesBackOnlyItsOwnPartAndAnEmptyStepIsNotRecorded) {
   V().SetDoubleValue("S/Holes.Diameter", 1, 3.0);  // writes what is there
   EXPECT_FALSE(_History->Commit());
   EXPECT_TRUE(_History->Texts().empty());
+}
+
+// A command names the step a script line opens without a text; a part taken back names nothing.
+TEST_F(HistoryTest, TheFirstTextGivenNamesTheStep) {
+  _History->Begin();
+  _History->Begin("import of 1 change into Holes");
+  V().SetDoubleValue("S/Holes.Diameter", 1, 3.2);
+  _History->Commit();
+  _History->Begin("lost");
+  _History->Abort();
+  ASSERT_TRUE(_History->Commit());
+  EXPECT_EQ(_History->UndoText(), "import of 1 change into Holes");
+
+  _History->Begin();
+  _History->Begin("taken back");
+  V().SetDoubleValue("S/Holes.Diameter", 1, 3.3);
+  _History->Abort();
+  V().SetDoubleValue("S/Holes.Depth", 1, 2.0);
+  ASSERT_TRUE(_History->Commit());
+  EXPECT_NE(_History->UndoText(), "taken back");
 }
 
 TEST_F(HistoryTest, ChangesOutsideAStepBecomeOneBeforeTheNext) {

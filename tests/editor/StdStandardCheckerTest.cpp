@@ -233,3 +233,47 @@ TEST(StdStandardChecker, CheckRowNamesTheColumnAndGivesCheckItsLines) {
   EXPECT_EQ(whole[0].Column, -1);
   EXPECT_EQ(whole[0].Text, "Z (counterbored holes): all its values are zero");
 }
+
+// A hole without a thread whose name names one is a clearance hole for it: narrower than the
+// thread, or more than twice as wide (a table read in the wrong unit), it is warned of.
+TEST(StdStandardChecker, AClearanceHoleIsJudgedAgainstTheThreadItsNameNames) {
+  const struct {
+    const char* Name;
+    double Diameter;
+    const char* Unit;  // of the standard
+    const char* Expected;
+  } cases[] = {
+      {"M3", 3.4, "mm", ""},
+      {"M3", 2.9, "mm", "2.9 is narrower than the thread its name names (3 mm)"},
+      {"M3", 6.1, "mm", "6.1 is more than twice the thread its name names (3 mm)"},
+      {"M10x1.25 fine", 11, "mm", ""},
+      {"M1", 1.2, "in", "1.2 is more than twice the thread its name names (1 mm)"},
+      {"M1", 0.047, "in", ""},
+      {"#10-24", 0.221, "in", ""},
+      {"10-24", 0.18, "in", "0.18 is narrower than the thread its name names (0.19 in)"},
+      {"#4", 0.1285, "in", ""},
+      {"1/4-20 UNC", 13, "mm", "13 is more than twice the thread its name names (0.25 in)"},
+      {"1-8", 26, "mm", ""},
+      {"1-8", 24, "mm", "24 is narrower than the thread its name names (1 in)"},
+      {"ISO 2339 2", 99, "mm", ""},
+      {"M", 99, "mm", ""},
+      {"12", 99, "mm", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Name) + " " + c.Unit);
+    json j = Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat", {"Name", "Diameter"},
+                     json::array({json::array({c.Name, c.Diameter})}));
+    j["children"][0]["children"][0]["text"] = c.Unit;
+    j["children"].erase(1);  // the standard's own counterbores, in millimetres
+    const std::string warnings = All(Check(j));
+    if (*c.Expected)
+      EXPECT_NE(warnings.find(c.Expected), std::string::npos) << warnings;
+    else
+      EXPECT_EQ(warnings, "");
+  }
+  // A threaded hole takes its tap drill, narrower than its thread.
+  EXPECT_EQ(All(Check(Section("SimpleHoleValues", "ORKStd_SimpleHoleFormat",
+                              {"Name", "Diameter", "ThreadDiameter", "Pitch"},
+                              json::array({json::array({"M3", 2.5, 3, 0.5})})))),
+            "");
+}

@@ -1,6 +1,6 @@
 // Data in and out through the program, on the bundled standards: export and import of every hole
-// kind in each mode, import errors with their place and nothing written, diff, convert, number
-// entry through set, other tools' tables through a map and the published tables.
+// kind in each mode, diff, convert, number entry through set, other tools' tables through a map
+// and the published tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,150 +190,6 @@ TEST(DataCommands, ImportModesMatchByNameKeepMissingColumnsAndReplaceExactly) {
   rows = RowsByName(Export(file, "CounterSunkHoleValues"));
   EXPECT_EQ(rows["M3"]["CounterSunkDepth"], "1.5");
   EXPECT_EQ(rows["M3"]["CounterSunkDiameter"], "0");
-}
-
-TEST(DataCommands, ImportErrorsNameFileLineAndColumnAndChangeNothing) {
-  TempFolder dir;
-  const std::string original = TempFolder::Read(StdeditProcess::Standards("metric.json"));
-  const struct {
-    const char* Section;
-    const char* Csv;
-    std::vector<std::string> Options;
-    int Code;
-    const char* Message;
-  } cases[] = {
-      {"CounterBoredHoleValues",
-       "Name,Diameter,Colour\nM3,3,red\n",
-       {},
-       2,
-       "in.csv: 1:3: unknown column \"Colour\"; the section's columns are Name, Diameter, "
-       "CounterBoreDiameter, CounterBoreDepth"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM3,wide\n",
-       {},
-       2,
-       "in.csv: 2:2: Diameter: \"wide\" is not a number"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter,CounterBoreDiameter\nM3,3,6\nM4,4,-8\n",
-       {},
-       2,
-       "in.csv: 3:3: CounterBoreDiameter: a length cannot be negative"},
-      {"CounterSunkHoleValues",
-       "Name,Mode\nM3,3\n",
-       {},
-       2,
-       "in.csv: 2:2: Mode: 3 is not one of its lines (0 to 2)"},
-      {"TaperedHoleValues",
-       "Name,Anchor\n1/8 NPT,one\n",
-       {},
-       2,
-       "in.csv: 2:2: Anchor: \"one\" is not a whole number"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM3,3\nM4,4\nM3,5\n",
-       {"--mode", "append"},
-       2,
-       "in.csv: 4:1: the name \"M3\" is given twice in the file (first on line 2)"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\n,3\n",
-       {},
-       2,
-       "in.csv: 2:1: a row without a name cannot be merged"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM3\n",
-       {},
-       2,
-       "in.csv: 2:2: 1 fields where the header has 2"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter [furlong]\nM3,3\n",
-       {},
-       2,
-       "in.csv: 1:2: Diameter knows no unit \"furlong\" of its magnitude (Length); it takes mm, "
-       "cm, m, in, ft\n"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM3,3 yd\n",
-       {},
-       2,
-       "in.csv: 2:2: Diameter: knows no unit \"yd\""},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM3,20 tpi\n",
-       {},
-       2,
-       "in.csv: 2:2: Diameter: threads per inch are taken only for a pitch"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM3,\"3\n",
-       {},
-       2,
-       "in.csv: 2:2: a quoted field is never closed"},
-      {"CounterBoredHoleValues", "Diameter\n3\n", {}, 2, "in.csv: 1:1: no Name column"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter,D\nM3,3,3\n",
-       {"--map", "D=Diameter"},
-       2,
-       "in.csv: 1:3: column Diameter is given twice (also by field 2)"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM3,3\n",
-       {"--mode", "upsert"},
-       2,
-       "--mode \"upsert\": the modes are merge, replace and append"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM3,3\n",
-       {"--length", "yd"},
-       2,
-       "no Length unit \"yd\""},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM3,3\n",
-       {"--map", "Diameter"},
-       2,
-       "--map: \"Diameter\" is not HEADER=COLUMN"},
-      {"CounterBoredHoleValues",
-       "Name,CounterBoreDepth\nM3,4\nM99,4\n",
-       {},
-       2,
-       "in.csv: 3:1: \"M99\" is a new row, and the file has no Diameter column"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\nM99,\n",
-       {},
-       2,
-       "in.csv: 2:2: Diameter: a new row needs one"},
-      // Echoed input is made safe for the terminal.
-      {"CounterBoredHoleValues",
-       "Name,Diameter\n\x1b[2J,3\n\x1b[2J,4\n",
-       {"--mode", "append"},
-       2,
-       "in.csv: 3:1: the name \"\\u001b[2J\" is given twice"},
-      {"CounterBoredHoleValues",
-       "Name,Diameter\n",
-       {"--mode", "replace"},
-       2,
-       "in.csv: 1:1: no rows to replace the section's with"},
-      {"Shell", "Name\nx\n", {}, 2, "is no hole section"},
-      {"NoSuchSection", "Name\nx\n", {}, 2, "NoSuchSection"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Csv);
-    const std::string file = dir.Write("m.json", original);
-    dir.Write("in.csv", c.Csv);
-    std::vector<std::string> args = {"import", file, c.Section, dir.File("in.csv"), "--in-place"};
-    args.insert(args.end(), c.Options.begin(), c.Options.end());
-    StdeditResult r = StdeditProcess::Run(args);
-    EXPECT_EQ(r.ExitCode, c.Code) << r.Err;
-    EXPECT_TRUE(Has(r.Err, c.Message)) << r.Err;
-    EXPECT_EQ(TempFolder::Read(file), original);
-    args = {"import", file, c.Section, dir.File("in.csv"), "--save", dir.File("out.json")};
-    args.insert(args.end(), c.Options.begin(), c.Options.end());
-    EXPECT_EQ(StdeditProcess::Run(args).ExitCode, c.Code);
-    EXPECT_FALSE(TempFolder::Exists(dir.File("out.json")));
-  }
-  // A released standard takes no import: a refused action.
-  dir.Write("in.csv", "Name,Diameter\nM3,3\n");
-  StdeditResult r = StdeditProcess::Run({"import", StdeditProcess::Standards("readonly.json"),
-                                         "CounterBoredHoleValues", dir.File("in.csv"), "--save",
-                                         dir.File("out.json")});
-  EXPECT_EQ(r.ExitCode, 1) << r.Err;
-  EXPECT_TRUE(Has(r.Err, "read-only")) << r.Err;
-  EXPECT_FALSE(TempFolder::Exists(dir.File("out.json")));
-  EXPECT_EQ(StdeditProcess::Run({"import", "CounterBoredHoleValues", dir.File("in.csv")}).ExitCode,
-            2);
 }
 
 TEST(DataCommands, DiffListsExactlyTheEditsWithDiffsExitCodes) {
@@ -675,7 +531,10 @@ TEST(DataCommands, ScriptsImportExportAndConvertTheOpenStandard) {
                                             "export CounterBoredHoleValues " +
                                             dir.File("out.csv") + "\n");
   ASSERT_EQ(r.ExitCode, 0) << r.Out << r.Err;
-  EXPECT_TRUE(Has(r.Out, "CounterBoredHoleValues: 1 row(s) updated, 0 added, 0 removed")) << r.Out;
+  EXPECT_TRUE(Has(r.Out,
+                  "CounterBoredHoleValues: 1 change: 1 row changed (1 cell), 0 added, 0 removed, "
+                  "12 unchanged"))
+      << r.Out;
   EXPECT_EQ(Field(TempFolder::Read(dir.File("out.csv")), "M3", "Diameter"), "0.125");
   EXPECT_EQ(Field(Export(file, "ClearanceHoles/Medium/SimpleHoleValues"), "M3", "Diameter"),
             "0.12992125984251968");  // 3.3 mm

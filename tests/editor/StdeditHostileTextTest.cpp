@@ -209,7 +209,8 @@ TEST(HostileText, EveryCommandAndVerbPrintsControlsAsEscapes) {
       {{"table", file, "CounterBoredHoleValues", "--format", "json"}, ""},
       {{"export", file, "CounterBoredHoleValues"}, ""},
       {{"export", file, "CounterBoredHoleValues", "--format", "tsv"}, ""},
-      {{"import", file, "CounterBoredHoleValues", csv, "--save", dir.File("i.json")}, ""},
+      // Its report counts rows and names no row here.
+      {{"import", file, "CounterBoredHoleValues", csv, "--save", dir.File("i.json")}, "", false},
       {{"import", file, "CounterBoredHoleValues", badCsv, "--save", dir.File("j.json")}, ""},
       {{"diff", file, other}, ""},
       {{"diff", file, other, "--format", "json"}, ""},

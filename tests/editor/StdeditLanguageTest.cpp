@@ -196,12 +196,15 @@ TEST(StdeditCsvLocale, ExportForASpreadsheetInALocaleAndBackUnchanged) {
   } cases[] = {
       {{}, {}, "M2,2.4,4.3,2.1"},
       {{{"LANG", "de_DE.UTF-8"}}, {}, "M2,2.4,4.3,2.1"},  // without the option: the point
-      {{}, {"--csv-locale", "de_DE.UTF-8"}, "M2;2,4;4,3;2,1"},
-      {{}, {"--csv-locale", "fr"}, "M2;2,4;4,3;2,1"},
+      // The writer quotes a comma whatever the separator; spreadsheets read the number alike.
+      {{}, {"--csv-locale", "de_DE.UTF-8"}, "M2;\"2,4\";\"4,3\";\"2,1\""},
+      {{}, {"--csv-locale", "fr"}, "M2;\"2,4\";\"4,3\";\"2,1\""},
       {{}, {"--csv-locale", "en_GB"}, "M2,2.4,4.3,2.1"},
-      {{{"LANG", "de_AT.UTF-8"}}, {"--csv-locale"}, "M2;2,4;4,3;2,1"},  // the user's locale
+      {{{"LANG", "de_AT.UTF-8"}},
+       {"--csv-locale"},
+       "M2;\"2,4\";\"4,3\";\"2,1\""},  // the user's locale
       {{{"LC_ALL", "C"}, {"LANG", "de_DE"}}, {"--csv-locale"}, "M2,2.4,4.3,2.1"},
-      {{}, {"--format", "tsv", "--csv-locale", "de"}, "M2\t2,4\t4,3\t2,1"},
+      {{}, {"--format", "tsv", "--csv-locale", "de"}, "M2\t\"2,4\"\t\"4,3\"\t\"2,1\""},
   };
   for (const auto& c : cases) {
     LanguageForRuns env(c.env);

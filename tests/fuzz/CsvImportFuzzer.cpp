@@ -1,7 +1,8 @@
 // Any bytes as a CSV import with a header map into a section of the bundled metric standard. The
 // first byte picks the section and the mode; the bytes up to the first NUL are a map file, the
 // rest the CSV. An import is refused with a message, or it leaves a standard the program can
-// write and read back (so every text it stored is UTF-8); a refused import changes nothing.
+// write and read back (so every text it stored is UTF-8) and a section whose export imports back
+// without a change; a refused import changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     if (nul != std::string_view::npos) options.AddMapFile(std::string(bytes.substr(0, nul)), "map");
-    const StdImportPlan plan = StdCsvImport::Plan(*open, section, csv, "fuzz.csv", options);
+    StdImportPlan plan = StdCsvImport::Plan(*open, section, csv, "fuzz.csv", options);
     StdCsvImport::Apply(*open, plan);
   } catch (const StdEditError&) {
     std::string after;
@@ -60,5 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const StdEditError&) {
     std::abort();  // the import stored what the program cannot write or read back
   }
+  StdImportOptions back;
+  back.How = StdImportOptions::Mode::Replace;
+  const StdImportPlan again =
+      StdCsvImport::Plan(*open, section, StdCsvExport::Write(*open, section, ','), "back", back);
+  if (again.Report.Changes() != 0) std::abort();  // its own export is a change
   return 0;
 }

@@ -180,9 +180,9 @@ TEST(StdGuiKeys, TheImportDialogMapsHeadersFromListsPreviewsAndCancelsWhole) {
   EXPECT_EQ(preview.item(0, 2)->text(), "3.175");
   EXPECT_EQ(preview.item(1, 0)->text(), "added");
   EXPECT_EQ(preview.item(1, 2)->text(), "6.35");
-  // Replace: what the file does not hold goes.
+  // Replace: what the file does not hold goes; counted as diff counts it, M99 is new.
   dialog.Mode()->setCurrentIndex(dialog.Mode()->findData("replace"));
-  EXPECT_EQ(dialog.Summary(), "0 added, 2 changed, 0 left as they are, 11 removed");
+  EXPECT_EQ(dialog.Summary(), "1 added, 1 changed, 0 left as they are, 12 removed");
   // Cancel imports nothing; OK imports what the dialog shows.
   dialog.reject();
   EXPECT_EQ(open.CurrentText(), before);

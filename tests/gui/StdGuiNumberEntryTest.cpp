@@ -267,7 +267,7 @@ TEST(StdGuiNumberEntry, OneNumberRuleForFilesCsvCellsSpinBoxesAndTableCells) {
       const std::unique_ptr<StdOpenStandard> open = StdOpenStandard::OpenBundled();
       const StdImportPlan plan = StdCsvImport::Plan(
           *open, kSection, std::string("Name,Diameter\nM3,") + c.Text + "\n", "n.csv", {});
-      return std::get<double>(plan.Cells.at(1));
+      return plan.Rows.Real(3, 2);  // M3's diameter, the section's third row
     });
     outcome("a spin box", [&] {
       GuiTest::TypeInto(diam, "2.75");

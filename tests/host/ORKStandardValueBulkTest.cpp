@@ -2,6 +2,7 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include "ORKFaultInjection.h"
 #include "StandardFixture.h"
 
 namespace {
@@ -79,4 +80,60 @@ TEST(ORKStandardValueBulk, ARefusedAppendChangesNothing) {
   }
   EXPECT_EQ(t->AppendRows(section, nullptr, 0), S_OK);  // nothing to add
   EXPECT_EQ(Dump(f), before);
+}
+
+// A bulk change's rows: built apart, put in at once with the old ones handed back, row nodes
+// kept by number and dropped past the new count; rows of other columns refused untouched.
+TEST(ORKStandardValueBulk, ReplaceRowsExchangesTheSectionsRowsWhole) {
+  StandardFixture f(TwoRows());
+  ORKStandardValue* t = f.Values();
+  const int section = t->FindSection(f.Section());
+  ORKBaseUnknown_var m3 = f.UIForPath("ISO/CounterBoredHoleValues/M3");
+  ASSERT_NE(m3.Get(), nullptr);
+  const std::vector<std::string> before = Dump(f);
+
+  ORKStandardSectionRows rows = t->NoRows(section);
+  ASSERT_EQ(rows.Columns(), 4);
+  const int r = rows.AppendRow();
+  rows.SetText(r, 1, "Ø7");
+  rows.SetReal(r, 2, 7.5);
+  rows.SetInteger(r, 3, 1);
+  rows.SetText(r, 4, "M7x1");
+  rows.SetText(r, 4, "M7x1");  // unchanged: no room taken
+  const unsigned long long revision = t->Revision();
+  ASSERT_EQ(t->ReplaceRows(section, rows), S_OK);
+  EXPECT_EQ(Dump(f), (std::vector<std::string>{"Ø7|7.500000|1|M7x1"}));
+  EXPECT_GT(t->Revision(), revision);
+  EXPECT_EQ(t->FindRowByName(section, ORKUnicodeString("Ø7")), 1);
+  EXPECT_EQ(t->FindRowByName(section, ORKUnicodeString("M3")), 0);
+  // The rows handed back are the old ones, and put back they give the section as it was.
+  EXPECT_EQ(rows.Rows(), 2);
+  EXPECT_EQ(rows.Text(2, 1), "M3");
+  ASSERT_EQ(t->ExchangeRows(section, rows), S_OK);
+  EXPECT_EQ(Dump(f), before);
+  EXPECT_NE(f.UIForPath("ISO/CounterBoredHoleValues/M3").Get(), nullptr);
+
+  ORKStandardSectionRows copy = t->CopyRows(section);
+  copy.SetReal(1, 2, 2.5);
+  const struct {
+    const char* Case;
+    int Section;
+    ORKStandardSectionRows Rows;
+  } refused[] = {
+      {"no such section", 7, t->CopyRows(section)},
+      {"no columns", section, ORKStandardSectionRows()},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.Case);
+    ORKStandardSectionRows given = c.Rows;
+    EXPECT_EQ(t->ReplaceRows(c.Section, given), E_FAIL);
+    EXPECT_EQ(Dump(f), before);
+  }
+  ORKFaultInjection::Arm(1);
+  EXPECT_EQ(t->ReplaceRows(section, copy), E_FAIL);
+  EXPECT_EQ(ORKFaultInjection::FiredSite(), "ReplaceRows");
+  ORKFaultInjection::Disarm();
+  EXPECT_EQ(Dump(f), before);
+  ASSERT_EQ(t->ReplaceRows(section, copy), S_OK);
+  EXPECT_EQ(f.Real("Diameter", 1), 2.5);
 }

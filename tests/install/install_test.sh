@@ -59,7 +59,7 @@ expect 0 "module: $prefix/lib/libTorvexUI.so" "resources: $prefix/share/torvex" 
 # The man page lists the script verbs, the units, the exit codes and the environment.
 page="$(cat "$prefix/share/man/man1/stdedit.1")"
 for n in "select NODE" "set CONTROL NUMBER [UNIT]" "Length: mm, cm, m, in, ft" "Exit codes" ORK_RESOURCE_PATH \
-         QT_QPA_PLATFORM; do
+         QT_QPA_PLATFORM "an empty cell leaves the row's value as it was"; do
   grep -qF -- "$n" <<<"$page" || fail "the man page has no \"$n\""
 done
 

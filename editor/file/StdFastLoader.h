@@ -14,27 +14,18 @@
 
 #include "ORKStandardValue.h"
 #include "StdDocument.h"
+#include "StdJsonCursor.h"
 
 class ORKStandard;
 class ORKStandardObject;
 
-class StdFastLoader {
+class StdFastLoader : private StdJsonCursor {
  public:
   // True with one reference on standard for the caller and the document without its rows (the
   // nodes' rows are in the standard); false with nothing made.
   static bool Load(std::string_view text, ORKStandard*& standard, StdDocument& skeleton) noexcept;
 
  private:
-  struct Number {
-    bool Integral = true;  // no fraction, no exponent
-    bool Negative = false;
-    bool Exact = true;  // Mantissa holds every digit (else it is 1 for a non-zero number)
-    std::uint64_t Mantissa = 0;
-    int Digits = 0;  // digits written before the exponent (leading zeros too)
-    int Exponent = 0;
-    const char* Begin = nullptr;
-  };
-
   // A node object being read: what it carries so far and what it may carry still.
   struct NodeState {
     const std::string& ParentPath;
@@ -55,8 +46,7 @@ class StdFastLoader {
     const char* End;
   };
 
-  StdFastLoader(std::string_view text, StdDocument& doc)
-      : _P(text.data()), _End(text.data() + text.size()), _Doc(doc) {}
+  StdFastLoader(std::string_view text, StdDocument& doc) : StdJsonCursor(text), _Doc(doc) {}
 
   void Document();
   void DocumentMember(unsigned bit, unsigned done);
@@ -65,8 +55,6 @@ class StdFastLoader {
   void Defer(std::vector<Deferred>& later, unsigned bit);
   template <class Take>
   void ReadDeferred(std::vector<Deferred>& later, Take take);
-  void Skip();
-  void SkipContainer();
   void CreateStandard();
   void SectionTypes();
   StdSectionType SectionType(std::string_view name);
@@ -85,27 +73,9 @@ class StdFastLoader {
   ORKStandardCellView Cell(int type);
   void Flush(int section, std::vector<ORKStandardCellView>& cells);
 
-  void Space() {
-    while (_P < _End && (*_P == ' ' || *_P == '\n' || *_P == '\r' || *_P == '\t')) ++_P;
-  }
-  void Expect(char c);
-  bool NextMember(bool& first, std::string_view& key);
-  bool NextElement(bool& first, char close);
-  std::string_view String();
   std::string Name();
-  bool Boolean();
-  void ReadNumber(Number& n);
-  int Digits(const char*& p, std::uint64_t& m) const;
-  int ExponentPart(const char*& p) const;
-  double Real();
-  int Integer();
 
-  const char* _P;
-  const char* _End;
   StdDocument& _Doc;
   ORKStandard* _Standard = nullptr;
   std::unordered_map<std::string, std::size_t> _TypeIndex;
-  // Ends of the large containers skipped so far, by their start: skipped again in one step.
-  std::unordered_map<const char*, const char*> _Skipped;
-  std::vector<const char*> _Opens;
 };

@@ -158,8 +158,10 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
 
   _Merge = app.add_subcommand(
       "merge",
-      "merge two edits (OURS, THEIRS) of one standard (BASE) by row and cell, into OURS "
-      "(exit 0 merged, 1 conflicts and nothing written, 2 an error); a git merge driver");
+      StdMessages::Text("cmd.merge",
+                        "merge two edits (OURS, THEIRS) of one standard (BASE) by row and cell, "
+                        "into OURS (exit 0 merged, 1 conflicts and nothing written, 2 an error); "
+                        "a git merge driver"));
   _Merge->add_option("ARGS", _Args, "BASE OURS THEIRS")->expected(3, 3)->required();
   _Merge->add_option("-o,--output", _Output, "write the merged standard to OUT, not over OURS");
   _Merge->add_option("--take", _Take, "resolve every conflict as ours or theirs has it")
@@ -170,18 +172,24 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
 
   _Copy = app.add_subcommand(
       "copy",
-      "copy rows from one standard into a section of another (or the same), converting their "
-      "units; a name the section has already is refused unless --replace");
+      StdMessages::Text("cmd.copy",
+                        "copy rows from one standard into a section of another (or the same), "
+                        "converting their units; a name the section has already is refused "
+                        "unless --replace"));
   _Copy->add_option("ARGS", _Args, "FROM SECTION[/ROW] TO [SECTION]")->expected(3, 4)->required();
   _Copy->add_option("--as", _As, "the name of the one row copied, in TO");
   _Copy->add_flag("--replace", _Replace, "overwrite TO's rows of the names copied");
   SaveOptions(_Copy, _Save, _InPlace);
-  _Sort = app.add_subcommand("sort", "put a hole section's rows in size order (M2 < M2.5 < M10)");
+  _Sort = app.add_subcommand(
+      "sort",
+      StdMessages::Text("cmd.sort", "put a hole section's rows in size order (M2 < M2.5 < M10)"));
   _Sort->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   SaveOptions(_Sort, _Save, _InPlace);
 
   _New = app.add_subcommand(
-      "new", "make a standard from thread sizes and the published hole tables, and save it");
+      "new", StdMessages::Text("cmd.new",
+                               "make a standard from thread sizes and the published hole tables, "
+                               "and save it"));
   _New->add_option("FILE", _Args, "the new standards file (it must not exist yet)")
       ->expected(1, 1)
       ->required();
@@ -210,8 +218,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
 
   _Derive = app.add_subcommand(
       "derive",
-      "recompute a section's diameters from its rows' thread sizes, listing each change (without "
-      "--in-place or --save, only the list)");
+      StdMessages::Text("cmd.derive",
+                        "recompute a section's diameters from its rows' thread sizes, listing "
+                        "each change (without --in-place or --save, only the list)"));
   _Derive->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   _Derive->add_option("--class", _Class,
                       "the clearance class (fine, medium, coarse; close, normal, loose; or a "

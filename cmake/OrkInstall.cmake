@@ -46,8 +46,22 @@ if(HELP2MAN)
     DEPENDS stdedit ${CMAKE_SOURCE_DIR}/packaging/stdedit.h2m
             ${CMAKE_SOURCE_DIR}/cmake/StdeditManPage.cmake
     COMMENT "Making the man page stdedit(1) from stdedit --help")
-  add_custom_target(stdedit-man ALL DEPENDS ${ORK_MAN_PAGE})
+  # The same page in German, from the German help (man finds it under LANG=de_DE).
+  set(ORK_MAN_PAGE_DE ${CMAKE_BINARY_DIR}/share/man/de/man1/stdedit.1)
+  add_custom_command(
+    OUTPUT ${ORK_MAN_PAGE_DE}
+    COMMAND ${CMAKE_COMMAND} -DHELP2MAN=${HELP2MAN} -DPROGRAM=$<TARGET_FILE:stdedit>
+            -DINCLUDE=${CMAKE_SOURCE_DIR}/packaging/stdedit.de.h2m -DVERSION=${PROJECT_VERSION}
+            -DWORK=${CMAKE_BINARY_DIR}/man/de -DOUTPUT=${ORK_MAN_PAGE_DE} -DLANGUAGE=de
+            "-DSUMMARY=zeigt und ändert Bohrungs-, Schalen- und Aufdickungsnormen"
+            -P ${CMAKE_SOURCE_DIR}/cmake/StdeditManPage.cmake
+    DEPENDS stdedit ${CMAKE_SOURCE_DIR}/packaging/stdedit.de.h2m
+            ${CMAKE_SOURCE_DIR}/cmake/StdeditManPage.cmake
+            ${CMAKE_SOURCE_DIR}/resources/catalogs/de/StdEdit.msg
+    COMMENT "Making the German man page stdedit(1) from stdedit --language de --help")
+  add_custom_target(stdedit-man ALL DEPENDS ${ORK_MAN_PAGE} ${ORK_MAN_PAGE_DE})
   install(FILES ${ORK_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${ORK_MAN_PAGE_DE} DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 else()
   message(STATUS "help2man not found: no man page (the package help2man brings it)")
 endif()

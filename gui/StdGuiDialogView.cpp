@@ -1,5 +1,6 @@
 #include "StdGuiDialogView.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -56,6 +57,10 @@ bool StdGuiDialogView::InDialogBox(const ORKDialog* object) const {
 void StdGuiDialogView::Discard() {
   // Widgets may be inside the signal that led here: they go once it is done, mute meanwhile.
   for (const Entry& e : _Entries) {
+    // A muted widget sends no destroyed(), so the accessibility cache would keep its interface
+    // past it and hand it out for a new widget at the same address: it goes now.
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(e.Widget))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     e.Widget->disconnect();
     e.Widget->blockSignals(true);
   }

@@ -5,13 +5,21 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "ORKLanguage.h"
 #include "ORKMsgCatalog.h"
 
 QString StdGuiIcons::Find(const QString& name) {
   if (name.isEmpty() || name.contains('/') || name.contains('\\')) return QString();
-  for (const std::string& folder : ORKMsgCatalog::ResourcePath()) {
-    const QString path = QString::fromStdString(folder) + "/icons/" + name + ".svg";
-    if (QFileInfo(path).isFile()) return path;
+  // The drawings labelled in the user's language first, as the catalogs are.
+  const QString language = QString::fromStdString(ORKLanguage::Current());
+  QStringList subfolders;
+  if (!language.isEmpty()) subfolders << language + "/";
+  subfolders << QString();
+  for (const QString& sub : subfolders) {
+    for (const std::string& folder : ORKMsgCatalog::ResourcePath()) {
+      const QString path = QString::fromStdString(folder) + "/icons/" + sub + name + ".svg";
+      if (QFileInfo(path).isFile()) return path;
+    }
   }
   return QString();
 }

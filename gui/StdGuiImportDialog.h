@@ -3,6 +3,7 @@
 // headers beside the section's column it feeds (chosen from a list, or left out), and the first
 // rows as they would be stored, in the standard's units, with what would be added, changed and
 // left. OK is offered only for a plan without an error; Cancel (or Escape) imports nothing.
+#include <QCoreApplication>
 #include <QDialog>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ class QTableWidget;
 class StdOpenStandard;
 
 class StdGuiImportDialog : public QDialog {
+  // The window's words are translated under this class's name (no moc here).
+  Q_DECLARE_TR_FUNCTIONS(StdGuiImportDialog)
+
  public:
   // Throws StdEditError when the text is no CSV (its header cannot be read).
   StdGuiImportDialog(const StdOpenStandard& open, const std::string& section,

@@ -104,6 +104,7 @@ void StdGuiMainWindow::BuildWindow() {
   _TreeFilter = new QLineEdit(left);
   _TreeFilter->setObjectName("TreeFilter");
   _TreeFilter->setPlaceholderText(tr("Find a size (Ctrl+Shift+F)"));
+  _TreeFilter->setAccessibleName(tr("Find a size"));
   _TreeFilter->setClearButtonEnabled(true);
   leftColumn->addWidget(_TreeFilter);
   _Tree = new StdGuiStandardTree(left);
@@ -173,6 +174,7 @@ void StdGuiMainWindow::BuildWindow() {
   // Under the panel, scrolling with it: what check says never takes the table's room.
   _Warnings = new QLabel(content);
   _Warnings->setObjectName("CheckWarnings");
+  _Warnings->setAccessibleName(tr("Check warnings"));
   _Warnings->setWordWrap(true);
   _EditorColumn->insertWidget(1, _Warnings);
   column->addLayout(buttons);

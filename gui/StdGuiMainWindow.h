@@ -3,6 +3,7 @@
 // the right (built through the dictionary by the editor session, exactly as `stdedit show`
 // builds it), OK / Apply / Revert under it, and Open / Save / Save As / Quit. Uncommitted values
 // and unsaved changes are asked about before they would be lost.
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ struct StdImportOptions;
 struct StdNewOptions;
 
 class StdGuiMainWindow : public QMainWindow {
+  // The window's words are translated under this class's name (no moc here).
+  Q_DECLARE_TR_FUNCTIONS(StdGuiMainWindow)
+
  public:
   // Asks for a file to open (forSaving false) or to save to; empty when the user cancels.
   using FileChooser = std::function<QString(bool forSaving, const QString& current)>;

@@ -1,6 +1,7 @@
 #pragma once
 // The conflicts of a merge as a list to resolve cell by cell: each conflict's row, column and its
 // base, ours and theirs values (in the standard's units), with a choice of ours or theirs.
+#include <QCoreApplication>
 #include <QDialog>
 #include <vector>
 
@@ -9,6 +10,9 @@
 class QTableWidget;
 
 class StdGuiMergeDialog : public QDialog {
+  // The window's words are translated under this class's name (no moc here).
+  Q_DECLARE_TR_FUNCTIONS(StdGuiMergeDialog)
+
  public:
   StdGuiMergeDialog(const std::vector<StdMergeConflict>& conflicts, QWidget* parent);
 

@@ -8,6 +8,7 @@
 
 #include "ORKDlgSpinner.h"
 #include "ORKUnitTable.h"
+#include "StdMessages.h"
 #include "StdNumberEntry.h"
 #include "StdSpinnerRange.h"
 
@@ -48,7 +49,7 @@ void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
                                                 : QString(" ") + unit->Symbol;
   const double shown = spinner.GetDisplayValue();
   if (_Pitch && _Shown == "in" && shown > 0)
-    suffix += QString(" (%1 TPI)").arg(QLocale::c().toString(1.0 / shown, 'g', 4));
+    suffix += QString(" (%1 TPI)").arg(InLocale(QLocale::c().toString(1.0 / shown, 'g', 4)));
   setSuffix(suffix);
   if (spinner.HasRange()) {
     const double lo = std::min(spinner.GetMin(), spinner.GetMax()) / factor;
@@ -64,17 +65,33 @@ void StdGuiSpinBox::Show(const ORKDlgSpinner& spinner) {
   if (shown > maximum()) setMaximum(shown);
   if (value() != shown || text().isEmpty()) setValue(shown);
   lineEdit()->setText(textFromValue(shown) + suffix);
-  QString tip = QString::fromStdString(spinner.GetDisplayText());
+  // The toolkit's text ("12.5 mm") with the locale's separator in its number.
+  const QString display = QString::fromStdString(spinner.GetDisplayText());
+  const auto space = display.indexOf(' ');
+  QString tip = space < 0 ? InLocale(display) : InLocale(display.left(space)) + display.mid(space);
   if (spinner.HasRange())
-    tip += QString("\ntakes %1 to %2%3")
-               .arg(textFromValue(minimum()), textFromValue(maximum()), suffix);
+    tip += "\n" + QString::fromStdString(StdMessages::Text(
+                      "gui.takes", "takes /p1 to /p2/p3",
+                      {textFromValue(minimum()).toStdString(),
+                       textFromValue(maximum()).toStdString(), suffix.toStdString()}));
   setToolTip(tip);
   _Refusal.clear();
   setStyleSheet(QString());
 }
 
 QString StdGuiSpinBox::textFromValue(double value) const {
-  return QLocale::c().toString(value, 'g', 15);
+  return InLocale(QLocale::c().toString(value, 'g', 15));
+}
+
+QString StdGuiSpinBox::InLocale(const QString& pointNumber) {
+  const char separator = DecimalSeparator();
+  if (separator == 0 || separator == '.') return pointNumber;
+  // Only a number: a feet-and-inch text or a name keeps its points.
+  bool ok = false;
+  QLocale::c().toDouble(pointNumber, &ok);
+  if (!ok || pointNumber.count('.') != 1) return pointNumber;
+  QString text = pointNumber;
+  return text.replace('.', QChar(separator));
 }
 
 QString StdGuiSpinBox::Number(const QString& text) const {

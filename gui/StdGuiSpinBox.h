@@ -1,6 +1,6 @@
 #pragma once
 // A spin box for a toolkit spinner: the number in the spinner's unit with that unit's symbol,
-// written as the toolkit writes it (shortest form, a point for decimals whatever the locale).
+// written as the toolkit writes it (shortest form) with the locale's decimal separator.
 // It takes a number as people type one: the locale's decimal separator or the point, a
 // fraction, a mixed number, a drill size, a unit symbol after it ("0.25 in" in a millimetre
 // field), and threads per inch for a pitch. Text it cannot read is refused visibly: the box
@@ -30,6 +30,9 @@ class StdGuiSpinBox : public QDoubleSpinBox {
   bool TypedFor(double shown, double& value, std::string& unit) const;
   // The locale's decimal separator as StdNumberEntry takes it besides the point; 0 for none.
   static char DecimalSeparator();
+  // A number as files write it ("1.5", "-2.5e-07") with the locale's separator ("1,5"); any
+  // other text as it is.
+  static QString InLocale(const QString& pointNumber);
   // Why the text in the box was refused; empty when it was not.
   QString Refusal() const { return _Refusal; }
 

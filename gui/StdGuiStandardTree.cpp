@@ -10,6 +10,7 @@
 
 StdGuiStandardTree::StdGuiStandardTree(QWidget* parent) : QTreeView(parent) {
   setObjectName("StandardTree");
+  setAccessibleName(tr("Standard"));
   header()->hide();
   setSelectionMode(QAbstractItemView::SingleSelection);
   // One line a node: nothing asks every row for its size.

@@ -3,6 +3,7 @@
 // by its name), with the node's address for the editor session and its late type as a tooltip.
 // What the program does to it (showing a standard, making a node current, a change of the
 // standard) sends no selection signal; a person's choice of a node does.
+#include <QCoreApplication>
 #include <QTreeView>
 #include <functional>
 #include <string>
@@ -13,6 +14,9 @@ class QMimeData;
 class StdGuiStandardModel;
 
 class StdGuiStandardTree : public QTreeView {
+  // The window's words are translated under this class's name (no moc here).
+  Q_DECLARE_TR_FUNCTIONS(StdGuiStandardTree)
+
  public:
   static constexpr int AddressRole = Qt::UserRole;
 

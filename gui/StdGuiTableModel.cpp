@@ -10,6 +10,7 @@
 
 #include "StdClipboard.h"
 #include "StdGuiSpinBox.h"
+#include "StdMessages.h"
 #include "StdSectionTable.h"
 #include "StdSizeOrder.h"
 
@@ -17,6 +18,9 @@ using Kind = StdSectionColumn::Kind;
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+bool IsNumber(const StdSectionColumn& c) {
+  return c.What == Kind::Length || c.What == Kind::Angle || c.What == Kind::Other;
+}
 }  // namespace
 
 StdGuiTableModel::StdGuiTableModel(StdSectionTable& table, QObject* parent)
@@ -84,13 +88,21 @@ QVariant StdGuiTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= _Rows) return {};
   const StdSectionColumn& column = _Table.Columns()[static_cast<std::size_t>(index.column())];
   switch (role) {
-    case Qt::DisplayRole:
-      return Q(_Table.Text(index.row(), index.column()));
-    case Qt::EditRole:
-      return Q(_Table.EditText(index.row(), index.column()));
+    case Qt::DisplayRole: {
+      // Numbers in the user's locale (an edit reads either separator back).
+      const QString text = Q(_Table.Text(index.row(), index.column()));
+      return IsNumber(column) ? StdGuiSpinBox::InLocale(text) : text;
+    }
+    case Qt::EditRole: {
+      const QString text = Q(_Table.EditText(index.row(), index.column()));
+      return IsNumber(column) ? StdGuiSpinBox::InLocale(text) : text;
+    }
+    case Qt::AccessibleTextRole:
+      return AccessibleText(index);
+    case Qt::AccessibleDescriptionRole:
+      return data(index, Qt::ToolTipRole);
     case SortRole:
-      if (column.What == Kind::Length || column.What == Kind::Angle || column.What == Kind::Other)
-        return _Table.Number(index.row(), index.column());
+      if (IsNumber(column)) return _Table.Number(index.row(), index.column());
       if (index.column() == 0) return SizeRank(index.row());
       return Q(_Table.Text(index.row(), index.column())).toLower();
     case Qt::TextAlignmentRole:
@@ -114,6 +126,18 @@ QVariant StdGuiTableModel::data(const QModelIndex& index, int role) const {
     default:
       return {};
   }
+}
+
+QString StdGuiTableModel::AccessibleText(const QModelIndex& index) const {
+  // What a screen reader says of a cell: its column, its row's name, its value and unit.
+  const StdSectionColumn& column = _Table.Columns()[static_cast<std::size_t>(index.column())];
+  const QString value = data(index, Qt::DisplayRole).toString();
+  const QString shown =
+      value.isEmpty() || column.Unit.empty() ? value : value + " " + Q(column.Unit);
+  return QString::fromStdString(StdMessages::Text(
+      "gui.cell", "/p1, /p2: /p3",
+      {column.Title.empty() ? column.Name : column.Title, _Table.RowName(index.row()),
+       shown.isEmpty() ? StdMessages::Text("gui.emptyCell", "empty") : shown.toStdString()}));
 }
 
 QVariant StdGuiTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

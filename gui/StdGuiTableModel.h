@@ -45,6 +45,7 @@ class StdGuiTableModel : public QAbstractTableModel {
   QString Refusal() const { return _Refusal; }
 
  private:
+  QString AccessibleText(const QModelIndex& index) const;
   int SizeRank(int row) const;
 
   StdSectionTable& _Table;

@@ -31,6 +31,7 @@ StdGuiTableView::StdGuiTableView(StdOpenStandard& open, const std::string& secti
   _Filter->setObjectName("TableFilter");
   _Filter->setPlaceholderText(tr("Show the sizes whose name contains\u2026 (Ctrl+F)"));
   _Filter->setClearButtonEnabled(true);
+  _Filter->setAccessibleName(tr("Show the sizes whose name contains"));
   column->addWidget(_Filter);
 
   _Model = new StdGuiTableModel(*_Table, this);
@@ -47,6 +48,7 @@ StdGuiTableView::StdGuiTableView(StdOpenStandard& open, const std::string& secti
   connect(_Filter, &QLineEdit::textChanged, _Proxy, &QSortFilterProxyModel::setFilterFixedString);
 
   _View = new QTableView(this);
+  _View->setAccessibleName(tr("Hole sizes of %1").arg(QString::fromStdString(section)));
   _View->setObjectName("SectionTable");
   _View->setModel(_Proxy);
   _View->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

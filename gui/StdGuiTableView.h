@@ -3,6 +3,7 @@
 // (Ctrl+F), sorting by any column (the view only; the stored order stays), spreadsheet editing,
 // copy and paste of blocks (as tab-separated text, and with their values' units beside it, so a
 // paste into a standard of other units converts them), and a context menu per row.
+#include <QCoreApplication>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@ class StdOpenStandard;
 class StdSectionTable;
 
 class StdGuiTableView : public QWidget {
+  // The window's words are translated under this class's name (no moc here).
+  Q_DECLARE_TR_FUNCTIONS(StdGuiTableView)
+
  public:
   // What the row's context menu asks of the window; rows from 0 in stored order.
   struct Actions {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 #include "ORKDlgCombo.h"
@@ -203,12 +204,29 @@ void ShowLabel(const ORKDialog& object, QLabel& label, const QString& title, Std
 }
 }  // namespace
 
+namespace {
+// The text of the label a control stands beside: the nearest label before it in its frame
+// (the surface panels and the add / remove dialog title only their labels).
+QString LabelBefore(const ORKDialog& object) {
+  const ORKDialog* father = object.GetFather();
+  if (!father) return {};
+  QString text;
+  for (const ORKDialog* sibling : father->GetChildren()) {
+    if (sibling == &object) break;
+    if (dynamic_cast<const ORKDlgLabel*>(sibling) && sibling->GetIconName(1).IsNull())
+      text = Q(sibling->GetTitle());
+  }
+  return text.trimmed().remove(QRegularExpression(":$"));
+}
+}  // namespace
+
 void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& icons) {
   const QSignalBlocker block(&widget);
   const QString title = Q(object.GetTitle());
   if (auto* dialog = dynamic_cast<ORKDlgDialog*>(&object)) {
     auto& box = static_cast<StdGuiDialogBox&>(widget);
     box.setWindowTitle(title);
+    box.setAccessibleName(title);
     box.SetOKEnabled(dialog->GetOKSensitivity() == ORKDlgSensitive);
     box.setEnabled(object.IsEffectivelySensitive());
     return;  // shown and hidden by the view
@@ -252,6 +270,14 @@ void StdGuiWidgetMap::Update(ORKDialog& object, QWidget& widget, StdGuiIcons& ic
   } else if (auto* box = qobject_cast<QGroupBox*>(&widget)) {
     box->setTitle(title);
   }
+  // What a screen reader says of the control: its title (a picture without one: its icon's
+  // name) and its tooltip, which for a number field holds the value, unit and range.
+  const bool label = dynamic_cast<ORKDlgLabel*>(&object) != nullptr;
+  widget.setAccessibleName(!title.isEmpty() ? title
+                           : label          ? widget.toolTip()
+                                            : LabelBefore(object));
+  widget.setAccessibleDescription(widget.toolTip() == widget.accessibleName() ? QString()
+                                                                              : widget.toolTip());
   widget.setEnabled(object.IsEffectivelySensitive());
   widget.setVisible(object.GetVisibility() == ORKDlgShow);
 }

@@ -5,6 +5,7 @@
 // File → Open adds a tab (or shows the one that has the file), File → Close closes the standard
 // shown after asking about its changes, and quitting asks once for each changed standard. A tab
 // says "*" after a standard with unsaved changes, and the title lists them all.
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <memory>
 
@@ -14,6 +15,9 @@ class QTabWidget;
 class StdOpenStandard;
 
 class StdGuiWorkspace : public QMainWindow {
+  // The window's words are translated under this class's name (no moc here).
+  Q_DECLARE_TR_FUNCTIONS(StdGuiWorkspace)
+
  public:
   explicit StdGuiWorkspace(QWidget* parent = nullptr);
   ~StdGuiWorkspace() override;

@@ -13,11 +13,15 @@
 #include <memory>
 #include <vector>
 
+#include "ORKLanguage.h"
 #include "ORKMsgCatalog.h"
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
 #include "StdEditError.h"
+#include "StdGuiTranslations.h"
 #include "StdGuiWorkspace.h"
+#include "StdMessageCatalog.h"
+#include "StdMessages.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
 
@@ -32,6 +36,14 @@ bool HasDisplay() {
   return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
+// The help is made before the options are parsed, in the language it is shown in.
+void ChooseLanguage(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--language") == 0 && i + 1 < argc) ORKLanguage::Choose(argv[++i]);
+    if (std::strncmp(argv[i], "--language=", 11) == 0) ORKLanguage::Choose(argv[i] + 11);
+  }
+}
+
 bool AsksForHelp(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     for (const char* help : {"-h", "--help", "--help-all", "-?"})
@@ -43,10 +55,15 @@ bool AsksForHelp(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Past a file size limit a write then fails and the save says "File too large".
   std::signal(SIGXFSZ, SIG_IGN);
+  StdMessageCatalog::Install();
+  ChooseLanguage(argc, argv);
   if (!HasDisplay()) {
     if (!AsksForHelp(argc, argv)) {
-      std::cerr << "stdedit gui: no display (DISPLAY and WAYLAND_DISPLAY are not set); "
-                   "QT_QPA_PLATFORM=offscreen runs the window without one\n";
+      std::cerr << "stdedit gui: "
+                << StdMessages::Text("gui.noDisplay",
+                                     "no display (DISPLAY and WAYLAND_DISPLAY are not set); "
+                                     "QT_QPA_PLATFORM=offscreen runs the window without one")
+                << '\n';
       return 2;
     }
     // The help needs an application, not a screen.
@@ -55,22 +72,43 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("stdedit");
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      "The window of stdedit: edits hole, shell and thickness standards.");
+  parser.setApplicationDescription(QString::fromStdString(StdMessages::Text(
+      "gui.summary", "The window of stdedit: edits hole, shell and thickness standards.")));
   parser.addHelpOption();
   const QCommandLineOption plugin(
-      "plugin", "the module to load (default: libTorvexUI.so beside the program, else in ../lib)",
+      "plugin",
+      QString::fromStdString(StdMessages::Text(
+          "opt.plugin",
+          "the module to load (default: libTorvexUI.so beside the program, else in ../lib)")),
       "MODULE");
   parser.addOption(plugin);
   const QCommandLineOption resolution(
-      "resolution", "the model resolution commits round to, in the standard's unit", "S");
+      "resolution",
+      QString::fromStdString(StdMessages::Text(
+          "opt.resolution", "the model resolution commits round to, in the standard's unit")),
+      "S");
   const QCommandLineOption upperLimit(
-      "upper-limit", "the largest model value a spinner takes (metres or radians)", "L");
+      "upper-limit",
+      QString::fromStdString(StdMessages::Text(
+          "opt.upperLimit", "the largest model value a spinner takes (metres or radians)")),
+      "L");
+  const QCommandLineOption language(
+      "language",
+      QString::fromStdString(StdMessages::Text(
+          "gui.optLanguage",
+          "the language of the texts: de, or C for English (default: ORK_LANGUAGE, else the "
+          "locale's)")),
+      "LANG");
   parser.addOption(resolution);
   parser.addOption(upperLimit);
+  parser.addOption(language);
   parser.addPositionalArgument(
-      "FILE", "the standards files, a tab each (default: the bundled metric standard)",
+      "FILE",
+      QString::fromStdString(StdMessages::Text(
+          "arg.guiFiles",
+          "the standards files, one tab each (default: the bundled metric standard)")),
       "[FILE...]");
+  StdGuiTranslations::Install(QString::fromStdString(ORKLanguage::Current()));
   parser.process(app);
   const QStringList files = parser.positionalArguments();
   for (const auto& [option, set] : {std::pair{&resolution, &ORKTolerance::SetDefaultResolution},

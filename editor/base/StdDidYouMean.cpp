@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "StdMessages.h"
 #include "StdSafeText.h"
 
 namespace {
@@ -47,5 +48,7 @@ std::string StdDidYouMean::Closest(const std::string& word,
 std::string StdDidYouMean::Hint(const std::string& word,
                                 const std::vector<std::string>& candidates) {
   std::string best = Closest(word, candidates);
-  return best.empty() ? std::string() : " (did you mean " + StdSafeText::Quote(best) + "?)";
+  return best.empty() ? std::string()
+                      : " " + StdMessages::Text("hint.didYouMean", "(did you mean /p1?)",
+                                                {StdSafeText::Quote(best)});
 }

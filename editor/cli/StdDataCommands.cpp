@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <memory>
 
 #include "ORKStandard.h"
@@ -15,6 +16,7 @@
 #include "StdFileSaver.h"
 #include "StdHelpText.h"
 #include "StdHistory.h"
+#include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdRowTransfer.h"
 #include "StdSafeText.h"
@@ -30,84 +32,136 @@ std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
 }
 
 void SaveOptions(CLI::App* c, std::string& save, bool& inPlace) {
-  CLI::Option* s = c->add_option("--save", save, "save the changed standard to OUT");
-  c->add_flag("--in-place", inPlace, "save the changed standard over FILE")->excludes(s);
+  CLI::Option* s = c->add_option(
+      "--save", save, StdMessages::Text("opt.dataSave", "save the changed standard to OUT"));
+  c->add_flag("--in-place", inPlace,
+              StdMessages::Text("opt.dataInPlace", "save the changed standard over FILE"))
+      ->excludes(s);
 }
 
 // Where the standard goes: over FILE or to OUT; one of them is asked for.
 std::string Target(const std::string& file, const std::string& save, bool inPlace,
                    const char* command) {
   if (inPlace && file.empty())
-    throw StdEditError(StdEditError::BadInput,
-                       "--in-place needs a FILE: the bundled standard is never written over");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("run.inPlaceNeedsFile",
+                          "--in-place needs a FILE: the bundled standard is never written over"));
   if (!inPlace && save.empty())
-    throw StdEditError(StdEditError::BadInput,
-                       std::string(command) + " needs --in-place or --save OUT");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("data.needsTarget", "/p1 needs --in-place or --save OUT", {command}));
   return inPlace ? file : save;
+}
+
+// The locale numbers are written in, as the C library chooses it.
+std::string UsersNumberLocale() {
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+    if (const char* value = std::getenv(name); value && *value) return value;
+  return "C";
 }
 }  // namespace
 
 StdDataCommands::StdDataCommands(CLI::App& app) {
-  _Export = app.add_subcommand("export", "write a hole section as CSV (or TSV)");
+  _Export = app.add_subcommand(
+      "export", StdMessages::Text("cmd.export", "write a hole section as CSV (or TSV)"));
   _Export->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   _Export
       ->add_option("--format", _Format,
-                   "csv (the default), tsv, or cut-json (a counterbored or countersunk "
-                   "section as cut-type JSON, in mm)")
+                   StdMessages::Text("opt.exportFormat",
+                                     "csv (the default), tsv, or cut-json (a counterbored or "
+                                     "countersunk section as cut-type JSON, in mm)"))
       ->check(CLI::IsMember({"csv", "tsv", "cut-json"}));
-  _Export->add_option(
-      "-o,--output", _Output,
-      "write to OUT instead of standard output (which shows control characters as escapes)");
+  _Export->add_option("-o,--output", _Output,
+                      StdMessages::Text("opt.exportOutput",
+                                        "write to OUT instead of standard output (which shows "
+                                        "control characters as escapes)"));
   _Export->add_flag("--designations", _Designations,
-                    "write an inch size that is a drill or a 1/64 fraction by its name (#38, B, "
-                    "17/64), for purchasing; import reads them back");
+                    StdMessages::Text("opt.designations",
+                                      "write an inch size that is a drill or a 1/64 fraction by "
+                                      "its name (#38, B, 17/64), for purchasing; import reads "
+                                      "them back"));
+  _Export
+      ->add_option("--csv-locale", _CsvLocale,
+                   StdMessages::Text("opt.csvLocale",
+                                     "numbers for a spreadsheet in LOCALE (de_DE: ';' between "
+                                     "fields, ',' in numbers; without LOCALE the user's)"))
+      ->expected(0, 1);
 
   _Import = app.add_subcommand(
-      "import",
-      "read CSV rows (or a cut-type JSON hole table) into a hole section, all or nothing "
-      "(semicolons, tabs, a BOM taken)");
+      "import", StdMessages::Text("cmd.import",
+                                  "read CSV rows (or a cut-type JSON hole table) into a hole "
+                                  "section, all or nothing (semicolons, tabs, a BOM taken)"));
   _Import->add_option("ARGS", _Args, "[FILE] SECTION CSV")->expected(2, 3)->required();
-  _Import->add_option("--mode", _Mode,
-                      "merge (rows paired by name as diff pairs them; the default), replace "
-                      "(exactly the file's rows) or append");
-  _Import->add_option("--map", _Map, "HEADER=COLUMN[,...]: the section's column for a header");
-  _Import->add_option("--map-file", _MapFile,
-                      "a file of HEADER=COLUMN lines (HEADER= leaves the header out)");
-  _Import->add_option("--ignore", _Ignore, "a header whose column is left out");
+  _Import->add_option(
+      "--mode", _Mode,
+      StdMessages::Text("opt.importMode",
+                        "merge (rows paired by name as diff pairs them; the default), replace "
+                        "(exactly the file's rows) or append"));
+  _Import->add_option(
+      "--map", _Map,
+      StdMessages::Text("opt.importMap", "HEADER=COLUMN[,...]: the section's column for a header"));
+  _Import->add_option(
+      "--map-file", _MapFile,
+      StdMessages::Text("opt.importMapFile",
+                        "a file of HEADER=COLUMN lines (HEADER= leaves the header out)"));
+  _Import->add_option("--ignore", _Ignore,
+                      StdMessages::Text("opt.importIgnore", "a header whose column is left out"));
   _Import->add_option("--length", _Length,
-                      "the unit of length headers that name none (without it: the standard's, "
-                      "which the report says it assumed)");
-  _Import->add_option("--angle", _Angle, "the unit of angle headers that name none");
+                      StdMessages::Text("opt.importLength",
+                                        "the unit of length headers that name none (without it: "
+                                        "the standard's, which the report says it assumed)"));
+  _Import->add_option(
+      "--angle", _Angle,
+      StdMessages::Text("opt.importAngle", "the unit of angle headers that name none"));
   _Import->add_option("--empty", _Empty,
-                      "keep (the default: an empty cell leaves the row's value as it was, a new "
-                      "row's 0), clear (an empty cell stores 0 or no text) or refuse (an empty "
-                      "cell is an error); never the name, which may be empty");
+                      StdMessages::Text("opt.importEmpty",
+                                        "keep (the default: an empty cell leaves the row's value "
+                                        "as it was, a new row's 0), clear (an empty cell stores 0 "
+                                        "or no text) or refuse (an empty cell is an error); never "
+                                        "the name, which may be empty"));
   _Import->add_option("--class", _Class,
-                      "for a cut-type JSON table: the clearance class of its holes (fine, "
-                      "medium (the default), coarse)");
+                      StdMessages::Text("opt.importClass",
+                                        "for a cut-type JSON table: the clearance class of its "
+                                        "holes (fine, medium (the default), coarse)"));
   SaveOptions(_Import, _Save, _InPlace);
 
-  _Diff =
-      app.add_subcommand("diff", "compare two standards (exit 0 equal, 1 different, 2 an error)");
+  _Diff = app.add_subcommand(
+      "diff", StdMessages::Text("cmd.diff",
+                                "compare two standards (exit 0 equal, 1 different, 2 an error)"));
   _Diff->footer(StdHelpText::DiffExitCodes());
   _Diff->add_option("ARGS", _Args, "A B")->expected(2, 7)->required();
   _Diff->add_flag("--git", _Git,
-                  "take the seven arguments git gives a diff driver (PATH OLD-FILE OLD-HEX "
-                  "OLD-MODE NEW-FILE NEW-HEX NEW-MODE) and exit 0 after a comparison");
-  _Diff->add_option("--format", _Format, "text (the default) or json")
+                  StdMessages::Text("opt.diffGit",
+                                    "take the seven arguments git gives a diff driver (PATH "
+                                    "OLD-FILE OLD-HEX OLD-MODE NEW-FILE NEW-HEX NEW-MODE) and exit "
+                                    "0 after a comparison"));
+  _Diff
+      ->add_option("--format", _Format,
+                   StdMessages::Text("opt.diffFormat", "text (the default) or json"))
       ->check(CLI::IsMember({"text", "json"}));
 
-  _Convert = app.add_subcommand("convert", "convert a standard's units and every stored value");
-  _Convert->add_option("FILE", _Args, "the standards file (default: the bundled metric standard)")
+  _Convert = app.add_subcommand(
+      "convert",
+      StdMessages::Text("cmd.convert", "convert a standard's units and every stored value"));
+  _Convert
+      ->add_option("FILE", _Args,
+                   StdMessages::Text("arg.defaultFile",
+                                     "the standards file (default: the bundled metric standard)"))
       ->expected(0, 1);
-  _Convert->add_option("--length", _Length, "the new length unit (mm, in, ...)");
-  _Convert->add_option("--angle", _Angle, "the new angle unit (deg, rad, grad)");
+  _Convert->add_option("--length", _Length,
+                       StdMessages::Text("opt.convertLength", "the new length unit (mm, in, ...)"));
+  _Convert->add_option(
+      "--angle", _Angle,
+      StdMessages::Text("opt.convertAngle", "the new angle unit (deg, rad, grad)"));
   SaveOptions(_Convert, _Save, _InPlace);
 
   _Merge = app.add_subcommand(
       "merge",
-      "merge two edits (OURS, THEIRS) of one standard (BASE) by row and cell, into OURS "
-      "(exit 0 merged, 1 conflicts and nothing written, 2 an error); a git merge driver");
+      StdMessages::Text("cmd.merge",
+                        "merge two edits (OURS, THEIRS) of one standard (BASE) by row and cell, "
+                        "into OURS (exit 0 merged, 1 conflicts and nothing written, 2 an error); "
+                        "a git merge driver"));
   _Merge->add_option("ARGS", _Args, "BASE OURS THEIRS")->expected(3, 3)->required();
   _Merge->add_option("-o,--output", _Output, "write the merged standard to OUT, not over OURS");
   _Merge->add_option("--take", _Take, "resolve every conflict as ours or theirs has it")
@@ -118,18 +172,24 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
 
   _Copy = app.add_subcommand(
       "copy",
-      "copy rows from one standard into a section of another (or the same), converting their "
-      "units; a name the section has already is refused unless --replace");
+      StdMessages::Text("cmd.copy",
+                        "copy rows from one standard into a section of another (or the same), "
+                        "converting their units; a name the section has already is refused "
+                        "unless --replace"));
   _Copy->add_option("ARGS", _Args, "FROM SECTION[/ROW] TO [SECTION]")->expected(3, 4)->required();
   _Copy->add_option("--as", _As, "the name of the one row copied, in TO");
   _Copy->add_flag("--replace", _Replace, "overwrite TO's rows of the names copied");
   SaveOptions(_Copy, _Save, _InPlace);
-  _Sort = app.add_subcommand("sort", "put a hole section's rows in size order (M2 < M2.5 < M10)");
+  _Sort = app.add_subcommand(
+      "sort",
+      StdMessages::Text("cmd.sort", "put a hole section's rows in size order (M2 < M2.5 < M10)"));
   _Sort->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   SaveOptions(_Sort, _Save, _InPlace);
 
   _New = app.add_subcommand(
-      "new", "make a standard from thread sizes and the published hole tables, and save it");
+      "new", StdMessages::Text("cmd.new",
+                               "make a standard from thread sizes and the published hole tables, "
+                               "and save it"));
   _New->add_option("FILE", _Args, "the new standards file (it must not exist yet)")
       ->expected(1, 1)
       ->required();
@@ -158,8 +218,9 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
 
   _Derive = app.add_subcommand(
       "derive",
-      "recompute a section's diameters from its rows' thread sizes, listing each change (without "
-      "--in-place or --save, only the list)");
+      StdMessages::Text("cmd.derive",
+                        "recompute a section's diameters from its rows' thread sizes, listing "
+                        "each change (without --in-place or --save, only the list)"));
   _Derive->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
   _Derive->add_option("--class", _Class,
                       "the clearance class (fine, medium, coarse; close, normal, loose; or a "
@@ -190,10 +251,16 @@ int StdDataCommands::Run(std::ostream& out) {
 int StdDataCommands::Export(std::ostream& out) {
   const std::string file = _Args.size() > 1 ? _Args[0] : std::string();
   std::unique_ptr<StdOpenStandard> open = Open(file);
+  char separator = _Format == "tsv" ? '\t' : ',';
+  char decimal = '.';
+  if (_Export->count("--csv-locale") > 0) {
+    decimal = StdCsvExport::DecimalOf(_CsvLocale.empty() ? UsersNumberLocale() : _CsvLocale);
+    if (decimal == ',' && separator == ',') separator = ';';
+  }
   const std::string text =
       _Format == "cut-json"
           ? StdCutJson::Write(*open, _Args.back())
-          : StdCsvExport::Write(*open, _Args.back(), _Format == "tsv" ? '\t' : ',', _Designations);
+          : StdCsvExport::Write(*open, _Args.back(), separator, _Designations, decimal);
   if (_Output.empty())
     out << text;
   else
@@ -256,7 +323,9 @@ int StdDataCommands::Convert(std::ostream& out) {
   const std::string file = _Args.empty() ? std::string() : _Args[0];
   const std::string target = Target(file, _Save, _InPlace, "convert");
   if (_Length.empty() && _Angle.empty())
-    throw StdEditError(StdEditError::BadInput, "convert needs --length UNIT or --angle UNIT");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("convert.needsUnit", "convert needs --length UNIT or --angle UNIT"));
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const std::string summary = StdUnitConverter::Convert(*open, _Length, _Angle);
   open->SaveTo(target);

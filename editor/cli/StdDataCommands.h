@@ -45,6 +45,7 @@ class StdDataCommands {
   bool _IncludeEdited = false;
   StdNewOptions _NewOptions;
   std::vector<std::string> _Args;
+  std::string _CsvLocale;
   std::string _Format, _Output, _Save, _Mode = "merge", _Empty = "keep", _Length, _Angle, _MapFile,
                                        _Take, _As, _Resolve;
   std::vector<std::string> _Map, _Ignore;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ORKLanguage.h"
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
 #include "StdCommandFiles.h"
@@ -26,6 +27,8 @@
 #include "StdEditorView.h"
 #include "StdHelpText.h"
 #include "StdInteractiveSession.h"
+#include "StdMessageCatalog.h"
+#include "StdMessages.h"
 #include "StdModuleLoader.h"
 #include "StdOpenStandard.h"
 #include "StdOutputBuffer.h"
@@ -53,6 +56,7 @@ struct Options {
   std::string TableFormat = "text";
   bool BySize = false;
   bool Version = false;
+  std::string Language;  // as given to --language; chosen before parsing
 };
 
 std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
@@ -60,7 +64,9 @@ std::unique_ptr<StdOpenStandard> Open(const std::string& file) {
   if (!file.empty() && std::filesystem::is_directory(file, ec))
     throw StdEditError(
         StdEditError::BadInput,
-        file + " is a folder; give the standards file in it, such as " + file + "/metric.json");
+        StdMessages::Text("app.isFolder",
+                          "/p1 is a folder; give the standards file in it, such as /p1/metric.json",
+                          {file}));
   return file.empty() ? StdOpenStandard::OpenBundled() : StdOpenStandard::OpenFile(file);
 }
 
@@ -88,11 +94,14 @@ std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstrea
   if (path == "-") return in;
   struct stat st {};
   if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-    throw StdEditError(StdEditError::BadInput, path + " is a folder, not a script");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("run.scriptIsFolder", "/p1 is a folder, not a script", {path}));
   file.open(path, std::ios::binary);
   if (!file || stat(path.c_str(), &st) != 0)
     throw StdEditError(StdEditError::BadInput,
-                       path + ": cannot read the script: " + std::strerror(errno));
+                       StdMessages::Text("run.cannotRead", "/p1: cannot read the script: /p2",
+                                         {path, std::strerror(errno)}));
   StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
   if (S_ISREG(st.st_mode)) {
     StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
@@ -107,8 +116,11 @@ std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstrea
 void TellHolder(StdOpenStandard& open, std::ostream& err) {
   const std::string holder = open.Lock();
   if (!holder.empty())
-    err << "stdedit: " << StdSafeText::Escape(open.Path()) << " is also open in " << holder
-        << ": if it saves first, saving here is refused\n";
+    err << "stdedit: "
+        << StdMessages::Text("open.heldElsewhere",
+                             "/p1 is also open in /p2: if it saves first, saving here is refused",
+                             {StdSafeText::Escape(open.Path()), holder})
+        << '\n';
 }
 
 int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -116,13 +128,20 @@ int Run(const Options& o, std::istream& in, std::ostream& out, std::ostream& err
   Split(o.Args, file, scriptPath);
   if (o.Args.size() == 1 && LooksLikeStandard(scriptPath))
     throw StdEditError(StdEditError::BadInput,
-                       "run needs a script after the standards file: stdedit run " + scriptPath +
-                           " SCRIPT (- reads the script from standard input)");
+                       StdMessages::Text("run.needsScript",
+                                         "run needs a script after the standards file: stdedit run "
+                                         "/p1 SCRIPT (- reads the script from standard input)",
+                                         {scriptPath}));
   if (o.InPlace && file.empty())
-    throw StdEditError(StdEditError::BadInput,
-                       "--in-place needs a FILE: the bundled standard is never written over");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("run.inPlaceNeedsFile",
+                          "--in-place needs a FILE: the bundled standard is never written over",
+                          {}));
   if (o.SaveGiven && o.SaveOut.empty())
-    throw StdEditError(StdEditError::BadInput, "--save needs a file name: it was given \"\"");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("run.saveNeedsName", "--save needs a file name: it was given \"\"", {}));
   std::ifstream scriptFile;
   std::istream& script = OpenScript(scriptPath, in, scriptFile);
   std::unique_ptr<StdOpenStandard> open = Open(file);
@@ -164,10 +183,12 @@ int CheckStandard(const Options& o, std::ostream& out) {
   for (const std::string& w : warnings) out << label << ": " << StdSafeText::Escape(w) << '\n';
   if (o.All)
     for (const std::string& n : StdStandardChecker::Notes(open->Document(), open->Standard()))
-      out << label << ": note: " << StdSafeText::Escape(n) << '\n';
+      out << label << ": " << StdMessages::Text("check.note", "note: /p1", {StdSafeText::Escape(n)})
+          << '\n';
   out << label << ": "
-      << (warnings.empty() ? std::string("no warnings")
-                           : std::to_string(warnings.size()) + " warning(s)")
+      << (warnings.empty() ? StdMessages::Text("check.none", "no warnings")
+                           : StdMessages::Text("check.count", "/p1 warning(s)",
+                                               {std::to_string(warnings.size())}))
       << '\n';
   return warnings.empty() ? 0 : StdEditError::Refused;
 }
@@ -180,8 +201,10 @@ int ShowNode(const Options& o, bool asShown, std::ostream& out) {
   const char* command = asShown ? "show" : "dump";
   if (o.Args.size() == 1 && LooksLikeStandard(node))
     throw StdEditError(StdEditError::BadInput,
-                       std::string(command) + " needs a node after the standards file: stdedit " +
-                           command + " " + node + " NODE (stdedit tree " + node + " lists them)");
+                       StdMessages::Text("show.needsNode",
+                                         "/p1 needs a node after the standards file: stdedit /p1 "
+                                         "/p2 NODE (stdedit tree /p2 lists them)",
+                                         {command, node}));
   std::unique_ptr<StdOpenStandard> open = Open(file);
   StdEditorSession session(*open);
   session.Select(node);
@@ -211,6 +234,7 @@ int StartWindow(const Options& o, std::ostream& out) {
   // Passed on exactly: std::to_string would write 1e-12 as 0.000000.
   if (o.Resolution > 0) args.insert(args.end(), {"--resolution", StdDecimal::Exact(o.Resolution)});
   if (o.UpperLimit > 0) args.insert(args.end(), {"--upper-limit", StdDecimal::Exact(o.UpperLimit)});
+  if (!o.Language.empty()) args.insert(args.end(), {"--language", o.Language});
   args.insert(args.end(), o.Args.begin(), o.Args.end());
   std::vector<char*> argv;
   argv.reserve(args.size() + 1);
@@ -235,14 +259,61 @@ int ParseFailed(CLI::App& app, const CLI::ParseError& e, int argc, char** argv, 
     for (const CLI::App* c :
          app.get_subcommands(std::function<bool(CLI::App*)>([](CLI::App*) { return true; })))
       commands.push_back(c->get_name());
-    err << "stdedit: no command \"" << word << "\"" << StdDidYouMean::Hint(word, commands)
-        << "; stdedit --help lists the commands\n";
+    err << "stdedit: "
+        << StdMessages::Text("app.noCommand",
+                             "no command \"/p1\"/p2; stdedit --help lists the commands",
+                             {word, StdDidYouMean::Hint(word, commands)})
+        << '\n';
     return StdEditError::BadInput;
   }
   int code = app.exit(e, out, err);
   return code == 0 ? 0 : StdEditError::BadInput;
 }
 
+// The help texts are made before the options are parsed, in the language they are shown in, so
+// --language is looked for first. Without it the environment decides, on every call.
+void ChooseLanguage(int argc, char** argv) {
+  std::string chosen;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") break;
+    if (arg == "--language" && i + 1 < argc) chosen = argv[++i];
+    if (arg.rfind("--language=", 0) == 0) chosen = arg.substr(11);
+  }
+  ORKLanguage::Choose(chosen);
+}
+
+// CLI11's own words in its help.
+void Translate(CLI::FormatterBase& f) {
+  f.label("Usage", StdMessages::Text("cli.usage", "Usage"));
+  f.label("OPTIONS", StdMessages::Text("cli.options", "OPTIONS"));
+  f.label("SUBCOMMAND", StdMessages::Text("cli.command", "SUBCOMMAND"));
+  f.label("SUBCOMMANDS", StdMessages::Text("cli.commands", "SUBCOMMANDS"));
+  f.label("Positionals", StdMessages::Text("cli.positionals", "Positionals"));
+  f.label("REQUIRED", StdMessages::Text("cli.required", "REQUIRED"));
+  f.label("Excludes", StdMessages::Text("cli.excludes", "Excludes"));
+  f.label("Needs", StdMessages::Text("cli.needs", "Needs"));
+}
+
+// help [COMMAND]: the same text as --help, also for a command.
+int PrintHelp(CLI::App& app, const std::vector<std::string>& topic, std::ostream& out) {
+  // Not App::help, which shows the command parsed, here help itself.
+  if (topic.empty()) {
+    out << app.get_formatter()->make_help(&app, "stdedit", CLI::AppFormatMode::Normal);
+    return 0;
+  }
+  for (CLI::App* c :
+       app.get_subcommands(std::function<bool(CLI::App*)>([](CLI::App*) { return true; })))
+    if (c->get_name() == topic.front()) {
+      out << c->get_formatter()->make_help(c, "stdedit " + c->get_name(),
+                                           CLI::AppFormatMode::Normal);
+      return 0;
+    }
+  throw StdEditError(StdEditError::BadInput,
+                     StdMessages::Text("help.noCommand",
+                                       "help: no command \"/p1\"; stdedit help lists the commands",
+                                       {topic.front()}));
+}
 }  // namespace
 
 namespace {
@@ -262,75 +333,129 @@ CLI::Validator Positive(const char* option) {
 }
 
 int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+  StdMessageCatalog::Install();
+  ChooseLanguage(argc, argv);
   CLI::App app{
-      "stdedit: looks at and changes hole, shell and thickness standards with the TorvexUI "
-      "editors.\n"
-      "Without a command it opens the interactive session on the bundled metric standard.",
+      StdMessages::Text(
+          "app.summary",
+          "stdedit: looks at and changes hole, shell and thickness standards with the TorvexUI "
+          "editors.\n"
+          "Without a command it opens the interactive session on the bundled metric standard."),
       "stdedit"};
   app.footer(StdHelpText::Footer());
+  Translate(*app.get_formatter());
+  app.option_defaults()->group(StdMessages::Text("cli.optionsGroup", "Options"));
+  app.set_help_flag("-h,--help", StdMessages::Text("opt.help", "print this help and exit"));
   app.fallthrough();
   app.require_subcommand(0, 1);
   Options o;
-  app.add_flag("--version", o.Version,
-               "print the version, the module loaded and the resource folder, then exit");
-  app.add_option("--plugin", o.Plugin,
-                 "the module to load (default: libTorvexUI.so beside the program, else in ../lib)");
+  app.add_flag(
+      "--version", o.Version,
+      StdMessages::Text("opt.version",
+                        "print the version, the module loaded and the resource folder, then exit"));
+  app.add_option(
+      "--plugin", o.Plugin,
+      StdMessages::Text(
+          "opt.plugin",
+          "the module to load (default: libTorvexUI.so beside the program, else in ../lib)"));
   app.add_option("--resolution", o.Resolution,
-                 "the model resolution commits round to, in the standard's unit")
+                 StdMessages::Text("opt.resolution",
+                                   "the model resolution commits round to, in the standard's unit"))
       ->check(Positive("--resolution"));
   app.add_option("--upper-limit", o.UpperLimit,
-                 "the largest model value a spinner takes (metres or radians)")
+                 StdMessages::Text("opt.upperLimit",
+                                   "the largest model value a spinner takes (metres or radians)"))
       ->check(Positive("--upper-limit"));
+  app.add_option("--language", o.Language,
+                 StdMessages::Text("opt.language",
+                                   "the language of the texts: de, or C for English (default: "
+                                   "ORK_LANGUAGE, else the locale's LANGUAGE, LC_ALL, "
+                                   "LC_MESSAGES, LANG)"));
   app.add_flag("--verbose", o.Verbose,
-               "commits also print their result code; show and find add late types and the "
-               "toolkit's class names");
+               StdMessages::Text("opt.verbose",
+                                 "commits also print their result code; show and find add late "
+                                 "types and the toolkit's class names"));
 
-  auto fileArg = [&o](CLI::App* c, const char* help) {
+  auto fileArg = [&o](CLI::App* c, const std::string& help) {
     c->add_option("FILE", o.Args, help)->expected(0, 1);
   };
-  CLI::App* tree =
-      app.add_subcommand("tree", "print the tree with each node's late type and editor");
-  fileArg(tree, "the standards file (default: the bundled metric standard)");
-  CLI::App* show =
-      app.add_subcommand("show", "build a node's editor and print it as a person sees it");
+  CLI::App* tree = app.add_subcommand(
+      "tree",
+      StdMessages::Text("cmd.tree", "print the tree with each node's late type and editor"));
+  fileArg(tree, StdMessages::Text("arg.defaultFile",
+                                  "the standards file (default: the bundled metric standard)"));
+  CLI::App* show = app.add_subcommand(
+      "show",
+      StdMessages::Text("cmd.show", "build a node's editor and print it as a person sees it"));
   show->add_option("ARGS", o.Args, "[FILE] NODE")->expected(1, 2)->required();
-  CLI::App* dump = app.add_subcommand("dump", "build a node's editor and print it as JSON");
+  CLI::App* dump = app.add_subcommand(
+      "dump", StdMessages::Text("cmd.dump", "build a node's editor and print it as JSON"));
   dump->add_option("ARGS", o.Args, "[FILE] NODE")->expected(1, 2)->required();
-  CLI::App* run =
-      app.add_subcommand("run", "run a script of user actions (SCRIPT - reads standard input)");
+  CLI::App* run = app.add_subcommand(
+      "run",
+      StdMessages::Text("cmd.run", "run a script of user actions (SCRIPT - reads standard input)"));
   run->add_option("ARGS", o.Args, "[FILE] SCRIPT")->expected(1, 2)->required();
   run->footer(StdHelpText::ScriptFooter());
-  CLI::Option* save =
-      run->add_option("--save", o.SaveOut, "after the script, save the standard to OUT");
-  run->add_flag("--in-place", o.InPlace, "after the script, save the standard over FILE")
+  CLI::Option* save = run->add_option(
+      "--save", o.SaveOut,
+      StdMessages::Text("opt.runSave", "after the script, save the standard to OUT"));
+  run->add_flag(
+         "--in-place", o.InPlace,
+         StdMessages::Text("opt.runInPlace", "after the script, save the standard over FILE"))
       ->excludes(save);
-  run->add_flag("--trace", o.Trace,
-                "print after each step whether the panel is modified, and every value each "
-                "commit writes (column, type, value)");
+  run->add_flag(
+      "--trace", o.Trace,
+      StdMessages::Text("opt.runTrace",
+                        "print after each step whether the panel is modified, and every value each "
+                        "commit writes (column, type, value)"));
   CLI::App* table = app.add_subcommand(
       "table",
-      "print a section's rows as a table, with the panels' titles and units (a folder of fit "
-      "classes: the classes side by side)");
+      StdMessages::Text("cmd.table",
+                        "print a section's rows as a table, with the panels' titles and units (a "
+                        "folder of fit classes: the classes side by side)"));
   table->add_option("ARGS", o.Args, "[FILE] SECTION|FOLDER")->expected(1, 2)->required();
   table->add_flag("--by-size", o.BySize,
-                  "rows in size order (M2 < M2.5 < M10) instead of the stored one");
-  table->add_option("--format", o.TableFormat, "text (aligned, the default), csv or json")
+                  StdMessages::Text("opt.bySize",
+                                    "rows in size order (M2 < M2.5 < M10) instead of the stored "
+                                    "one"));
+  table
+      ->add_option("--format", o.TableFormat,
+                   StdMessages::Text("opt.tableFormat", "text (aligned, the default), csv or json"))
       ->check(CLI::IsMember({"text", "csv", "json"}));
-  CLI::App* check =
-      app.add_subcommand("check", "warn of what a designer should know before using a standard");
-  fileArg(check, "the standards file (default: the bundled metric standard)");
-  check->add_flag("--all", o.All, "also print notes (such as names holding \"/\")");
-  CLI::App* registry =
-      app.add_subcommand("registry", "list the dictionary's entries in registration order");
-  CLI::App* edit = app.add_subcommand("edit", "the interactive session (the default command)");
-  fileArg(edit, "the standards file (default: the bundled metric standard)");
+  CLI::App* check = app.add_subcommand(
+      "check", StdMessages::Text("cmd.check",
+                                 "warn of what a designer should know before using a standard"));
+  fileArg(check, StdMessages::Text("arg.defaultFile",
+                                   "the standards file (default: the bundled metric standard)"));
+  check->add_flag(
+      "--all", o.All,
+      StdMessages::Text("opt.checkAll", "also print notes (such as names holding \"/\")"));
+  CLI::App* registry = app.add_subcommand(
+      "registry",
+      StdMessages::Text("cmd.registry", "list the dictionary's entries in registration order"));
+  CLI::App* edit = app.add_subcommand(
+      "edit", StdMessages::Text("cmd.edit", "the interactive session (the default command)"));
+  fileArg(edit, StdMessages::Text("arg.defaultFile",
+                                  "the standards file (default: the bundled metric standard)"));
   edit->footer(StdHelpText::SessionFooter());
   CLI::App* gui = app.add_subcommand(
-      "gui", "the window (stdedit-gui beside the program, built where Qt 6 is found)");
+      "gui",
+      StdMessages::Text("cmd.gui",
+                        "the window (stdedit-gui beside the program, built where Qt 6 is found)"));
   gui->add_option("FILE", o.Args,
-                  "the standards files, one tab each (default: the bundled metric standard)")
+                  StdMessages::Text("arg.guiFiles",
+                                    "the standards files, one tab each (default: "
+                                    "the bundled metric standard)"))
       ->expected(0, -1);
   StdDataCommands data(app);
+  std::vector<std::string> helpTopic;
+  CLI::App* help = app.add_subcommand(
+      "help", StdMessages::Text("cmd.help", "print the help of the program or of a command"));
+  help->add_option("COMMAND", helpTopic, StdMessages::Text("arg.helpTopic", "the command"))
+      ->expected(0, 1);
+  for (CLI::App* c :
+       app.get_subcommands(std::function<bool(CLI::App*)>([](CLI::App*) { return true; })))
+    c->group(StdMessages::Text("cli.commandsGroup", "Subcommands"));
 
   try {
     app.parse(argc, argv);
@@ -339,6 +464,7 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
   }
 
   try {
+    if (help->parsed()) return PrintHelp(app, helpTopic, out);
     if (o.Version) {
       out << StdHelpText::Version(STDEDIT_VERSION, o.Plugin);
       return 0;

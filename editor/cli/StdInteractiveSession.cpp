@@ -21,6 +21,7 @@
 #include "StdEditorView.h"
 #include "StdFieldLabel.h"
 #include "StdLineReader.h"
+#include "StdMessages.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
@@ -135,16 +136,20 @@ std::vector<std::string> Candidates(StdEditorSession& session, const std::string
 // A person at a terminal is told what is open and how to go on.
 void Greet(std::ostream& out, StdEditorSession& session, bool terminal) {
   if (!terminal) return;
-  out << "Editing " << StdSafeText::Escape(session.Open().Label())
-      << ". Type help for the verbs, quit to leave.\n";
+  out << StdMessages::Text("prompt.greeting",
+                           "Editing /p1. Type help for the verbs, quit to leave.",
+                           {StdSafeText::Escape(session.Open().Label())})
+      << '\n';
 }
 }  // namespace
 
 void StdInteractiveSession::Help(std::ostream& out) {
-  out << "verbs:\n";
+  out << StdMessages::Text("prompt.verbs", "verbs:") << '\n';
   StdScriptParser::Help(out, true);
-  out << "help VERB says more, with an example. Rows count from 1 (SECTION#N); lines of lists "
-         "and drop-down lists count from 0.\n";
+  out << StdMessages::Text("prompt.helpMore",
+                           "help VERB says more, with an example. Rows count from 1 (SECTION#N); "
+                           "lines of lists and drop-down lists count from 0.")
+      << '\n';
 }
 
 namespace {
@@ -156,9 +161,10 @@ bool Settle(StdEditorSession& session, StdScriptRunner& runner, StdLineReader& r
   out << StdSafeText::Escape(pending) << ".\n";
   while (true) {
     out.flush();
-    auto answer = reader.Next("commit, discard or stay? [c/d/s] ");
+    auto answer =
+        reader.Next(StdMessages::Text("prompt.settle", "commit, discard or stay? [c/d/s]") + " ");
     if (!answer) {
-      out << "\nleft without them\n";
+      out << '\n' << StdMessages::Text("prompt.leftWithout", "left without them") << '\n';
       session.Discard();
       return true;
     }
@@ -172,7 +178,7 @@ bool Settle(StdEditorSession& session, StdScriptRunner& runner, StdLineReader& r
     }
     if (first == 'd') {
       session.Discard();
-      out << "discarded\n";
+      out << StdMessages::Text("prompt.discarded", "discarded") << '\n';
       return true;
     }
     if (first == 's') return false;
@@ -274,12 +280,16 @@ class SessionLoop {
   // given once says nothing of the work done after it. The end of input leaves, as it must.
   bool MayLeave() {
     if (!_Session.Open().Changed()) return true;
-    _Out << "The standard has changes that are not saved (save [FILE] saves them).\n";
+    _Out << StdMessages::Text("prompt.unsaved",
+                              "The standard has changes that are not saved (save [FILE] saves "
+                              "them).")
+         << '\n';
     while (true) {
       _Out.flush();
-      auto answer = _Reader.Next("leave without them? [y/n] ");
+      auto answer =
+          _Reader.Next(StdMessages::Text("prompt.leave", "leave without them? [y/n]") + " ");
       if (!answer) {
-        _Out << "\nleft without them\n";
+        _Out << '\n' << StdMessages::Text("prompt.leftWithout", "left without them") << '\n';
         return true;
       }
       std::string a = *answer;

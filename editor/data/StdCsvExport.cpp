@@ -1,7 +1,9 @@
 #include "StdCsvExport.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include "ORKStandard.h"
 #include "StdCsvWriter.h"
@@ -20,7 +22,7 @@ bool Drill(const StdDataColumns& columns, int c) {
          StdShownNumber::ForColumn(column.Name, c + 1) == StdShownNumber::Name::Drill;
 }
 
-std::string Shortest(double v, bool drill) {
+std::string Shortest(double v, bool drill, char decimal) {
   if (drill)
     if (const std::optional<std::string> name =
             StdDrillSizes::Designation(v, StdShownNumber::Within))
@@ -28,12 +30,35 @@ std::string Shortest(double v, bool drill) {
   if (v == 0) v = 0;  // no "-0"
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return ec == std::errc() ? std::string(buffer, end) : std::string();
+  if (ec != std::errc()) return std::string();
+  std::string text(buffer, end);
+  for (char& c : text)
+    if (c == '.') c = decimal;
+  return text;
+}
+
+// The languages whose locales write a decimal comma (CLDR), by language code.
+const std::set<std::string>& CommaLanguages() {
+  static const std::set<std::string> languages = {
+      "af", "az", "be", "bg", "bs", "ca", "cs", "da", "de", "el", "es", "et",
+      "eu", "fi", "fo", "fr", "gl", "hr", "hu", "hy", "id", "is", "it", "ka",
+      "kk", "ky", "lt", "lv", "mk", "mn", "nb", "nl", "nn", "no", "pl", "pt",
+      "ro", "ru", "sk", "sl", "sq", "sr", "sv", "tr", "uk", "uz", "vi"};
+  return languages;
 }
 }  // namespace
 
+char StdCsvExport::DecimalOf(const std::string& locale) {
+  std::string code;
+  for (char c : locale) {
+    if (c == '_' || c == '-' || c == '.' || c == '@') break;
+    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return CommaLanguages().count(code) ? ',' : '.';
+}
+
 std::string StdCsvExport::Write(const StdOpenStandard& open, const std::string& section,
-                                char separator, bool designations) {
+                                char separator, bool designations, char decimal) {
   const StdDataColumns columns = StdDataColumns::Of(open, section);
   const ORKStandardValue& values = *open.Standard().Values();
   StdCsvWriter csv(separator);
@@ -52,7 +77,7 @@ std::string StdCsvExport::Write(const StdOpenStandard& open, const std::string& 
       if (const auto* text = std::get_if<std::string_view>(&cell))
         field.assign(text->data(), text->size());
       else if (const auto* real = std::get_if<double>(&cell))
-        field = Shortest(*real, designations ? Drill(columns, c - 1) : false);
+        field = Shortest(*real, designations ? Drill(columns, c - 1) : false, decimal);
       else
         field = std::to_string(std::get<int>(cell));
     }

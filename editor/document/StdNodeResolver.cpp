@@ -5,6 +5,7 @@
 #include "ORKStandard.h"
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdSafeText.h"
 
 namespace {
@@ -63,8 +64,9 @@ StdNodeRef StdNodeResolver::Resolve(ORKStandard& standard, const std::string& te
       int rows = standard.Values()->RowCount(section->Section());
       ORKStandardObject* node = nullptr;
       if (row < 1 || row > rows || FAILED(standard.GetRowNode(path, row, node)) || !node)
-        throw StdEditError(StdEditError::BadInput, "no row " + std::to_string(row) + " in " + path +
-                                                       " (it has " + std::to_string(rows) + ")");
+        throw StdEditError(StdEditError::BadInput,
+                           StdMessages::Text("node.noRow", "no row /p1 in /p2 (it has /p3)",
+                                             {std::to_string(row), path, std::to_string(rows)}));
       return {node, path + "#" + std::to_string(row)};
     }
   }
@@ -86,7 +88,8 @@ StdNodeRef StdNodeResolver::Resolve(ORKStandard& standard, const std::string& te
   }
   std::vector<std::string> names;
   Names(*standard.Root(), standard.Root()->Path().ConvertToUTF8().size(), names);
-  throw StdEditError(StdEditError::BadInput,
-                     "no node " + StdSafeText::Quote(text) + " in the standard" +
-                         StdDidYouMean::Hint(text, names) + " (stdedit tree lists them)");
+  throw StdEditError(
+      StdEditError::BadInput,
+      StdMessages::Text("node.none", "no node /p1 in the standard/p2 (stdedit tree lists them)",
+                        {StdSafeText::Quote(text), StdDidYouMean::Hint(text, names)}));
 }

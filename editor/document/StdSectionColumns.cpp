@@ -8,6 +8,7 @@
 #include "ORKMsgCatalog.h"
 #include "ORKStandard.h"
 #include "StdDecimal.h"
+#include "StdMessages.h"
 
 namespace {
 using Kind = StdSectionColumn::Kind;
@@ -153,8 +154,10 @@ std::string StdSectionColumns::PanelOf(const std::string& lateType) {
 }
 
 std::string StdSectionColumns::KindWords(const std::string& lateType) {
+  // Key "kind.<late type>" in the user's language.
   for (const HoleKind& k : kKinds)
-    if (lateType == k.LateType) return k.Words;
+    if (lateType == k.LateType)
+      return StdMessages::Text((std::string("kind.") + k.LateType).c_str(), k.Words);
   return {};
 }
 

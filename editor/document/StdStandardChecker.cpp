@@ -9,6 +9,7 @@
 #include "ORKUnitTable.h"
 #include "StdFileWriter.h"
 #include "StdLateTypes.h"
+#include "StdMessages.h"
 #include "StdSectionColumns.h"
 #include "StdThreadName.h"
 
@@ -307,19 +308,22 @@ std::string StdStandardChecker::Other(const Plan& plan, int column, double value
 void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_view name,
                                       int firstOfName) {
   if (name.empty())
-    Warn(Where(plan, row, name, false), "the name is empty");
+    Warn(Where(plan, row, name, false), StdMessages::Text("check.emptyName", "the name is empty"));
   else if (firstOfName != row)
-    Warn(Where(plan, row, name, true), "the name repeats row " + std::to_string(firstOfName) +
-                                           "; only the first is found by name");
+    Warn(Where(plan, row, name, true),
+         StdMessages::Text("check.repeatedName",
+                           "the name repeats row /p1; only the first is found by name",
+                           {std::to_string(firstOfName)}));
   if (name.find('/') != std::string::npos)
     Note(Where(plan, row, name, false),
-         "the name holds \"/\"; reach the row as " + plan.Path + "#" + std::to_string(row));
+         StdMessages::Text("check.slashInName", "the name holds \"/\"; reach the row as /p1#/p2",
+                           {plan.Path, std::to_string(row)}));
 }
 
 template <class Emit>
 void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& emit) {
   const bool allZero = AllZero(row);
-  if (allZero) emit(-1, "all its values are zero");
+  if (allZero) emit(-1, StdMessages::Text("check.allZero", "all its values are zero"));
 
   double d = 0, m = 0;
   const bool hasDiameter = Number(row, plan.Diameter, d);

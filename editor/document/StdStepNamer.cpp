@@ -5,13 +5,15 @@
 #include <utility>
 
 #include "ORKStandard.h"
+#include "StdMessages.h"
 #include "StdSectionColumns.h"
 
 using K = StdHistoryChange::Kind;
 
 namespace {
 std::string NameOf(const std::vector<ORKStandardCellValue>& values) {
-  if (values.empty() || !std::holds_alternative<ORKUnicodeString>(values.front())) return "a row";
+  if (values.empty() || !std::holds_alternative<ORKUnicodeString>(values.front()))
+    return StdMessages::Text("step.aRow", "a row");
   std::string name = std::get<ORKUnicodeString>(values.front()).ConvertToUTF8();
   return name.empty() ? std::string("a row without a name") : name;
 }
@@ -28,7 +30,9 @@ std::string StdStepNamer::Change(const std::vector<StdSectionColumn>& all, const
   for (int c : columns)
     if (c >= 1 && c <= static_cast<int>(all.size()))
       titles += (titles.empty() ? "" : ", ") + all[static_cast<std::size_t>(c - 1)].Title;
-  return "change of " + row + (titles.empty() ? "" : " \u2014 " + titles);
+  return titles.empty()
+             ? StdMessages::Text("step.changeOf", "change of /p1", {row})
+             : StdMessages::Text("step.changeOfIn", "change of /p1 \u2014 /p2", {row, titles});
 }
 
 namespace {
@@ -101,12 +105,17 @@ std::string StdStepNamer::Name(ORKStandard& standard,
   if (t.Replaced >= 0)
     return "change of the rows of " + values.SectionName(t.Replaced).ConvertToUTF8();
   if (t.Removed > 1 || t.Inserted > 1)
-    return t.Removed ? "removal of " + std::to_string(t.Removed) + " rows"
-                     : "add of " + std::to_string(t.Inserted) + " rows";
-  if (t.FirstRemoved && !t.FirstInserted) return "removal of " + NameOf(t.FirstRemoved->Values);
+    return t.Removed ? StdMessages::Text("step.removalOfRows", "removal of /p1 rows",
+                                         {std::to_string(t.Removed)})
+                     : StdMessages::Text("step.addOfRows", "add of /p1 rows",
+                                         {std::to_string(t.Inserted)});
+  if (t.FirstRemoved && !t.FirstInserted)
+    return StdMessages::Text("step.removalOf", "removal of /p1", {NameOf(t.FirstRemoved->Values)});
   if (t.FirstInserted && !t.FirstRemoved) {
     // Its name is written after the row is made: the row as it is now says it.
-    return "add of " + NameOf(values.ReadRow(t.FirstInserted->Section, t.FirstInserted->Row));
+    return StdMessages::Text(
+        "step.addOf", "add of /p1",
+        {NameOf(values.ReadRow(t.FirstInserted->Section, t.FirstInserted->Row))});
   }
   std::pair<int, int> first;
   const std::size_t rows = t.RowCount(first);
@@ -115,7 +124,8 @@ std::string StdStepNamer::Name(ORKStandard& standard,
     const auto [section, row] = first;
     return Change(standard, section, NameOf(values.ReadRow(section, row)), t.Columns);
   }
-  if (rows > 1) return "change of " + std::to_string(rows) + " rows";
-  if (!t.Entry.empty()) return "change of " + t.Entry;
-  return "change";
+  if (rows > 1)
+    return StdMessages::Text("step.changeOfRows", "change of /p1 rows", {std::to_string(rows)});
+  if (!t.Entry.empty()) return StdMessages::Text("step.changeOf", "change of /p1", {t.Entry});
+  return StdMessages::Text("step.change", "change");
 }

@@ -8,6 +8,7 @@
 
 #include "StdDidYouMean.h"
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdNumberEntry.h"
 #include "StdSafeText.h"
 
@@ -276,16 +277,26 @@ const char* StdScriptParser::Name(StdScriptCommand::Verb verb) {
   return "";
 }
 
+namespace {
+// A verb's meaning in the user's language: key "verb.<name>". The verb itself and its usage are
+// script text and stay as they are.
+std::string Meaning(const VerbInfo& i) {
+  return StdMessages::Text((std::string("verb.") + i.Name).c_str(), i.Meaning);
+}
+}  // namespace
+
 void StdScriptParser::Help(std::ostream& out, bool interactive, const std::string& verb) {
   if (!verb.empty()) {
     for (const VerbInfo& i : Table()) {
       if (verb != i.Name) continue;
-      out << i.Usage << "\n  " << i.Meaning << "\n  example: " << i.Example << '\n';
+      out << i.Usage << "\n  " << Meaning(i) << "\n  "
+          << StdMessages::Text("help.example", "example: /p1", {i.Example}) << '\n';
       return;
     }
-    throw StdEditError(StdEditError::BadInput, "no verb " + StdSafeText::Quote(verb) +
-                                                   StdDidYouMean::Hint(verb, Verbs(true)) +
-                                                   "; help lists them");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("help.noVerb", "no verb /p1/p2; help lists them",
+                          {StdSafeText::Quote(verb), StdDidYouMean::Hint(verb, Verbs(true))}));
   }
   // Meanings line up after the usual usages; a longer usage has its meaning on the next line.
   constexpr std::size_t kWidth = 26;
@@ -293,9 +304,9 @@ void StdScriptParser::Help(std::ostream& out, bool interactive, const std::strin
     if (i.InteractiveOnly && !interactive) continue;
     std::string usage = i.Usage;
     if (usage.size() > kWidth)
-      out << "  " << usage << "\n" << std::string(kWidth + 4, ' ') << i.Meaning << '\n';
+      out << "  " << usage << "\n" << std::string(kWidth + 4, ' ') << Meaning(i) << '\n';
     else
-      out << "  " << usage << std::string(kWidth - usage.size() + 2, ' ') << i.Meaning << '\n';
+      out << "  " << usage << std::string(kWidth - usage.size() + 2, ' ') << Meaning(i) << '\n';
   }
 }
 

@@ -25,6 +25,7 @@
 #include "StdFieldLabel.h"
 #include "StdHistory.h"
 #include "StdJsonBrief.h"
+#include "StdMessages.h"
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdRowFinder.h"
@@ -128,29 +129,37 @@ void StdScriptRunner::SetTrace(bool trace) {
 void StdScriptRunner::RequireCommitted() const {
   std::string pending = _Session.PendingText();
   if (pending.empty()) return;
-  throw StdEditError(StdEditError::Refused, pending + "; add `commit` or `discard`");
+  throw StdEditError(StdEditError::Refused,
+                     StdMessages::Text("run.pending", "/p1; add `commit` or `discard`", {pending}));
 }
 
 void StdScriptRunner::Commit() {
   StdCommitOutcome done = _Session.Commit();
   if (!done.Changes.empty()) ++_Unsaved;
-  _Out << "committed " << StdSafeText::Escape(done.Name) << " (";
+  std::string changes;
   for (std::size_t i = 0; i < done.Changes.size(); ++i)
-    _Out << (i ? ", " : "") << StdSafeText::Escape(done.Changes[i]);
-  _Out << (done.Changes.empty() ? "no change" : "") << ")";
+    changes += (i ? ", " : "") + StdSafeText::Escape(done.Changes[i]);
+  _Out << StdMessages::Text(
+      "run.committed", "committed /p1 (/p2)",
+      {StdSafeText::Escape(done.Name),
+       changes.empty() ? StdMessages::Text("run.noChange", "no change") : changes});
   if (_Verbose) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(done.Code));
     _Out << " result " << code;
   }
   _Out << '\n';
-  for (const std::string& w : done.Warnings) _Out << "warning: " << StdSafeText::Escape(w) << '\n';
+  for (const std::string& w : done.Warnings)
+    _Out << StdMessages::Text("run.warning", "warning: /p1", {StdSafeText::Escape(w)}) << '\n';
 }
 
 std::string StdScriptRunner::Unwritten() const {
   if (_Unsaved <= 0) return {};
-  return "nothing saved: " + std::to_string(_Unsaved) +
-         (_Unsaved == 1 ? " committed change was" : " committed changes were") + " not written";
+  return _Unsaved == 1 ? StdMessages::Text("run.unsavedOne",
+                                           "nothing saved: 1 committed change was not written")
+                       : StdMessages::Text("run.unsavedMany",
+                                           "nothing saved: /p1 committed changes were not written",
+                                           {std::to_string(_Unsaved)});
 }
 
 void StdScriptRunner::Refuse(const std::string& what) {
@@ -160,8 +169,9 @@ void StdScriptRunner::Refuse(const std::string& what) {
 void StdScriptRunner::RequireEditor() const {
   if (_Session.HasEditor()) return;
   if (_Session.NodeObject())
-    Refuse(_Session.Name() + " has no fields to edit: it is shown read-only");
-  Refuse("no editor is open: select a node first");
+    Refuse(StdMessages::Text("run.readOnly", "/p1 has no fields to edit: it is shown read-only",
+                             {_Session.Name()}));
+  Refuse(StdMessages::Text("run.noEditor", "no editor is open: select a node first"));
 }
 
 template <class T>
@@ -302,13 +312,15 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       std::vector<std::string> fields = _Session.PendingFields();
       _Session.Discard();
       if (fields.empty()) {
-        _Out << "nothing to discard\n";
+        _Out << StdMessages::Text("run.nothingToDiscard", "nothing to discard") << '\n';
         break;
       }
-      _Out << "discarded " << StdSafeText::Escape(_Session.Name()) << " (";
+      std::string list;
       for (std::size_t i = 0; i < fields.size(); ++i)
-        _Out << (i ? ", " : "") << StdSafeText::Escape(fields[i]);
-      _Out << ")\n";
+        list += (i ? ", " : "") + StdSafeText::Escape(fields[i]);
+      _Out << StdMessages::Text("run.discarded", "discarded /p1 (/p2)",
+                                {StdSafeText::Escape(_Session.Name()), list})
+           << '\n';
       break;
     }
     case V::Show:
@@ -436,7 +448,9 @@ void StdScriptRunner::PressDialog(const StdScriptCommand& c) {
   std::size_t i = 0;
   while (i < fewer.size() && fewer[i] == more[i]) ++i;
   std::string name = more[i].empty() ? "#" + std::to_string(i + 1) : more[i];
-  _Out << (after.size() > before.size() ? "added " : "removed ") << StdSafeText::Escape(name)
+  _Out << (after.size() > before.size()
+               ? StdMessages::Text("run.added", "added /p1", {StdSafeText::Escape(name)})
+               : StdMessages::Text("run.removed", "removed /p1", {StdSafeText::Escape(name)}))
        << '\n';
 }
 
@@ -446,12 +460,15 @@ void StdScriptRunner::UndoOrRedo(bool undo) {
   StdHistory& history = _Session.Open().History();
   const std::string text = undo ? history.UndoText() : history.RedoText();
   if (!(undo ? history.CanUndo() : history.CanRedo()))
-    Refuse(undo ? "nothing to undo" : "nothing to redo");
+    Refuse(undo ? StdMessages::Text("run.nothingToUndo", "nothing to undo")
+                : StdMessages::Text("run.nothingToRedo", "nothing to redo"));
   if (!(undo ? history.Undo() : history.Redo()))
     Refuse(std::string(undo ? "the undo" : "the redo") +
            " could not be finished: the standard ran out of memory; the history was cleared");
   // A step's name holds row names: a line break in one stays within its line.
-  _Out << (undo ? "undone: " : "redone: ") << StdSafeText::Escape(text) << '\n';
+  _Out << (undo ? StdMessages::Text("run.undone", "undone: /p1", {StdSafeText::Escape(text)})
+                : StdMessages::Text("run.redone", "redone: /p1", {StdSafeText::Escape(text)}))
+       << '\n';
   ++_Unsaved;
   // The open editor shows what the standard holds now; its row may be gone.
   if (!_Session.HasEditor()) return;
@@ -469,14 +486,20 @@ void StdScriptRunner::PrintHistory() {
   const StdHistory& history = _Session.Open().History();
   const std::vector<std::string> texts = history.Texts();
   if (texts.empty() && !history.CanUndo()) {
-    _Out << "history: no changes\n";
+    _Out << StdMessages::Text("run.historyEmpty", "history: no changes") << '\n';
     return;
   }
   for (std::size_t i = 0; i < texts.size(); ++i)
-    _Out << (i < history.Done() ? "  " : "  (undone) ") << i + 1 << ". "
-         << StdSafeText::Escape(texts[i]) << '\n';
-  _Out << "history: " << history.Done() << " done, " << texts.size() - history.Done() << " to redo"
-       << (history.ChangedSinceSave() ? "" : "; as read or last saved") << '\n';
+    _Out << (i < history.Done() ? "  "
+                                : "  " + StdMessages::Text("run.undoneMark", "(undone)") + " ")
+         << i + 1 << ". " << StdSafeText::Escape(texts[i]) << '\n';
+  _Out << StdMessages::Text(
+              "run.history", "history: /p1 done, /p2 to redo",
+              {std::to_string(history.Done()), std::to_string(texts.size() - history.Done())})
+       << (history.ChangedSinceSave()
+               ? ""
+               : StdMessages::Text("run.historySaved", "; as read or last saved"))
+       << '\n';
 }
 
 void StdScriptRunner::Expect(const StdScriptCommand& c) {

@@ -14,6 +14,7 @@
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
 #include "ORKUnitTable.h"
+#include "StdMessages.h"
 #include "StdSafeText.h"
 #include "StdShownNumber.h"
 
@@ -57,10 +58,10 @@ std::string StdDialogPrinter::Cell(const ORKDialog& o) const {
     text = StdSafeText::Quote(e->GetText().ConvertToUTF8(), std::string::npos) + Braced(o);
   } else if (auto* c = dynamic_cast<const ORKDlgCombo*>(&o)) {
     int sel = c->GetSelect();
-    text =
-        "[" +
-        (sel >= 0 ? StdSafeText::Escape(c->GetLine(sel).ConvertToUTF8()) : std::string("(none)")) +
-        " v]" + Braced(o) + " lines:";
+    text = "[" +
+           (sel >= 0 ? StdSafeText::Escape(c->GetLine(sel).ConvertToUTF8())
+                     : StdMessages::Text("show.none", "(none)")) +
+           " v]" + Braced(o) + " " + StdMessages::Text("show.lines", "lines:");
     for (int i = 0; i < c->GetLineCount(); ++i)
       text += (i ? " |" : "") + std::string(" ") + std::to_string(i) + " " +
               StdSafeText::Escape(c->GetLine(i).ConvertToUTF8());
@@ -70,11 +71,11 @@ std::string StdDialogPrinter::Cell(const ORKDialog& o) const {
   } else if (dynamic_cast<const ORKDlgPushButton*>(&o)) {
     text = "[ " + (Title(o).empty() ? o.GetName().Str() : Title(o)) + " ]" + Braced(o);
   } else if (dynamic_cast<const ORKDlgLabel*>(&o) && !o.GetIconName(1).IsNull()) {
-    text = "[picture " + o.GetIconName(1).Str() + "]";
+    text = "[" + StdMessages::Text("show.picture", "picture /p1", {o.GetIconName(1).Str()}) + "]";
   } else {
     text = Title(o).empty() ? "<" + o.GetName().Str() + ">" : Title(o);
   }
-  if (Disabled(o)) text += " (disabled)";
+  if (Disabled(o)) text += " " + StdMessages::Text("show.disabled", "(disabled)");
   return text;
 }
 
@@ -150,17 +151,20 @@ void StdDialogPrinter::Children(const ORKDialog& o, int indent) {
     if (IsBlock(*c))
       Block(*c, indent);
     else
-      _Out << pad << Cell(*c) << " (not placed)\n";
+      _Out << pad << Cell(*c) << " " << StdMessages::Text("show.notPlaced", "(not placed)") << '\n';
   }
 }
 
 void StdDialogPrinter::Block(const ORKDialog& o, int indent) {
   std::string pad(static_cast<std::size_t>(indent), ' ');
-  std::string off = Disabled(o) ? " (disabled, with all it holds)" : "";
+  std::string off =
+      Disabled(o) ? " " + StdMessages::Text("show.disabledAll", "(disabled, with all it holds)")
+                  : "";
   if (auto* list = dynamic_cast<const ORKDlgSelectorList*>(&o)) {
     int selected = -1;
     if (list->GetSelect(&selected, 1) < 1) selected = -1;
-    _Out << pad << "list" << Braced(o) << off << (list->GetLineCount() == 0 ? " (empty)" : "")
+    _Out << pad << "list" << Braced(o) << off
+         << (list->GetLineCount() == 0 ? " " + StdMessages::Text("show.empty", "(empty)") : "")
          << '\n';
     for (int i = 0; i < list->GetLineCount(); ++i)
       _Out << pad << (i == selected ? "  > " : "    ") << i << " "
@@ -173,12 +177,15 @@ void StdDialogPrinter::Block(const ORKDialog& o, int indent) {
   std::string named =
       title.empty() ? o.GetName().Str() + Braced(o) : "\"" + title + "\"" + Braced(o);
   if (!_Verbose && title.empty()) named = Braced(o).substr(1);
-  _Out << pad << (box ? "dialog box " : "") << named
+  _Out << pad << (box ? StdMessages::Text("show.dialogBox", "dialog box") + " " : "") << named
        << (_Verbose ? " (" + std::string(o.IsA()) + ")" : std::string()) << off << '\n';
   Children(o, indent + 2);
   if (box)
-    _Out << pad << "  [ OK ]" << (box->GetOKSensitivity() == ORKDlgInsensitive ? " (disabled)" : "")
-         << "   [ Cancel ]   (ok, cancel, close)\n";
+    _Out << pad << "  [ OK ]"
+         << (box->GetOKSensitivity() == ORKDlgInsensitive
+                 ? " " + StdMessages::Text("show.disabled", "(disabled)")
+                 : "")
+         << "   [ " << StdMessages::Text("show.cancel", "Cancel") << " ]   (ok, cancel, close)\n";
 }
 
 void StdDialogPrinter::Print(std::ostream& out, const ORKDialog& root, bool verbose) {

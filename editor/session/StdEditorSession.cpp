@@ -14,6 +14,7 @@
 #include "ORKStandardUIObject.h"
 #include "StdEditError.h"
 #include "StdFieldLabel.h"
+#include "StdMessages.h"
 #include "StdNodeInfo.h"
 #include "StdNodeName.h"
 #include "StdNodeResolver.h"
@@ -152,15 +153,20 @@ void StdEditorSession::Select(const std::string& text) {
 
 StdCommitOutcome StdEditorSession::Commit(AfterCommit after) {
   if (!_Panel)
-    throw StdEditError(StdEditError::Refused, "nothing is selected: select a node first");
+    throw StdEditError(StdEditError::Refused,
+                       StdMessages::Text("session.nothingSelected",
+                                         "nothing is selected: select a node first", {}));
   if (!PanelAlive()) {
     _Adapter = nullptr;
     _Panel = nullptr;
     throw StdEditError(StdEditError::Refused, "the editor of " + Name() + " is gone");
   }
   if (!_Adapter)
-    throw StdEditError(StdEditError::Refused,
-                       Name() + " has nothing to commit: its panel acts through its own buttons");
+    throw StdEditError(
+        StdEditError::Refused,
+        StdMessages::Text("session.nothingToCommit",
+                          "/p1 has nothing to commit: its panel acts through its own buttons",
+                          {Name()}));
   StdCommitOutcome outcome;
   outcome.Name = Name();
   std::optional<StdRowValues> before;

@@ -5,6 +5,7 @@
 #include "StdDialogPrinter.h"
 #include "StdEditorSession.h"
 #include "StdLateTypes.h"
+#include "StdMessages.h"
 #include "StdNodeInfo.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
@@ -17,7 +18,8 @@ namespace {
 // What a node of that late type is, in a person's words: "a size of counterbored holes".
 std::string KindOf(const std::string& lateType) {
   if (const StdLateType* section = StdLateTypes::FindByRowLateType(lateType))
-    return "a size of " + StdSectionColumns::KindWords(section->Name);
+    return StdMessages::Text("show.sizeOf", "a size of /p1",
+                             {StdSectionColumns::KindWords(section->Name)});
   return StdSectionColumns::KindWords(lateType);
 }
 }  // namespace
@@ -27,13 +29,14 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session, boo
     if (session.NodeObject())
       StdNodeInfo::Print(out, session.Open(), *session.NodeObject());
     else
-      out << "(no editor open: select a node)\n";
+      out << StdMessages::Text("show.noEditor", "(no editor open: select a node)\n");
     return;
   }
   out << StdSafeText::Escape(session.Node());
   const std::string kind = KindOf(session.LateType());
   if (verbose)
-    out << "  " << session.LateType() << "  editor from " << session.Factory();
+    out << "  " << session.LateType() << "  "
+        << StdMessages::Text("show.editorFrom", "editor from /p1", {session.Factory()});
   else if (!kind.empty())
     out << " (" << kind << ")";
   out << '\n';
@@ -43,8 +46,10 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session, boo
   if (!sources.empty()) out << "Sources:\n";
   for (const std::string& n : sources) out << "  - " << StdSafeText::Escape(n) << '\n';
   for (const ORKNotifyRecord& m : session.Messages())
-    out << "message: " << StdSafeText::Escape(m.Title.ConvertToUTF8()) << ": "
-        << StdSafeText::Escape(m.Message.ConvertToUTF8()) << '\n';
+    out << StdMessages::Text("show.message", "message: /p1: /p2",
+                             {StdSafeText::Escape(m.Title.ConvertToUTF8()),
+                              StdSafeText::Escape(m.Message.ConvertToUTF8())})
+        << '\n';
 }
 
 json StdEditorView::Dump(const StdEditorSession& session) {

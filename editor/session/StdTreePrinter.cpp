@@ -8,6 +8,7 @@
 #include "ORKIStandardUserEditorFactory.h"
 #include "ORKMetaClass.h"
 #include "ORKStandard.h"
+#include "StdMessages.h"
 #include "StdSafeText.h"
 
 namespace {
@@ -28,7 +29,7 @@ class Printer {
   static std::string EditorOf(const ORKString& lateType) {
     ORKMetaClass* factory = ORKDictionary::FindFactoryClass(
         lateType.CastToCharPtr(), ORKIStandardUserEditorFactory::ClassId());
-    return factory ? factory->GetName() : "(no editor)";
+    return factory ? factory->GetName() : StdMessages::Text("tree.noEditor", "(no editor)");
   }
 
   void Line(std::string_view name, const ORKString& lateType, const std::string& editor) {

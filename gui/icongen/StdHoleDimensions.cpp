@@ -17,8 +17,10 @@ const char* const kDimStyle = "stroke=\"#1f5fbf\" stroke-width=\"1\"";
 const char* const kArrowStyle = "fill=\"#1f5fbf\" stroke=\"none\"";
 const char* const kTextStyle =
     "font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\" fill=\"#142a52\"";
-// A value that cannot be made as given: red, and a class a reader of the file can find.
-const char* const kMarkedDimStyle = "class=\"impossible\" stroke=\"#c62828\" stroke-width=\"1.6\"";
+// A value that cannot be made as given: red, dashed and thicker (not the colour alone), and a
+// class a reader of the file can find.
+const char* const kMarkedDimStyle =
+    "class=\"impossible\" stroke=\"#c62828\" stroke-width=\"1.6\" stroke-dasharray=\"5 3\"";
 const char* const kMarkedArrowStyle = "fill=\"#c62828\" stroke=\"none\"";
 const char* const kMarkedTextStyle =
     "font-family=\"DejaVu Sans, Arial, sans-serif\" font-size=\"12\" font-weight=\"bold\" "

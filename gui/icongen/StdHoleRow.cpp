@@ -17,6 +17,10 @@ std::string StdHoleRow::Labelled(const std::string& key, const std::string& titl
   // Fifteen digits, as the spin boxes write a number: a unit conversion's last bit is not shown.
   char number[32];
   std::snprintf(number, sizeof number, "%.15g", Value(key));
+  if (DecimalSeparator != '.')
+    for (char* c = number; *c; ++c)
+      if (*c == '.') *c = DecimalSeparator;
   const std::string& unit = IsAngle(key) ? AngleUnit : LengthUnit;
-  return title + " " + number + (unit.empty() ? "" : " " + unit);
+  return title + " " + number + (unit.empty() ? "" : " " + unit) +
+         (Marked.count(key) ? " (!)" : "");
 }

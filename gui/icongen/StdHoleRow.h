@@ -19,11 +19,13 @@ struct StdHoleRow {
   double DegreesPerAngleUnit = 1;
   std::set<std::string> Marked;       // label keys of values that cannot be made as given
   std::vector<std::string> Warnings;  // as check words them, one line each
+  char DecimalSeparator = '.';        // of the numbers in the labels (the window's locale)
 
   // The value of a key; 0 when the row has none or it is no number.
   double Value(const std::string& key) const;
   double Degrees(const std::string& key) const { return Value(key) * DegreesPerAngleUnit; }
   static bool IsAngle(const std::string& key);
-  // "Counterbore diameter 10 mm": the title, the value as the panel shows it, the unit.
+  // "Counterbore diameter 10 mm": the title, the value as the panel shows it, the unit; a value
+  // that cannot be made as given ends in " (!)", so the mark is more than its colour.
   std::string Labelled(const std::string& key, const std::string& title) const;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "ORKLanguage.h"
 #include "ORKResourceFolders.h"
 
 namespace {
@@ -114,28 +115,37 @@ bool IsCatalogName(const std::string& name) {
   return name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
 }
 
-const std::optional<Texts>& Load(const std::string& catalog) {
+// A catalog as a file under catalogs/: "Name" for the neutral one, "de/Name" for a language's.
+// Only a missing neutral catalog is noted: a language may lack a catalog, the neutral one steps
+// in.
+const std::optional<Texts>& Load(const std::string& relative, bool neutral) {
   auto& cache = C().Cache;
-  auto it = cache.find(catalog);
+  auto it = cache.find(relative);
   if (it != cache.end()) {
     // Noted on every look-up, so whoever asks after a ForgetMissing learns of it too.
-    if (!it->second && IsCatalogName(catalog))
-      ORKResourceFolders::Host().NoteMissing("catalogs/" + catalog + ".msg");
+    if (!it->second && neutral)
+      ORKResourceFolders::Host().NoteMissing("catalogs/" + relative + ".msg");
     return it->second;
   }
   std::optional<Texts> found;
-  if (IsCatalogName(catalog)) {
-    for (const std::string& folder : ORKMsgCatalog::ResourcePath()) {
-      std::string file = folder;
-      file.append("/catalogs/").append(catalog).append(".msg");
-      std::ifstream in(file, std::ios::binary);
-      if (!in) continue;
-      found = Parse(in, file);
-      break;  // the first folder that has the catalog wins
-    }
-    if (!found) ORKResourceFolders::Host().NoteMissing("catalogs/" + catalog + ".msg");
+  for (const std::string& folder : ORKMsgCatalog::ResourcePath()) {
+    std::string file = folder;
+    file.append("/catalogs/").append(relative).append(".msg");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) continue;
+    found = Parse(in, file);
+    break;  // the first folder that has the catalog wins
   }
-  return cache.emplace(catalog, std::move(found)).first->second;
+  if (!found && neutral) ORKResourceFolders::Host().NoteMissing("catalogs/" + relative + ".msg");
+  return cache.emplace(relative, std::move(found)).first->second;
+}
+
+bool Find(const std::optional<Texts>& texts, const std::string& key, ORKUnicodeString& text) {
+  if (!texts) return false;
+  auto it = texts->find(key);
+  if (it == texts->end()) return false;
+  text = it->second;
+  return true;
 }
 
 void AppendChars(std::u32string& out, const std::u32string& in, std::size_t from, std::size_t to) {
@@ -169,14 +179,27 @@ ORKUnicodeString Substitute(const ORKUnicodeString& text, const ORKUnicodeString
 
 bool ORKMsgCatalog::Lookup(const ORKString& catalog, const ORKString& key, ORKUnicodeString& text) {
   try {
-    const std::optional<Texts>& texts = Load(catalog.Str());
-    if (!texts) return false;
-    auto it = texts->find(key.Str());
-    if (it == texts->end()) return false;
-    text = it->second;
-    return true;
+    const std::string& name = catalog.Str();
+    if (!IsCatalogName(name)) return false;
+    // The user's language first; a key it lacks comes from the neutral catalog, never as the
+    // raw key.
+    const std::string language = ORKLanguage::Current();
+    if (!language.empty() && Find(Load(language + "/" + name, false), key.Str(), text)) return true;
+    return Find(Load(name, true), key.Str(), text);
   } catch (...) {
     return false;  // out of memory: as if the key were missing
+  }
+}
+
+bool ORKMsgCatalog::LookupTranslation(const ORKString& catalog, const ORKString& key,
+                                      ORKUnicodeString& text) {
+  try {
+    const std::string& name = catalog.Str();
+    const std::string language = ORKLanguage::Current();
+    if (!IsCatalogName(name) || language.empty()) return false;
+    return Find(Load(language + "/" + name, false), key.Str(), text);
+  } catch (...) {
+    return false;
   }
 }
 

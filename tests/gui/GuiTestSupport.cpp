@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -16,6 +17,7 @@
 
 #include "ORKMsgCatalog.h"
 #include "StdGuiStandardTree.h"
+#include "StdMessageCatalog.h"
 #include "StdModuleLoader.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +39,9 @@ class GuiEnvironment : public testing::Environment {
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
     _App = new QApplication(argc, argv);
+    // Numbers as the C locale writes them, whatever the user's: a test of another locale sets it.
+    QLocale::setDefault(QLocale::c());
+    StdMessageCatalog::Install();  // as the program does: its words from the catalogs
     StdModuleLoader::Load(ORK_MODULE_PATH);
   }
   void TearDown() override {

@@ -102,13 +102,24 @@ TEST(StdGuiNumberEntry, TakesTheLocalesDecimalSeparatorAndThePoint) {
   WindowFixture f("metric.json");
   f.Select("TorvexMetric/SimpleHoleValues#3");
   auto& diam = f.Control<StdGuiSpinBox>("DiamSpinner");
+  EXPECT_EQ(diam.text(), "2,5 mm");  // shown with the locale's separator
+  EXPECT_TRUE(diam.toolTip().contains("2,5 mm")) << diam.toolTip().toStdString();
   GuiTest::TypeInto(diam, "1,5");
   EXPECT_DOUBLE_EQ(diam.value(), 1.5);
+  EXPECT_EQ(diam.text(), "1,5 mm");
   GuiTest::TypeInto(diam, "2.75");
   EXPECT_DOUBLE_EQ(diam.value(), 2.75);
+  EXPECT_EQ(diam.text(), "2,75 mm");
   GuiTest::TypeInto(diam, "1.234,5");  // no group separators: refused, not 1234.5
   EXPECT_FALSE(diam.Refusal().isEmpty());
   EXPECT_DOUBLE_EQ(diam.value(), 2.75);
+  GuiTest::TypeInto(diam, "2.75");
+  // The file keeps the point, whatever the window shows.
+  GuiTest::Click(f.Button("ApplyButton"));
+  f.Trigger("actionSave");
+  const std::string saved = Read(f.Path());
+  EXPECT_NE(saved.find("2.75"), std::string::npos);
+  EXPECT_EQ(saved.find("2,75"), std::string::npos);
   GuiTest::MessageBoxes quit({QMessageBox::No, QMessageBox::Discard});
   f.Window().close();
 }

@@ -41,7 +41,7 @@ TEST(StdGuiRowDrawing, ShowsTheSelectedRowAndFollowsItsTypedValues) {
   // Typed, not committed: the drawing follows, the panel's picture of the kind does not change.
   GuiTest::TypeInto(f.Control<StdGuiSpinBox>("CBDiamSpinner"), "5");
   EXPECT_FALSE(f.Window().Unsaved()) << "nothing is stored before the commit";
-  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm<"));
+  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm (!)<"));
   EXPECT_TRUE(Has(drawing, "<g id=\"dim-CBDiamLabel\" class=\"impossible\""));
   const QString warning =
       "M5 (counterbored holes): Counterbore diameter 5 mm is not larger than the hole diameter "
@@ -126,7 +126,7 @@ TEST(StdGuiRowDrawing, FollowsTheCurrentRowOfASectionsTable) {
   QTest::keyClicks(editor, "5");
   QTest::keyClick(editor, Qt::Key_Return);
   GuiTest::Settle();
-  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm<"));
+  EXPECT_TRUE(Has(drawing, ">Counterbore diameter 5 mm (!)<"));
   EXPECT_TRUE(Has(drawing, "<g id=\"dim-CBDiamLabel\" class=\"impossible\""));
   EXPECT_TRUE(drawing.Warnings().contains("5 mm is not larger than the hole diameter 5.5 mm"));
   EXPECT_EQ(boxes.Texts(), QStringList());

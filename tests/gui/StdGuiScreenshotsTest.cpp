@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSet>
 
 #include "GuiTestSupport.h"
 #include "ORKDlgFrame.h"
+#include "ORKLanguage.h"
 #include "StdEditorSession.h"
 #include "StdGuiDialogBox.h"
+#include "StdGuiTranslations.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -74,5 +77,35 @@ TEST(Screenshots, EachPanelAndTheWindow) {
   f.Select("TorvexMetric/CounterBoredHoleValues#5");
   GuiTest::Settle();
   EXPECT_TRUE(f.Window().grab().toImage().save(Folder() + "/window.png"));
+  EXPECT_EQ(boxes.Texts(), QStringList());
+}
+
+// The same window in German (catalogs, the window's own words, numbers with the decimal comma),
+// beside the English pictures: the table of a section and a panel.
+TEST(Screenshots, TheTableAndAPanelInGerman) {
+  ORKLanguage::Choose("de");
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  StdGuiTranslations::Install("de");
+  struct English {
+    ~English() {
+      StdGuiTranslations::Install("");
+      QLocale::setDefault(QLocale::c());
+      ORKLanguage::Choose("C");
+    }
+  } english;
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  GuiTest::MessageBoxes boxes({});
+  WindowFixture f("metric.json");
+  f.Select("TorvexMetric/CounterSunkHoleValues");
+  GuiTest::Settle();
+  const QImage table = f.Window().grab().toImage();
+  EXPECT_GT(Colours(table), 8);
+  EXPECT_TRUE(table.save(Folder() + "/table-view-de.png"));
+  f.Select("TorvexMetric/CounterBoredHoleValues#5");
+  GuiTest::Settle();
+  QWidget* panel = f.Window().Editor()->WidgetOf(f.Window().Session().Editor());
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->grab().toImage().save(Folder() + "/counterbored-hole-de.png"));
+  EXPECT_TRUE(f.Window().grab().toImage().save(Folder() + "/window-de.png"));
   EXPECT_EQ(boxes.Texts(), QStringList());
 }

@@ -554,8 +554,9 @@ TEST(StdGuiTable, ACellTakesEveryNumberFormAndRefusesWhatItCannotTakeWithoutClam
     }
     EXPECT_EQ(SectionCells(f.Window(), t.Table().Section()), before) << "nothing is stored";
     EXPECT_EQ(f.Window().Standard().History().Texts().size(), steps) << "and no step is made";
-    EXPECT_EQ(cell.data().toString().toStdString(), t.Table().Text(row, column))
-        << "the cell shows the stored value";
+    EXPECT_EQ(cell.data().toString(),
+              StdGuiSpinBox::InLocale(QString::fromStdString(t.Table().Text(row, column))))
+        << "the cell shows the stored value, in the locale";
     const QString said = t.Model().Refusal();
     EXPECT_TRUE(said.startsWith("M3, ")) << said.toStdString();
     EXPECT_TRUE(said.contains(c.Why)) << said.toStdString();

@@ -32,11 +32,14 @@ mv "$tmp/first" "$tmp/moved"
 prefix="$tmp/moved"
 mkdir "$tmp/elsewhere"
 cd "$tmp/elsewhere" || exit 1
-unset ORK_RESOURCE_PATH DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset ORK_RESOURCE_PATH DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM ORK_LANGUAGE LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
 
 for f in bin/stdedit lib/libTorvexUI.so lib/libork_host.so share/torvex/catalogs share/torvex/panels \
+         share/torvex/catalogs/de/ORKPrtCounterBoredHoleValuePanelFormat.msg share/torvex/catalogs/de/StdEdit.msg \
          share/torvex/icons share/torvex/standards/metric.json \
          share/torvex/holes/metric_clearance_iso273.csv share/man/man1/stdedit.1 \
+         share/man/de/man1/stdedit.1 share/torvex/icons/de/F_Hole20000Std00.svg \
          share/bash-completion/completions/stdedit; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
@@ -48,6 +51,8 @@ done
 stdedit="$prefix/bin/stdedit"
 expect 0 "Counterbore diameter" "Hole diameter" "3.4 mm" "6 mm" -- "$stdedit" show CounterBoredHoleValues/M3
 expect 0 "Default wall thickness" "Inside of the faces" -- "$stdedit" show Shell
+LANG=de_DE.UTF-8 expect 0 "Senkdurchmesser" "Bohrungsdurchmesser" "3.4 mm" -- "$stdedit" show CounterBoredHoleValues/M3
+expect 0 "Aufruf: stdedit" "Exit-Codes" -- "$stdedit" --language de help
 expect 0 "ORKStd_CounterBoredHoleFormat" -- "$stdedit" tree
 expect 0 "module: $prefix/lib/libTorvexUI.so" "resources: $prefix/share/torvex" -- "$stdedit" --version
 

@@ -6,6 +6,9 @@ build="$1" source="$2"
 command -v dpkg-shlibdeps >/dev/null || { echo "dpkg-shlibdeps is missing (dpkg-dev)"; exit 77; }
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
+# The programs' English texts are checked, whatever the user's language.
+unset ORK_LANGUAGE LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -22,6 +25,7 @@ done
 contents="$(dpkg-deb -c "$deb")"
 for f in ./usr/bin/stdedit ./usr/lib/libTorvexUI.so ./usr/lib/libork_host.so \
          ./usr/share/torvex/catalogs/ORKPrtCounterBoredHoleValuePanelFormat.msg \
+         ./usr/share/torvex/catalogs/de/ORKPrtCounterBoredHoleValuePanelFormat.msg \
          ./usr/share/man/man1/stdedit.1 ./usr/share/bash-completion/completions/stdedit; do
   grep -qF " $f" <<<"$contents" || fail "the package has no $f"
 done

@@ -2,6 +2,8 @@
 // and fault injection disarmed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ORKCommand.h"
 #include "ORKDialog.h"
 #include "ORKFaultInjection.h"
@@ -24,6 +26,9 @@ class LeakListener : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The tests read English texts whatever the user's locale; a test of another language asks
+  // for it (ORKLanguage::Choose, or --language for a program it starts).
+  setenv("ORK_LANGUAGE", "C", 1);
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new LeakListener);
   return RUN_ALL_TESTS();

@@ -31,8 +31,10 @@ std::string TempCatalogs::MakeFolder(const std::string& name) const {
 
 void TempCatalogs::WriteInto(const std::string& folder, const std::string& catalog,
                              const std::string& text) {
-  std::ofstream out(fs::path(folder) / "catalogs" / (catalog + ".msg"),
-                    std::ios::binary | std::ios::trunc);
+  // "de/Panel" is a language's catalog, in its own folder.
+  const fs::path file = fs::path(folder) / "catalogs" / (catalog + ".msg");
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << text;
   if (!out) throw std::runtime_error("cannot write catalog " + catalog);
 }

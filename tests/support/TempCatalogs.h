@@ -11,7 +11,8 @@ class TempCatalogs {
   TempCatalogs(const TempCatalogs&) = delete;
   TempCatalogs& operator=(const TempCatalogs&) = delete;
 
-  // Writes <folder>/catalogs/<catalog>.msg with the text as it stands (bytes, not lines).
+  // Writes <folder>/catalogs/<catalog>.msg with the text as it stands (bytes, not lines);
+  // "de/Panel" writes a language's catalog.
   void Write(const std::string& catalog, const std::string& text) const;
   const std::string& Folder() const { return _Folder; }
   // Another resource folder beside the first, not on the path unless a test puts it there.

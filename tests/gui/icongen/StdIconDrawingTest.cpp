@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ORKLanguage.h"
 #include "ORKMsgCatalog.h"
 #include "StdHoleDimensions.h"
 #include "StdHoleGeometry.h"
@@ -216,39 +217,49 @@ TEST(StdIconDrawing, ShapeFollowsThePieces) {
 
 TEST(StdIconDrawing, LabelsStayApartAndInsideThePicture) {
   ORKMsgCatalog::SetResourcePath({ORK_RESOURCE_DIR});
-  for (const StdIconName& name : StdIconName::All()) {
-    SCOPED_TRACE(name.Text());
-    const std::vector<Label> labels = Labels(StdIconGenerator::Svg(name));
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      const Label& a = labels[i];
-      EXPECT_TRUE(a.Left >= 0 && a.Top >= 0 && a.Right <= StdHoleGeometry::Width &&
-                  a.Bottom <= StdHoleGeometry::Height)
-          << a.Text << " leaves the picture";
-      for (std::size_t j = i + 1; j < labels.size(); ++j) {
-        const Label& b = labels[j];
-        const bool apart =
-            a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
-        EXPECT_TRUE(apart) << "\"" << a.Text << "\" overlaps \"" << b.Text << "\"";
+  // German titles are longer: they must fit as well.
+  for (const char* language : {"C", "de"})
+    for (const StdIconName& name : StdIconName::All()) {
+      ORKLanguage::Choose(language);
+      SCOPED_TRACE(name.Text() + " " + language);
+      const std::vector<Label> labels = Labels(StdIconGenerator::Svg(name));
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Label& a = labels[i];
+        EXPECT_TRUE(a.Left >= 0 && a.Top >= 0 && a.Right <= StdHoleGeometry::Width &&
+                    a.Bottom <= StdHoleGeometry::Height)
+            << a.Text << " leaves the picture";
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+          const Label& b = labels[j];
+          const bool apart =
+              a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
+          EXPECT_TRUE(apart) << "\"" << a.Text << "\" overlaps \"" << b.Text << "\"";
+        }
       }
     }
-  }
+  ORKLanguage::Choose("C");
   ORKMsgCatalog::SetResourcePath({});
 }
 
 TEST(StdIconDrawing, CheckedInDrawingsAreWhatTheGeneratorMakes) {
   ORKMsgCatalog::SetResourcePath({ORK_RESOURCE_DIR});
-  const fs::path icons = fs::path(ORK_RESOURCE_DIR) / "icons";
-  std::set<std::string> expected, found;
-  for (const StdIconName& name : StdIconName::All()) {
-    expected.insert(name.Text() + ".svg");
-    // Compared whole but reported by name: a drawing is too long to print.
-    EXPECT_TRUE(ReadFile(icons / (name.Text() + ".svg")) == StdIconGenerator::Svg(name))
-        << name.Text() << ".svg is out of date: cmake --build <build> --target update-icons";
+  // The neutral drawings, and each language's in icons/<language>/ with its catalogs' titles.
+  for (const char* language : {"", "de"}) {
+    SCOPED_TRACE(language);
+    ORKLanguage::Choose(*language ? language : "C");
+    const fs::path icons = fs::path(ORK_RESOURCE_DIR) / "icons" / language;
+    std::set<std::string> expected, found;
+    for (const StdIconName& name : StdIconName::All()) {
+      expected.insert(name.Text() + ".svg");
+      // Compared whole but reported by name: a drawing is too long to print.
+      EXPECT_TRUE(ReadFile(icons / (name.Text() + ".svg")) == StdIconGenerator::Svg(name))
+          << name.Text() << ".svg is out of date: cmake --build <build> --target update-icons";
+    }
+    if (fs::is_directory(icons))
+      for (const auto& entry : fs::directory_iterator(icons))
+        if (entry.path().extension() == ".svg") found.insert(entry.path().filename().string());
+    EXPECT_EQ(found, expected);
   }
-  if (fs::is_directory(icons))
-    for (const auto& entry : fs::directory_iterator(icons))
-      if (entry.path().extension() == ".svg") found.insert(entry.path().filename().string());
-  EXPECT_EQ(found, expected);
+  ORKLanguage::Choose("C");
   ORKMsgCatalog::SetResourcePath({});
 }
 

@@ -1,7 +1,9 @@
 #include "StdDecimal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "StdSafeText.h"
@@ -56,9 +58,75 @@ bool Large(std::string_view t, std::size_t mantissaEnd) {
   }
   return order > 0;
 }
+
+// Most numbers are short plain decimals: up to 19 significant digits and a small exponent. One
+// pass checks the form and gathers the digits; where the digits fit in 53 bits and the power of
+// ten is exact (up to 1e22), one correctly rounded product or quotient is the nearest double, as
+// the full reader would give. Anything else, or no decimal at all, goes the full way.
+enum class Quick { Number, NotDecimal, Slow };
+
+// The digits from p on into mantissa, p left after them; how many. Up to 19 fit in 64 bits
+// whatever they are; the caller takes more the full way (wrapping is harmless then).
+std::size_t Gather(const char*& p, const char* end, std::uint64_t& mantissa) {
+  const char* const first = p;
+  for (unsigned d = 0; p != end && (d = static_cast<unsigned char>(*p) - '0') <= 9; ++p)
+    mantissa = mantissa * 10 + d;
+  return static_cast<std::size_t>(p - first);
+}
+
+// An exponent from p on, if any, added; false when it is cut short.
+bool AddExponent(const char*& p, const char* end, long long& exponent) {
+  if (p == end || (*p != 'e' && *p != 'E')) return true;
+  ++p;
+  bool down = false;
+  if (p != end && (*p == '-' || *p == '+')) down = *p++ == '-';
+  if (p == end || !IsDigit(*p)) return false;
+  long long e = 0;
+  for (; p != end && IsDigit(*p); ++p) e = std::min(e * 10 + (*p - '0'), 100000LL);
+  exponent += down ? -e : e;
+  return true;
+}
+
+Quick QuickRead(std::string_view t, double& value) {
+  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* p = t.data();
+  const char* const end = p + t.size();
+  bool negative = false;
+  if (p != end && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  // Up to 19 digits fit in 64 bits whatever they are; more go the full way (wrapping is harmless
+  // then, as the value is not used).
+  std::uint64_t mantissa = 0;
+  std::size_t digits = Gather(p, end, mantissa);
+  long long exponent = 0;
+  if (p != end && *p == '.') {
+    const std::size_t fraction = Gather(++p, end, mantissa);
+    exponent = -static_cast<long long>(fraction);
+    digits += fraction;
+  }
+  if (digits == 0 || !AddExponent(p, end, exponent)) return Quick::NotDecimal;
+  if (p != end) return Quick::NotDecimal;
+  if (digits > 19) return Quick::Slow;
+  if (mantissa > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return Quick::Slow;
+  double v = static_cast<double>(mantissa);
+  if (exponent < 0)
+    v /= kTens[-exponent];
+  else
+    v *= kTens[exponent];
+  value = negative ? -v : v;
+  return Quick::Number;
+}
 }  // namespace
 
 StdDecimal::Verdict StdDecimal::Read(std::string_view text, double& value) {
+  double quick = 0;
+  const Quick q = QuickRead(text, quick);
+  if (q == Quick::NotDecimal) return Verdict::NotDecimal;
+  if (q == Quick::Number) {
+    value = quick;
+    return Verdict::Number;
+  }
   const std::size_t end = MantissaEnd(text);
   if (end == std::string_view::npos) return Verdict::NotDecimal;
   const std::string_view t = text[0] == '+' ? text.substr(1) : text;

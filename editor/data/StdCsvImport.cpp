@@ -66,6 +66,8 @@ class Planner {
   // The cells of the section row the record pairs with that it may change, as the table holds
   // them, read once.
   void ReadOld();
+  // The unit of each number field, found once.
+  void FindFieldUnits();
   const ORKStandardCellView& Old(int column) const {
     return _OldRow[static_cast<std::size_t>(column)];
   }
@@ -90,7 +92,9 @@ class Planner {
   std::optional<StdRowPairing> _Pairing;
   std::vector<int> _Compared;  // the columns a record may change: those the file gives, and more
   std::vector<ORKStandardCellView> _OldRow;  // by column, from 1: of the _Compared ones
-  int _Old = 0;                              // the rows the section holds now
+  // By field: the unit of its numbers that give none of their own, found once.
+  std::vector<const ORKUnitDefinition*> _FieldUnit;
+  int _Old = 0;      // the rows the section holds now
   int _Matched = 0;  // the row of the section the record being read pairs with, from 1; 0: none
   // Spreadsheets separate by semicolons where the comma is the decimal separator.
   char _DecimalComma = 0;
@@ -144,8 +148,9 @@ int Planner::Target(int old, StdImportPlan& plan) const {
 // `table` shows an inch value beside the drill, fraction or threads per inch it is
 // ("0.201 (#7)", "0.05 (20 tpi)"): the name in parentheses, the exact value; empty: none.
 std::string_view Designation(std::string_view text) {
+  if (text.empty() || text.back() != ')') return {};
   const std::size_t open = text.rfind(" (");
-  if (text.empty() || text.back() != ')' || open == std::string_view::npos) return {};
+  if (open == std::string_view::npos) return {};
   return text.substr(open + 2, text.size() - open - 3);
 }
 
@@ -169,7 +174,11 @@ double Planner::Number(const StdCsvRow& record, int field, const StdDataColumn& 
   }
   double stored = 0;
   const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
-  if (!number.Store(value, typedUnit.empty() ? unit : typedUnit, stored, why)) fail(why);
+  const bool stores =
+      typedUnit.empty()
+          ? number.Store(value, _FieldUnit[static_cast<std::size_t>(field)], unit, stored, why)
+          : number.Store(value, typedUnit, stored, why);
+  if (!stores) fail(why);
   return stored;
 }
 
@@ -335,6 +344,16 @@ void Planner::Record(const StdCsvRow& record, StdImportPlan& plan) {
   Count(_Matched, row, plan);
 }
 
+void Planner::FindFieldUnits() {
+  for (const StdImportField& f : _Header->Fields()) {
+    const StdDataColumn* c =
+        f.Target ? &_Columns.Columns[static_cast<std::size_t>(f.Target - 1)] : nullptr;
+    const bool number = c && c->Kind != StdDataKind::Text && c->Kind != StdDataKind::Integer;
+    _FieldUnit.push_back(number ? (c->Kind == StdDataKind::Angle ? _Angle : _Length).UnitOf(f.Unit)
+                                : nullptr);
+  }
+}
+
 StdImportPlan Planner::Make(const std::string& csv) {
   StdCsvReader reader(csv, _Label);
   if (reader.Separator() == ';') _DecimalComma = ',';
@@ -348,6 +367,7 @@ StdImportPlan Planner::Make(const std::string& csv) {
          _Columns.Columns[static_cast<std::size_t>(c - 1)].Name.rfind("CounterSunk", 0) == 0))
       _Compared.push_back(c);
   _OldRow.resize(_Columns.Columns.size() + 1);
+  FindFieldUnits();
   const int headerLine = record.Line;
   StdImportPlan plan;
   plan.Section = _Columns.Section;

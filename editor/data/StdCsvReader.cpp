@@ -84,11 +84,15 @@ void StdCsvReader::Plain(StdCsvRow& row, int column) {
   const char* p = _Text.data() + _At;
   const char* const end = _Text.data() + _Text.size();
   bool ascii = true;
-  while (p != end && *p != _Separator && *p != '\n') {
-    if (*p == '"') Fail(_Line, column, "a quote inside a field that is not quoted");
-    if (*p == '\r' && p + 1 != end && p[1] != '\n') FailBareReturn(column);
-    ascii = ascii && static_cast<unsigned char>(*p) < 0x80;
-    ++p;
+  const auto separator = static_cast<unsigned char>(_Separator);
+  for (; p != end; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    // Digits, letters and most signs: none of them ends the field or needs a second look.
+    if (c > '"' && c < 0x80 && c != separator) continue;
+    if (c == separator || c == '\n') break;
+    if (c == '"') Fail(_Line, column, "a quote inside a field that is not quoted");
+    if (c == '\r' && p + 1 != end && p[1] != '\n') FailBareReturn(column);
+    if (c >= 0x80) ascii = false;
   }
   _At = static_cast<std::size_t>(p - _Text.data());
   std::size_t stop = _At;

@@ -29,7 +29,7 @@ double RoundBy(double y, double resolution, double perUnit) {
 }  // namespace
 
 StdPanelNumber::StdPanelNumber(const std::string& magnitude, const std::string& standardUnit)
-    : _Magnitude(magnitude), _Unit(standardUnit) {
+    : _Magnitude(magnitude), _Unit(standardUnit), _Angle(magnitude == "Angle") {
   const ORKTolerance tolerance;
   _Resolution = tolerance.GetResolution();
   _UpperLimit = tolerance.GetUpperLimit();
@@ -65,15 +65,36 @@ double StdPanelNumber::Rounded(double y) const { return RoundBy(y, _Resolution, 
 bool StdPanelNumber::Convert(double typed, const std::string& typedUnit, double& converted,
                              std::string& why, bool checkRange) const {
   const std::string& symbol = typedUnit.empty() ? _Unit : typedUnit;
-  if (!_Typed || symbol != _Typed->Symbol) _Typed = ORKUnitTable::FindBySymbol(_Magnitude, symbol);
-  const ORKUnitDefinition* unit = _Typed;
+  if (!_Typed || symbol != _TypedSymbol) {
+    _Typed = ORKUnitTable::FindBySymbol(_Magnitude, symbol);
+    _TypedSymbol = _Typed ? std::string_view(_Typed->Symbol) : std::string_view();
+  }
+  return ConvertIn(typed, _Typed, symbol, converted, why, checkRange);
+}
+
+const ORKUnitDefinition* StdPanelNumber::UnitOf(const std::string& typedUnit) const {
+  return ORKUnitTable::FindBySymbol(_Magnitude, typedUnit.empty() ? _Unit : typedUnit);
+}
+
+bool StdPanelNumber::Store(double typed, const ORKUnitDefinition* unit,
+                           const std::string& typedUnit, double& stored, std::string& why) const {
+  double converted = 0;
+  if (!ConvertIn(typed, unit, typedUnit.empty() ? _Unit : typedUnit, converted, why, true))
+    return false;
+  stored = Rounded(converted);
+  return true;
+}
+
+bool StdPanelNumber::ConvertIn(double typed, const ORKUnitDefinition* unit,
+                               const std::string& symbol, double& converted, std::string& why,
+                               bool checkRange) const {
   if (!unit) {
     why = "knows no unit " + StdSafeText::Quote(symbol) + " of its magnitude (" + _Magnitude +
           "); it takes " + StdNumberEntry::AcceptedUnits(_Magnitude, false);
     return false;
   }
   const double model = static_cast<double>(static_cast<long double>(typed) * unit->ExactFactor);
-  const char* what = _Magnitude == "Angle" ? "an angle" : "a length";
+  const char* what = _Angle ? "an angle" : "a length";
   if (!std::isfinite(model)) {
     why = "the value is too large";
     return false;

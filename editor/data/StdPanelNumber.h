@@ -6,6 +6,7 @@
 // multiple, halves going up, exactly as the panel's row writer does. Imports and conversions
 // store through this, so a value never differs from what the panel would have stored.
 #include <string>
+#include <string_view>
 
 #include "ORKILvxUnit.h"
 
@@ -22,6 +23,10 @@ class StdPanelNumber {
   // converts a stored number whatever its sign and size.
   bool Convert(double typed, const std::string& typedUnit, double& converted, std::string& why,
                bool checkRange = true) const;
+  // The same for many numbers in one unit, found once (UnitOf; null: the magnitude knows none).
+  const struct ORKUnitDefinition* UnitOf(const std::string& typedUnit) const;
+  bool Store(double typed, const struct ORKUnitDefinition* unit, const std::string& typedUnit,
+             double& stored, std::string& why) const;
 
   // floor(y / s + 0.5) × s, computed as k / N when s is 1/N, as the row writer does.
   static double Round(double y, double resolution);
@@ -38,6 +43,9 @@ class StdPanelNumber {
   const std::string& Magnitude() const { return _Magnitude; }
 
  private:
+  bool ConvertIn(double typed, const struct ORKUnitDefinition* unit, const std::string& symbol,
+                 double& converted, std::string& why, bool checkRange) const;
+
   std::string _Magnitude;
   std::string _Unit;
   ORKILvxUnit_var _HostUnit;
@@ -46,4 +54,6 @@ class StdPanelNumber {
   double _UpperLimit;
   // The last unit typed numbers came in: a column's numbers mostly share one.
   mutable const struct ORKUnitDefinition* _Typed = nullptr;
+  mutable std::string_view _TypedSymbol;  // its symbol, compared without measuring it again
+  bool _Angle = false;
 };

@@ -10,6 +10,7 @@
 
 #include "BenchPanels.h"
 #include "BenchSuite.h"
+#include "FloorWalk.h"
 #include "StdOpenStandard.h"
 
 namespace {
@@ -32,32 +33,6 @@ void LoadText(benchmark::State& state, const std::string* const* text) {
   }
 }
 
-// Every value once: numbers summed, strings measured.
-void Walk(simdjson::dom::element e, double& sum, std::size_t& bytes) {
-  switch (e.type()) {
-    case simdjson::dom::element_type::ARRAY:
-      for (simdjson::dom::element child : simdjson::dom::array(e)) Walk(child, sum, bytes);
-      break;
-    case simdjson::dom::element_type::OBJECT:
-      for (auto field : simdjson::dom::object(e)) {
-        bytes += field.key.size();
-        Walk(field.value, sum, bytes);
-      }
-      break;
-    case simdjson::dom::element_type::STRING:
-      bytes += std::string_view(e).size();
-      break;
-    case simdjson::dom::element_type::DOUBLE:
-      sum += double(e);
-      break;
-    case simdjson::dom::element_type::INT64:
-      sum += static_cast<double>(int64_t(e));
-      break;
-    default:
-      break;
-  }
-}
-
 // The floor of a load: simdjson's DOM parse of the same text and a walk reading every value.
 void LoadFloor(benchmark::State& state) {
   const simdjson::padded_string padded(*gText);
@@ -68,7 +43,7 @@ void LoadFloor(benchmark::State& state) {
       return state.SkipWithError("simdjson refused the text");
     double sum = 0;
     std::size_t bytes = 0;
-    Walk(root, sum, bytes);
+    FloorWalk::Walk(root, sum, bytes);
     benchmark::DoNotOptimize(sum);
     benchmark::DoNotOptimize(bytes);
   }

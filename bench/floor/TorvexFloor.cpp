@@ -14,39 +14,12 @@
 #include <cstring>
 #include <string>
 
+#include "FloorWalk.h"
+
 namespace {
 int Fail(const std::string& what) {
   std::fprintf(stderr, "torvex_floor: %s: %s\n", what.c_str(), std::strerror(errno));
   return 2;
-}
-
-// Every value once: numbers summed, strings measured.
-void Walk(simdjson::dom::element e, double& sum, std::size_t& bytes) {
-  switch (e.type()) {
-    case simdjson::dom::element_type::ARRAY:
-      for (simdjson::dom::element child : simdjson::dom::array(e)) Walk(child, sum, bytes);
-      break;
-    case simdjson::dom::element_type::OBJECT:
-      for (auto field : simdjson::dom::object(e)) {
-        bytes += field.key.size();
-        Walk(field.value, sum, bytes);
-      }
-      break;
-    case simdjson::dom::element_type::STRING:
-      bytes += std::string_view(e).size();
-      break;
-    case simdjson::dom::element_type::DOUBLE:
-      sum += double(e);
-      break;
-    case simdjson::dom::element_type::INT64:
-      sum += static_cast<double>(int64_t(e));
-      break;
-    case simdjson::dom::element_type::UINT64:
-      sum += static_cast<double>(uint64_t(e));
-      break;
-    default:
-      break;
-  }
 }
 
 int Save(const std::string& text, const std::string& out) {
@@ -100,7 +73,7 @@ int Parse(const char* path, simdjson::dom::parser& parser, simdjson::padded_stri
     std::fprintf(stderr, "torvex_floor: %s: %s\n", path, simdjson::error_message(error));
     return 2;
   }
-  Walk(root, sum, bytes);
+  FloorWalk::Walk(root, sum, bytes);
   return 0;
 }
 }  // namespace

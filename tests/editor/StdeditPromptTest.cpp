@@ -61,7 +61,10 @@ TEST(SessionPrompt, CtrlDAsksAsQuitDoesAndCtrlCClearsTheLine) {
   const std::string original = TempFolder::Read(file);
   StdeditTerminal t({"edit", file});
   ASSERT_TRUE(t.WaitFor(kPrompt)) << t.Output();
-  // A half-typed line is thrown away and the program goes on.
+  // A half-typed line is thrown away and the program goes on. The keys wait for the line editor
+  // to hold the terminal (and Ctrl-C's handler with it): before that, the terminal itself would
+  // echo them, and a slow start (under Valgrind) would meet Ctrl-C without its handler.
+  ASSERT_TRUE(t.WaitForLineEditor()) << t.Output();
   t.Type("select SimpleHoleValues/M9");
   ASSERT_TRUE(t.WaitFor("M9")) << t.Output();  // echoed by the line editor
   t.Type("\x03");

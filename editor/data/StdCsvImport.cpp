@@ -428,6 +428,17 @@ bool Put(ORKStandardSectionRows& rows, int row, int column, const ORKStandardCel
   return true;
 }
 
+// The i-th row of cells (a row is as many cells as the rows have columns) into a row of the rows.
+void PutRow(ORKStandardSectionRows& rows, int row, const std::vector<ORKStandardCellValue>& cells,
+            std::size_t i, const std::string& path) {
+  const int columns = rows.Columns();
+  for (int c = 1; c <= columns; ++c)
+    if (!Put(rows, row, c, cells[i * static_cast<std::size_t>(columns) + (c - 1)]))
+      throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(path) +
+                                                     ": a value of the wrong kind for column " +
+                                                     std::to_string(c));
+}
+
 // Whether a cell of the rows holds what the table holds at row `old`, as diff compares them.
 bool Same(const ORKStandardValue& values, int section, int old, const ORKStandardSectionRows& rows,
           int row, int column) {
@@ -461,11 +472,7 @@ StdImportPlan StdCsvImport::OfRows(const StdOpenStandard& open, int section,
   const std::size_t rows = columns ? cells.size() / static_cast<std::size_t>(columns) : 0;
   for (std::size_t i = 0; i < rows; ++i) {
     const int row = plan.Rows.AppendRow();
-    for (int c = 1; c <= columns; ++c)
-      if (!Put(plan.Rows, row, c, cells[i * static_cast<std::size_t>(columns) + (c - 1)]))
-        throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(path) +
-                                                       ": a value of the wrong kind for column " +
-                                                       std::to_string(c));
+    PutRow(plan.Rows, row, cells, i, path);
     const int partner = pairing.Take(plan.Rows.Text(row, 1)) + 1;
     if (plan.First.size() < StdImportPlan::kFirst) plan.First.push_back({row, partner == 0});
     if (partner == 0) {
@@ -496,11 +503,7 @@ StdImportPlan StdCsvImport::OfRows(const StdOpenStandard& open, int section,
   for (std::size_t i = 0; i < targets.size(); ++i) {
     const int target = targets[i];
     const int row = target ? target : plan.Rows.AppendRow();
-    for (int c = 1; c <= columns; ++c)
-      if (!Put(plan.Rows, row, c, cells[i * static_cast<std::size_t>(columns) + (c - 1)]))
-        throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(path) +
-                                                       ": a value of the wrong kind for column " +
-                                                       std::to_string(c));
+    PutRow(plan.Rows, row, cells, i, path);
     if (plan.First.size() < StdImportPlan::kFirst) plan.First.push_back({row, target == 0});
     if (target == 0) ++plan.Report.Added;
     if (target > 0 && target <= old) touched[static_cast<std::size_t>(target)] = true;

@@ -1,6 +1,9 @@
 #include "StdPanelNumber.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "ORKParmDictionary.h"
 #include "ORKTolerance.h"
@@ -20,20 +23,67 @@ double PerUnit(double resolution) {
              : 0.0;
 }
 
+bool Rounds(double resolution) { return std::isfinite(resolution) && resolution > 0.0; }
+
+// The multiple of the resolution y rounds to, k of k × s: never smaller for a larger y.
+double StepOf(double y, double resolution, double perUnit) {
+  return std::floor(perUnit > 0 ? y * perUnit + 0.5 : y / resolution + 0.5);
+}
+
+double AtStep(double k, double resolution, double perUnit) {
+  return perUnit > 0 ? k / perUnit : k * resolution;
+}
+
 double RoundBy(double y, double resolution, double perUnit) {
-  if (!std::isfinite(resolution) || !(resolution > 0.0)) return y;
-  const double rounded = perUnit > 0 ? std::floor(y * perUnit + 0.5) / perUnit
-                                     : std::floor(y / resolution + 0.5) * resolution;
+  if (!Rounds(resolution)) return y;
+  const double rounded = AtStep(StepOf(y, resolution, perUnit), resolution, perUnit);
   return std::isfinite(rounded) ? rounded : y;
+}
+
+// Doubles either side of a number typed in the standard's own unit between which the host's
+// conversion there and back puts it: there by the unit's exact factor and back by the same, each
+// step rounded to long double and then to double, it comes back within 2^-51 of itself, which
+// is less than 4 steps of doubles at any place; 16 leave room to spare.
+constexpr std::uint64_t kOwnUnitSlack = 16;
+// Far from the ends of the doubles, where relative precision holds for the number and its model
+// value alike (for a factor within 2^-40 and 2^40).
+constexpr double kOwnUnitLeast = 0x1p-960;
+constexpr double kOwnUnitMost = 0x1p960;
+
+// A typed number in model units, as the toolkit takes it: typed × the unit's exact factor.
+double ModelValue(double typed, long double factor) {
+  return static_cast<double>(static_cast<long double>(typed) * factor);
+}
+
+// The largest number in a unit whose model value is within the upper limit; -1 when not even 0
+// is. Model values never shrink as the number grows, so halving the doubles' range finds it.
+double MostWithin(long double factor, double upperLimit) {
+  const auto within = [&](std::uint64_t bits) {
+    const double model = ModelValue(std::bit_cast<double>(bits), factor);
+    return std::isfinite(model) && model <= upperLimit;
+  };
+  std::uint64_t in = 0;
+  std::uint64_t out = std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
+  if (!within(in)) return -1;
+  while (out - in > 1) {
+    const std::uint64_t mid = in + (out - in) / 2;
+    (within(mid) ? in : out) = mid;
+  }
+  return std::bit_cast<double>(in);
 }
 }  // namespace
 
 StdPanelNumber::StdPanelNumber(const std::string& magnitude, const std::string& standardUnit)
-    : _Magnitude(magnitude), _Unit(standardUnit), _Angle(magnitude == "Angle") {
+    : _Magnitude(magnitude),
+      _Unit(standardUnit),
+      _Own(ORKUnitTable::FindBySymbol(magnitude, standardUnit)),
+      _Angle(magnitude == "Angle") {
   const ORKTolerance tolerance;
   _Resolution = tolerance.GetResolution();
   _UpperLimit = tolerance.GetUpperLimit();
-  if (std::isfinite(_Resolution) && _Resolution > 0.0) _PerUnit = PerUnit(_Resolution);
+  if (Rounds(_Resolution)) _PerUnit = PerUnit(_Resolution);
+  if (_Own && _Own->ExactFactor >= 0x1p-40L && _Own->ExactFactor <= 0x1p40L)
+    _OwnMost = MostWithin(_Own->ExactFactor, _UpperLimit);
   const ORKILvxMagnitude_var host = ORKParmDictionary::FindMagnitude(magnitude.c_str());
   ORKListValORKILvxUnit_var units;
   if (host && SUCCEEDED(host->GetUnits(units)))
@@ -52,7 +102,7 @@ double StdPanelNumber::Round(double y, double resolution) {
 StdPanelNumber::Rounding StdPanelNumber::RoundingOf(double resolution) {
   Rounding r;
   r.Resolution = resolution;
-  if (std::isfinite(resolution) && resolution > 0.0) r.PerUnit = PerUnit(resolution);
+  if (Rounds(resolution)) r.PerUnit = PerUnit(resolution);
   return r;
 }
 
@@ -62,14 +112,18 @@ double StdPanelNumber::Round(double y, const Rounding& r) {
 
 double StdPanelNumber::Rounded(double y) const { return RoundBy(y, _Resolution, _PerUnit); }
 
-bool StdPanelNumber::Convert(double typed, const std::string& typedUnit, double& converted,
-                             std::string& why, bool checkRange) const {
-  const std::string& symbol = typedUnit.empty() ? _Unit : typedUnit;
+const ORKUnitDefinition* StdPanelNumber::Typed(const std::string& symbol) const {
   if (!_Typed || symbol != _TypedSymbol) {
     _Typed = ORKUnitTable::FindBySymbol(_Magnitude, symbol);
     _TypedSymbol = _Typed ? std::string_view(_Typed->Symbol) : std::string_view();
   }
-  return ConvertIn(typed, _Typed, symbol, converted, why, checkRange);
+  return _Typed;
+}
+
+bool StdPanelNumber::Convert(double typed, const std::string& typedUnit, double& converted,
+                             std::string& why, bool checkRange) const {
+  const std::string& symbol = typedUnit.empty() ? _Unit : typedUnit;
+  return ConvertIn(typed, Typed(symbol), symbol, converted, why, checkRange);
 }
 
 const ORKUnitDefinition* StdPanelNumber::UnitOf(const std::string& typedUnit) const {
@@ -78,10 +132,31 @@ const ORKUnitDefinition* StdPanelNumber::UnitOf(const std::string& typedUnit) co
 
 bool StdPanelNumber::Store(double typed, const ORKUnitDefinition* unit,
                            const std::string& typedUnit, double& stored, std::string& why) const {
+  // From 0 to _OwnMost a number in the standard's unit is within the spinner's range.
+  if (_Own && unit == _Own && typed >= 0 && typed <= _OwnMost && RoundedInOwnUnit(typed, stored))
+    return true;
   double converted = 0;
   if (!ConvertIn(typed, unit, typedUnit.empty() ? _Unit : typedUnit, converted, why, true))
     return false;
   stored = Rounded(converted);
+  return true;
+}
+
+// What the host's conversion, rounded, gives a number in the standard's unit that is within the
+// spinner's range, found without it where the typed number alone decides it; false where not.
+bool StdPanelNumber::RoundedInOwnUnit(double typed, double& stored) const {
+  if (!Rounds(_Resolution)) return false;
+  double step = StepOf(0.0, _Resolution, _PerUnit);
+  if (typed != 0) {
+    if (!(typed >= kOwnUnitLeast && typed <= kOwnUnitMost)) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(typed);
+    step = StepOf(std::bit_cast<double>(bits - kOwnUnitSlack), _Resolution, _PerUnit);
+    if (step != StepOf(std::bit_cast<double>(bits + kOwnUnitSlack), _Resolution, _PerUnit))
+      return false;
+  }
+  const double rounded = AtStep(step, _Resolution, _PerUnit);
+  if (!std::isfinite(rounded)) return false;
+  stored = rounded;
   return true;
 }
 
@@ -93,7 +168,7 @@ bool StdPanelNumber::ConvertIn(double typed, const ORKUnitDefinition* unit,
           "); it takes " + StdNumberEntry::AcceptedUnits(_Magnitude, false);
     return false;
   }
-  const double model = static_cast<double>(static_cast<long double>(typed) * unit->ExactFactor);
+  const double model = ModelValue(typed, unit->ExactFactor);
   const char* what = _Angle ? "an angle" : "a length";
   if (!std::isfinite(model)) {
     why = "the value is too large";
@@ -118,8 +193,5 @@ bool StdPanelNumber::ConvertIn(double typed, const ORKUnitDefinition* unit,
 
 bool StdPanelNumber::Store(double typed, const std::string& typedUnit, double& stored,
                            std::string& why) const {
-  double converted = 0;
-  if (!Convert(typed, typedUnit, converted, why)) return false;
-  stored = Rounded(converted);
-  return true;
+  return Store(typed, Typed(typedUnit.empty() ? _Unit : typedUnit), typedUnit, stored, why);
 }

@@ -43,11 +43,15 @@ class StdPanelNumber {
   const std::string& Magnitude() const { return _Magnitude; }
 
  private:
+  const struct ORKUnitDefinition* Typed(const std::string& symbol) const;
   bool ConvertIn(double typed, const struct ORKUnitDefinition* unit, const std::string& symbol,
                  double& converted, std::string& why, bool checkRange) const;
+  bool RoundedInOwnUnit(double typed, double& stored) const;
 
   std::string _Magnitude;
   std::string _Unit;
+  const struct ORKUnitDefinition* _Own;  // the standard's unit in the unit table
+  double _OwnMost = -1;  // the largest number in it the spinner takes; -1: none is worked out
   ORKILvxUnit_var _HostUnit;
   double _Resolution;
   double _PerUnit = 0;  // N when the resolution is 1/N for a whole N; else 0

@@ -1,6 +1,9 @@
 #include "StdCsvReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "StdEditError.h"
 #include "StdSafeText.h"
@@ -15,6 +18,15 @@ std::size_t BodyStart(const std::string& text) {
     at = end == std::string::npos ? text.size() : end + 1;
   }
   return at;
+}
+
+// Of eight bytes read as one word, those that end a field or need a look (below '#', from 0x80
+// on, or the separator) have their high bit set. Only the first one set is sure to be one of
+// them: a borrow may mark bytes after it.
+std::uint64_t Looks(std::uint64_t word, std::uint64_t separators) {
+  constexpr std::uint64_t ones = 0x0101010101010101ULL;
+  const std::uint64_t separator = word ^ separators;
+  return (((word - ones * '#') & ~word) | ((separator - ones) & ~separator) | word) & (ones * 0x80);
 }
 
 int LinesBefore(const std::string& text, std::size_t at) {
@@ -85,9 +97,21 @@ void StdCsvReader::Plain(StdCsvRow& row, int column) {
   const char* const end = _Text.data() + _Text.size();
   bool ascii = true;
   const auto separator = static_cast<unsigned char>(_Separator);
-  for (; p != end; ++p) {
+  const std::uint64_t separators = 0x0101010101010101ULL * separator;
+  for (;; ++p) {
+    // Digits, letters and most signs: none of them ends the field or needs a second look, and
+    // eight of them are passed over at once.
+    if constexpr (std::endian::native == std::endian::little) {
+      for (std::uint64_t word = 0; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, 8);
+        if (const std::uint64_t looks = Looks(word, separators)) {
+          p += std::countr_zero(looks) / 8;
+          break;
+        }
+      }
+    }
+    if (p == end) break;
     const auto c = static_cast<unsigned char>(*p);
-    // Digits, letters and most signs: none of them ends the field or needs a second look.
     if (c > '"' && c < 0x80 && c != separator) continue;
     if (c == separator || c == '\n') break;
     if (c == '"') Fail(_Line, column, "a quote inside a field that is not quoted");

@@ -81,6 +81,60 @@ TEST(CsvReader, ErrorsNameLineAndField) {
   }
 }
 
+// The reader passes over ordinary bytes several at a time: each byte that ends a field or needs
+// a look is found wherever it stands in a long field.
+TEST(CsvReader, FindsEveryByteThatMattersAnywhereInALongField) {
+  const struct {
+    char Separator;
+    const char* Byte;
+    // The data record's fields joined by '|' (<x> and <y>: the field's text before and after the
+    // byte), or the error after "error: " (<n>: the byte's place in the field).
+    const char* Expected;
+  } cases[] = {
+      {',', ",", "1|<x>|<y>"},
+      {';', ";", "1|<x>|<y>"},
+      {'\t', "\t", "1|<x>|<y>"},
+      {';', ",", "1|<x>,<y>"},
+      {',', ";", "1|<x>;<y>"},
+      {',', "\t", "1|<x>\t<y>"},
+      {',', " ", "1|<x> <y>"},
+      {',', "!", "1|<x>!<y>"},
+      {',', "\x01", "1|<x>\x01<y>"},
+      {',', "\n", "1|<x>"},
+      {',', "\r\n", "1|<x>"},
+      {',', "\xc3\xa9", "1|<x>\xc3\xa9<y>"},
+      {',', "\"", "error: a quote inside a field that is not quoted"},
+      {',', "\r", "error: a carriage return alone inside a field"},
+      {',', "\xff",
+       "error: the field is not valid UTF-8: character <n> starts with the byte \\xff"},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t before = 1; before <= 20; ++before) {
+      const std::string x(before, 'x'), y(16, 'y');
+      const std::string text =
+          std::string("a") + c.Separator + "b\n1" + c.Separator + x + c.Byte + y + "\n";
+      std::string expected = c.Expected;
+      for (const auto& [mark, by] : {std::pair<std::string, std::string>{"<x>", x},
+                                     {"<y>", y},
+                                     {"<n>", std::to_string(before + 1)}})
+        if (const std::size_t at = expected.find(mark); at != std::string::npos)
+          expected.replace(at, mark.size(), by);
+      SCOPED_TRACE(text);
+      try {
+        const std::vector<StdCsvRecord> records = StdCsvReader::Read(text, "t.csv");
+        std::string got;
+        for (const StdCsvField& f : records.at(1).Fields) got += (got.empty() ? "" : "|") + f.Text;
+        EXPECT_EQ(got, expected);
+      } catch (const StdEditError& e) {
+        EXPECT_EQ(expected.rfind("error: ", 0), 0U) << e.what();
+        EXPECT_NE(std::string(e.what()).find("t.csv: 2:2: " + expected.substr(7)),
+                  std::string::npos)
+            << e.what();
+      }
+    }
+  }
+}
+
 TEST(CsvWriter, QuotesWhatNeedsItAndReadsBack) {
   const std::vector<std::string> fields = {"plain", "a,b", "say \"hi\"", "two\nlines", " pad", ""};
   StdCsvWriter w(',');

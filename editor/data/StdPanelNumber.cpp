@@ -25,9 +25,10 @@ double PerUnit(double resolution) {
 
 bool Rounds(double resolution) { return std::isfinite(resolution) && resolution > 0.0; }
 
-// The multiple of the resolution y rounds to, k of k × s: never smaller for a larger y.
-double StepOf(double y, double resolution, double perUnit) {
-  return std::floor(perUnit > 0 ? y * perUnit + 0.5 : y / resolution + 0.5);
+// y in steps of the resolution, half a step up: its floor is the k of k × s that y rounds to,
+// never smaller for a larger y.
+double Scaled(double y, double resolution, double perUnit) {
+  return perUnit > 0 ? y * perUnit + 0.5 : y / resolution + 0.5;
 }
 
 double AtStep(double k, double resolution, double perUnit) {
@@ -36,7 +37,7 @@ double AtStep(double k, double resolution, double perUnit) {
 
 double RoundBy(double y, double resolution, double perUnit) {
   if (!Rounds(resolution)) return y;
-  const double rounded = AtStep(StepOf(y, resolution, perUnit), resolution, perUnit);
+  const double rounded = AtStep(std::floor(Scaled(y, resolution, perUnit)), resolution, perUnit);
   return std::isfinite(rounded) ? rounded : y;
 }
 
@@ -146,15 +147,18 @@ bool StdPanelNumber::Store(double typed, const ORKUnitDefinition* unit,
 // spinner's range, found without it where the typed number alone decides it; false where not.
 bool StdPanelNumber::RoundedInOwnUnit(double typed, double& stored) const {
   if (!Rounds(_Resolution)) return false;
-  double step = StepOf(0.0, _Resolution, _PerUnit);
+  std::int64_t step = 0;
   if (typed != 0) {
     if (!(typed >= kOwnUnitLeast && typed <= kOwnUnitMost)) return false;
     const auto bits = std::bit_cast<std::uint64_t>(typed);
-    step = StepOf(std::bit_cast<double>(bits - kOwnUnitSlack), _Resolution, _PerUnit);
-    if (step != StepOf(std::bit_cast<double>(bits + kOwnUnitSlack), _Resolution, _PerUnit))
-      return false;
+    const double low = Scaled(std::bit_cast<double>(bits - kOwnUnitSlack), _Resolution, _PerUnit);
+    const double high = Scaled(std::bit_cast<double>(bits + kOwnUnitSlack), _Resolution, _PerUnit);
+    // Both at least 1/2: from there to 2^63 the whole part is the floor.
+    if (!(high < 0x1p63)) return false;
+    step = static_cast<std::int64_t>(low);
+    if (step != static_cast<std::int64_t>(high)) return false;
   }
-  const double rounded = AtStep(step, _Resolution, _PerUnit);
+  const double rounded = AtStep(static_cast<double>(step), _Resolution, _PerUnit);
   if (!std::isfinite(rounded)) return false;
   stored = rounded;
   return true;

@@ -74,8 +74,10 @@ class Planner {
   void Cell(const StdCsvRow& record, int field, int row, StdImportPlan& plan) const;
   bool EmptyCell(const StdCsvRow& record, int field, int column, int row,
                  StdImportPlan& plan) const;
+  // now: the number the row holds, or null; given back as it is when the cell types that very
+  // number and it is known to round as it does, which is no change.
   double Number(const StdCsvRow& record, int field, const StdDataColumn& c, const std::string& unit,
-                std::string_view text) const;
+                std::string_view text, const double* now) const;
   int Integer(const StdCsvRow& record, int field, int column, std::string_view text) const;
   void NeedDiameter(const StdCsvRow& record) const;
   void ZeroUnused(const StdCsvRow& record, int row, StdImportPlan& plan) const;
@@ -155,7 +157,7 @@ std::string_view Designation(std::string_view text) {
 }
 
 double Planner::Number(const StdCsvRow& record, int field, const StdDataColumn& c,
-                       const std::string& unit, std::string_view text) const {
+                       const std::string& unit, std::string_view text, const double* now) const {
   if (const std::string_view named = Designation(text); !named.empty()) text = named;
   auto fail = [&](const std::string& what) { Fail(record, field, c.Name + ": " + what); };
   std::string why;
@@ -172,8 +174,12 @@ double Planner::Number(const StdCsvRow& record, int field, const StdDataColumn& 
     const char* magnitude = StdDataColumns::MagnitudeOf(c.Kind);
     if (!StdNumberEntry::InFieldUnit(*typed, magnitude, c.Pitch, value, typedUnit, why)) fail(why);
   }
-  double stored = 0;
   const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
+  // The file's number mostly is the very one the row holds: no need to store it again.
+  const ORKUnitDefinition* fieldUnit = _FieldUnit[static_cast<std::size_t>(field)];
+  if (now && value == *now && typedUnit.empty() && number.StoresRounded(value, fieldUnit))
+    return *now;
+  double stored = 0;
   const bool stores =
       typedUnit.empty()
           ? number.Store(value, _FieldUnit[static_cast<std::size_t>(field)], unit, stored, why)
@@ -254,11 +260,11 @@ void Planner::Cell(const StdCsvRow& record, int field, int row, StdImportPlan& p
     return;
   }
   const std::string& unit = _Header->Fields()[static_cast<std::size_t>(field)].Unit;
-  const double stored = Number(record, field, c, unit, Trimmed(text));
+  const double* now = _Matched ? std::get_if<double>(&Old(column)) : nullptr;
+  const double stored = Number(record, field, c, unit, Trimmed(text), now);
   // The value the row holds, at the resolution or as `table` shows it (to 4 places at most, so
   // no farther from it), is no change: it stays as it is stored.
   const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
-  const double* now = _Matched ? std::get_if<double>(&Old(column)) : nullptr;
   const bool same =
       now &&
       (*now == stored || stored == number.Rounded(*now) ||

@@ -133,9 +133,14 @@ const ORKUnitDefinition* StdPanelNumber::UnitOf(const std::string& typedUnit) co
 
 bool StdPanelNumber::Store(double typed, const ORKUnitDefinition* unit,
                            const std::string& typedUnit, double& stored, std::string& why) const {
-  // From 0 to _OwnMost a number in the standard's unit is within the spinner's range.
-  if (_Own && unit == _Own && typed >= 0 && typed <= _OwnMost && RoundedInOwnUnit(typed, stored))
-    return true;
+  long long step = 0;
+  if (InOwnRange(typed, unit) && OwnStep(typed, step)) {
+    const double rounded = AtStep(static_cast<double>(step), _Resolution, _PerUnit);
+    if (std::isfinite(rounded)) {
+      stored = rounded;
+      return true;
+    }
+  }
   double converted = 0;
   if (!ConvertIn(typed, unit, typedUnit.empty() ? _Unit : typedUnit, converted, why, true))
     return false;
@@ -143,25 +148,30 @@ bool StdPanelNumber::Store(double typed, const ORKUnitDefinition* unit,
   return true;
 }
 
-// What the host's conversion, rounded, gives a number in the standard's unit that is within the
-// spinner's range, found without it where the typed number alone decides it; false where not.
-bool StdPanelNumber::RoundedInOwnUnit(double typed, double& stored) const {
+bool StdPanelNumber::StoresRounded(double typed, const ORKUnitDefinition* unit) const {
+  long long step = 0;
+  // k / N is finite for any k below 2^63; k × s need not be.
+  return InOwnRange(typed, unit) && OwnStep(typed, step) &&
+         (_PerUnit > 0 || std::isfinite(AtStep(static_cast<double>(step), _Resolution, _PerUnit)));
+}
+
+// The step of the resolution that the host's conversion of a number in the standard's own unit
+// within the spinner's range rounds to, found without it where the typed number alone decides
+// it; false where it does not.
+bool StdPanelNumber::OwnStep(double typed, long long& step) const {
   if (!Rounds(_Resolution)) return false;
-  std::int64_t step = 0;
-  if (typed != 0) {
-    if (!(typed >= kOwnUnitLeast && typed <= kOwnUnitMost)) return false;
-    const auto bits = std::bit_cast<std::uint64_t>(typed);
-    const double low = Scaled(std::bit_cast<double>(bits - kOwnUnitSlack), _Resolution, _PerUnit);
-    const double high = Scaled(std::bit_cast<double>(bits + kOwnUnitSlack), _Resolution, _PerUnit);
-    // Both at least 1/2: from there to 2^63 the whole part is the floor.
-    if (!(high < 0x1p63)) return false;
-    step = static_cast<std::int64_t>(low);
-    if (step != static_cast<std::int64_t>(high)) return false;
+  if (typed == 0) {
+    step = 0;
+    return true;
   }
-  const double rounded = AtStep(static_cast<double>(step), _Resolution, _PerUnit);
-  if (!std::isfinite(rounded)) return false;
-  stored = rounded;
-  return true;
+  if (!(typed >= kOwnUnitLeast && typed <= kOwnUnitMost)) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(typed);
+  const double low = Scaled(std::bit_cast<double>(bits - kOwnUnitSlack), _Resolution, _PerUnit);
+  const double high = Scaled(std::bit_cast<double>(bits + kOwnUnitSlack), _Resolution, _PerUnit);
+  // Both at least 1/2: from there to 2^63 the whole part is the floor.
+  if (!(high < 0x1p63)) return false;
+  step = static_cast<long long>(low);
+  return step == static_cast<long long>(high);
 }
 
 bool StdPanelNumber::ConvertIn(double typed, const ORKUnitDefinition* unit,

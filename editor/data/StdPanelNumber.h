@@ -27,6 +27,9 @@ class StdPanelNumber {
   const struct ORKUnitDefinition* UnitOf(const std::string& typedUnit) const;
   bool Store(double typed, const struct ORKUnitDefinition* unit, const std::string& typedUnit,
              double& stored, std::string& why) const;
+  // Whether Store takes that number to Rounded(typed), known without storing it: in the
+  // standard's own unit, within the spinner's range and away from the edges of the steps.
+  bool StoresRounded(double typed, const struct ORKUnitDefinition* unit) const;
 
   // floor(y / s + 0.5) × s, computed as k / N when s is 1/N, as the row writer does.
   static double Round(double y, double resolution);
@@ -46,7 +49,11 @@ class StdPanelNumber {
   const struct ORKUnitDefinition* Typed(const std::string& symbol) const;
   bool ConvertIn(double typed, const struct ORKUnitDefinition* unit, const std::string& symbol,
                  double& converted, std::string& why, bool checkRange) const;
-  bool RoundedInOwnUnit(double typed, double& stored) const;
+  // From 0 to _OwnMost a number in the standard's unit is within the spinner's range.
+  bool InOwnRange(double typed, const struct ORKUnitDefinition* unit) const {
+    return _Own && unit == _Own && typed >= 0 && typed <= _OwnMost;
+  }
+  bool OwnStep(double typed, long long& step) const;
 
   std::string _Magnitude;
   std::string _Unit;

@@ -20,8 +20,12 @@ class StdPanelNumberOwnUnit : public ::testing::Test {
  protected:
   void TearDown() override { ORKTolerance::ResetDefaults(); }
 
-  // Store against the host's way: the conversion, then the rounding. Returns the mismatches.
+  // Store against the host's way: the conversion, then the rounding; and a number said to store
+  // as itself rounded does so the host's way. Returns the mismatches.
   static int Mismatches(const StdPanelNumber& number, const std::vector<double>& values) {
+    const auto same = [](double a, double b) {
+      return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
     int wrong = 0;
     for (double v : values) {
       double stored = -1, converted = -1;
@@ -29,13 +33,13 @@ class StdPanelNumberOwnUnit : public ::testing::Test {
       const bool stores = number.Store(v, "", stored, why);
       const bool converts = number.Convert(v, "", converted, hostWhy);
       const double expected = converts ? number.Rounded(converted) : -1;
-      if (stores != converts || why != hostWhy ||
-          (stores &&
-           std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(expected))) {
+      const bool rounded = number.StoresRounded(v, number.UnitOf(""));
+      if (stores != converts || why != hostWhy || (stores && !same(stored, expected)) ||
+          (rounded && !same(number.Rounded(v), expected))) {
         if (++wrong <= 5)
           ADD_FAILURE() << number.Magnitude() << ": " << v << " stored as " << stored
-                        << ", the host's way gives " << expected << " (" << why << " / " << hostWhy
-                        << ")";
+                        << (rounded ? " (as itself rounded)" : "") << ", the host's way gives "
+                        << expected << " (" << why << " / " << hostWhy << ")";
       }
     }
     return wrong;

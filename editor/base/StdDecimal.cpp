@@ -1,10 +1,13 @@
 #include "StdDecimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 #include "StdSafeText.h"
 
@@ -62,7 +65,8 @@ bool Large(std::string_view t, std::size_t mantissaEnd) {
 // Most numbers are short plain decimals: up to 19 significant digits and a small exponent. One
 // pass checks the form and gathers the digits; where the digits fit in 53 bits and the power of
 // ten is exact (up to 1e22), one correctly rounded product or quotient is the nearest double, as
-// the full reader would give. Anything else, or no decimal at all, goes the full way.
+// the full reader would give (for more digits, see WideRead). Anything else, or no decimal at
+// all, goes the full way.
 enum class Quick { Number, NotDecimal, Slow };
 
 // The digits from p on into mantissa, p left after them; how many. Up to 19 fit in 64 bits
@@ -87,6 +91,40 @@ bool AddExponent(const char*& p, const char* end, long long& exponent) {
   return true;
 }
 
+// Whether long double arithmetic is done to its full 64 bits of mantissa here (an emulator may do
+// it in double precision).
+bool WideHolds() {
+  static const bool holds = [] {
+    volatile long double one = 1;
+    return one + 0x1p-63L != one;
+  }();
+  return holds;
+}
+
+// Digits that fit in 64 bits but not in 53, or a power of ten beyond 1e22: up to 1e27 it is exact
+// in an x87 long double, and so are the digits. One correctly rounded product or quotient there,
+// rounded again to double, is the nearest double unless the first rounding ended exactly halfway
+// between two doubles; then the full way decides (false).
+bool WideRead(std::uint64_t mantissa, long long exponent, double& value) {
+  if constexpr (std::numeric_limits<long double>::digits != 64 ||
+                std::endian::native != std::endian::little) {
+    return false;
+  } else {
+    static constexpr long double kTens[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                            1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                            1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    if (exponent < -27 || exponent > 27 || !WideHolds()) return false;
+    const auto m = static_cast<long double>(mantissa);
+    const long double wide = exponent < 0 ? m / kTens[-exponent] : m * kTens[exponent];
+    std::uint64_t significand = 0;  // the low 8 bytes of the 80-bit form
+    std::memcpy(&significand, &wide, sizeof significand);
+    if ((significand & 0x7FF) == 0x400) return false;
+    value = static_cast<double>(wide);
+    return true;
+  }
+}
+
 Quick QuickRead(std::string_view t, double& value) {
   static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -108,12 +146,16 @@ Quick QuickRead(std::string_view t, double& value) {
   if (digits == 0 || !AddExponent(p, end, exponent)) return Quick::NotDecimal;
   if (p != end) return Quick::NotDecimal;
   if (digits > 19) return Quick::Slow;
-  if (mantissa > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return Quick::Slow;
-  double v = static_cast<double>(mantissa);
-  if (exponent < 0)
-    v /= kTens[-exponent];
-  else
-    v *= kTens[exponent];
+  double v = 0;
+  if (mantissa <= (std::uint64_t{1} << 53) && exponent >= -22 && exponent <= 22) {
+    v = static_cast<double>(mantissa);
+    if (exponent < 0)
+      v /= kTens[-exponent];
+    else
+      v *= kTens[exponent];
+  } else if (!WideRead(mantissa, exponent, v)) {
+    return Quick::Slow;
+  }
   value = negative ? -v : v;
   return Quick::Number;
 }

@@ -5,7 +5,9 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "StdDecimal.h"
 
@@ -57,6 +59,48 @@ TEST(StdDecimal, ReadsTheNearestDoubleAtTheEdgesOfTheShortForm) {
     ASSERT_EQ(StdDecimal::Read(text, value), StdDecimal::Verdict::Number) << text;
     EXPECT_TRUE(SameBits(value, Nearest(text))) << text << " read as " << value;
   }
+}
+
+// 17 to 19 digits (as a shortest round trip often has) and powers of ten to 1e27 are read in one
+// pass too; where that cannot be sure (a result exactly halfway between two doubles) the full
+// reader decides.
+TEST(StdDecimal, ReadsLongDigitsToTheNearestDouble) {
+  std::vector<std::string> texts = {"2.6399999999999997",
+                                    "0.6000000000000001",
+                                    "0.30000000000000004",
+                                    "1.0000000000000002",
+                                    "9007199254740995",
+                                    "18014398509481986",
+                                    "18014398509481990",
+                                    "1801439850948198.6e1",
+                                    "-9999999999999999999",
+                                    "9999999999999999999e27",
+                                    "1234567890123456789e-27",
+                                    "1e27",
+                                    "1e-27",
+                                    "7e23",
+                                    "-0.0000000000000000000"};
+  // Random ones of every length up to 19 digits, with the point anywhere and an exponent.
+  std::mt19937_64 random(25);
+  for (int i = 0; i < 100000; ++i) {
+    std::string digits;
+    for (std::size_t n = 1 + random() % 19; digits.size() < n;)
+      digits += static_cast<char>('0' + random() % 10);
+    const std::size_t point = random() % (digits.size() + 1);
+    std::string text =
+        (random() % 4 ? "" : "-") + digits.substr(0, point) + "." + digits.substr(point);
+    if (text.size() == 1 + (text[0] == '-')) continue;
+    if (random() % 2) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    texts.push_back(text);
+  }
+  int wrong = 0;
+  for (const std::string& text : texts) {
+    double value = 12345;
+    if (StdDecimal::Read(text, value) != StdDecimal::Verdict::Number ||
+        !SameBits(value, Nearest(text)))
+      if (++wrong <= 5) ADD_FAILURE() << text << " read as " << value;
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(StdDecimal, RefusesWhatIsNoDecimalOrNoDoubleHolds) {

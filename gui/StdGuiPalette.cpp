@@ -58,10 +58,15 @@ void StdGuiPalette::MakeReadable() {
 }
 
 QColor StdGuiPalette::Subdued(const QPalette& palette) {
-  return FirstReadable(palette.color(QPalette::Disabled, QPalette::Text),
-                       palette.color(QPalette::Active, QPalette::Text),
-                       {palette.color(QPalette::Base), palette.color(QPalette::AlternateBase)},
-                       kText + 0.05);
+  // Asked for each cell painted: worked out again only when the palette changed.
+  static qint64 key = -1;
+  static QColor grey;
+  if (palette.cacheKey() == key) return grey;
+  key = palette.cacheKey();
+  return grey = FirstReadable(
+             palette.color(QPalette::Disabled, QPalette::Text),
+             palette.color(QPalette::Active, QPalette::Text),
+             {palette.color(QPalette::Base), palette.color(QPalette::AlternateBase)}, kText + 0.05);
 }
 
 QColor StdGuiPalette::FocusFrame(const QPalette& palette) {

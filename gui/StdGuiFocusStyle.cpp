@@ -21,16 +21,24 @@ void StdGuiFocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  // A cell gets two pixels inside its edge; a text one pixel around it.
+  // A line that stands out from what is around the frame, and in a cell a second one inside it
+  // that stands out from the cell's own colour (a selected cell's highlight), so the frame is
+  // seen on both sides whatever the theme.
+  const QPalette& palette = option->palette;
   const bool cell = qobject_cast<const QAbstractItemView*>(widget) != nullptr;
-  const int width = cell ? 2 : 1;
+  const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+  const QColor inside = focus && focus->backgroundColor.isValid() ? focus->backgroundColor
+                                                                  : palette.color(QPalette::Window);
+  const QColor outside = palette.color(cell ? QPalette::Base : QPalette::Window);
   painter->save();
-  QPen pen(StdGuiPalette::FocusFrame(option->palette), width);
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter->setPen(pen);
-  painter->setBrush(Qt::NoBrush);
   painter->setRenderHint(QPainter::Antialiasing, false);
-  const double in = width / 2.0;
-  painter->drawRect(QRectF(option->rect).adjusted(in, in, -in, -in));
+  painter->setBrush(Qt::NoBrush);
+  const QRect rect = option->rect.adjusted(0, 0, -1, -1);
+  painter->setPen(StdGuiPalette::StandsOut(palette, outside));
+  painter->drawRect(rect);
+  if (cell) {
+    painter->setPen(StdGuiPalette::StandsOut(palette, inside));
+    painter->drawRect(rect.adjusted(1, 1, -1, -1));
+  }
   painter->restore();
 }

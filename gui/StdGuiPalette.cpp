@@ -69,17 +69,10 @@ QColor StdGuiPalette::Subdued(const QPalette& palette) {
              {palette.color(QPalette::Base), palette.color(QPalette::AlternateBase)}, kText + 0.05);
 }
 
-QColor StdGuiPalette::FocusFrame(const QPalette& palette) {
-  // It lies on a selected cell's highlight, on the base around a cell or on the window around a
-  // text: the one of the text colours that stands out most from the least different of these.
-  auto least = [&](const QColor& c) {
-    double worst = 21;
-    for (QPalette::ColorRole around : {QPalette::Highlight, QPalette::Base, QPalette::Window})
-      worst = std::min(worst, Contrast(c, palette.color(around)));
-    return worst;
-  };
+QColor StdGuiPalette::StandsOut(const QPalette& palette, const QColor& against) {
   QColor best = palette.color(QPalette::Text);
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::HighlightedText})
-    if (least(palette.color(role)) > least(best)) best = palette.color(role);
+    if (Contrast(palette.color(role), against) > Contrast(best, against))
+      best = palette.color(role);
   return best;
 }

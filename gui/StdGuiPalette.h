@@ -18,8 +18,9 @@ class StdGuiPalette {
   // The grey of values that take no edit: the palette's disabled text, moved towards the text
   // colour until it reads on the base and the alternate base.
   static QColor Subdued(const QPalette& palette);
-  // The colour of a focus frame, on a highlight, the base or the window.
-  static QColor FocusFrame(const QPalette& palette);
+  // Of the palette's text colours, the one that stands out most from the colour (a focus
+  // frame's line beside it).
+  static QColor StandsOut(const QPalette& palette, const QColor& against);
 
   static double Contrast(const QColor& a, const QColor& b);
 };

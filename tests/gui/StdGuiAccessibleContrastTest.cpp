@@ -20,6 +20,7 @@
 
 #include "GuiTestSupport.h"
 #include "StdGuiImportDialog.h"
+#include "StdGuiPalette.h"
 #include "StdGuiRowDrawing.h"
 #include "StdGuiSpinBox.h"
 #include "StdGuiTableModel.h"
@@ -82,8 +83,9 @@ QStringList ColoursOf(const QString& svg, const QString& element, const char* at
 }
 
 // The focus indicator of a control, or of a part of it (the table's current cell): along each
-// edge of the part, within 3 px inside it, 80% of the positions at least hold a pixel that the
-// focus changed and that stands out at 3:1 from both colours beside it.
+// edge of the part, within 3 px inside it, 80% of the positions at least hold pixels that the
+// focus changed and that stand out at 3:1 from the colour outside and from the one inside (one
+// pixel for both, or a line for each).
 void ExpectFocusSeen(QWidget& control, QWidget& window, QColor outside, QColor inside,
                      QRect part = QRect()) {
   SCOPED_TRACE(control.objectName().toStdString());
@@ -100,10 +102,10 @@ void ExpectFocusSeen(QWidget& control, QWidget& window, QColor outside, QColor i
   const QImage after = control.grab().toImage();
   ASSERT_EQ(before.size(), after.size());
   if (part.isNull()) part = after.rect();
-  auto marks = [&](int x, int y) {
+  // Whether the pixel is part of the indicator and stands out from the colour.
+  auto marks = [&](int x, int y, const QColor& beside) {
     const QColor now = after.pixelColor(x, y);
-    return Contrast(before.pixelColor(x, y), now) > 1.2 && Contrast(now, outside) >= kMark &&
-           Contrast(now, inside) >= kMark;
+    return Contrast(before.pixelColor(x, y), now) > 1.2 && Contrast(now, beside) >= kMark;
   };
   const struct {
     const char* edge;
@@ -118,12 +120,14 @@ void ExpectFocusSeen(QWidget& control, QWidget& window, QColor outside, QColor i
     const int to = e.horizontal ? part.right() : part.bottom();
     int seen = 0;
     for (int along = from; along <= to; ++along) {
-      bool found = false;
-      for (int depth = 0; depth < 3 && !found; ++depth) {
+      bool fromOutside = false, fromInside = false;
+      for (int depth = 0; depth < 3; ++depth) {
         const int across = e.at + depth * e.inward;
-        found = e.horizontal ? marks(along, across) : marks(across, along);
+        const int x = e.horizontal ? along : across, y = e.horizontal ? across : along;
+        fromOutside = fromOutside || marks(x, y, outside);
+        fromInside = fromInside || marks(x, y, inside);
       }
-      seen += found ? 1 : 0;
+      seen += fromOutside && fromInside ? 1 : 0;
     }
     EXPECT_GE(seen, 0.8 * (to - from + 1))
         << e.edge << " edge: " << seen << " of " << to - from + 1 << " positions show the focus";
@@ -267,4 +271,47 @@ TEST(StdGuiAccessibleContrast, TheFocusOfFieldsButtonsAndTheTableIsSeenAtAA) {
       radio.style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, &radio);
   ExpectFocusSeen(radio, w, radio.palette().color(QPalette::Window),
                   radio.palette().color(QPalette::Window), around);
+}
+
+// Under another theme the same holds: a dark one, one whose highlighted text is dark, and one
+// that already passes, which is kept as it is.
+TEST(StdGuiAccessibleContrast, OtherThemesAreMadeReadableAndGoodOnesKept) {
+  struct Theme {
+    const char* name;
+    QColor text, base, alternate, disabled, highlight, highlighted;
+    bool kept;
+  };
+  const Theme themes[] = {
+      {"dark", Qt::white, QColor("#1e1e1e"), QColor("#262626"), QColor("#4a4a4a"),
+       QColor("#3d7fd6"), Qt::white, false},
+      {"dark highlighted text", Qt::black, Qt::white, QColor("#f5f5f5"), QColor("#c8c8c8"),
+       QColor("#6a5acd"), Qt::black, false},
+      {"already readable", Qt::black, Qt::white, QColor("#f7f7f7"), QColor("#6e6e6e"),
+       QColor("#1c5a96"), Qt::white, true},
+  };
+  for (const Theme& t : themes) {
+    SCOPED_TRACE(t.name);
+    QPalette palette;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      palette.setColor(g, QPalette::Text, g == QPalette::Disabled ? t.disabled : t.text);
+      palette.setColor(g, QPalette::Base, t.base);
+      palette.setColor(g, QPalette::AlternateBase, t.alternate);
+      palette.setColor(g, QPalette::Window, t.base);
+      palette.setColor(g, QPalette::Highlight, t.highlight);
+      palette.setColor(g, QPalette::HighlightedText, t.highlighted);
+    }
+    const QPalette readable = StdGuiPalette::Readable(palette);
+    EXPECT_EQ(readable == palette, t.kept);
+    const QColor grey = StdGuiPalette::Subdued(readable);
+    ExpectAll(
+        {{"selected cell", t.highlighted, readable.color(QPalette::Highlight), kText},
+         {"value that takes no edit", grey, t.base, kText},
+         {"value that takes no edit, other rows", grey, t.alternate, kText},
+         {"focus frame on the highlight",
+          StdGuiPalette::StandsOut(readable, readable.color(QPalette::Highlight)),
+          readable.color(QPalette::Highlight), kMark},
+         {"focus frame on the base", StdGuiPalette::StandsOut(readable, t.base), t.base, kMark}});
+    // Still greyer than the values that take an edit, when the theme leaves room for it.
+    EXPECT_LT(Contrast(grey, t.base), Contrast(t.text, t.base));
+  }
 }

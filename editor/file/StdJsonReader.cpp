@@ -8,6 +8,7 @@
 
 #include "StdDecimal.h"
 #include "StdEditError.h"
+#include "StdJsonSyntax.h"
 #include "StdMessages.h"
 #include "StdSafeText.h"
 
@@ -215,7 +216,7 @@ StdJsonTree StdJsonReader::Parse(std::string_view text, const std::string& file)
                                                    "of a standard"));
     if (builder.Syntax())
       throw StdEditError::InFile(file, LineColumn(text, builder.Byte()),
-                                 StdSafeText::Cut(Reason(builder.What())));
+                                 StdSafeText::Cut(StdJsonSyntax::Said(Reason(builder.What()))));
     // A number beyond what a double holds, and the like: the parser knows no position then.
     const std::string& what = builder.What();
     std::size_t bracket = what.find("] ");

@@ -10,8 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "MiniStandard.h"
+#include "ORKStandard.h"
 #include "StdEditError.h"
+#include "StdFastLoader.h"
+#include "StdFileIdentity.h"
+#include "StdFileLoader.h"
+#include "StdFileSaver.h"
 #include "StdJsonReader.h"
+#include "StdMessages.h"
 #include "StdSafeText.h"
 #include "StdeditProcess.h"
 #include "StdeditRegistry.h"
@@ -231,4 +237,49 @@ TEST(StdeditFileMessages, TheParsersWordsStayAsTheyWereInEnglish) {
       EXPECT_TRUE(Has(e.what(), reason)) << e.what() << "\n" << reason;
     }
   }
+}
+
+namespace {
+int lookups = 0;
+bool Counted(const std::string&, std::string&) {
+  ++lookups;
+  return false;
+}
+
+// The editor's tests run with no catalog installed: English only, as it was.
+struct CountLookups {
+  CountLookups() {
+    lookups = 0;
+    StdMessages::SetLookup(&Counted);
+  }
+  ~CountLookups() { StdMessages::SetLookup(nullptr); }
+  CountLookups(const CountLookups&) = delete;
+  CountLookups& operator=(const CountLookups&) = delete;
+};
+}  // namespace
+
+// Reading, loading (both loaders), checking and saving a standard ask the catalog for nothing:
+// a message is made only once something has failed.
+TEST(StdeditFileMessages, NothingIsLookedUpUntilSomethingFails) {
+  TempFolder dir;
+  const std::string path = dir.Write("mini.json", MiniStandard::Text());
+  const CountLookups counting;
+  const std::string text = StdFileLoader::ReadFile(path);
+  const StdFileIdentity identity = StdFileIdentity::Of(path, text);
+  ORKStandard* standard = nullptr;
+  StdDocument skeleton;
+  const bool fast = StdFastLoader::Load(text, standard, skeleton);
+  if (standard) standard->Release();
+  const StdLoadedFile full = StdFileLoader::LoadText(text, path);
+  const std::string changed = identity.Changed(path);
+  StdFileSaver::Save(path, text, &identity);
+  StdFileSaver::Save(dir.File("copy.json"), text);
+  const int onSuccess = lookups;
+  EXPECT_THROW(StdFileLoader::ReadFile(dir.File("missing.json")), StdEditError);
+  const int onFailure = lookups;
+  EXPECT_TRUE(fast);
+  EXPECT_EQ(full.Document.Name, "Mini");
+  EXPECT_EQ(changed, "");
+  EXPECT_EQ(onSuccess, 0);
+  EXPECT_GT(onFailure, 0) << "the count sees the look-ups at all";
 }

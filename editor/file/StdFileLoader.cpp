@@ -41,11 +41,8 @@ std::string TypeName(const StdJsonValue& v) {
   }
 }
 
-// A text of the file quoted as JSON writes it, in the quotes of the user's language.
-std::string Quote(std::string_view s) {
-  const std::string quoted = StdSafeText::Quote(s);
-  return StdMessages::Text("load.quoted", "\"/p1\"", {quoted.substr(1, quoted.size() - 2)});
-}
+// A text of the file as JSON writes it, so that it can be copied back exactly.
+std::string Quote(std::string_view s) { return StdSafeText::Quote(s); }
 
 // "expected X, found Y", as every member's check says it.
 std::string Found(const std::string& expected, const StdJsonValue& v) {

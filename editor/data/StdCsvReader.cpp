@@ -30,6 +30,19 @@ std::uint64_t Looks(std::uint64_t word, std::uint64_t separators) {
   return (((word - ones * '#') & ~word) | ((separator - ones) & ~separator) | word) & (ones * 0x80);
 }
 
+// From p on, past the bytes that neither end a field nor need a look, eight at a time: at the
+// first one that may, or at fewer than eight before the end.
+const char* PastOrdinary(const char* p, const char* end, std::uint64_t separators) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (std::uint64_t word = 0; end - p >= 8; p += 8) {
+      std::memcpy(&word, p, 8);
+      if (const std::uint64_t looks = Looks(word, separators))
+        return p + std::countr_zero(looks) / 8;
+    }
+  }
+  return p;
+}
+
 int LinesBefore(const std::string& text, std::size_t at) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
@@ -103,17 +116,8 @@ void StdCsvReader::Plain(StdCsvRow& row, int column) {
   const auto separator = static_cast<unsigned char>(_Separator);
   const std::uint64_t separators = 0x0101010101010101ULL * separator;
   for (;; ++p) {
-    // Digits, letters and most signs: none of them ends the field or needs a second look, and
-    // eight of them are passed over at once.
-    if constexpr (std::endian::native == std::endian::little) {
-      for (std::uint64_t word = 0; end - p >= 8; p += 8) {
-        std::memcpy(&word, p, 8);
-        if (const std::uint64_t looks = Looks(word, separators)) {
-          p += std::countr_zero(looks) / 8;
-          break;
-        }
-      }
-    }
+    // Digits, letters and most signs: none of them ends the field or needs a second look.
+    p = PastOrdinary(p, end, separators);
     if (p == end) break;
     const auto c = static_cast<unsigned char>(*p);
     if (c > '"' && c < 0x80 && c != separator) continue;

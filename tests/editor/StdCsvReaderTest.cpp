@@ -111,8 +111,8 @@ TEST(CsvReader, FindsEveryByteThatMattersAnywhereInALongField) {
   for (const auto& c : cases) {
     for (std::size_t before = 1; before <= 20; ++before) {
       const std::string x(before, 'x'), y(16, 'y');
-      const std::string text =
-          std::string("a") + c.Separator + "b\n1" + c.Separator + x + c.Byte + y + "\n";
+      std::string text = std::string("a") + c.Separator + "b\n1" + c.Separator;
+      text.append(x).append(c.Byte).append(y).append("\n");
       std::string expected = c.Expected;
       for (const auto& [mark, by] : {std::pair<std::string, std::string>{"<x>", x},
                                      {"<y>", y},
@@ -123,7 +123,10 @@ TEST(CsvReader, FindsEveryByteThatMattersAnywhereInALongField) {
       try {
         const std::vector<StdCsvRecord> records = StdCsvReader::Read(text, "t.csv");
         std::string got;
-        for (const StdCsvField& f : records.at(1).Fields) got += (got.empty() ? "" : "|") + f.Text;
+        for (const StdCsvField& f : records.at(1).Fields) {
+          if (!got.empty()) got += '|';
+          got += f.Text;
+        }
         EXPECT_EQ(got, expected);
       } catch (const StdEditError& e) {
         EXPECT_EQ(expected.rfind("error: ", 0), 0U) << e.what();

@@ -111,6 +111,7 @@ void JudgeFiles(BenchTargets& t, const BenchMemory::Figures& memory,
   t.CheckRatio("save", "Save", "SaveFloor", 3.0);
   t.CheckRatio("export of a section", "ExportSection", "ExportFloor", 2.0);
   t.CheckRatio("import of a section", "ImportSection", "ImportFloor", 2.0);
+  t.CheckRatio("import of a section's own export", "ImportUnchanged", "ImportFloor", 2.0);
   t.CheckRatio("import under 10000 headers left out against 1000", "ImportHeaders/10000",
                "ImportHeaders/1000", 15.0);
   t.CheckValue("peak of an append of 1000000 rows within 3x what the rows take", append, 3.0,
@@ -157,7 +158,8 @@ void Judge(const BenchRecorder& recorder, bool filtered, const BenchMemory::Figu
                                       {"LoadReordered", "LoadCompact"},
                                       {"Save", "SaveFloor"},
                                       {"ExportSection", "ExportFloor"},
-                                      {"ImportSection", "ImportFloor"}})
+                                      {"ImportSection", "ImportFloor"},
+                                      {"ImportUnchanged", "ImportFloor"}})
     t.Ratio(figure, floor);
 
   t.Ratio("WindowOpen/" + std::to_string(kBenchFileRows),

@@ -62,23 +62,33 @@ class Planner {
   }
   std::vector<std::string_view> OldNames() const;
   void Record(const StdCsvRow& record, StdImportPlan& plan);
-  int Target(int old, StdImportPlan& plan) const;
+  int Target(int old, StdImportPlan& plan);
   void CopyOld(int old, ORKStandardSectionRows& rows, int row) const;
   // The cells of the section row the record pairs with that it may change, as the table holds
   // them, read once.
   void ReadOld();
   // The unit of each number field, found once.
   void FindFieldUnits();
-  const ORKStandardCellView& Old(int column) const {
-    return _OldRow[static_cast<std::size_t>(column)];
-  }
+  // A cell of that row, of its column's kind.
+  struct OldCell {
+    double Real = 0;
+    int Integer = 0;
+    std::string_view Text;
+  };
+  const OldCell& Old(int column) const { return _OldRow[static_cast<std::size_t>(column)]; }
+  int TypeOf(int column) const { return _Type[static_cast<std::size_t>(column)]; }
   void Cell(const StdCsvRow& record, int field, int row, StdImportPlan& plan) const;
-  bool EmptyCell(const StdCsvRow& record, int field, int column, int row,
+  // given: the field's text, trimmed unless the column holds texts.
+  bool EmptyCell(const StdCsvRow& record, int field, int column, std::string_view given, int row,
                  StdImportPlan& plan) const;
   // now: the number the row holds, or null; given back as it is when the cell types that very
   // number and it is known to round as it does, which is no change.
   double Number(const StdCsvRow& record, int field, const StdDataColumn& c, const std::string& unit,
                 std::string_view text, const double* now) const;
+  // The rest of Number: the forms number entry reads, the full conversion, and the errors.
+  double Typed(const StdCsvRow& record, int field, const StdDataColumn& c, const std::string& unit,
+               std::string_view text, const double* now, StdDecimal::Verdict verdict,
+               double value) const;
   int Integer(const StdCsvRow& record, int field, int column, std::string_view text) const;
   void NeedDiameter(const StdCsvRow& record) const;
   void ZeroUnused(const StdCsvRow& record, int row, StdImportPlan& plan) const;
@@ -93,11 +103,15 @@ class Planner {
   StdPanelNumber _Angle;
   std::optional<StdImportHeader> _Header;
   std::optional<StdRowPairing> _Pairing;
-  std::vector<int> _Compared;  // the columns a record may change: those the file gives, and more
-  std::vector<ORKStandardCellView> _OldRow;  // by column, from 1: of the _Compared ones
+  std::vector<int> _Compared;    // the columns a record may change: those the file gives, and more
+  std::vector<OldCell> _OldRow;  // by column, from 1: of the _Compared ones
+  std::vector<int> _Type;        // of each column, from 1
+  bool _Countersunk = false;     // the section's rows are countersunk holes
   // By field: the unit of its numbers that give none of their own, found once.
   std::vector<const ORKUnitDefinition*> _FieldUnit;
+  const std::string* _Csv = nullptr;
   int _Old = 0;      // the rows the section holds now
+  int _Room = 0;     // the rows reserved room for
   int _Matched = 0;  // the row of the section the record being read pairs with, from 1; 0: none
   // Spreadsheets separate by semicolons where the comma is the decimal separator.
   char _DecimalComma = 0;
@@ -133,18 +147,32 @@ void Planner::CopyOld(int old, ORKStandardSectionRows& rows, int row) const {
 }
 
 void Planner::ReadOld() {
-  for (int c : _Compared)
-    if (FAILED(
-            _Values.ViewCell(_Columns.Section, c, _Matched, _OldRow[static_cast<std::size_t>(c)])))
-      throw StdEditError(StdEditError::BadInput,
-                         StdMessages::Text("import.rowUnreadable", "/p1: row /p2 cannot be read",
-                                           {_Columns.Path, std::to_string(_Matched)}));
+  const int section = _Columns.Section;
+  if (!_Compared.empty() && !_Values.HasCell(section, _Compared.back(), _Matched))
+    throw StdEditError(StdEditError::BadInput,
+                       StdMessages::Text("import.rowUnreadable", "/p1: row /p2 cannot be read",
+                                         {_Columns.Path, std::to_string(_Matched)}));
+  for (int c : _Compared) {
+    OldCell& old = _OldRow[static_cast<std::size_t>(c)];
+    const int type = TypeOf(c);
+    if (type == ORKStdValueType_Real)
+      old.Real = _Values.KnownReal(section, c, _Matched);
+    else if (type == ORKStdValueType_Integer)
+      old.Integer = _Values.KnownInteger(section, c, _Matched);
+    else
+      old.Text = _Values.KnownText(section, c, _Matched);
+  }
 }
 
 // The plan's row a record fills: its partner's (merge), or a new one at the end, holding its
 // partner's values (replace) or defaults.
-int Planner::Target(int old, StdImportPlan& plan) const {
+int Planner::Target(int old, StdImportPlan& plan) {
   if (_Options.How == Mode::Merge && old) return old;
+  if (plan.Rows.Rows() == _Room) {
+    // Room for every line of the file as a row more: the rows are not regrown again.
+    _Room = plan.Rows.Rows() + static_cast<int>(std::count(_Csv->begin(), _Csv->end(), '\n')) + 1;
+    plan.Rows.Reserve(_Room, 0);
+  }
   const int row = plan.Rows.AppendRow();
   if (_Options.How == Mode::Replace && old) CopyOld(old, plan.Rows, row);
   return row;
@@ -162,14 +190,29 @@ std::string_view Designation(std::string_view text) {
 double Planner::Number(const StdCsvRow& record, int field, const StdDataColumn& c,
                        const std::string& unit, std::string_view text, const double* now) const {
   if (const std::string_view named = Designation(text); !named.empty()) text = named;
+  const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
+  const ORKUnitDefinition* fieldUnit = _FieldUnit[static_cast<std::size_t>(field)];
+  // Most cells hold a plain decimal in the header's unit, and mostly the very number the row
+  // holds: no need to store it again.
+  double value = 0;
+  const StdDecimal::Verdict verdict = StdDecimal::Read(text, value);
+  if (verdict == StdDecimal::Verdict::Number) {
+    if (now && value == *now && number.StoresRounded(value, fieldUnit)) return *now;
+    double stored = 0;
+    if (number.StoresOwn(value, fieldUnit, stored)) return stored;
+  }
+  return Typed(record, field, c, unit, text, now, verdict, value);
+}
+
+double Planner::Typed(const StdCsvRow& record, int field, const StdDataColumn& c,
+                      const std::string& unit, std::string_view text, const double* now,
+                      StdDecimal::Verdict verdict, double value) const {
   auto fail = [&](const std::string& what) { Fail(record, field, c.Name + ": " + what); };
   std::string why;
-  double value = 0;
   std::string typedUnit;
-  // Most cells hold a plain decimal in the header's unit; the other forms go through number entry.
-  const StdDecimal::Verdict verdict = StdDecimal::Read(text, value);
   if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
     fail(StdDecimal::Why(verdict, text));
+  // The other forms go through number entry.
   if (verdict != StdDecimal::Verdict::Number) {
     std::optional<StdTypedNumber> typed =
         StdNumberEntry::Read(std::string(text), why, _DecimalComma);
@@ -178,15 +221,12 @@ double Planner::Number(const StdCsvRow& record, int field, const StdDataColumn& 
     if (!StdNumberEntry::InFieldUnit(*typed, magnitude, c.Pitch, value, typedUnit, why)) fail(why);
   }
   const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
-  // The file's number mostly is the very one the row holds: no need to store it again.
   const ORKUnitDefinition* fieldUnit = _FieldUnit[static_cast<std::size_t>(field)];
   if (now && value == *now && typedUnit.empty() && number.StoresRounded(value, fieldUnit))
     return *now;
   double stored = 0;
-  const bool stores =
-      typedUnit.empty()
-          ? number.Store(value, _FieldUnit[static_cast<std::size_t>(field)], unit, stored, why)
-          : number.Store(value, typedUnit, stored, why);
+  const bool stores = typedUnit.empty() ? number.Store(value, fieldUnit, unit, stored, why)
+                                        : number.Store(value, typedUnit, stored, why);
   if (!stores) fail(why);
   return stored;
 }
@@ -219,13 +259,11 @@ int Planner::Integer(const StdCsvRow& record, int field, int column, std::string
 }
 
 // An empty cell as the options say; false when the cell is not empty.
-bool Planner::EmptyCell(const StdCsvRow& record, int field, int column, int row,
-                        StdImportPlan& plan) const {
-  const std::string_view text = record.Fields[static_cast<std::size_t>(field)];
-  const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(column - 1)];
+bool Planner::EmptyCell(const StdCsvRow& record, int field, int column, std::string_view given,
+                        int row, StdImportPlan& plan) const {
   // A name is a name, also when it is empty.
-  if (column == 1 || !(c.Kind == StdDataKind::Text ? text.empty() : Trimmed(text).empty()))
-    return false;
+  if (column == 1 || !given.empty()) return false;
+  const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(column - 1)];
   StdImportReport& report = plan.Report;
   if (_Options.Cells == Empty::Refuse)
     Fail(record, field,
@@ -244,41 +282,43 @@ bool Planner::EmptyCell(const StdCsvRow& record, int field, int column, int row,
   }
   ++(_Matched ? report.EmptyKept : report.EmptyDefault);
   if (_Matched && _Options.How == Mode::Replace) {
-    const ORKStandardCellView& old = Old(column);
-    if (const auto* t = std::get_if<std::string_view>(&old))
-      plan.Rows.SetText(row, column, *t);
-    else if (const auto* real = std::get_if<double>(&old))
-      plan.Rows.SetReal(row, column, *real);
+    const OldCell& old = Old(column);
+    const int type = TypeOf(column);
+    if (type == ORKStdValueType_Real)
+      plan.Rows.SetReal(row, column, old.Real);
+    else if (type == ORKStdValueType_Integer)
+      plan.Rows.SetInteger(row, column, old.Integer);
     else
-      plan.Rows.SetInteger(row, column, std::get<int>(old));
+      plan.Rows.SetText(row, column, old.Text);
   }
   return true;
 }
 
 void Planner::Cell(const StdCsvRow& record, int field, int row, StdImportPlan& plan) const {
   const int column = _Header->Fields()[static_cast<std::size_t>(field)].Target;
-  if (EmptyCell(record, field, column, row, plan)) return;
   const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(column - 1)];
   const std::string_view text = record.Fields[static_cast<std::size_t>(field)];
+  const std::string_view given = c.Kind == StdDataKind::Text ? text : Trimmed(text);
+  if (EmptyCell(record, field, column, given, row, plan)) return;
   if (c.Kind == StdDataKind::Text) {
     plan.Rows.SetText(row, column, text);
     return;
   }
   if (c.Kind == StdDataKind::Integer) {
-    plan.Rows.SetInteger(row, column, Integer(record, field, column, Trimmed(text)));
+    plan.Rows.SetInteger(row, column, Integer(record, field, column, given));
     return;
   }
   const std::string& unit = _Header->Fields()[static_cast<std::size_t>(field)].Unit;
-  const double* now = _Matched ? std::get_if<double>(&Old(column)) : nullptr;
-  const double stored = Number(record, field, c, unit, Trimmed(text), now);
+  const double* now =
+      _Matched && TypeOf(column) == ORKStdValueType_Real ? &Old(column).Real : nullptr;
+  const double stored = Number(record, field, c, unit, given, now);
   // The value the row holds, at the resolution or as `table` shows it (to 4 places at most, so
   // no farther from it), is no change: it stays as it is stored.
   const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
   const bool same =
-      now &&
-      (*now == stored || stored == number.Rounded(*now) ||
-       (std::fabs(stored - *now) < 1e-4 &&
-        Trimmed(text) == StdShownNumber::Of(_Shown[static_cast<std::size_t>(column - 1)], *now)));
+      now && (*now == stored || stored == number.Rounded(*now) ||
+              (std::fabs(stored - *now) < 1e-4 &&
+               given == StdShownNumber::Of(_Shown[static_cast<std::size_t>(column - 1)], *now)));
   plan.Rows.SetReal(row, column, same ? *now : stored);
 }
 
@@ -303,7 +343,7 @@ void Planner::NeedDiameter(const StdCsvRow& record) const {
 // The countersunk panel stores the value its mode does not use as 0; so does an import, and
 // says so for each such value the file gives.
 void Planner::ZeroUnused(const StdCsvRow& record, int row, StdImportPlan& plan) const {
-  if (_Columns.LateType != "ORKStd_CounterSunkHoleFormat") return;
+  if (!_Countersunk) return;
   const int mode = _Columns.Find("Mode");
   if (mode == 0) return;
   const int line = plan.Rows.Integer(row, mode);
@@ -332,13 +372,14 @@ void Planner::Count(int old, int row, StdImportPlan& plan) const {
   long changed = 0;
   // The other columns are the partner's own.
   for (int c : _Compared) {
-    const ORKStandardCellView& view = Old(c);
-    if (const auto* text = std::get_if<std::string_view>(&view))
-      changed += *text != plan.Rows.Text(row, c);
-    else if (const auto* real = std::get_if<double>(&view))
-      changed += *real != plan.Rows.Real(row, c);
+    const OldCell& was = Old(c);
+    const int type = TypeOf(c);
+    if (type == ORKStdValueType_Real)
+      changed += was.Real != plan.Rows.Real(row, c);
+    else if (type == ORKStdValueType_Integer)
+      changed += was.Integer != plan.Rows.Integer(row, c);
     else
-      changed += std::get<int>(view) != plan.Rows.Integer(row, c);
+      changed += was.Text != plan.Rows.Text(row, c);
   }
   report.ChangedCells += changed;
   ++(changed ? report.Changed : report.Unchanged);
@@ -373,6 +414,7 @@ void Planner::FindFieldUnits() {
 }
 
 StdImportPlan Planner::Make(const std::string& csv) {
+  _Csv = &csv;
   StdCsvReader reader(csv, _Label);
   if (reader.Separator() == ';') _DecimalComma = ',';
   StdCsvRow record;
@@ -380,9 +422,13 @@ StdImportPlan Planner::Make(const std::string& csv) {
     throw StdEditError::InFile(
         _Label, "", StdMessages::Text("csv.noHeader", "no header line: the file is empty"));
   _Header.emplace(_Columns, _Shown, _Options, record, _Label);
+  _Countersunk = _Columns.LateType == "ORKStd_CounterSunkHoleFormat";
+  _Type.assign(_Columns.Columns.size() + 1, 0);
+  for (int c = 1; c <= static_cast<int>(_Columns.Columns.size()); ++c)
+    _Type[static_cast<std::size_t>(c)] = _Values.ColumnType(_Columns.Section, c);
   for (int c = 1; c <= static_cast<int>(_Columns.Columns.size()); ++c)
     if (_Header->FieldOf(c) >= 0 ||
-        (_Columns.LateType == "ORKStd_CounterSunkHoleFormat" &&
+        (_Countersunk &&
          _Columns.Columns[static_cast<std::size_t>(c - 1)].Name.rfind("CounterSunk", 0) == 0))
       _Compared.push_back(c);
   _OldRow.resize(_Columns.Columns.size() + 1);
@@ -394,12 +440,15 @@ StdImportPlan Planner::Make(const std::string& csv) {
   plan.Report.Assumed = _Header->Assumed();
   _Old = _Values.RowCount(_Columns.Section);
   if (_Options.How != Mode::Append) _Pairing.emplace(OldNames());
-  // Where each record makes a row, room for every line of the file as one, and for all its bytes
-  // as texts: the rows are not regrown while read, and room never written takes no memory.
-  const auto lines = static_cast<int>(std::count(csv.begin(), csv.end(), '\n')) + 1;
   plan.Rows = _Options.How == Mode::Replace ? _Values.NoRows(_Columns.Section)
                                             : _Values.CopyRows(_Columns.Section);
-  if (_Options.How != Mode::Merge) plan.Rows.Reserve(plan.Rows.Rows() + lines, csv.size());
+  // Where each record makes a row, room for as many as the section holds (a replacing file
+  // mostly brings as many), and for all the file's bytes as texts; room never written takes no
+  // memory. Only a file with more records has its lines counted, once (Target).
+  if (_Options.How != Mode::Merge) {
+    _Room = plan.Rows.Rows() + (_Options.How == Mode::Replace ? _Old : 0);
+    plan.Rows.Reserve(_Room, csv.size());
+  }
   while (reader.Next(record)) Record(record, plan);
   StdImportReport& report = plan.Report;
   if (_Options.How == Mode::Replace) {

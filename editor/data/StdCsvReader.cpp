@@ -83,7 +83,7 @@ bool StdCsvReader::LineEndsHere() const {
 
 void StdCsvReader::Quoted(StdCsvRow& row, int column) {
   const int openedAt = _Line;
-  StdCsvRow::Piece piece{true, row._Buffer.size(), 0};
+  StdCsvRow::Owned piece{row.Fields.size(), row._Buffer.size(), 0};
   ++_At;
   for (;;) {
     // Up to the next quote in one go.
@@ -100,7 +100,8 @@ void StdCsvReader::Quoted(StdCsvRow& row, int column) {
     ++_At;
   }
   piece.Size = row._Buffer.size() - piece.At;
-  row._Pieces.push_back(piece);
+  row._Owned.push_back(piece);
+  row.Fields.emplace_back();
   RequireUtf8(std::string_view(row._Buffer).substr(piece.At, piece.Size), openedAt, column);
   if (Peek() == '\r' && !LineEndsHere()) FailBareReturn(column);
   if (!AtEnd() && Peek() != _Separator && !LineEndsHere())
@@ -131,7 +132,7 @@ void StdCsvReader::Plain(StdCsvRow& row, int column) {
   _At = static_cast<std::size_t>(p - _Text.data());
   std::size_t stop = _At;
   if (stop > start && _Text[stop - 1] == '\r' && (AtEnd() || Peek() == '\n')) --stop;
-  row._Pieces.push_back({false, start, stop - start});
+  row.Fields.emplace_back(_Text.data() + start, stop - start);
   if (!ascii) RequireUtf8(std::string_view(_Text).substr(start, stop - start), _Line, column);
 }
 
@@ -171,17 +172,18 @@ void StdCsvReader::RequireUtf8(std::string_view text, int line, int column) cons
 
 void StdCsvReader::Record(StdCsvRow& row, bool& blank) {
   row.Line = _Line;
-  row._Pieces.clear();
+  row.Fields.clear();
+  row._Owned.clear();
   row._Buffer.clear();
   blank = true;
   for (;;) {
-    const int column = static_cast<int>(row._Pieces.size()) + 1;
+    const int column = static_cast<int>(row.Fields.size()) + 1;
     if (Peek() == '"') {
       Quoted(row, column);
       blank = false;
     } else {
       Plain(row, column);
-      blank = blank && row._Pieces.back().Size == 0;
+      blank = blank && row.Fields.back().empty();
     }
     if (!AtEnd() && Peek() == _Separator) {
       ++_At;
@@ -195,12 +197,9 @@ void StdCsvReader::Record(StdCsvRow& row, bool& blank) {
     }
     break;
   }
-  // The buffer has stopped growing: the views can be made.
-  row.Fields.resize(row._Pieces.size());
-  for (std::size_t i = 0; i < row._Pieces.size(); ++i) {
-    const StdCsvRow::Piece& piece = row._Pieces[i];
-    row.Fields[i] = std::string_view(piece.Own ? row._Buffer : _Text).substr(piece.At, piece.Size);
-  }
+  // The buffer has stopped growing: the views of the quoted fields can be made.
+  for (const StdCsvRow::Owned& piece : row._Owned)
+    row.Fields[piece.Field] = std::string_view(row._Buffer).substr(piece.At, piece.Size);
 }
 
 bool StdCsvReader::Next(StdCsvRow& row) {

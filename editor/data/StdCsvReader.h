@@ -18,12 +18,12 @@ struct StdCsvRow {
 
  private:
   friend class StdCsvReader;
-  struct Piece {
-    bool Own = false;  // in Buffer, not in the text
-    std::size_t At = 0, Size = 0;
+  // A quoted field, unquoted into Buffer: its view is made once the buffer stops growing.
+  struct Owned {
+    std::size_t Field = 0, At = 0, Size = 0;
   };
-  std::vector<Piece> _Pieces;
-  std::string _Buffer;  // quoted fields, unquoted
+  std::vector<Owned> _Owned;
+  std::string _Buffer;
 };
 
 // A record as a whole, for callers that keep every record.

@@ -41,16 +41,6 @@ double RoundBy(double y, double resolution, double perUnit) {
   return std::isfinite(rounded) ? rounded : y;
 }
 
-// Doubles either side of a number typed in the standard's own unit between which the host's
-// conversion there and back puts it: there by the unit's exact factor and back by the same, each
-// step rounded to long double and then to double, it comes back within 2^-51 of itself, which
-// is less than 4 steps of doubles at any place; 16 leave room to spare.
-constexpr std::uint64_t kOwnUnitSlack = 16;
-// Far from the ends of the doubles, where relative precision holds for the number and its model
-// value alike (for a factor within 2^-40 and 2^40).
-constexpr double kOwnUnitLeast = 0x1p-960;
-constexpr double kOwnUnitMost = 0x1p960;
-
 // A typed number in model units, as the toolkit takes it: typed × the unit's exact factor.
 double ModelValue(double typed, long double factor) {
   return static_cast<double>(static_cast<long double>(typed) * factor);
@@ -82,7 +72,8 @@ StdPanelNumber::StdPanelNumber(const std::string& magnitude, const std::string& 
   const ORKTolerance tolerance;
   _Resolution = tolerance.GetResolution();
   _UpperLimit = tolerance.GetUpperLimit();
-  if (Rounds(_Resolution)) _PerUnit = PerUnit(_Resolution);
+  _Rounds = Rounds(_Resolution);
+  if (_Rounds) _PerUnit = PerUnit(_Resolution);
   if (_Own && _Own->ExactFactor >= 0x1p-40L && _Own->ExactFactor <= 0x1p40L)
     _OwnMost = MostWithin(_Own->ExactFactor, _UpperLimit);
   const ORKILvxMagnitude_var host = ORKParmDictionary::FindMagnitude(magnitude.c_str());
@@ -134,45 +125,12 @@ const ORKUnitDefinition* StdPanelNumber::UnitOf(const std::string& typedUnit) co
 
 bool StdPanelNumber::Store(double typed, const ORKUnitDefinition* unit,
                            const std::string& typedUnit, double& stored, std::string& why) const {
-  long long step = 0;
-  if (InOwnRange(typed, unit) && OwnStep(typed, step)) {
-    const double rounded = AtStep(static_cast<double>(step), _Resolution, _PerUnit);
-    if (std::isfinite(rounded)) {
-      stored = rounded;
-      return true;
-    }
-  }
+  if (StoresOwn(typed, unit, stored)) return true;
   double converted = 0;
   if (!ConvertIn(typed, unit, typedUnit.empty() ? _Unit : typedUnit, converted, why, true))
     return false;
   stored = Rounded(converted);
   return true;
-}
-
-bool StdPanelNumber::StoresRounded(double typed, const ORKUnitDefinition* unit) const {
-  long long step = 0;
-  // k / N is finite for any k below 2^63; k × s need not be.
-  return InOwnRange(typed, unit) && OwnStep(typed, step) &&
-         (_PerUnit > 0 || std::isfinite(AtStep(static_cast<double>(step), _Resolution, _PerUnit)));
-}
-
-// The step of the resolution that the host's conversion of a number in the standard's own unit
-// within the spinner's range rounds to, found without it where the typed number alone decides
-// it; false where it does not.
-bool StdPanelNumber::OwnStep(double typed, long long& step) const {
-  if (!Rounds(_Resolution)) return false;
-  if (typed == 0) {
-    step = 0;
-    return true;
-  }
-  if (!(typed >= kOwnUnitLeast && typed <= kOwnUnitMost)) return false;
-  const auto bits = std::bit_cast<std::uint64_t>(typed);
-  const double low = Scaled(std::bit_cast<double>(bits - kOwnUnitSlack), _Resolution, _PerUnit);
-  const double high = Scaled(std::bit_cast<double>(bits + kOwnUnitSlack), _Resolution, _PerUnit);
-  // Both at least 1/2: from there to 2^63 the whole part is the floor.
-  if (!(high < 0x1p63)) return false;
-  step = static_cast<long long>(low);
-  return step == static_cast<long long>(high);
 }
 
 bool StdPanelNumber::ConvertIn(double typed, const ORKUnitDefinition* unit,

@@ -203,29 +203,6 @@ void ORKStandardValue::ReadKnownCell(int section, int column, int row,
   }
 }
 
-HRESULT ORKStandardValue::ViewCell(int section, int column, int row,
-                                   ORKStandardCellView& value) const {
-  // Every cell of a saved or checked standard comes this way: the section is looked at once.
-  if (section < 0 || section >= SectionCount()) return E_FAIL;
-  const Section& s = _Sections[static_cast<std::size_t>(section)];
-  if (column < 1 || column > s.Columns || row < 1 || row > s.Rows) return E_FAIL;
-  const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
-                          static_cast<std::size_t>(column - 1)];
-  switch (
-      _Types[static_cast<std::size_t>(s.Type)].Columns[static_cast<std::size_t>(column - 1)].Type) {
-    case ORKStdValueType_Real:
-      value = c.Real;
-      break;
-    case ORKStdValueType_Integer:
-      value = c.Integer;
-      break;
-    default:
-      value = TextOf(s, c);
-      break;
-  }
-  return S_OK;
-}
-
 void ORKStandardValue::StoreText(Section& s, Cell& c, std::string_view utf8) {
   unsigned offset = static_cast<unsigned>(s.Arena.size());
   s.Arena += utf8;  // may throw before the cell changes

@@ -97,6 +97,19 @@ class ORKStandardValue : public ORKIStandardValue {
   HRESULT WriteCell(int section, int column, int row, const ORKStandardCellValue& value);
   // As ReadCell, with no conversion: a text comes as its UTF-8 bytes inside the table.
   HRESULT ViewCell(int section, int column, int row, ORKStandardCellView& value) const;
+  // A cell HasCell vouched for, of its column's kind, read in place (a walk of many cells reads
+  // them without a variant each).
+  double KnownReal(int section, int column, int row) const {
+    return Known(section, column, row).Real;
+  }
+  int KnownInteger(int section, int column, int row) const {
+    return Known(section, column, row).Integer;
+  }
+  std::string_view KnownText(int section, int column, int row) const {
+    const Cell& c = Known(section, column, row);
+    return std::string_view(_Sections[static_cast<std::size_t>(section)].Arena)
+        .substr(c.Text.Offset, c.Text.Length);
+  }
   ORKUnicodeString RowName(int section, int row) const;  // text of column 1; empty when absent
   // First row whose name column equals name; 0 when none. Built on demand and kept until the
   // section's names or rows change.
@@ -179,6 +192,11 @@ class ORKStandardValue : public ORKIStandardValue {
     int Column = 0;
   };
 
+  const Cell& Known(int section, int column, int row) const {
+    const Section& s = _Sections[static_cast<std::size_t>(section)];
+    return s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
+                   static_cast<std::size_t>(column - 1)];
+  }
   Target Resolve(const ORKUnicodeString& key);
   HRESULT Get(const ORKUnicodeString& key, int row, ORKStandardCellValue& value, const char* site);
   HRESULT Set(const ORKUnicodeString& key, int row, const ORKStandardCellValue& value,
@@ -218,4 +236,28 @@ inline ORKUnicodeString ORKStandardValue::RowName(int section, int row) const {
   const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns)];
   return ORKUnicodeString::BuildFromUTF8(
       std::string_view(s.Arena.data() + c.Text.Offset, c.Text.Length));
+}
+
+// Inline: an import or a save views every cell, so the call is not left to cost more than the
+// look itself.
+inline HRESULT ORKStandardValue::ViewCell(int section, int column, int row,
+                                          ORKStandardCellView& value) const {
+  if (section < 0 || section >= SectionCount()) return E_FAIL;
+  const Section& s = _Sections[static_cast<std::size_t>(section)];
+  if (column < 1 || column > s.Columns || row < 1 || row > s.Rows) return E_FAIL;
+  const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
+                          static_cast<std::size_t>(column - 1)];
+  switch (
+      _Types[static_cast<std::size_t>(s.Type)].Columns[static_cast<std::size_t>(column - 1)].Type) {
+    case ORKStdValueType_Real:
+      value = c.Real;
+      break;
+    case ORKStdValueType_Integer:
+      value = c.Integer;
+      break;
+    default:
+      value = std::string_view(s.Arena).substr(c.Text.Offset, c.Text.Length);
+      break;
+  }
+  return S_OK;
 }

@@ -106,6 +106,7 @@ class Planner {
   std::vector<int> _Compared;    // the columns a record may change: those the file gives, and more
   std::vector<OldCell> _OldRow;  // by column, from 1: of the _Compared ones
   std::vector<int> _Type;        // of each column, from 1
+  std::vector<int> _NotGiven;    // the columns the file does not give
   bool _Countersunk = false;     // the section's rows are countersunk holes
   // By field: the unit of its numbers that give none of their own, found once.
   std::vector<const ORKUnitDefinition*> _FieldUnit;
@@ -119,19 +120,15 @@ class Planner {
 
 std::vector<std::string_view> Planner::OldNames() const {
   std::vector<std::string_view> names(static_cast<std::size_t>(_Old));
-  for (int r = 1; r <= _Old; ++r) {
-    ORKStandardCellView view;
-    if (SUCCEEDED(_Values.ViewCell(_Columns.Section, 1, r, view)))
-      if (const auto* text = std::get_if<std::string_view>(&view))
-        names[static_cast<std::size_t>(r - 1)] = *text;
-  }
+  if (_Old == 0 || TypeOf(1) != ORKStdValueType_Text) return names;
+  for (int r = 1; r <= _Old; ++r)
+    names[static_cast<std::size_t>(r - 1)] = _Values.KnownText(_Columns.Section, 1, r);
   return names;
 }
 
 // The columns of a section row of the table that the file does not give into a row of the plan.
 void Planner::CopyOld(int old, ORKStandardSectionRows& rows, int row) const {
-  for (int c = 1; c <= rows.Columns(); ++c) {
-    if (_Header->FieldOf(c) >= 0) continue;
+  for (int c : _NotGiven) {
     ORKStandardCellView view;
     if (FAILED(_Values.ViewCell(_Columns.Section, c, old, view)))
       throw StdEditError(StdEditError::BadInput,
@@ -314,9 +311,14 @@ void Planner::Cell(const StdCsvRow& record, int field, int row, StdImportPlan& p
   const double stored = Number(record, field, c, unit, given, now);
   // The value the row holds, at the resolution or as `table` shows it (to 4 places at most, so
   // no farther from it), is no change: it stays as it is stored.
+  // Rounding moves a number by half a step and a few of its last bits at most: one farther
+  // from the stored number than two steps does not round to it.
   const StdPanelNumber& number = c.Kind == StdDataKind::Angle ? _Angle : _Length;
+  const auto near = [&] {
+    return std::fabs(stored - *now) <= 2 * number.Resolution() + std::fabs(*now) * 0x1p-40;
+  };
   const bool same =
-      now && (*now == stored || stored == number.Rounded(*now) ||
+      now && (*now == stored || (near() && stored == number.Rounded(*now)) ||
               (std::fabs(stored - *now) < 1e-4 &&
                given == StdShownNumber::Of(_Shown[static_cast<std::size_t>(column - 1)], *now)));
   plan.Rows.SetReal(row, column, same ? *now : stored);
@@ -424,8 +426,10 @@ StdImportPlan Planner::Make(const std::string& csv) {
   _Header.emplace(_Columns, _Shown, _Options, record, _Label);
   _Countersunk = _Columns.LateType == "ORKStd_CounterSunkHoleFormat";
   _Type.assign(_Columns.Columns.size() + 1, 0);
-  for (int c = 1; c <= static_cast<int>(_Columns.Columns.size()); ++c)
+  for (int c = 1; c <= static_cast<int>(_Columns.Columns.size()); ++c) {
     _Type[static_cast<std::size_t>(c)] = _Values.ColumnType(_Columns.Section, c);
+    if (_Header->FieldOf(c) < 0) _NotGiven.push_back(c);
+  }
   for (int c = 1; c <= static_cast<int>(_Columns.Columns.size()); ++c)
     if (_Header->FieldOf(c) >= 0 ||
         (_Countersunk &&

@@ -37,11 +37,6 @@ void ORKStandardSectionRows::Trim() {
   if (_Arena.capacity() > _Arena.size() + _Arena.size() / 4) _Arena.shrink_to_fit();
 }
 
-std::string_view ORKStandardSectionRows::Text(int row, int column) const {
-  const ORKStandardCell& c = At(row, column);
-  return std::string_view(_Arena).substr(c.Text.Offset, c.Text.Length);
-}
-
 void ORKStandardSectionRows::SetText(int row, int column, std::string_view utf8) {
   if (Text(row, column) == utf8) return;
   // Texts beyond ASCII are rare: they go the string's own way, which respells them.

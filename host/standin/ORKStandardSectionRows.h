@@ -42,7 +42,10 @@ class ORKStandardSectionRows {
   // A text comes as its bytes in the arena, valid until the rows change.
   double Real(int row, int column) const { return At(row, column).Real; }
   int Integer(int row, int column) const { return At(row, column).Integer; }
-  std::string_view Text(int row, int column) const;
+  std::string_view Text(int row, int column) const {
+    const ORKStandardCell& c = At(row, column);
+    return std::string_view(_Arena).substr(c.Text.Offset, c.Text.Length);
+  }
   // Gives back room reserved beyond a quarter more than the rows need.
   void Trim();
   std::size_t Bytes() const {

@@ -32,6 +32,7 @@
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdSpinnerRange.h"
+#include "StdToolkitRefusal.h"
 #include "StdTreePrinter.h"
 #include "StdWriteTrace.h"
 
@@ -41,14 +42,7 @@ using V = StdScriptCommand::Verb;
 namespace {
 void Check(const ORKActionResult& r) {
   if (r) return;
-  // The toolkit names its action ("Set refused: ..."); the script line already says which.
-  std::string why = r.Message;
-  std::size_t said = why.find(" refused: ");
-  if (said != std::string::npos && why.find(' ') == said) why = why.substr(said + 10);
-  // A person reads "disabled", not the toolkit's "insensitive".
-  for (std::size_t at = why.find("insensitive"); at != std::string::npos;
-       at = why.find("insensitive", at))
-    why.replace(at, 11, "disabled");
+  const std::string why = StdToolkitRefusal::Why(r.Message);
   // A value the field cannot take is written wrong (2); a field that takes nothing refuses (1).
   throw StdEditError(
       r.Code == E_INVALIDARG ? StdEditError::BadInput : StdEditError::Refused,

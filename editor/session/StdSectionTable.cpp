@@ -25,6 +25,7 @@
 #include "StdShownNumber.h"
 #include "StdSpinnerRange.h"
 #include "StdStepNamer.h"
+#include "StdToolkitRefusal.h"
 
 using Kind = StdSectionColumn::Kind;
 
@@ -51,9 +52,7 @@ int LineOf(const std::vector<std::string>& lines, const std::string& text) {
 StdTableResult Refused(const std::string& why) { return {false, why}; }
 StdTableResult From(const ORKActionResult& r) {
   if (r) return {};
-  std::string why = r.Message;
-  const std::size_t said = why.find(" refused: ");
-  if (said != std::string::npos && why.find(' ') == said) why = why.substr(said + 10);
+  const std::string why = StdToolkitRefusal::Why(r.Message);
   return Refused(why.empty()
                      ? StdMessages::Text("session.toolkitRefused", "the toolkit refused the value")
                      : why);

@@ -257,8 +257,17 @@ int ParseFailed(CLI::App& app, const CLI::ParseError& e, int argc, char** argv, 
                 std::ostream& err) {
   std::string word;
   if (dynamic_cast<const CLI::ExtrasError*>(&e) && app.get_subcommands().empty())
-    for (int i = 1; i < argc && word.empty(); ++i)
-      if (argv[i][0] != '-') word = argv[i];
+    for (int i = 1; i < argc && word.empty(); ++i) {
+      const std::string arg = argv[i];
+      if (arg.empty() || arg[0] != '-') {
+        word = arg;
+        continue;
+      }
+      // An option's value is no command: "--language de --bogus" names no command "de".
+      const CLI::Option* option =
+          arg.find('=') == std::string::npos ? app.get_option_no_throw(arg) : nullptr;
+      if (option && option->get_items_expected_min() > 0) ++i;
+    }
   if (!word.empty()) {
     std::vector<std::string> commands;
     for (const CLI::App* c :

@@ -98,7 +98,7 @@ std::string Required(const std::string& text) {
 
 std::string StdCliErrors::Say(const CLI::Error& e) {
   // By type, not by get_name: CLI11 names some errors after the command they arose in.
-  const std::string text = e.what();
+  std::string text = e.what();
   if (dynamic_cast<const CLI::ValidationError*>(&e)) return Validation(text);
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) return Mismatch(text);
   if (dynamic_cast<const CLI::ConversionError*>(&e)) return Conversion(text);

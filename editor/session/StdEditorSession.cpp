@@ -233,11 +233,15 @@ std::vector<std::string> StdEditorSession::PendingFields() const {
 std::string StdEditorSession::PendingText() const {
   if (_Pending.empty()) return {};
   std::string fields;
-  for (std::size_t i = 0; i < _Pending.size(); ++i)
-    fields = i == 0 ? _Pending[i].second
-             : i + 1 == _Pending.size()
-                 ? StdMessages::Text("session.and", "/p1 and /p2", {fields, _Pending[i].second})
-                 : fields + ", " + _Pending[i].second;
+  for (std::size_t i = 0; i < _Pending.size(); ++i) {
+    const std::string& label = _Pending[i].second;
+    if (i == 0)
+      fields = label;
+    else if (i + 1 == _Pending.size())
+      fields = StdMessages::Text("session.and", "/p1 and /p2", {fields, label});
+    else
+      fields.append(", ").append(label);
+  }
   return StdMessages::Text("session.pending", "/p1: /p2 typed but not committed", {Name(), fields});
 }
 

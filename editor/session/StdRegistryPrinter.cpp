@@ -10,7 +10,12 @@
 
 void StdRegistryPrinter::Print(std::ostream& out) {
   std::vector<std::vector<std::string>> lines = {
-      {"#", "class", "kind", "late type", "interface", "creation function", "module"}};
+      {"#", StdMessages::Text("show.registryClass", "class"),
+       StdMessages::Text("show.registryKind", "kind"),
+       StdMessages::Text("show.registryLateType", "late type"),
+       StdMessages::Text("show.registryInterface", "interface"),
+       StdMessages::Text("show.registryCreation", "creation function"),
+       StdMessages::Text("show.registryModule", "module")}};
   int n = 0;
   for (const ORKDictionaryEntry& e : ORKDictionary::Entries()) {
     lines.push_back(

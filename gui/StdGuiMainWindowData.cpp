@@ -101,7 +101,8 @@ void StdGuiMainWindow::AddDataActions(QMenu* file) {
       const std::string label = path.toStdString();
       dialog = std::make_unique<StdGuiImportDialog>(
           *_Open, section, label,
-          StdCutJson::AsCsv(*_Open, section, StdFileLoader::ReadFile(label, "a CSV file"), label,
+          StdCutJson::AsCsv(*_Open, section,
+                            StdFileLoader::ReadFile(label, StdFileLoader::FileKind::Csv), label,
                             ""),
           this);
     } catch (const StdEditError& e) {
@@ -173,8 +174,9 @@ bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QStri
     options.How = StdImportOptions::ModeOf(mode.toStdString());
     options.Cells = StdImportOptions::EmptyOf(empty.toStdString());
     if (!mapFile.isEmpty())
-      options.AddMapFile(StdFileLoader::ReadFile(mapFile.toStdString(), "a map file"),
-                         mapFile.toStdString());
+      options.AddMapFile(
+          StdFileLoader::ReadFile(mapFile.toStdString(), StdFileLoader::FileKind::Map),
+          mapFile.toStdString());
   } catch (const StdEditError& e) {
     Error(Q(e.what()));
     return false;
@@ -186,7 +188,8 @@ bool StdGuiMainWindow::ImportIntoSection(const std::string& section, const QStri
                                          const StdImportOptions& options) {
   if (!ConfirmEditor()) return false;
   try {
-    const std::string text = StdFileLoader::ReadFile(csv.toStdString(), "a CSV file");
+    const std::string text =
+        StdFileLoader::ReadFile(csv.toStdString(), StdFileLoader::FileKind::Csv);
     // Checked whole before the editor closes: a bad file changes nothing.
     (void)StdCsvImport::Plan(*_Open, section,
                              StdCutJson::AsCsv(*_Open, section, text, csv.toStdString(), ""),

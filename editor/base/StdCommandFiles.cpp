@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "StdEditError.h"
+#include "StdMessages.h"
 
 namespace {
 struct Entry {
@@ -71,9 +72,11 @@ void StdCommandFiles::Read(File file, const std::string& name) {
   if (r.Commands == 0) return;
   if (r.Output && Same(*r.Output, file))
     throw StdEditError(StdEditError::Refused,
-                       name +
-                           ": cannot read it: standard output goes into this file, and would be "
-                           "written into what is read; send the output elsewhere");
+                       StdMessages::Text("file.outputIsInput",
+                                         "/p1: cannot read it: standard output goes into this "
+                                         "file, and would be written into what is read; send the "
+                                         "output elsewhere",
+                                         {name}));
   r.CommandHolds.emplace_back(file, name);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "StdMessages.h"
 #include "StdSafeText.h"
 
 namespace {
@@ -166,10 +167,13 @@ std::string StdDecimal::Exact(double value) {
 std::string StdDecimal::Why(Verdict verdict, std::string_view text) {
   const std::string quoted = StdSafeText::Quote(text);
   if (verdict == Verdict::TooLarge)
-    return quoted + " is too large: no number beyond about 1.8e308 can be held";
+    return StdMessages::Text("number.decimalTooLarge",
+                             "/p1 is too large: no number beyond about 1.8e308 can be held",
+                             {quoted});
   if (verdict == Verdict::TooSmall)
-    return quoted +
-           " is too small to hold: it is not 0, and the smallest number held is about "
-           "4.9e-324";
-  return quoted + " is not a decimal number";
+    return StdMessages::Text("number.decimalTooSmall",
+                             "/p1 is too small to hold: it is not 0, and the smallest number held "
+                             "is about 4.9e-324",
+                             {quoted});
+  return StdMessages::Text("number.notDecimal", "/p1 is not a decimal number", {quoted});
 }

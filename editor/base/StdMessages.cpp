@@ -1,5 +1,6 @@
 #include "StdMessages.h"
 
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -12,9 +13,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string StdMessages::Text(const char* key, const char* english,
                               std::initializer_list<std::string> parameters) {
+  // A message is often made between a failed call and the look at its errno: the catalog's
+  // first look-up reads files, and leaves errno as it found it.
+  const int error = errno;
   std::string text;
   const Lookup lookup = Installed();
   if (!lookup || !lookup(key, text)) text = english;
+  errno = error;
   return Substitute(text, parameters);
 }
 

@@ -311,13 +311,14 @@ int StdDataCommands::Import(std::ostream& out) {
   options.Cells = StdImportOptions::EmptyOf(_Empty);
   for (const std::string& m : _Map) options.AddMap(m, "--map");
   if (!_MapFile.empty())
-    options.AddMapFile(StdFileLoader::ReadFile(_MapFile, "a map file"), _MapFile);
+    options.AddMapFile(StdFileLoader::ReadFile(_MapFile, StdFileLoader::FileKind::Map), _MapFile);
   options.Ignore.insert(options.Ignore.end(), _Ignore.begin(), _Ignore.end());
   options.LengthUnit = _Length;
   options.AngleUnit = _Angle;
   std::unique_ptr<StdOpenStandard> open = Open(file);
-  const StdImportPlan plan = StdCutJson::Import(
-      *open, section, StdFileLoader::ReadFile(csv, "a CSV file"), csv, options, _Class);
+  const StdImportPlan plan =
+      StdCutJson::Import(*open, section, StdFileLoader::ReadFile(csv, StdFileLoader::FileKind::Csv),
+                         csv, options, _Class);
   // A command of its own undoes nothing: the rows the import replaced go before the save.
   open->History().Clear();
   open->SaveTo(target);

@@ -5,7 +5,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -39,6 +38,7 @@
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
 #include "StdStandardChecker.h"
+#include "StdSystemError.h"
 #include "StdTablePrinter.h"
 #include "StdTreePrinter.h"
 
@@ -102,7 +102,7 @@ std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstrea
   if (!file || stat(path.c_str(), &st) != 0)
     throw StdEditError(StdEditError::BadInput,
                        StdMessages::Text("run.cannotRead", "/p1: cannot read the script: /p2",
-                                         {path, std::strerror(errno)}));
+                                         {path, StdSystemError::Text(errno)}));
   StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
   if (S_ISREG(st.st_mode)) {
     StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
@@ -244,7 +244,7 @@ int StartWindow(const Options& o, std::ostream& out) {
   argv.push_back(nullptr);
   out.flush();
   execv(program.c_str(), argv.data());
-  const std::string why = std::strerror(errno);
+  const std::string why = StdSystemError::Text(errno);
   throw StdEditError(StdEditError::BadInput,
                      StdMessages::Text("app.cannotStartWindow",
                                        "cannot start the window /p1: /p2 (it is built only where "

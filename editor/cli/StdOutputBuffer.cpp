@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "StdMessages.h"
+#include "StdSystemError.h"
 
 namespace {
 constexpr std::size_t BufferBytes = 1 << 16;
@@ -67,6 +68,6 @@ std::string StdOutputBuffer::Failure(std::ostream& out) {
   const int error = buffer ? buffer->Error() : 0;
   if (error == 0 && !out.bad()) return {};
   return StdMessages::Text("app.outputFailed", "could not write the output: /p1",
-                           {error ? std::string(std::strerror(error))
+                           {error ? StdSystemError::Text(error)
                                   : StdMessages::Text("app.streamFailed", "the stream failed")});
 }

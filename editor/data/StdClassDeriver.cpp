@@ -12,6 +12,7 @@
 #include "StdDataColumns.h"
 #include "StdEditError.h"
 #include "StdHoleTable.h"
+#include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
 #include "StdSectionNotes.h"
@@ -99,10 +100,13 @@ class Deriver {
       }
     }
     if (c.Rule.empty() && !Threaded())
-      throw StdEditError(StdEditError::BadInput,
-                         StdSafeText::Escape(path) + ": no class " + StdSafeText::Quote(c.Name) +
-                             " (classes: fine, medium, coarse; close, normal, loose; or a custom "
-                             "class whose folder has a note \"rule d + ...\")");
+      throw StdEditError(
+          StdEditError::BadInput,
+          StdMessages::Text("derive.noClass",
+                            "/p1: no class /p2 (classes: fine, medium, coarse; "
+                            "close, normal, loose; or a custom class whose folder "
+                            "has a note \"rule d + ...\")",
+                            {StdSafeText::Escape(path), StdSafeText::Quote(c.Name)}));
     return c;
   }
 
@@ -157,7 +161,7 @@ class Deriver {
     if (row.Thread && *row.Thread > 0)
       d = *row.Thread;
     else if (!StdSizeOrder::Diameter(row.Name, d)) {
-      why = "no thread size";
+      why = StdMessages::Text("derive.noThreadSize", "no thread size");
       return std::nullopt;
     }
     const bool metric = !row.Name.empty() && (row.Name[0] == 'M' || row.Name[0] == 'm');
@@ -165,7 +169,7 @@ class Deriver {
     auto same = [&](double a) { return std::fabs(a - row.Now) <= 1e-6 * std::max(1.0, a); };
     if (Threaded()) {
       const std::optional<double> drill = TapDrill(t, metric, d, row.Pitch);
-      if (!drill) why = "no tap drill for this thread";
+      if (!drill) why = StdMessages::Text("derive.noTapDrill", "no tap drill for this thread");
       known = drill && same(*drill);
       return drill;
     }
@@ -178,11 +182,14 @@ class Deriver {
       return v;
     }
     if (!Has(metric ? kMetricClasses : kInchClasses, c.Name)) {
-      why = "the class " + c.Name + " is not one of " + (metric ? "metric" : "inch") + " sizes";
+      why = metric ? StdMessages::Text("derive.notMetricClass",
+                                       "the class /p1 is not one of metric sizes", {c.Name})
+                   : StdMessages::Text("derive.notInchClass",
+                                       "the class /p1 is not one of inch sizes", {c.Name});
       return std::nullopt;
     }
     if (!published) {
-      why = "no published clearance hole for this size";
+      why = StdMessages::Text("derive.noClearance", "no published clearance hole for this size");
       return std::nullopt;
     }
     return t.Mm(t.Clearance.At(*published, c.Name), t.Clearance);
@@ -219,8 +226,10 @@ std::string Shown(double mm, double scale, const std::string& unit) {
 std::string StdClassDeriver::Derive(StdOpenStandard& open, const std::string& section,
                                     const std::string& className, bool includeEdited) {
   if (open.Standard().ReadOnly())
-    throw StdEditError(StdEditError::Refused,
-                       open.Label() + " is read-only: its diameters cannot be recomputed");
+    throw StdEditError(
+        StdEditError::Refused,
+        StdMessages::Text("derive.readOnly", "/p1 is read-only: its diameters cannot be recomputed",
+                          {open.Label()}));
   Deriver deriver(open, section);
   const Class c = deriver.ClassOf(className);
   const std::string& unit = deriver.Columns().LengthUnit;
@@ -233,7 +242,9 @@ std::string StdClassDeriver::Derive(StdOpenStandard& open, const std::string& se
     const std::string name = StdSafeText::Escape(row.Name);
     if (!wanted) {
       ++skipped;
-      list.append("  ").append(name).append(": kept, ").append(why).append("\n");
+      list.append("  ")
+          .append(StdMessages::Text("derive.keptWhy", "/p1: kept, /p2", {name, why}))
+          .append("\n");
       continue;
     }
     const std::string after = Shown(*wanted, deriver.Scale(), unit);
@@ -241,14 +252,22 @@ std::string StdClassDeriver::Derive(StdOpenStandard& open, const std::string& se
     const std::string before = Shown(row.Now, deriver.Scale(), unit);
     if (!known && !includeEdited) {
       ++kept;
-      list.append("  ").append(name).append(": ").append(before);
-      list.append(" edited by hand, kept (").append(after);
-      list.append(" by the class; --include-edited takes it)\n");
+      list.append("  ")
+          .append(StdMessages::Text("derive.keptEdited",
+                                    "/p1: /p2 edited by hand, kept (/p3 by the class; "
+                                    "--include-edited takes it)",
+                                    {name, before, after}))
+          .append("\n");
       continue;
     }
     ++changed;
-    list.append("  ").append(name).append(": ").append(before).append(" \xE2\x86\x92 ");
-    list.append(after).append(known ? "" : " (was edited by hand)").append("\n");
+    list.append("  ")
+        .append(known ? StdMessages::Text("derive.changed", "/p1: /p2 \xE2\x86\x92 /p3",
+                                          {name, before, after})
+                      : StdMessages::Text("derive.changedEdited",
+                                          "/p1: /p2 \xE2\x86\x92 /p3 (was edited by hand)",
+                                          {name, before, after}))
+        .append("\n");
     csv.append(CsvField(row.Name)).append(",").append(Digits(*wanted)).append("\n");
   }
   if (changed > 0) {
@@ -256,10 +275,14 @@ std::string StdClassDeriver::Derive(StdOpenStandard& open, const std::string& se
     StdImportPlan plan = StdCsvImport::Plan(open, deriver.Columns().Path, csv, "derive", merge);
     StdCsvImport::Apply(open, plan);
   }
-  const std::string by = c.Rule.empty()
-                             ? (deriver.Threaded() ? "the tap drills" : "class " + c.Name)
-                             : "class " + c.Name + " (rule " + c.Rule + ")";
-  return list + StdSafeText::Escape(deriver.Columns().Path) + ": " + std::to_string(changed) +
-         " diameter(s) recomputed from " + by + ", " + std::to_string(kept) +
-         " edited by hand kept, " + std::to_string(skipped) + " without a value kept";
+  const std::string by =
+      !c.Rule.empty() ? StdMessages::Text("derive.byRule", "class /p1 (rule /p2)", {c.Name, c.Rule})
+      : deriver.Threaded() ? StdMessages::Text("derive.byTapDrills", "the tap drills")
+                           : StdMessages::Text("derive.byClass", "class /p1", {c.Name});
+  return list +
+         StdMessages::Text("derive.summary",
+                           "/p1: /p2 diameter(s) recomputed from /p3, /p4 edited by hand "
+                           "kept, /p5 without a value kept",
+                           {StdSafeText::Escape(deriver.Columns().Path), std::to_string(changed),
+                            by, std::to_string(kept), std::to_string(skipped)});
 }

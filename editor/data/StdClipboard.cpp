@@ -5,6 +5,7 @@
 
 #include "ORKStandard.h"
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
 #include "StdRowTransfer.h"
@@ -24,8 +25,10 @@ constexpr struct {
               {StdDataKind::Integer, "integer"}};
 
 [[noreturn]] void Bad(const std::string& what) {
-  throw StdEditError(StdEditError::BadInput,
-                     "the clipboard's " + std::string(kFormat) + " content is not usable: " + what);
+  throw StdEditError(
+      StdEditError::BadInput,
+      StdMessages::Text("paste.unusable", "the clipboard's /p1 content is not usable: /p2",
+                        {kFormat, what}));
 }
 
 json Value(const ORKStandardCellValue& v) {
@@ -34,28 +37,34 @@ json Value(const ORKStandardCellValue& v) {
   return std::get<ORKUnicodeString>(v).ConvertToUTF8();
 }
 
-ORKStandardCellValue Cell(const json& v, const StdDataColumn& column, const std::string& where) {
+// The cell of row `row` (from 1) in `column`; the place is worded only when the cell is bad.
+ORKStandardCellValue Cell(const json& v, const StdDataColumn& column, std::size_t row) {
   switch (column.Kind) {
     case StdDataKind::Text:
-      if (!v.is_string()) Bad(where + " is not a text");
+      if (!v.is_string())
+        Bad(StdMessages::Text("paste.notText", "row /p1, column /p2 is not a text",
+                              {std::to_string(row), column.Name}));
       return ORKUnicodeString(v.get<std::string>());
     case StdDataKind::Integer:
       if (!v.is_number_integer() || v.get<long long>() != v.get<int>())
-        Bad(where + " is not a whole number");
+        Bad(StdMessages::Text("paste.notWhole", "row /p1, column /p2 is not a whole number",
+                              {std::to_string(row), column.Name}));
       return v.get<int>();
     case StdDataKind::Length:
     case StdDataKind::Angle:
       break;
   }
-  if (!v.is_number() || !std::isfinite(v.get<double>())) Bad(where + " is not a number");
+  if (!v.is_number() || !std::isfinite(v.get<double>()))
+    Bad(StdMessages::Text("paste.notNumber", "row /p1, column /p2 is not a number",
+                          {std::to_string(row), column.Name}));
   return v.get<double>();
 }
 
 StdDataColumn Column(const json& c, std::size_t i) {
-  const std::string where = "column " + std::to_string(i + 1);
+  const std::string n = std::to_string(i + 1);
   if (!c.is_object() || !c.contains("name") || !c["name"].is_string() || !c.contains("kind") ||
       !c["kind"].is_string())
-    Bad(where + " has no name and kind");
+    Bad(StdMessages::Text("paste.columnUnnamed", "column /p1 has no name and kind", {n}));
   StdDataColumn column;
   column.Name = c["name"].get<std::string>();
   const std::string kind = c["kind"].get<std::string>();
@@ -64,7 +73,7 @@ StdDataColumn Column(const json& c, std::size_t i) {
       column.Kind = k.Kind;
       return column;
     }
-  Bad(where + " has the unknown kind \"" + kind + "\"");
+  Bad(StdMessages::Text("paste.unknownKind", "column /p1 has the unknown kind \"/p2\"", {n, kind}));
 }
 
 // A cell as the section's table shows it.
@@ -116,31 +125,33 @@ StdClipboardContent StdClipboard::Encode(const StdOpenStandard& open, const StdT
 
 StdTransfer StdClipboard::Decode(const std::string& payload) {
   const json j = json::parse(payload, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) Bad("it is not a JSON object");
+  if (j.is_discarded() || !j.is_object())
+    Bad(StdMessages::Text("paste.notObject", "it is not a JSON object"));
   if (j.value("format", "") != kFormat || j.value("version", 0) != 1)
-    Bad("it is not of format " + std::string(kFormat) + " version 1");
+    Bad(StdMessages::Text("paste.notFormat", "it is not of format /p1 version 1", {kFormat}));
   for (const char* member : {"source", "section", "units", "wholeRows", "columns", "rows"})
-    if (!j.contains(member)) Bad(std::string("it has no \"") + member + "\"");
+    if (!j.contains(member))
+      Bad(StdMessages::Text("paste.noMember", "it has no \"/p1\"", {member}));
   StdTransfer t;
   t.Source = j["source"].is_string() ? j["source"].get<std::string>() : "";
   t.Section = j["section"].is_string() ? j["section"].get<std::string>() : "";
   const json& units = j["units"];
   if (!units.is_object() || !units.value("length", json()).is_string() ||
       !units.value("angle", json()).is_string())
-    Bad("its units are not a length and an angle symbol");
+    Bad(StdMessages::Text("paste.badUnits", "its units are not a length and an angle symbol"));
   t.Units = {units["length"].get<std::string>(), units["angle"].get<std::string>()};
   t.WholeRows = j["wholeRows"].is_boolean() && j["wholeRows"].get<bool>();
-  if (!j["columns"].is_array() || !j["rows"].is_array()) Bad("its columns or rows are no list");
+  if (!j["columns"].is_array() || !j["rows"].is_array())
+    Bad(StdMessages::Text("paste.noLists", "its columns or rows are no list"));
   for (std::size_t i = 0; i < j["columns"].size(); ++i)
     t.Columns.push_back(Column(j["columns"][i], i));
   for (std::size_t r = 0; r < j["rows"].size(); ++r) {
     const json& row = j["rows"][r];
-    const std::string where = "row " + std::to_string(r + 1);
     if (!row.is_array() || row.size() != t.Columns.size())
-      Bad(where + " does not have one value per column");
+      Bad(StdMessages::Text("paste.rowWidth", "row /p1 does not have one value per column",
+                            {std::to_string(r + 1)}));
     std::vector<ORKStandardCellValue> cells;
-    for (std::size_t c = 0; c < row.size(); ++c)
-      cells.push_back(Cell(row[c], t.Columns[c], where + ", column " + t.Columns[c].Name));
+    for (std::size_t c = 0; c < row.size(); ++c) cells.push_back(Cell(row[c], t.Columns[c], r + 1));
     t.Rows.push_back(std::move(cells));
   }
   return t;
@@ -153,7 +164,7 @@ StdPasteResult PasteWith(StdOpenStandard& to, const std::string& section,
     return {true,
             StdRowTransfer::Into(to, section, StdClipboard::Decode(payload), options, "paste")};
   } catch (const std::exception& e) {
-    return {false, std::string(e.what()) + "; nothing was pasted"};
+    return {false, StdMessages::Text("paste.nothingPasted", "/p1; nothing was pasted", {e.what()})};
   }
 }
 }  // namespace

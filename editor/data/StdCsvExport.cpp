@@ -10,6 +10,7 @@
 #include "StdDataColumns.h"
 #include "StdDrillSizes.h"
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdShownNumber.h"
 
@@ -73,7 +74,8 @@ std::string StdCsvExport::Write(const StdOpenStandard& open, const std::string& 
       std::string& field = fields[static_cast<std::size_t>(c - 1)];
       if (FAILED(values.ViewCell(columns.Section, c, r, cell)))
         throw StdEditError(StdEditError::BadInput,
-                           columns.Path + ": row " + std::to_string(r) + " cannot be read");
+                           StdMessages::Text("export.rowUnreadable", "/p1: row /p2 cannot be read",
+                                             {columns.Path, std::to_string(r)}));
       if (const auto* text = std::get_if<std::string_view>(&cell))
         field.assign(text->data(), text->size());
       else if (const auto* real = std::get_if<double>(&cell))

@@ -14,6 +14,7 @@
 #include "StdEditError.h"
 #include "StdHistory.h"
 #include "StdImportHeader.h"
+#include "StdMessages.h"
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdPanelNumber.h"
@@ -118,7 +119,8 @@ void Planner::CopyOld(int old, ORKStandardSectionRows& rows, int row) const {
     ORKStandardCellView view;
     if (FAILED(_Values.ViewCell(_Columns.Section, c, old, view)))
       throw StdEditError(StdEditError::BadInput,
-                         _Columns.Path + ": row " + std::to_string(old) + " cannot be read");
+                         StdMessages::Text("import.rowUnreadable", "/p1: row /p2 cannot be read",
+                                           {_Columns.Path, std::to_string(old)}));
     if (const auto* text = std::get_if<std::string_view>(&view))
       rows.SetText(row, c, *text);
     else if (const auto* real = std::get_if<double>(&view))
@@ -133,7 +135,8 @@ void Planner::ReadOld() {
     if (FAILED(
             _Values.ViewCell(_Columns.Section, c, _Matched, _OldRow[static_cast<std::size_t>(c)])))
       throw StdEditError(StdEditError::BadInput,
-                         _Columns.Path + ": row " + std::to_string(_Matched) + " cannot be read");
+                         StdMessages::Text("import.rowUnreadable", "/p1: row /p2 cannot be read",
+                                           {_Columns.Path, std::to_string(_Matched)}));
 }
 
 // The plan's row a record fills: its partner's (merge), or a new one at the end, holding its
@@ -191,18 +194,21 @@ int Planner::Integer(const StdCsvRow& record, int field, int column, std::string
   if (ec != std::errc() || end != text.data() + text.size()) {
     const int line = StdSectionColumns::LineOf(_Shown[static_cast<std::size_t>(column - 1)], text);
     if (line >= 0) return line;
-    std::string what = c.Name + ": " + StdSafeText::Quote(text) + " is not a whole number";
-    if (!lines.empty()) {
-      what += " nor one of its lines (";
-      for (std::size_t i = 0; i < lines.size(); ++i) what += (i ? ", " : "") + lines[i];
-      what += ")";
-    }
-    Fail(record, field, what);
+    if (lines.empty())
+      Fail(record, field,
+           StdMessages::Text("import.notWhole", "/p1: /p2 is not a whole number",
+                             {c.Name, StdSafeText::Quote(text)}));
+    std::string list;
+    for (std::size_t i = 0; i < lines.size(); ++i) list += (i ? ", " : "") + lines[i];
+    Fail(record, field,
+         StdMessages::Text("import.notWholeNorLine",
+                           "/p1: /p2 is not a whole number nor one of its lines (/p3)",
+                           {c.Name, StdSafeText::Quote(text), list}));
   }
   if (c.Lines > 0 && (v < 0 || v >= c.Lines))
     Fail(record, field,
-         c.Name + ": " + std::to_string(v) + " is not one of its lines (0 to " +
-             std::to_string(c.Lines - 1) + ")");
+         StdMessages::Text("import.noSuchLine", "/p1: /p2 is not one of its lines (0 to /p3)",
+                           {c.Name, std::to_string(v), std::to_string(c.Lines - 1)}));
   return v;
 }
 
@@ -216,7 +222,10 @@ bool Planner::EmptyCell(const StdCsvRow& record, int field, int column, int row,
     return false;
   StdImportReport& report = plan.Report;
   if (_Options.Cells == Empty::Refuse)
-    Fail(record, field, c.Name + ": the cell is empty, and --empty refuse takes no empty cell");
+    Fail(record, field,
+         StdMessages::Text("import.emptyRefused",
+                           "/p1: the cell is empty, and --empty refuse takes no empty cell",
+                           {c.Name}));
   if (_Options.Cells == Empty::Clear) {
     ++report.EmptyCleared;
     if (c.Kind == StdDataKind::Text)
@@ -273,12 +282,15 @@ void Planner::NeedDiameter(const StdCsvRow& record) const {
   const std::string& diameter = _Columns.Columns[1].Name;
   const int field = _Header->FieldOf(2);
   if (field >= 0 && Trimmed(record.Fields[static_cast<std::size_t>(field)]).empty())
-    Fail(record, field, diameter + ": a new row needs one");
+    Fail(record, field,
+         StdMessages::Text("import.newRowNeedsDiameter", "/p1: a new row needs one", {diameter}));
   if (field < 0) {
     const int name = _Header->FieldOf(1);
-    std::string what = StdSafeText::Quote(record.Fields[static_cast<std::size_t>(name)]);
-    what += " is a new row, and the file has no " + diameter + " column to give it one";
-    Fail(record, name, what);
+    Fail(record, name,
+         StdMessages::Text(
+             "import.newRowNoDiameterColumn",
+             "/p1 is a new row, and the file has no /p2 column to give it one",
+             {StdSafeText::Quote(record.Fields[static_cast<std::size_t>(name)]), diameter}));
   }
 }
 
@@ -330,8 +342,8 @@ void Planner::Record(const StdCsvRow& record, StdImportPlan& plan) {
   const std::size_t fields = _Header->Fields().size();
   if (record.Fields.size() != fields)
     Fail(record, static_cast<int>(std::min(record.Fields.size(), fields)),
-         std::to_string(record.Fields.size()) + " fields where the header has " +
-             std::to_string(fields));
+         StdMessages::Text("import.fieldCount", "/p1 fields where the header has /p2",
+                           {std::to_string(record.Fields.size()), std::to_string(fields)}));
   const std::string_view name = record.Fields[static_cast<std::size_t>(_Header->FieldOf(1))];
   _Matched = _Options.How == Mode::Append ? 0 : _Pairing->Take(name) + 1;
   if (_Matched) ReadOld();
@@ -359,7 +371,8 @@ StdImportPlan Planner::Make(const std::string& csv) {
   if (reader.Separator() == ';') _DecimalComma = ',';
   StdCsvRow record;
   if (!reader.Next(record))
-    throw StdEditError::InFile(_Label, "", "no header line: the file is empty");
+    throw StdEditError::InFile(
+        _Label, "", StdMessages::Text("csv.noHeader", "no header line: the file is empty"));
   _Header.emplace(_Columns, _Shown, _Options, record, _Label);
   for (int c = 1; c <= static_cast<int>(_Columns.Columns.size()); ++c)
     if (_Header->FieldOf(c) >= 0 ||
@@ -387,8 +400,9 @@ StdImportPlan Planner::Make(const std::string& csv) {
     // The management panel never removes the last hole size of a list; neither does an import.
     if (plan.Rows.Rows() == 0 && _Old > 0)
       throw StdEditError::InFile(_Label, std::to_string(headerLine) + ":1",
-                                 "no rows to replace the section's with: a section keeps at "
-                                 "least one");
+                                 StdMessages::Text("import.noRowsToReplace",
+                                                   "no rows to replace the section's with: a "
+                                                   "section keeps at least one"));
     for (int r = 0; r < _Old; ++r) report.Removed += !_Pairing->Taken(r);
   } else {
     report.Unchanged += _Old - report.Changed - report.Unchanged;
@@ -402,14 +416,14 @@ StdImportPlan StdCsvImport::Plan(const StdOpenStandard& open, const std::string&
                                  const std::string& csv, const std::string& label,
                                  const StdImportOptions& options) {
   if (open.Standard().ReadOnly())
-    throw StdEditError(StdEditError::Refused,
-                       open.Label() + " is read-only: nothing is imported into it");
+    throw StdEditError(
+        StdEditError::Refused,
+        StdMessages::Text("import.readOnly", "/p1 is read-only: nothing is imported into it",
+                          {open.Label()}));
   for (const auto& [unit, magnitude] :
        {std::pair{options.LengthUnit, "Length"}, std::pair{options.AngleUnit, "Angle"}})
     if (!unit.empty() && !ORKUnitTable::FindBySymbol(magnitude, unit))
-      throw StdEditError(StdEditError::BadInput,
-                         "no " + std::string(magnitude) + " unit " + StdSafeText::Quote(unit) +
-                             "; there are " + StdNumberEntry::AcceptedUnits(magnitude, false));
+      throw StdEditError(StdEditError::BadInput, StdNumberEntry::NoSuchUnit(magnitude, unit));
   Planner planner(open, label, options, StdDataColumns::Of(open, section));
   return planner.Make(csv);
 }
@@ -434,9 +448,10 @@ void PutRow(ORKStandardSectionRows& rows, int row, const std::vector<ORKStandard
   const int columns = rows.Columns();
   for (int c = 1; c <= columns; ++c)
     if (!Put(rows, row, c, cells[i * static_cast<std::size_t>(columns) + (c - 1)]))
-      throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(path) +
-                                                     ": a value of the wrong kind for column " +
-                                                     std::to_string(c));
+      throw StdEditError(
+          StdEditError::BadInput,
+          StdMessages::Text("import.wrongKind", "/p1: a value of the wrong kind for column /p2",
+                            {StdSafeText::Escape(path), std::to_string(c)}));
 }
 
 // Whether a cell of the rows holds what the table holds at row `old`, as diff compares them.
@@ -529,7 +544,8 @@ void StdCsvImport::Apply(StdOpenStandard& open, StdImportPlan& plan) {
   if (FAILED(values.ReplaceRows(plan.Section, plan.Rows))) {
     history.Abort();
     throw StdEditError(StdEditError::BadInput,
-                       StdSafeText::Escape(plan.Report.Section) + ": the host refused the rows");
+                       StdMessages::Text("import.hostRefused", "/p1: the host refused the rows",
+                                         {StdSafeText::Escape(plan.Report.Section)}));
   }
   history.Commit();
   plan.Rows = ORKStandardSectionRows();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdSafeText.h"
 #include "StdUtf8.h"
 
@@ -62,7 +63,9 @@ void StdCsvReader::Quoted(StdCsvRow& row, int column) {
   for (;;) {
     // Up to the next quote in one go.
     const std::size_t quote = _Text.find('"', _At);
-    if (quote == std::string::npos) Fail(openedAt, column, "a quoted field is never closed");
+    if (quote == std::string::npos)
+      Fail(openedAt, column,
+           StdMessages::Text("csv.neverClosed", "a quoted field is never closed"));
     _Line += static_cast<int>(std::count(_Text.begin() + static_cast<long>(_At),
                                          _Text.begin() + static_cast<long>(quote), '\n'));
     row._Buffer.append(_Text, _At, quote - _At);
@@ -76,7 +79,8 @@ void StdCsvReader::Quoted(StdCsvRow& row, int column) {
   RequireUtf8(std::string_view(row._Buffer).substr(piece.At, piece.Size), openedAt, column);
   if (Peek() == '\r' && !LineEndsHere()) FailBareReturn(column);
   if (!AtEnd() && Peek() != _Separator && !LineEndsHere())
-    Fail(_Line, column, "text after the closing quote of a field");
+    Fail(_Line, column,
+         StdMessages::Text("csv.afterQuote", "text after the closing quote of a field"));
 }
 
 void StdCsvReader::Plain(StdCsvRow& row, int column) {
@@ -90,7 +94,9 @@ void StdCsvReader::Plain(StdCsvRow& row, int column) {
     // Digits, letters and most signs: none of them ends the field or needs a second look.
     if (c > '"' && c < 0x80 && c != separator) continue;
     if (c == separator || c == '\n') break;
-    if (c == '"') Fail(_Line, column, "a quote inside a field that is not quoted");
+    if (c == '"')
+      Fail(_Line, column,
+           StdMessages::Text("csv.strayQuote", "a quote inside a field that is not quoted"));
     if (c == '\r' && p + 1 != end && p[1] != '\n') FailBareReturn(column);
     if (c >= 0x80) ascii = false;
   }
@@ -105,10 +111,12 @@ void StdCsvReader::Plain(StdCsvRow& row, int column) {
 void StdCsvReader::FailBareReturn(int column) const {
   Fail(_Line, column,
        _Text.find('\n') == std::string::npos
-           ? "the lines end with a carriage return alone (CR, as old Mac programs write them); "
-             "save the file with LF or CRLF line ends"
-           : "a carriage return alone inside a field that is not quoted (lines end with LF or "
-             "CRLF; quote the field to keep it)");
+           ? StdMessages::Text("csv.crLines",
+                               "the lines end with a carriage return alone (CR, as old Mac "
+                               "programs write them); save the file with LF or CRLF line ends")
+           : StdMessages::Text("csv.bareReturn",
+                               "a carriage return alone inside a field that is not quoted (lines "
+                               "end with LF or CRLF; quote the field to keep it)"));
 }
 
 // A cell is stored as text of the standard, which is UTF-8: a byte of another encoding (a
@@ -125,10 +133,11 @@ void StdCsvReader::RequireUtf8(std::string_view text, int line, int column) cons
       i += n;
       continue;
     }
-    std::string what = "the field is not valid UTF-8: character " + std::to_string(character) +
-                       " starts with the byte " + StdSafeText::Escape(text.substr(i, 1)) +
-                       " (save the file as UTF-8)";
-    Fail(line, column, what);
+    Fail(line, column,
+         StdMessages::Text("csv.notUtf8",
+                           "the field is not valid UTF-8: character /p1 starts with the byte /p2 "
+                           "(save the file as UTF-8)",
+                           {std::to_string(character), StdSafeText::Escape(text.substr(i, 1))}));
   }
 }
 
@@ -187,6 +196,8 @@ std::vector<StdCsvRecord> StdCsvReader::Read(const std::string& text, const std:
       record.Fields.push_back({std::string(row.Fields[i]), static_cast<int>(i) + 1});
     records.push_back(std::move(record));
   }
-  if (records.empty()) throw StdEditError::InFile(label, "", "no header line: the file is empty");
+  if (records.empty())
+    throw StdEditError::InFile(
+        label, "", StdMessages::Text("csv.noHeader", "no header line: the file is empty"));
   return records;
 }

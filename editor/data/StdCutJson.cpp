@@ -10,6 +10,7 @@
 #include "StdDataColumns.h"
 #include "StdEditError.h"
 #include "StdHoleTable.h"
+#include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
 #include "StdSizeOrder.h"
@@ -50,7 +51,9 @@ double Field(const json& entry, const char* name, const std::string& label,
   auto at = entry.find(name);
   if (at == entry.end() || at->is_null()) return 0;
   if (!at->is_number())
-    Fail(label, where + "/" + name, "expected a number, found " + std::string(at->type_name()));
+    Fail(label, where + "/" + name,
+         StdMessages::Text("cutjson.expectedNumber", "expected a number, found /p1",
+                           {at->type_name()}));
   given = true;
   return at->get<double>();
 }
@@ -77,15 +80,23 @@ std::string KindChecked(const json& j, const StdDataColumns& columns, const std:
   std::string kind = cut.is_string() ? cut.get<std::string>() : std::string();
   const char* wanted = KindOf(columns.LateType);
   if (kind != "counterbore" && kind != "countersink")
-    Fail(label, "/cut_type", "\"counterbore\" or \"countersink\", not " + cut.dump());
+    Fail(label, "/cut_type",
+         StdMessages::Text("cutjson.cutType", "\"counterbore\" or \"countersink\", not /p1",
+                           {cut.dump()}));
   if (!wanted || kind != wanted)
     Fail(label, "/cut_type",
-         "a " + kind + " table goes into a " +
-             (kind == "counterbore" ? "counterbored" : "countersunk") + " section, not " +
-             StdSafeText::Escape(columns.Path));
+         kind == "counterbore"
+             ? StdMessages::Text("cutjson.counterboreInto",
+                                 "a counterbore table goes into a counterbored section, not /p1",
+                                 {StdSafeText::Escape(columns.Path)})
+             : StdMessages::Text("cutjson.countersinkInto",
+                                 "a countersink table goes into a countersunk section, not /p1",
+                                 {StdSafeText::Escape(columns.Path)}));
   const std::string type = j.value("thread_type", std::string("metric"));
   if (type != "metric" && type != "metricfine")
-    Fail(label, "/thread_type", "\"metric\" or \"metricfine\", not " + j["thread_type"].dump());
+    Fail(label, "/thread_type",
+         StdMessages::Text("cutjson.threadType", "\"metric\" or \"metricfine\", not /p1",
+                           {j["thread_type"].dump()}));
   return kind;
 }
 
@@ -98,14 +109,18 @@ struct Entries {
   // One entry as a CSV line: the thread, its clearance hole, the kind's values.
   std::string Line(const json& e, const std::string& where) const {
     if (!e.is_object() || !e.contains("thread") || !e["thread"].is_string())
-      Fail(Label, where, "expected an entry with \"thread\" (such as \"M5\")");
+      Fail(Label, where,
+           StdMessages::Text("cutjson.noThread",
+                             "expected an entry with \"thread\" (such as \"M5\")"));
     const std::string thread = e["thread"].get<std::string>();
     double d = 0;
     const std::vector<std::string>* hole =
         StdSizeOrder::Diameter(thread, d) && thread[0] == 'M' ? Clearance.Of(d) : nullptr;
     if (!hole)
       Fail(Label, where + "/thread",
-           StdSafeText::Quote(thread) + " has no ISO 273 clearance hole (M1.6 to M64)");
+           StdMessages::Text("cutjson.noClearance",
+                             "/p1 has no ISO 273 clearance hole (M1.6 to M64)",
+                             {StdSafeText::Quote(thread)}));
     bool hasDiameter = false, hasDepth = false;
     const double diameter = Field(e, "diameter", Label, where, hasDiameter);
     const double depth = Field(e, "depth", Label, where, hasDepth);
@@ -113,7 +128,9 @@ struct Entries {
     line.append(",").append(Clearance.At(*hole, Class));
     if (Kind == "counterbore") {
       if (!hasDiameter || !hasDepth)
-        Fail(Label, where, "a counterbore entry gives \"diameter\" and \"depth\"");
+        Fail(Label, where,
+             StdMessages::Text("cutjson.counterboreGives",
+                               "a counterbore entry gives \"diameter\" and \"depth\""));
       return line.append(",").append(Number(diameter)).append(",").append(Number(depth));
     }
     // The mode names the two values given: 0 depth and angle, 1 depth and diameter, 2 angle
@@ -121,7 +138,9 @@ struct Entries {
     const int mode = hasDiameter && HasAngle ? 2 : hasDiameter && hasDepth ? 1 : 0;
     if (mode == 0 && !(hasDepth && HasAngle))
       Fail(Label, where,
-           "a countersink entry gives two of \"depth\", \"diameter\" and the table's \"angle\"");
+           StdMessages::Text("cutjson.countersinkGives",
+                             "a countersink entry gives two of \"depth\", \"diameter\" and the "
+                             "table's \"angle\""));
     line.append(",").append(std::to_string(mode));
     line.append(",").append(Number(mode == 2 ? 0 : depth));
     line.append(",").append(Number(mode == 1 ? 0 : Angle));
@@ -136,10 +155,15 @@ std::string StdCutJson::AsCsv(const StdOpenStandard& open, const std::string& se
   if (!IsJson(text)) return text;
   json j = json::parse(text, nullptr, false);
   if (j.is_discarded())
-    Fail(label, "", "is malformed JSON, and not CSV either (it starts with \"{\" or \"[\")");
+    Fail(label, "",
+         StdMessages::Text("cutjson.malformed",
+                           "is malformed JSON, and not CSV either (it starts with \"{\" or "
+                           "\"[\")"));
   if (!j.is_object() || !j.contains("cut_type") || !j.contains("data"))
     Fail(label, "",
-         "is JSON, not a CSV table; a hole table in cut-type JSON has \"cut_type\" and \"data\"");
+         StdMessages::Text("cutjson.notTable",
+                           "is JSON, not a CSV table; a hole table in cut-type JSON has "
+                           "\"cut_type\" and \"data\""));
   const StdDataColumns columns = StdDataColumns::Of(open, section);
   Entries entries;
   entries.Kind = KindChecked(j, columns, label);
@@ -147,11 +171,13 @@ std::string StdCutJson::AsCsv(const StdOpenStandard& open, const std::string& se
   entries.Class = className.empty() ? "medium" : className;
   if (entries.Class != "fine" && entries.Class != "medium" && entries.Class != "coarse")
     Fail("--class", "",
-         "no metric clearance class " + StdSafeText::Quote(entries.Class) +
-             " (classes: fine, medium, coarse)");
+         StdMessages::Text("cutjson.noClass",
+                           "no metric clearance class /p1 (classes: fine, medium, coarse)",
+                           {StdSafeText::Quote(entries.Class)}));
   entries.Clearance = StdHoleTable::Load("metric_clearance_iso273.csv");
   entries.Angle = Field(j, "angle", label, "", entries.HasAngle);
-  if (!j["data"].is_array()) Fail(label, "/data", "expected a list of entries");
+  if (!j["data"].is_array())
+    Fail(label, "/data", StdMessages::Text("cutjson.notList", "expected a list of entries"));
   std::string csv = entries.Kind == "counterbore"
                         ? "Name,Diameter [mm],CounterBoreDiameter [mm],CounterBoreDepth [mm]\n"
                         : "Name,Diameter [mm],Mode,CounterSunkDepth [mm],CounterSunkAngle "
@@ -170,19 +196,23 @@ void Countersink(const StdDataColumns& columns, int r, const std::string& name, 
   const int mode = static_cast<int>(cell("Mode", r));
   if (mode == 0)
     throw StdEditError(StdEditError::BadInput,
-                       StdSafeText::Escape(columns.Path) + "#" + std::to_string(r) + " " +
-                           StdSafeText::Quote(name) +
-                           ": gives no countersink diameter (mode 0: depth and angle); "
-                           "cut-type JSON writes a countersink's diameter");
+                       StdMessages::Text("cutjson.modeZero",
+                                         "/p1#/p2 /p3: gives no countersink diameter (mode 0: "
+                                         "depth and angle); cut-type JSON writes a countersink's "
+                                         "diameter",
+                                         {StdSafeText::Escape(columns.Path), std::to_string(r),
+                                          StdSafeText::Quote(name)}));
   e["diameter"] = Tidy(cell("CounterSunkDiameter", r) * mm);
   if (mode == 1) e["depth"] = Tidy(cell("CounterSunkDepth", r) * mm);
   if (mode != 2) return;
   const double a = Tidy(cell("CounterSunkAngle", r) * deg);
   if (angle && *angle != a)
-    throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(columns.Path) +
-                                                   ": countersink angles differ (" +
-                                                   Number(*angle) + " and " + Number(a) +
-                                                   " deg); cut-type JSON has one angle a table");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("cutjson.anglesDiffer",
+                          "/p1: countersink angles differ (/p2 and /p3 deg); "
+                          "cut-type JSON has one angle a table",
+                          {StdSafeText::Escape(columns.Path), Number(*angle), Number(a)}));
   angle = a;
 }
 }  // namespace
@@ -192,8 +222,10 @@ std::string StdCutJson::Write(const StdOpenStandard& open, const std::string& se
   const char* kind = KindOf(columns.LateType);
   if (!kind)
     throw StdEditError(StdEditError::BadInput,
-                       StdSafeText::Escape(columns.Path) +
-                           ": cut-type JSON holds counterbored and countersunk sections only");
+                       StdMessages::Text("cutjson.onlyKinds",
+                                         "/p1: cut-type JSON holds counterbored and countersunk "
+                                         "sections only",
+                                         {StdSafeText::Escape(columns.Path)}));
   const ORKStandardValue& values = *open.Standard().Values();
   const double mm = MillimetresPer(columns.LengthUnit), deg = DegreesPer(columns.AngleUnit);
   auto cell = [&](const char* name, int r) {

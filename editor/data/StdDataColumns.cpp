@@ -4,6 +4,7 @@
 
 #include "ORKStandard.h"
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
 #include "StdSectionColumns.h"
@@ -37,8 +38,10 @@ StdDataColumns StdDataColumns::Of(const StdOpenStandard& open, const std::string
   const std::string late = lateType.Str();
   if (ref.Node->GetKind() != ORKStandardObject::Kind::Section ||
       late.find("HoleFormat") == std::string::npos)
-    throw StdEditError(StdEditError::BadInput,
-                       ref.Address + " is no hole section (its late type is " + late + ")");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("import.notHoleSection", "/p1 is no hole section (its late type is /p2)",
+                          {ref.Address, late}));
   StdDataColumns s;
   s.Section = ref.Node->Section();
   s.Path = ref.Node->Path().ConvertToUTF8();
@@ -49,7 +52,10 @@ StdDataColumns StdDataColumns::Of(const StdOpenStandard& open, const std::string
   s.AngleUnit = Entry(values, parent + "/Units/Angle");
   if (s.LengthUnit.empty() || s.AngleUnit.empty())
     throw StdEditError(StdEditError::BadInput,
-                       s.Path + ": its folder has no Units node with a Length and an Angle entry");
+                       StdMessages::Text("import.noUnitsNode",
+                                         "/p1: its folder has no Units node with a Length and an "
+                                         "Angle entry",
+                                         {s.Path}));
   for (int c = 1; c <= values.ColumnCount(s.Section); ++c) {
     StdDataColumn column;
     column.Name = values.ColumnName(s.Section, c).ConvertToUTF8();

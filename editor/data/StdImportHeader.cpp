@@ -6,6 +6,7 @@
 #include "ORKUnitTable.h"
 #include "StdCsvReader.h"
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdNumberEntry.h"
 #include "StdSafeText.h"
 
@@ -89,17 +90,21 @@ StdImportField StdImportHeader::Resolve(int line, int field, const std::string& 
   }
   if (f.Target == 0) {
     // A header the map sends to no column is a mistake in the map, not in the file.
-    std::string what =
-        target == &header
-            ? "unknown column " + StdSafeText::Quote(header) + "; the section's columns are "
-            : "the header map sends " + StdSafeText::Quote(header) + " to " +
-                  StdSafeText::Quote(*target) + ", which is no column of " +
-                  StdSafeText::Escape(_Columns.Path) + "; its columns are ";
-    what += _Columns.Names();
     if (target == &header)
-      what += " (map it with --map " + StdSafeText::Quote(bare + "=COLUMN") +
-              " or leave it out with --ignore " + StdSafeText::Quote(bare) + ")";
-    Fail(line, field, what);
+      Fail(line, field,
+           StdMessages::Text(
+               "import.unknownColumn",
+               "unknown column /p1; the section's columns are /p2 (map it with "
+               "--map /p3 or leave it out with --ignore /p4)",
+               {StdSafeText::Quote(header), _Columns.Names(),
+                StdSafeText::Quote(bare + "=" + StdMessages::Text("import.columnWord", "COLUMN")),
+                StdSafeText::Quote(bare)}));
+    Fail(line, field,
+         StdMessages::Text("import.mapToNoColumn",
+                           "the header map sends /p1 to /p2, which is no column of /p3; its "
+                           "columns are /p4",
+                           {StdSafeText::Quote(header), StdSafeText::Quote(*target),
+                            StdSafeText::Escape(_Columns.Path), _Columns.Names()}));
   }
   UnitOf(line, field, unit, f);
   return f;
@@ -109,7 +114,9 @@ void StdImportHeader::UnitOf(int line, int field, const std::string& given,
                              StdImportField& f) const {
   const StdDataColumn& c = _Columns.Columns[static_cast<std::size_t>(f.Target - 1)];
   if (c.Kind == StdDataKind::Text || c.Kind == StdDataKind::Integer) {
-    if (!given.empty()) Fail(line, field, c.Name + " holds no number with a unit");
+    if (!given.empty())
+      Fail(line, field,
+           StdMessages::Text("import.noUnitHere", "/p1 holds no number with a unit", {c.Name}));
     return;
   }
   const std::string& option =
@@ -118,11 +125,7 @@ void StdImportHeader::UnitOf(int line, int field, const std::string& given,
   f.Unit = !given.empty() ? given : !option.empty() ? option : _Columns.UnitOf(c);
   const char* magnitude = StdDataColumns::MagnitudeOf(c.Kind);
   if (!ORKUnitTable::FindBySymbol(magnitude, f.Unit)) {
-    std::string what =
-        c.Name + " knows no unit " + StdSafeText::Quote(f.Unit) + " of its magnitude (";
-    what += magnitude;
-    what += "); it takes " + StdNumberEntry::AcceptedUnits(magnitude, false);
-    Fail(line, field, what);
+    Fail(line, field, c.Name + " " + StdNumberEntry::UnknownUnit(magnitude, f.Unit, false));
   }
 }
 
@@ -143,9 +146,11 @@ StdImportHeader::StdImportHeader(const StdDataColumns& columns,
     if (f.Target != 0) {
       int& by = _FieldOf[static_cast<std::size_t>(f.Target)];
       if (by >= 0)
-        Fail(header.Line, field,
-             "column " + columns.Columns[static_cast<std::size_t>(f.Target - 1)].Name +
-                 " is given twice (also by field " + std::to_string(by + 1) + ")");
+        Fail(
+            header.Line, field,
+            StdMessages::Text("import.columnTwice", "column /p1 is given twice (also by field /p2)",
+                              {columns.Columns[static_cast<std::size_t>(f.Target - 1)].Name,
+                               std::to_string(by + 1)}));
       by = static_cast<int>(i);
     }
     _Fields.push_back(std::move(f));
@@ -153,9 +158,10 @@ StdImportHeader::StdImportHeader(const StdDataColumns& columns,
   if (_FieldOf[1] < 0) {
     const std::string& name = columns.Columns[0].Name;
     Fail(header.Line, 1,
-         "no " + name +
-             " column: rows are paired and made by name (map a column to it with --map HEADER=" +
-             name + ")");
+         StdMessages::Text("import.noNameColumn",
+                           "no /p1 column: rows are paired and made by name (map a column to it "
+                           "with --map HEADER=/p1)",
+                           {name}));
   }
 }
 
@@ -173,9 +179,7 @@ std::string StdImportHeader::Assumed() const {
     }
     if (names.empty()) continue;
     if (!out.empty()) out += "; ";
-    out += unit;
-    out += " for ";
-    out += names;
+    out += StdMessages::Text("import.assumedFor", "/p1 for /p2", {unit, names});
   }
   return out;
 }

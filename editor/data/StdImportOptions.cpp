@@ -1,6 +1,7 @@
 #include "StdImportOptions.h"
 
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdSafeText.h"
 
 namespace {
@@ -15,8 +16,10 @@ StdImportOptions::Mode StdImportOptions::ModeOf(const std::string& word) {
   if (word == "merge") return Mode::Merge;
   if (word == "replace") return Mode::Replace;
   if (word == "append") return Mode::Append;
-  throw StdEditError(StdEditError::BadInput, "--mode " + StdSafeText::Quote(word) +
-                                                 ": the modes are merge, replace and append");
+  throw StdEditError(
+      StdEditError::BadInput,
+      StdMessages::Text("import.badMode", "--mode /p1: the modes are merge, replace and append",
+                        {StdSafeText::Quote(word)}));
 }
 
 StdImportOptions::Empty StdImportOptions::EmptyOf(const std::string& word) {
@@ -24,8 +27,10 @@ StdImportOptions::Empty StdImportOptions::EmptyOf(const std::string& word) {
   if (word == "clear") return Empty::Clear;
   if (word == "refuse") return Empty::Refuse;
   throw StdEditError(StdEditError::BadInput,
-                     "--empty " + StdSafeText::Quote(word) +
-                         ": an empty cell is kept (keep), cleared (clear) or refused (refuse)");
+                     StdMessages::Text("import.badEmpty",
+                                       "--empty /p1: an empty cell is kept (keep), cleared (clear) "
+                                       "or refused (refuse)",
+                                       {StdSafeText::Quote(word)}));
 }
 
 void StdImportOptions::AddMap(const std::string& pairs, const std::string& where) {
@@ -36,9 +41,10 @@ void StdImportOptions::AddMap(const std::string& pairs, const std::string& where
     const std::string pair = Trim(pairs.substr(start, end - start));
     const std::size_t eq = pair.find('=');
     if (eq == std::string::npos || eq == 0 || eq + 1 == pair.size()) {
-      std::string what = where;
-      what += ": " + StdSafeText::Quote(pair) + " is not HEADER=COLUMN";
-      throw StdEditError(StdEditError::BadInput, what);
+      throw StdEditError(StdEditError::BadInput,
+                         where + ": " +
+                             StdMessages::Text("import.notPair", "/p1 is not HEADER=COLUMN",
+                                               {StdSafeText::Quote(pair)}));
     }
     Map.emplace_back(Trim(pair.substr(0, eq)), Trim(pair.substr(eq + 1)));
     start = end + 1;
@@ -59,7 +65,8 @@ void StdImportOptions::AddMapFile(const std::string& text, const std::string& la
     const std::size_t eq = pair.find('=');
     if (eq == std::string::npos || eq == 0)
       throw StdEditError::InFile(label, std::to_string(line),
-                                 StdSafeText::Quote(pair) + " is not HEADER=COLUMN");
+                                 StdMessages::Text("import.notPair", "/p1 is not HEADER=COLUMN",
+                                                   {StdSafeText::Quote(pair)}));
     const std::string to = Trim(pair.substr(eq + 1));
     // "HEADER=" leaves the header out.
     if (to.empty())

@@ -6,12 +6,16 @@
 #include "ORKUnitTable.h"
 #include "StdDecimal.h"
 #include "StdDrillSizes.h"
+#include "StdMessages.h"
 #include "StdSafeText.h"
 
 namespace {
-const char* const kForms =
-    "write a decimal number (2.5), a fraction (17/64), a mixed number (1 1/4), a number drill "
-    "(#1 to #80) or a letter drill (A to Z), with a unit symbol after it if needed";
+std::string Forms() {
+  return StdMessages::Text("number.forms",
+                           "write a decimal number (2.5), a fraction (17/64), a mixed number (1 "
+                           "1/4), a number drill (#1 to #80) or a letter drill (A to Z), with a "
+                           "unit symbol after it if needed");
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -146,7 +150,7 @@ std::optional<StdTypedNumber> StdNumberEntry::Read(const std::string& text, std:
   if (!why.empty()) return std::nullopt;
   std::vector<std::string> words = Words(text);
   if (words.empty()) {
-    why = "no number was typed: " + std::string(kForms);
+    why = StdMessages::Text("number.none", "no number was typed: /p1", {Forms()});
     return std::nullopt;
   }
   StdTypedNumber typed;
@@ -156,19 +160,23 @@ std::optional<StdTypedNumber> StdNumberEntry::Read(const std::string& text, std:
   if (!value && !why.empty()) return std::nullopt;
   if (!value) {
     why = words[0].size() > 1 && words[0][0] == '#'
-              ? StdSafeText::Quote(words[0]) + " is no number drill: they go from #1 to #" +
-                    std::to_string(StdDrillSizes::LargestNumber)
-              : StdSafeText::Quote(text) + " is not a number: " + kForms;
+              ? StdMessages::Text(
+                    "number.noDrill", "/p1 is no number drill: they go from #1 to #/p2",
+                    {StdSafeText::Quote(words[0]), std::to_string(StdDrillSizes::LargestNumber)})
+              : StdMessages::Text("number.notNumber", "/p1 is not a number: /p2",
+                                  {StdSafeText::Quote(text), Forms()});
     return std::nullopt;
   }
   if (drill && (typed.ThreadsPerInch || (!typed.Unit.empty() && typed.Unit != "in"))) {
-    why = StdSafeText::Quote(text) + ": a drill size is a diameter in inches";
+    why = StdMessages::Text("number.drillInInches", "/p1: a drill size is a diameter in inches",
+                            {StdSafeText::Quote(text)});
     return std::nullopt;
   }
   if (drill) typed.Unit = "in";
   typed.Value = *value;
   if (typed.ThreadsPerInch && !(typed.Value > 0)) {
-    why = StdSafeText::Quote(text) + ": threads per inch must be more than 0";
+    why = StdMessages::Text("number.tpiPositive", "/p1: threads per inch must be more than 0",
+                            {StdSafeText::Quote(text)});
     return std::nullopt;
   }
   return typed;
@@ -188,8 +196,9 @@ bool StdNumberEntry::InFieldUnit(const StdTypedNumber& typed, const std::string&
                                  bool pitch, double& value, std::string& unit, std::string& why) {
   if (typed.ThreadsPerInch) {
     if (!pitch) {
-      why = "threads per inch are taken only for a pitch; this field takes " +
-            AcceptedUnits(magnitude, false);
+      why = StdMessages::Text("number.tpiOnlyPitch",
+                              "threads per inch are taken only for a pitch; this field takes /p1",
+                              {AcceptedUnits(magnitude, false)});
       return false;
     }
     value = 1.0 / typed.Value;
@@ -197,11 +206,28 @@ bool StdNumberEntry::InFieldUnit(const StdTypedNumber& typed, const std::string&
     return true;
   }
   if (!typed.Unit.empty() && !ORKUnitTable::FindBySymbol(magnitude, typed.Unit)) {
-    why = "knows no unit " + StdSafeText::Quote(typed.Unit) + " of its magnitude (" + magnitude +
-          "); it takes " + AcceptedUnits(magnitude, pitch);
+    why = UnknownUnit(magnitude, typed.Unit, pitch);
     return false;
   }
   value = typed.Value;
   unit = typed.Unit;
   return true;
+}
+
+std::string StdNumberEntry::UnknownUnit(const std::string& magnitude, const std::string& unit,
+                                        bool pitch) {
+  return StdMessages::Text("unit.unknownOfMagnitude",
+                           "knows no unit /p1 of its magnitude (/p2); it takes /p3",
+                           {StdSafeText::Quote(unit), magnitude, AcceptedUnits(magnitude, pitch)});
+}
+
+std::string StdNumberEntry::NoSuchUnit(const std::string& magnitude, const std::string& unit) {
+  const std::string quoted = StdSafeText::Quote(unit);
+  const std::string units = AcceptedUnits(magnitude, false);
+  if (magnitude == "Angle")
+    return StdMessages::Text("unit.noAngle", "no Angle unit /p1; there are /p2", {quoted, units});
+  if (magnitude == "Length")
+    return StdMessages::Text("unit.noLength", "no Length unit /p1; there are /p2", {quoted, units});
+  return StdMessages::Text("unit.noSuch", "no /p1 unit /p2; there are /p3",
+                           {magnitude, quoted, units});
 }

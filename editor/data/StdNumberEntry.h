@@ -29,4 +29,9 @@ class StdNumberEntry {
 
   // "mm, in, m, ..." : the unit symbols of a magnitude, and "tpi" for a pitch.
   static std::string AcceptedUnits(const std::string& magnitude, bool pitch);
+  // "knows no unit "x" of its magnitude (Length); it takes mm, in, ...": the field's name goes
+  // before it.
+  static std::string UnknownUnit(const std::string& magnitude, const std::string& unit, bool pitch);
+  // "no Length unit "x"; there are mm, in, ...": an option's unit that is none.
+  static std::string NoSuchUnit(const std::string& magnitude, const std::string& unit);
 };

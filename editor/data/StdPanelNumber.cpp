@@ -7,8 +7,8 @@
 #include "ORKUnitTable.h"
 #include "StdDecimal.h"
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdNumberEntry.h"
-#include "StdSafeText.h"
 
 namespace {
 // N when s is 1/N for a whole N, else 0.
@@ -42,7 +42,8 @@ StdPanelNumber::StdPanelNumber(const std::string& magnitude, const std::string& 
   if (!_HostUnit)
     throw StdEditError(
         StdEditError::BadInput,
-        "the host's " + magnitude + " magnitude knows no unit \"" + standardUnit + "\"");
+        StdMessages::Text("unit.hostKnowsNone", "the host's /p1 magnitude knows no unit \"/p2\"",
+                          {magnitude, standardUnit}));
 }
 
 double StdPanelNumber::Round(double y, double resolution) {
@@ -89,28 +90,32 @@ bool StdPanelNumber::ConvertIn(double typed, const ORKUnitDefinition* unit,
                                const std::string& symbol, double& converted, std::string& why,
                                bool checkRange) const {
   if (!unit) {
-    why = "knows no unit " + StdSafeText::Quote(symbol) + " of its magnitude (" + _Magnitude +
-          "); it takes " + StdNumberEntry::AcceptedUnits(_Magnitude, false);
+    why = StdNumberEntry::UnknownUnit(_Magnitude, symbol, false);
     return false;
   }
   const double model = static_cast<double>(static_cast<long double>(typed) * unit->ExactFactor);
-  const char* what = _Angle ? "an angle" : "a length";
   if (!std::isfinite(model)) {
-    why = "the value is too large";
+    why = StdMessages::Text("number.tooLarge", "the value is too large");
     return false;
   }
   if (checkRange && model < 0) {
-    why = std::string(what) + " cannot be negative";
+    why = _Angle ? StdMessages::Text("number.negativeAngle", "an angle cannot be negative")
+                 : StdMessages::Text("number.negativeLength", "a length cannot be negative");
     return false;
   }
   if (checkRange && model > _UpperLimit) {
-    why = std::string(what) + " beyond the host's upper limit (" + StdDecimal::Shown(_UpperLimit) +
-          " model units)";
+    const std::string limit = StdDecimal::Shown(_UpperLimit);
+    why = _Angle ? StdMessages::Text("number.angleBeyondLimit",
+                                     "an angle beyond the host's upper limit (/p1 model units)",
+                                     {limit})
+                 : StdMessages::Text("number.lengthBeyondLimit",
+                                     "a length beyond the host's upper limit (/p1 model units)",
+                                     {limit});
     return false;
   }
   converted = _HostUnit->ConvertFromMKS(model);
   if (!std::isfinite(converted)) {
-    why = "the value does not convert into " + _Unit;
+    why = StdMessages::Text("number.noConversion", "the value does not convert into /p1", {_Unit});
     return false;
   }
   return true;

@@ -7,6 +7,7 @@
 #include "StdCsvImport.h"
 #include "StdEditError.h"
 #include "StdHistory.h"
+#include "StdMessages.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
@@ -16,8 +17,16 @@ using Cells = std::vector<ORKStandardCellValue>;
 
 [[noreturn]] void Refuse(int code, const std::string& what) { throw StdEditError(code, what); }
 
-std::string Plural(std::size_t n, const char* one) {
-  return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+std::string RowsText(std::size_t n) {
+  const std::string s = std::to_string(n);
+  return n == 1 ? StdMessages::Text("copy.row", "/p1 row", {s})
+                : StdMessages::Text("copy.rows", "/p1 rows", {s});
+}
+
+std::string CellsText(std::size_t n) {
+  const std::string s = std::to_string(n);
+  return n == 1 ? StdMessages::Text("copy.cell", "/p1 cell", {s})
+                : StdMessages::Text("copy.cells", "/p1 cells", {s});
 }
 
 std::string BaseName(const std::string& label) {
@@ -25,18 +34,18 @@ std::string BaseName(const std::string& label) {
   return slash == std::string::npos ? label : label.substr(slash + 1);
 }
 
-const char* KindName(StdDataKind kind) {
+std::string KindName(StdDataKind kind) {
   switch (kind) {
     case StdDataKind::Text:
-      return "a text";
+      return StdMessages::Text("copy.kindText", "a text");
     case StdDataKind::Length:
-      return "a length";
+      return StdMessages::Text("copy.kindLength", "a length");
     case StdDataKind::Angle:
-      return "an angle";
+      return StdMessages::Text("copy.kindAngle", "an angle");
     case StdDataKind::Integer:
       break;
   }
-  return "an integer";
+  return StdMessages::Text("copy.kindInteger", "an integer");
 }
 
 // The transfer's frame: source, section and units of a section's columns.
@@ -55,15 +64,17 @@ Cells ReadRow(const StdOpenStandard& open, const StdDataColumns& columns, int ro
               int right) {
   ORKStandardValue& values = *open.Standard().Values();
   if (row < 1 || row > values.RowCount(columns.Section))
-    Refuse(StdEditError::BadInput, columns.Path + " has no row " + std::to_string(row) +
-                                       " (it has " +
-                                       std::to_string(values.RowCount(columns.Section)) + ")");
+    Refuse(StdEditError::BadInput,
+           StdMessages::Text("copy.noRow", "/p1 has no row /p2 (it has /p3)",
+                             {columns.Path, std::to_string(row),
+                              std::to_string(values.RowCount(columns.Section))}));
   Cells cells;
   for (int c = left; c <= right; ++c) {
     cells.emplace_back();
     if (FAILED(values.ReadCell(columns.Section, c, row, cells.back())))
       Refuse(StdEditError::BadInput,
-             columns.Path + ": row " + std::to_string(row) + " cannot be read");
+             StdMessages::Text("import.rowUnreadable", "/p1: row /p2 cannot be read",
+                               {columns.Path, std::to_string(row)}));
   }
   return cells;
 }
@@ -82,21 +93,27 @@ std::vector<int> MatchColumns(const StdDataColumns& target, const StdTransfer& t
     }
     const StdDataColumn& there = target.Columns[static_cast<std::size_t>(j - 1)];
     if (there.Kind != c.Kind)
-      Refuse(StdEditError::BadInput, "the columns do not match: " + c.Name + " holds " +
-                                         KindName(c.Kind) + " in " + t.Source + " and " +
-                                         KindName(there.Kind) + " in " + where);
+      Refuse(StdEditError::BadInput,
+             StdMessages::Text("copy.kindsDiffer",
+                               "the columns do not match: /p1 holds /p2 in /p3 and /p4 in /p5",
+                               {c.Name, KindName(c.Kind), t.Source, KindName(there.Kind), where}));
     from[static_cast<std::size_t>(j - 1)] = static_cast<int>(i);
   }
   if (!missing.empty())
-    Refuse(StdEditError::BadInput, "the columns do not match: " + where + " has no " + missing +
-                                       " (its columns are " + target.Names() + ")");
+    Refuse(StdEditError::BadInput,
+           StdMessages::Text("copy.targetLacks",
+                             "the columns do not match: /p1 has no /p2 (its columns are /p3)",
+                             {where, missing, target.Names()}));
   if (t.WholeRows) {
     std::string extra;
     for (std::size_t j = 0; j < from.size(); ++j)
       if (from[j] < 0) extra += (extra.empty() ? "" : ", ") + target.Columns[j].Name;
     if (!extra.empty())
-      Refuse(StdEditError::BadInput, "the columns do not match: the rows of " + t.Source +
-                                         " have no " + extra + ", which " + where + " has");
+      Refuse(StdEditError::BadInput,
+             StdMessages::Text("copy.sourceLacks",
+                               "the columns do not match: the rows of /p1 have no /p2, which /p3 "
+                               "has",
+                               {t.Source, extra, where}));
   }
   return from;
 }
@@ -110,8 +127,10 @@ ORKStandardCellValue Stored(const ORKStandardCellValue& v, const StdDataColumn& 
                                    angle ? from.Angle : from.Length, angle ? to.Angle : to.Length);
   }
   if (const auto* i = std::get_if<int>(&v); i && column.Lines > 0 && (*i < 0 || *i >= column.Lines))
-    Refuse(StdEditError::BadInput, column.Name + " " + std::to_string(*i) + " is not one of the " +
-                                       std::to_string(column.Lines) + " lines it has in " + where);
+    Refuse(
+        StdEditError::BadInput,
+        StdMessages::Text("copy.noSuchLine", "/p1 /p2 is not one of the /p3 lines it has in /p4",
+                          {column.Name, std::to_string(*i), std::to_string(column.Lines), where}));
   return v;
 }
 
@@ -122,9 +141,11 @@ int TargetRow(const StdOpenStandard& to, const StdDataColumns& target, const std
   const int existing = values.FindRowByName(target.Section, ORKUnicodeString(name));
   if (existing == 0 || name.empty()) return 0;
   if (!options.Replace)
-    Refuse(StdEditError::Refused, where + " has a row " + StdSafeText::Quote(name) + " (row " +
-                                      std::to_string(existing) +
-                                      "): --replace overwrites it, --as NAME gives another name");
+    Refuse(StdEditError::Refused,
+           StdMessages::Text("copy.nameTaken",
+                             "/p1 has a row /p2 (row /p3): --replace overwrites it, --as NAME "
+                             "gives another name",
+                             {where, StdSafeText::Quote(name), std::to_string(existing)}));
   return existing;
 }
 }  // namespace
@@ -157,9 +178,10 @@ StdTransfer StdRowTransfer::Block(const StdOpenStandard& open, const std::string
   const StdDataColumns columns = StdDataColumns::Of(open, section);
   const int width = static_cast<int>(columns.Columns.size());
   if (left < 1 || right > width || left > right || rows.empty())
-    Refuse(StdEditError::BadInput, columns.Path + ": columns " + std::to_string(left) + " to " +
-                                       std::to_string(right) + " of " + std::to_string(width) +
-                                       " of " + Plural(rows.size(), "row") + " make no block");
+    Refuse(StdEditError::BadInput,
+           StdMessages::Text("copy.noBlock", "/p1: columns /p2 to /p3 of /p4 of /p5 make no block",
+                             {columns.Path, std::to_string(left), std::to_string(right),
+                              std::to_string(width), RowsText(rows.size())}));
   StdTransfer t = Start(open, columns);
   t.Columns.assign(columns.Columns.begin() + (left - 1), columns.Columns.begin() + right);
   t.WholeRows = left == 1 && right == width;
@@ -201,11 +223,16 @@ PlannedRow PlanRow(const StdOpenStandard& to, const StdDataColumns& target, cons
 void RefuseWhatCannotGo(const StdOpenStandard& to, const StdDataColumns& target,
                         const StdTransfer& t, const StdTransferOptions& options) {
   if (to.Standard().ReadOnly())
-    Refuse(StdEditError::Refused, to.Label() + " is read-only: nothing is copied into it");
-  if (t.Rows.empty()) Refuse(StdEditError::BadInput, "no rows to copy from " + t.Source);
+    Refuse(StdEditError::Refused,
+           StdMessages::Text("copy.readOnly", "/p1 is read-only: nothing is copied into it",
+                             {to.Label()}));
+  if (t.Rows.empty())
+    Refuse(StdEditError::BadInput,
+           StdMessages::Text("copy.noRows", "no rows to copy from /p1", {t.Source}));
   if (!options.As.empty() && (t.Rows.size() != 1 || !t.WholeRows))
     Refuse(StdEditError::BadInput,
-           "--as names one row; " + Plural(t.Rows.size(), "row") + " are carried");
+           StdMessages::Text("copy.asOneRow", "--as names one row; /p1 are carried",
+                             {RowsText(t.Rows.size())}));
   const int existing = to.Standard().Values()->RowCount(target.Section);
   if (t.WholeRows) return;
   if (!options.Rows.empty()) {
@@ -213,16 +240,18 @@ void RefuseWhatCannotGo(const StdOpenStandard& to, const StdDataColumns& target,
                      std::all_of(options.Rows.begin(), options.Rows.end(),
                                  [existing](int r) { return r >= 1 && r <= existing; });
     if (!fit)
-      Refuse(StdEditError::BadInput, "the block of " + Plural(t.Rows.size(), "row") +
-                                         " does not fit the rows of " + target.Path +
-                                         " it is pasted on");
+      Refuse(StdEditError::BadInput,
+             StdMessages::Text("paste.blockMisfits",
+                               "the block of /p1 does not fit the rows of /p2 it is pasted on",
+                               {RowsText(t.Rows.size()), target.Path}));
     return;
   }
   if (options.FirstRow < 1 || options.FirstRow + static_cast<int>(t.Rows.size()) - 1 > existing)
-    Refuse(StdEditError::BadInput, "the block of " + Plural(t.Rows.size(), "row") +
-                                       " does not fit from row " +
-                                       std::to_string(options.FirstRow) + " of " + target.Path +
-                                       ", which has " + std::to_string(existing));
+    Refuse(StdEditError::BadInput,
+           StdMessages::Text("paste.blockFromRow",
+                             "the block of /p1 does not fit from row /p2 of /p3, which has /p4",
+                             {RowsText(t.Rows.size()), std::to_string(options.FirstRow),
+                              target.Path, std::to_string(existing)}));
 }
 }  // namespace
 
@@ -259,9 +288,10 @@ std::string StdRowTransfer::UnitChange(const StdTransfer& t, const StdOpenStanda
 
 std::string StdRowTransfer::Describe(const StdTransfer& t, const StdOpenStandard& to,
                                      const std::string& section) {
-  const std::string what = (t.WholeRows ? Plural(t.Rows.size(), "row")
-                                        : Plural(t.Rows.size() * t.Columns.size(), "cell")) +
-                           " from " + t.Source;
+  const std::string what = StdMessages::Text(
+      "copy.from", "/p1 from /p2",
+      {t.WholeRows ? RowsText(t.Rows.size()) : CellsText(t.Rows.size() * t.Columns.size()),
+       t.Source});
   const std::string units = UnitChange(t, to, section);
   return units.empty() ? what : what + " (" + units + ")";
 }
@@ -270,7 +300,10 @@ std::string StdRowTransfer::Into(StdOpenStandard& to, const std::string& section
                                  const StdTransfer& t, const StdTransferOptions& options,
                                  const std::string& verb) {
   StdImportPlan plan = Plan(to, section, t, options);
-  std::string text = verb + " of " + Describe(t, to, section);
+  const std::string what = Describe(t, to, section);
+  std::string text = verb == "paste"  ? StdMessages::Text("paste.stepName", "paste of /p1", {what})
+                     : verb == "copy" ? StdMessages::Text("copy.stepName", "copy of /p1", {what})
+                                      : verb + " of " + what;
   StdHistory& history = to.History();
   history.Begin(text);
   try {

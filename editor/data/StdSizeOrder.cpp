@@ -8,6 +8,7 @@
 
 #include "ORKStandard.h"
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdNodeResolver.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
@@ -175,10 +176,15 @@ std::string StdSizeOrder::Sort(StdOpenStandard& open, const std::string& section
   const StdNodeRef ref = StdNodeResolver::Resolve(standard, section);
   if (!ref.Node || ref.Node->GetKind() != ORKStandardObject::Kind::Section)
     throw StdEditError(StdEditError::BadInput,
-                       ref.Address + " is not a hole section: sort puts a section's rows in order");
+                       StdMessages::Text("new.sortNotSection",
+                                         "/p1 is not a hole section: sort puts a section's rows in "
+                                         "order",
+                                         {ref.Address}));
   if (standard.ReadOnly())
-    throw StdEditError(StdEditError::Refused,
-                       open.Label() + " is read-only: its rows cannot be put in order");
+    throw StdEditError(
+        StdEditError::Refused,
+        StdMessages::Text("new.sortReadOnly", "/p1 is read-only: its rows cannot be put in order",
+                          {open.Label()}));
   ORKStandardValue& values = *standard.Values();
   const int number = ref.Node->Section();
   const int rows = values.RowCount(number);
@@ -203,8 +209,10 @@ std::string StdSizeOrder::Sort(StdOpenStandard& open, const std::string& section
       for (std::size_t c = 0; c < row.size(); ++c)
         if (FAILED(
                 values.WriteCell(number, static_cast<int>(c) + 1, static_cast<int>(r) + 1, row[c])))
-          throw StdEditError(StdEditError::BadInput,
-                             ref.Address + ": the host refused a row's new place");
+          throw StdEditError(
+              StdEditError::BadInput,
+              StdMessages::Text("new.sortHostRefused", "/p1: the host refused a row's new place",
+                                {ref.Address}));
     }
   } catch (...) {
     // Put back what was written; the values are the ones just read, so the host takes them.
@@ -214,8 +222,9 @@ std::string StdSizeOrder::Sort(StdOpenStandard& open, const std::string& section
                                cells[r][c]);
     throw;
   }
-  return StdSafeText::Escape(ref.Address) + ": " + std::to_string(moved) + " of " +
-         std::to_string(rows) + " row(s) moved into size order";
+  return StdMessages::Text(
+      "new.sorted", "/p1: /p2 of /p3 row(s) moved into size order",
+      {StdSafeText::Escape(ref.Address), std::to_string(moved), std::to_string(rows)});
 }
 
 bool StdSizeOrder::InOrder(const StdOpenStandard& open, const std::string& section) {

@@ -8,6 +8,7 @@
 
 #include "ORKStandard.h"
 #include "StdDataColumns.h"
+#include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdRowPairing.h"
 #include "StdSafeText.h"
@@ -139,11 +140,15 @@ void Comparer::Columns(const std::string& path, int sa, int sb, const std::strin
   for (int c = 1; c <= va.ColumnCount(sa); ++c)
     if (vb.FindColumn(sb, va.ColumnName(sa, c)) == 0)
       Add(path, "only in A",
-          "column " + StdSectionColumns::Label(panel, va.ColumnName(sa, c).ConvertToUTF8()));
+          StdMessages::Text(
+              "diff.column", "column /p1",
+              {StdSectionColumns::Label(panel, va.ColumnName(sa, c).ConvertToUTF8())}));
   for (int c = 1; c <= vb.ColumnCount(sb); ++c)
     if (va.FindColumn(sa, vb.ColumnName(sb, c)) == 0)
       Add(path, "only in B",
-          "column " + StdSectionColumns::Label(panel, vb.ColumnName(sb, c).ConvertToUTF8()));
+          StdMessages::Text(
+              "diff.column", "column /p1",
+              {StdSectionColumns::Label(panel, vb.ColumnName(sb, c).ConvertToUTF8())}));
 }
 
 // Each row's name in place in the table (valid while neither standard changes).
@@ -168,7 +173,8 @@ std::unordered_map<std::string_view, int> Counts(const std::vector<std::string_v
 std::string RowLabel(const std::string& name, int row, int count) {
   return count == 1 && !name.empty()
              ? StdSafeText::Quote(name)
-             : StdSafeText::Quote(name) + " (row " + std::to_string(row) + ")";
+             : StdMessages::Text("diff.rowNumbered", "/p1 (row /p2)",
+                                 {StdSafeText::Quote(name), std::to_string(row)});
 }
 
 void Comparer::Rows(const std::string& path, bool surface) {
@@ -232,8 +238,9 @@ void Comparer::MatchRows(const std::string& path, int sa, int sb, const SectionU
     const int taken = pairing.Take(name);
     if (taken < 0) {
       Add(path, "only in A",
-          "row " + RowLabel(std::string(name), r, countA[name]) + ": " +
-              RowValues(_A, sa, r, units.LengthA, units.AngleA, units.Panel));
+          StdMessages::Text("diff.row", "row /p1: /p2",
+                            {RowLabel(std::string(name), r, countA[name]),
+                             RowValues(_A, sa, r, units.LengthA, units.AngleA, units.Panel)}));
       continue;
     }
     const int rb = taken + 1;
@@ -243,8 +250,9 @@ void Comparer::MatchRows(const std::string& path, int sa, int sb, const SectionU
     if (pairing.Taken(static_cast<int>(i))) continue;
     const int r = static_cast<int>(i) + 1;
     Add(path, "only in B",
-        "row " + RowLabel(std::string(namesB[i]), r, countB.at(namesB[i])) + ": " +
-            RowValues(_B, sb, r, units.LengthB, units.AngleB, units.Panel));
+        StdMessages::Text("diff.row", "row /p1: /p2",
+                          {RowLabel(std::string(namesB[i]), r, countB.at(namesB[i])),
+                           RowValues(_B, sb, r, units.LengthB, units.AngleB, units.Panel)}));
   }
 }
 
@@ -254,12 +262,14 @@ void Comparer::Node(const std::string& path, const StdNode& node) {
     // Children of a node only in A go with it.
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos || _B.Nodes.count(path.substr(0, slash)))
-      Add(path, "only in A", "node");
+      Add(path, "only in A", StdMessages::Text("diff.node", "node"));
     return;
   }
   const StdNode& other = *it->second;
   if (node.NodeKind != other.NodeKind || node.LateType != other.LateType) {
-    Add(path, "changed", "late type " + node.LateType + kArrow + other.LateType);
+    Add(path, "changed",
+        StdMessages::Text("diff.lateType", "late type /p1",
+                          {node.LateType + kArrow + other.LateType}));
     return;
   }
   if (node.NodeKind == StdNode::Kind::Entry) {
@@ -276,18 +286,20 @@ std::vector<StdDifference> Comparer::Run() {
   const StdDocument& a = _A.Open.Document();
   const StdDocument& b = _B.Open.Document();
   if (a.Name != b.Name)
-    Add("", "changed", "name " + StdSafeText::Quote(a.Name) + kArrow + StdSafeText::Quote(b.Name));
+    Add("", "changed",
+        StdMessages::Text("diff.name", "name /p1",
+                          {StdSafeText::Quote(a.Name) + kArrow + StdSafeText::Quote(b.Name)}));
   if (a.ReadOnly != b.ReadOnly)
     Add("", "changed",
         std::string("readOnly ") + (a.ReadOnly ? "true" : "false") + kArrow +
             (b.ReadOnly ? "true" : "false"));
-  if (a.Notes != b.Notes) Add("", "changed", "notes");
+  if (a.Notes != b.Notes) Add("", "changed", StdMessages::Text("diff.notes", "notes"));
   for (const auto& [path, node] : _A.Nodes) Node(path, *node);
   for (const auto& [path, node] : _B.Nodes) {
     const std::size_t slash = path.rfind('/');
     if (!_A.Nodes.count(path) &&
         (slash == std::string::npos || _A.Nodes.count(path.substr(0, slash))))
-      Add(path, "only in B", "node");
+      Add(path, "only in B", StdMessages::Text("diff.node", "node"));
   }
   return _Out;
 }
@@ -303,11 +315,14 @@ std::string StdStandardDiff::Text(const std::vector<StdDifference>& differences,
   std::string out;
   for (const StdDifference& d : differences) {
     // A person is told which file holds it, as diff names its files.
-    const std::string what = d.What == "only in A"   ? "only in " + a
-                             : d.What == "only in B" ? "only in " + b
-                                                     : d.What;
-    out += (d.Node.empty() ? std::string("(standard)") : StdSafeText::Escape(d.Node)) + ": " +
-           StdSafeText::Escape(what) + ": " + StdSafeText::Escape(d.Detail) + "\n";
+    const std::string what =
+        d.What == "only in A"   ? StdMessages::Text("diff.onlyIn", "only in /p1", {a})
+        : d.What == "only in B" ? StdMessages::Text("diff.onlyIn", "only in /p1", {b})
+        : d.What == "changed"   ? StdMessages::Text("diff.changed", "changed")
+                                : d.What;
+    out += (d.Node.empty() ? StdMessages::Text("diff.standard", "(standard)")
+                           : StdSafeText::Escape(d.Node)) +
+           ": " + StdSafeText::Escape(what) + ": " + StdSafeText::Escape(d.Detail) + "\n";
   }
   return out;
 }

@@ -14,6 +14,7 @@
 #include "StdEditError.h"
 #include "StdFileWriter.h"
 #include "StdHoleTable.h"
+#include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
 
@@ -87,9 +88,11 @@ std::vector<Thread> Threads(const System& s, const StdNewOptions& o, const std::
         return Plain(s.Tap.At(r, "name")) == Plain(size);
       });
       if (row == s.Tap.Rows.end())
-        throw StdEditError(StdEditError::BadInput,
-                           "--sizes: " + StdSafeText::Quote(size) + " is no thread of " +
-                               s.Tap.File + " (such as " + s.Tap.At(s.Tap.Rows[5], "name") + ")");
+        throw StdEditError(
+            StdEditError::BadInput,
+            StdMessages::Text(
+                "new.noThread", "--sizes: /p1 is no thread of /p2 (such as /p3)",
+                {StdSafeText::Quote(size), s.Tap.File, s.Tap.At(s.Tap.Rows[5], "name")}));
       threads.push_back(ThreadOf(s, *row));
     }
     return threads;
@@ -203,9 +206,8 @@ class Maker {
       const std::string pair = std::string(name).append("=").append(rule);
       const std::optional<double> d = StdClassRule::Apply(rule, t.Millimetres, why);
       if (!d)
-        throw StdEditError(
-            StdEditError::BadInput,
-            std::string("--custom ").append(StdSafeText::Quote(pair)).append(": ").append(why));
+        throw StdEditError(StdEditError::BadInput,
+                           "--custom " + StdSafeText::Quote(pair) + ": " + why);
       char number[64];
       std::snprintf(number, sizeof number, "%.17g", *d);
       r.Text.append(Csv(t.Name)).append(",").append(number).append("\n");
@@ -224,8 +226,10 @@ class Maker {
           Lower(name) == "units" ||
           std::find(_S.Classes.begin(), _S.Classes.end(), Lower(name)) != _S.Classes.end())
         throw StdEditError(StdEditError::BadInput,
-                           "--custom " + StdSafeText::Quote(c) +
-                               ": write NAME=RULE with a name of your own (\"Shop=d + 0.3 mm\")");
+                           StdMessages::Text("new.badCustom",
+                                             "--custom /p1: write NAME=RULE with a name of your "
+                                             "own (\"Shop=d + 0.3 mm\")",
+                                             {StdSafeText::Quote(c)}));
       out.emplace_back(name, c.substr(eq + 1));
     }
     return out;
@@ -362,10 +366,14 @@ std::unique_ptr<StdOpenStandard> Maker::Make(const std::vector<Thread>& threads,
 namespace {
 std::string KnownClass(const System& s, const std::string& c, const char* option) {
   if (std::find(s.Classes.begin(), s.Classes.end(), Lower(c)) == s.Classes.end())
-    throw StdEditError(StdEditError::BadInput, std::string(option) + ": no " +
-                                                   (s.Metric ? "metric" : "inch") +
-                                                   " clearance class " + StdSafeText::Quote(c) +
-                                                   " (classes: " + Join(s.Classes) + ")");
+    throw StdEditError(StdEditError::BadInput,
+                       s.Metric
+                           ? StdMessages::Text("new.noMetricClass",
+                                               "/p1: no metric clearance class /p2 (classes: /p3)",
+                                               {option, StdSafeText::Quote(c), Join(s.Classes)})
+                           : StdMessages::Text("new.noInchClass",
+                                               "/p1: no inch clearance class /p2 (classes: /p3)",
+                                               {option, StdSafeText::Quote(c), Join(s.Classes)}));
   return Lower(c);
 }
 
@@ -391,9 +399,9 @@ const std::vector<std::string>& StdStandardMaker::Series() {
 std::unique_ptr<StdOpenStandard> StdStandardMaker::Make(const StdNewOptions& o) {
   const std::string series = Lower(o.Series.empty() ? "metric-coarse" : o.Series);
   if (std::find(Series().begin(), Series().end(), series) == Series().end())
-    throw StdEditError(StdEditError::BadInput, "--series: no series " +
-                                                   StdSafeText::Quote(o.Series) +
-                                                   " (series: " + Join(Series()) + ")");
+    throw StdEditError(StdEditError::BadInput,
+                       StdMessages::Text("new.noSeries", "--series: no series /p1 (series: /p2)",
+                                         {StdSafeText::Quote(o.Series), Join(Series())}));
   const bool metric = o.Sizes.empty() ? series.rfind("metric", 0) == 0
                                       : !o.Sizes.front().empty() && (o.Sizes.front()[0] == 'M' ||
                                                                      o.Sizes.front()[0] == 'm');
@@ -401,8 +409,9 @@ std::unique_ptr<StdOpenStandard> StdStandardMaker::Make(const StdNewOptions& o) 
   std::vector<std::string> kinds;
   for (const std::string& k : o.Kinds.empty() ? Kinds() : o.Kinds) {
     if (std::find(Kinds().begin(), Kinds().end(), Lower(k)) == Kinds().end())
-      throw StdEditError(StdEditError::BadInput, "--kinds: no kind " + StdSafeText::Quote(k) +
-                                                     " (kinds: " + Join(Kinds()) + ")");
+      throw StdEditError(StdEditError::BadInput,
+                         StdMessages::Text("new.noKind", "--kinds: no kind /p1 (kinds: /p2)",
+                                           {StdSafeText::Quote(k), Join(Kinds())}));
     kinds.push_back(Lower(k));
   }
   const std::vector<std::string> classes = ClassesOf(system, o.Classes);
@@ -411,13 +420,17 @@ std::unique_ptr<StdOpenStandard> StdStandardMaker::Make(const StdNewOptions& o) 
   const std::string length = o.Length.empty() ? (metric ? "mm" : "in") : o.Length;
   if (!ORKUnitTable::FindBySymbol("Length", length))
     throw StdEditError(StdEditError::BadInput,
-                       "--units: no length unit " + StdSafeText::Quote(length));
+                       StdMessages::Text("new.noUnit", "--units: no length unit /p1",
+                                         {StdSafeText::Quote(length)}));
   if (o.Name.empty() || o.Name.find('/') != std::string::npos)
     throw StdEditError(StdEditError::BadInput,
-                       "--name: a standard's name is not empty and holds no \"/\"");
+                       StdMessages::Text("new.badName",
+                                         "--name: a standard's name is not empty and holds no "
+                                         "\"/\""));
   const std::vector<Thread> threads = Threads(system, o, series);
   if (threads.empty())
-    throw StdEditError(StdEditError::BadInput, "no sizes: give --series or --sizes");
+    throw StdEditError(StdEditError::BadInput,
+                       StdMessages::Text("new.noSizes", "no sizes: give --series or --sizes"));
   Maker maker(o, std::move(system));
   return maker.Make(threads, kinds, classes, holeClass, length);
 }

@@ -9,6 +9,7 @@
 #include "StdCsvImport.h"
 #include "StdEditError.h"
 #include "StdHistory.h"
+#include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
 #include "StdSectionColumns.h"
@@ -74,25 +75,34 @@ void RequireSameStructure(const Side& ours, const Side& theirs,
                           const std::map<std::string, std::string>& a) {
   auto refuse = [](const std::string& what) {
     throw StdEditError(StdEditError::BadInput,
-                       "cannot merge: OURS and THEIRS differ in " + what +
-                           "; merge takes rows, values and units only, so make them agree first "
-                           "(nothing was written)");
+                       StdMessages::Text("merge.structure",
+                                         "cannot merge: OURS and THEIRS differ in /p1; merge takes "
+                                         "rows, values and units only, so make them agree first "
+                                         "(nothing was written)",
+                                         {what}));
   };
   const StdDocument& da = ours.Open.Document();
   const StdDocument& db = theirs.Open.Document();
   if (da.Name != db.Name)
-    refuse("the standard's name (" + StdSafeText::Quote(da.Name) + ", " +
-           StdSafeText::Quote(db.Name) + ")");
-  if (da.ReadOnly != db.ReadOnly) refuse("the read-only flag");
-  if (da.Notes != db.Notes) refuse("the notes");
+    refuse(StdMessages::Text("merge.inName", "the standard's name (/p1, /p2)",
+                             {StdSafeText::Quote(da.Name), StdSafeText::Quote(db.Name)}));
+  if (da.ReadOnly != db.ReadOnly)
+    refuse(StdMessages::Text("merge.inReadOnly", "the read-only flag"));
+  if (da.Notes != db.Notes) refuse(StdMessages::Text("merge.inNotes", "the notes"));
   const std::map<std::string, std::string> b = Describe(theirs);
   for (const auto& [path, what] : a) {
     auto it = b.find(path);
-    if (it == b.end()) refuse("the tree: " + StdSafeText::Escape(path) + " is only in OURS");
-    if (it->second != what) refuse("the late type or the columns of " + StdSafeText::Escape(path));
+    if (it == b.end())
+      refuse(StdMessages::Text("merge.inTreeOurs", "the tree: /p1 is only in OURS",
+                               {StdSafeText::Escape(path)}));
+    if (it->second != what)
+      refuse(StdMessages::Text("merge.inColumns", "the late type or the columns of /p1",
+                               {StdSafeText::Escape(path)}));
   }
   for (const auto& [path, what] : b)
-    if (!a.count(path)) refuse("the tree: " + StdSafeText::Escape(path) + " is only in THEIRS");
+    if (!a.count(path))
+      refuse(StdMessages::Text("merge.inTreeTheirs", "the tree: /p1 is only in THEIRS",
+                               {StdSafeText::Escape(path)}));
 }
 
 std::string UnitsText(const StdUnits& u) { return u.Length + ", " + u.Angle; }
@@ -125,7 +135,8 @@ class Merger {
   Cells Merge(const std::string& label, const Key& key, const Rows& base, const Rows& ours,
               const Rows& theirs);
   void Conflict(const std::string& label, std::size_t column, const std::optional<Cells>& b,
-                const std::optional<Cells>& o, const std::optional<Cells>& t, const char* gone);
+                const std::optional<Cells>& o, const std::optional<Cells>& t,
+                const std::string& gone);
   std::vector<Key> Order(const Rows& ours, const Rows& theirs,
                          const std::map<Key, Cells>& kept) const;
   StdUnits MergedUnits(const std::string& path, bool surface) const;
@@ -166,7 +177,8 @@ void Merger::Entry(const std::string& path) {
   } else if (inBase && o == b) {
     merged = t;
   } else {
-    Result.Conflicts.push_back({path, "", inBase ? b : "(none)", o, t});
+    Result.Conflicts.push_back(
+        {path, "", inBase ? b : StdMessages::Text("merge.none", "(none)"), o, t});
     if (Last() == Take::Theirs) merged = t;
   }
   _Entries[_Ours.Full(path)] = merged;
@@ -223,15 +235,16 @@ std::optional<Cells> Merger::In(const Cells* cells, const StdUnits& from,
 
 void Merger::Conflict(const std::string& label, std::size_t c, const std::optional<Cells>& b,
                       const std::optional<Cells>& o, const std::optional<Cells>& t,
-                      const char* gone) {
+                      const std::string& gone) {
   auto unit = _ColumnUnits.find(static_cast<int>(c) + 1);
-  auto show = [&](const std::optional<Cells>& cells, const char* absent) {
-    if (!cells) return std::string(absent);
+  auto show = [&](const std::optional<Cells>& cells, const std::string& absent) {
+    if (!cells) return absent;
     return StdStandardDiff::Show((*cells)[c]) +
            (unit == _ColumnUnits.end() ? std::string() : " " + unit->second);
   };
-  Result.Conflicts.push_back(
-      {label, _ColumnNames[c], show(b, "(none)"), show(o, gone), show(t, gone)});
+  Result.Conflicts.push_back({label, _ColumnNames[c],
+                              show(b, StdMessages::Text("merge.none", "(none)")), show(o, gone),
+                              show(t, gone)});
 }
 
 // Both sides changed the row: cell by cell, each side's change judged in its own units.
@@ -286,7 +299,8 @@ std::optional<Cells> Merger::Row(const std::string& label, const Key& key, const
   // The row goes one way whole: as its first conflict is resolved.
   const std::size_t first = Result.Conflicts.size();
   for (std::size_t c = 0; c < kept.size(); ++c)
-    if (!was || kept[c] != (*was)[c]) Conflict(label, c, bm, mo, mt, "(removed)");
+    if (!was || kept[c] != (*was)[c])
+      Conflict(label, c, bm, mo, mt, StdMessages::Text("merge.removed", "(removed)"));
   return For(first) == Take::Theirs ? mt : mo;
 }
 
@@ -407,15 +421,20 @@ void Merger::Apply(StdOpenStandard& ours) {
   }
   if (_Plans.empty() && entries.empty()) return;
   if (ours.Standard().ReadOnly())
-    throw StdEditError(StdEditError::Refused,
-                       ours.Label() + " is read-only: THEIRS' changes cannot be merged into it");
+    throw StdEditError(
+        StdEditError::Refused,
+        StdMessages::Text("merge.readOnly",
+                          "/p1 is read-only: THEIRS' changes cannot be merged into it",
+                          {ours.Label()}));
   StdHistory& history = ours.History();
-  history.Begin("merge of " + _Theirs.Open.Label());
+  history.Begin(StdMessages::Text("merge.stepName", "merge of /p1", {_Theirs.Open.Label()}));
   try {
     for (StdImportPlan& plan : _Plans) StdCsvImport::Apply(ours, plan);
     for (const auto& [path, text] : entries)
       if (!ours.SetEntryText(path, text))
-        throw StdEditError(StdEditError::BadInput, path + ": the unit entry cannot be written");
+        throw StdEditError(StdEditError::BadInput,
+                           StdMessages::Text("unit.entryUnwritable",
+                                             "/p1: the unit entry cannot be written", {path}));
   } catch (...) {
     history.Abort();
     throw;
@@ -437,20 +456,34 @@ StdMergeResult StdStandardMerge::Merge(const StdOpenStandard& base, StdOpenStand
 std::string StdStandardMerge::Text(const StdMergeResult& r, Take take) {
   std::string out;
   for (const StdMergeConflict& c : r.Conflicts)
-    out += "conflict: " + StdSafeText::Escape(c.Node) +
-           (c.Column.empty() ? std::string() : ": " + StdSafeText::Escape(c.Column)) + ": base " +
-           StdSafeText::Escape(c.Base) + ", ours " + StdSafeText::Escape(c.Ours) + ", theirs " +
-           StdSafeText::Escape(c.Theirs) + "\n";
-  for (const std::string& c : r.Conversions) out += "converted: " + StdSafeText::Escape(c) + "\n";
-  out += "merged from THEIRS: " + std::to_string(r.Changed) + " row(s) changed, " +
-         std::to_string(r.Added) + " added, " + std::to_string(r.Removed) + " removed, " +
-         std::to_string(r.Entries) + " unit entr" + (r.Entries == 1 ? "y" : "ies");
-  if (!r.Conflicts.empty())
-    out += "; " + std::to_string(r.Conflicts.size()) + " conflict(s)" +
-           (!r.Resolved          ? std::string(", left unresolved")
-            : take == Take::None ? std::string(" resolved one by one")
-            : take == Take::Ours ? std::string(" resolved as OURS has them")
-                                 : std::string(" resolved as THEIRS has them"));
+    out += StdMessages::Text(
+               "merge.conflict", "conflict: /p1: base /p2, ours /p3, theirs /p4",
+               {StdSafeText::Escape(c.Node) +
+                    (c.Column.empty() ? std::string() : ": " + StdSafeText::Escape(c.Column)),
+                StdSafeText::Escape(c.Base), StdSafeText::Escape(c.Ours),
+                StdSafeText::Escape(c.Theirs)}) +
+           "\n";
+  for (const std::string& c : r.Conversions)
+    out += StdMessages::Text("merge.converted", "converted: /p1", {StdSafeText::Escape(c)}) + "\n";
+  const std::string entries = std::to_string(r.Entries);
+  out += StdMessages::Text(
+      "merge.summary", "merged from THEIRS: /p1 row(s) changed, /p2 added, /p3 removed, /p4",
+      {std::to_string(r.Changed), std::to_string(r.Added), std::to_string(r.Removed),
+       r.Entries == 1 ? StdMessages::Text("merge.unitEntry", "/p1 unit entry", {entries})
+                      : StdMessages::Text("merge.unitEntries", "/p1 unit entries", {entries})});
+  if (!r.Conflicts.empty()) {
+    const std::string n = std::to_string(r.Conflicts.size());
+    out += "; ";
+    out += !r.Resolved
+               ? StdMessages::Text("merge.unresolved", "/p1 conflict(s), left unresolved", {n})
+           : take == Take::None
+               ? StdMessages::Text("merge.resolvedEach", "/p1 conflict(s) resolved one by one", {n})
+           : take == Take::Ours
+               ? StdMessages::Text("merge.resolvedOurs",
+                                   "/p1 conflict(s) resolved as OURS has them", {n})
+               : StdMessages::Text("merge.resolvedTheirs",
+                                   "/p1 conflict(s) resolved as THEIRS has them", {n});
+  }
   return out + "\n";
 }
 
@@ -468,9 +501,11 @@ std::vector<StdStandardMerge::Take> StdStandardMerge::Choices(const std::string&
     else if (word == "-" || word.empty())
       each.push_back(Take::None);
     else
-      throw StdEditError(StdEditError::BadInput, "--resolve: " + StdSafeText::Quote(word) +
-                                                     " is not ours, theirs or - (conflict " +
-                                                     std::to_string(each.size() + 1) + ")");
+      throw StdEditError(
+          StdEditError::BadInput,
+          StdMessages::Text("merge.badChoice",
+                            "--resolve: /p1 is not ours, theirs or - (conflict /p2)",
+                            {StdSafeText::Quote(word), std::to_string(each.size() + 1)}));
     start = end + 1;
   }
   return each;

@@ -7,10 +7,10 @@
 #include "StdDataColumns.h"
 #include "StdEditError.h"
 #include "StdHistory.h"
+#include "StdMessages.h"
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
 #include "StdPanelNumber.h"
-#include "StdSafeText.h"
 
 namespace {
 using Units = StdUnits;
@@ -54,8 +54,10 @@ class Conversion {
     std::string why;
     double y = 0, again = 0;
     if (!_There.Convert(v, _From, y, why, false))
-      throw StdEditError(StdEditError::BadInput, "cannot convert " + std::to_string(v) + " " +
-                                                     _From + " into " + _To + ": " + why);
+      throw StdEditError(
+          StdEditError::BadInput,
+          StdMessages::Text("unit.cannotConvert", "cannot convert /p1 /p2 into /p3: /p4",
+                            {std::to_string(v), _From, _To, why}));
     const double rounded = StdPanelNumber::Round(y, _ThereRounding);
     // Rounding is kept when it loses nothing: the rounded number converts back to v as it is,
     // or as a commit in the old unit would round it.
@@ -89,7 +91,9 @@ void Converter::Rows(const std::string& path, const Units& from, bool surface) {
           !std::holds_alternative<double>(cell))
         continue;
       if (FAILED(values.WriteCell(section, column, r, convert(std::get<double>(cell)))))
-        throw StdEditError(StdEditError::BadInput, "a converted value cannot be written");
+        throw StdEditError(
+            StdEditError::BadInput,
+            StdMessages::Text("unit.valueUnwritable", "a converted value cannot be written"));
       ++Converted;
     }
   }
@@ -165,13 +169,13 @@ std::vector<std::pair<int, const char*>> StdUnitConverter::NumberColumns(
 std::string StdUnitConverter::Convert(StdOpenStandard& open, const std::string& length,
                                       const std::string& angle) {
   if (open.Standard().ReadOnly())
-    throw StdEditError(StdEditError::Refused,
-                       open.Label() + " is read-only: its units cannot be converted");
+    throw StdEditError(
+        StdEditError::Refused,
+        StdMessages::Text("unit.readOnly", "/p1 is read-only: its units cannot be converted",
+                          {open.Label()}));
   for (const auto& [unit, magnitude] : {std::pair{length, "Length"}, std::pair{angle, "Angle"}})
     if (!unit.empty() && !ORKUnitTable::FindBySymbol(magnitude, unit))
-      throw StdEditError(StdEditError::BadInput,
-                         "no " + std::string(magnitude) + " unit " + StdSafeText::Quote(unit) +
-                             "; there are " + StdNumberEntry::AcceptedUnits(magnitude, false));
+      throw StdEditError(StdEditError::BadInput, StdNumberEntry::NoSuchUnit(magnitude, unit));
   // One step, all or nothing: a value that cannot be converted takes back what was written.
   StdHistory& history = open.History();
   Converter converter(open, {length, angle});
@@ -180,13 +184,24 @@ std::string StdUnitConverter::Convert(StdOpenStandard& open, const std::string& 
     converter.Walk(open.Document().Children, open.Document().Name, {}, {});
     for (const Entry& e : converter.Entries)
       if (!open.SetEntryText(e.Path, e.Text))
-        throw StdEditError(StdEditError::BadInput, e.Path + ": the unit entry cannot be written");
+        throw StdEditError(StdEditError::BadInput,
+                           StdMessages::Text("unit.entryUnwritable",
+                                             "/p1: the unit entry cannot be written", {e.Path}));
   } catch (...) {
     history.Abort();
     throw;
   }
   history.Commit();
-  return open.Label() + ": " + std::to_string(converter.Converted) + " value(s) converted" +
-         (length.empty() ? "" : ", lengths in " + length) +
-         (angle.empty() ? "" : ", angles in " + angle);
+  const std::string n = std::to_string(converter.Converted);
+  if (length.empty() && angle.empty())
+    return StdMessages::Text("unit.converted", "/p1: /p2 value(s) converted", {open.Label(), n});
+  if (angle.empty())
+    return StdMessages::Text("unit.convertedLengths", "/p1: /p2 value(s) converted, lengths in /p3",
+                             {open.Label(), n, length});
+  if (length.empty())
+    return StdMessages::Text("unit.convertedAngles", "/p1: /p2 value(s) converted, angles in /p3",
+                             {open.Label(), n, angle});
+  return StdMessages::Text("unit.convertedBoth",
+                           "/p1: /p2 value(s) converted, lengths in /p3, angles in /p4",
+                           {open.Label(), n, length, angle});
 }

@@ -9,12 +9,27 @@
 #include <vector>
 
 #include "StdEditError.h"
+#include "StdMessages.h"
+#include "StdSystemError.h"
 
 namespace {
 std::int64_t Nanoseconds(const struct stat& st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
+
+std::string Unreadable(int error) {
+  return StdMessages::Text("save.unreadable", "it cannot be read: /p1",
+                           {StdSystemError::Text(error)});
+}
 }  // namespace
+
+std::string StdFileIdentity::Removed() {
+  return StdMessages::Text("save.removed", "it was removed");
+}
+
+std::string StdFileIdentity::Replaced() {
+  return StdMessages::Text("save.replaced", "another file took its place");
+}
 
 // FNV-1a over 8-byte words (bytes for a tail shorter than a word): not for adversaries (they
 // could as well change the file's bytes and times), only to see a change that leaves size and
@@ -40,7 +55,10 @@ StdFileIdentity StdFileIdentity::Of(const std::string& path, std::string_view by
 StdFileIdentity StdFileIdentity::OfHashed(const std::string& path, std::uint64_t hash) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0)
-    throw StdEditError(StdEditError::BadInput, path + ": cannot read: " + std::strerror(errno));
+    throw StdEditError(StdEditError::BadInput,
+                       path + ": " +
+                           StdMessages::Text("file.cannotRead", "cannot read: /p1",
+                                             {StdSystemError::Text(errno)}));
   StdFileIdentity id;
   id._Known = true;
   id._Device = st.st_dev;
@@ -53,13 +71,14 @@ StdFileIdentity StdFileIdentity::OfHashed(const std::string& path, std::uint64_t
 
 std::string StdFileIdentity::Changed(const std::string& path) const {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return "it was removed";
-  if (st.st_dev != _Device || st.st_ino != _Inode) return "another file took its place";
-  if (st.st_size != _Size) return "its size changed";
-  if (Nanoseconds(st) != _ModifiedNs) return "it was written to";
+  if (stat(path.c_str(), &st) != 0) return Removed();
+  if (st.st_dev != _Device || st.st_ino != _Inode) return Replaced();
+  if (st.st_size != _Size) return StdMessages::Text("save.sizeChanged", "its size changed");
+  if (Nanoseconds(st) != _ModifiedNs)
+    return StdMessages::Text("save.writtenTo", "it was written to");
   // Same size and time: only the bytes can tell (a write within the clock's resolution).
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::string("it cannot be read: ") + std::strerror(errno);
+  if (fd < 0) return Unreadable(errno);
   std::vector<char> buffer(1 << 16);
   std::uint64_t h = Seed;
   // Each piece but the last fills the buffer, so the pieces hash as the whole did.
@@ -70,7 +89,7 @@ std::string StdFileIdentity::Changed(const std::string& path) const {
     if (n < 0) {
       int error = errno;
       close(fd);
-      return std::string("it cannot be read: ") + std::strerror(error);
+      return Unreadable(error);
     }
     filled += static_cast<std::size_t>(n);
     if (n > 0 && filled < buffer.size()) continue;
@@ -79,5 +98,6 @@ std::string StdFileIdentity::Changed(const std::string& path) const {
     if (n == 0) break;
   }
   close(fd);
-  return h == _Hash ? std::string() : "its contents changed";
+  return h == _Hash ? std::string()
+                    : StdMessages::Text("save.contentsChanged", "its contents changed");
 }

@@ -24,6 +24,9 @@ class StdFileIdentity {
   }
   // Empty when the file at path is still the one read; else what differs, for a message.
   std::string Changed(const std::string& path) const;
+  // Two of Changed's answers, which a save finds on its own too.
+  static std::string Removed();
+  static std::string Replaced();
 
  private:
   static constexpr std::uint64_t Seed = 14695981039346656037ULL;

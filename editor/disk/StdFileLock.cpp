@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "StdMessages.h"
+
 namespace {
 std::string FirstLine(const std::string& path) {
   std::ifstream in(path);
@@ -20,18 +22,22 @@ std::string FirstLine(const std::string& path) {
   return line;
 }
 
+// Said where the file is open too ("... is also open in /p1"), so the words are those of that
+// place.
 std::string Process(long pid) {
   const std::string proc = "/proc/" + std::to_string(pid);
   std::string who = FirstLine(proc + "/comm");
-  if (who.empty()) who = "a program";
-  who += " (process " + std::to_string(pid);
+  if (who.empty()) who = StdMessages::Text("lock.aProgram", "a program");
   struct stat st {};
-  if (stat(proc.c_str(), &st) == 0) {
-    const passwd* user = getpwuid(st.st_uid);
-    who += ", user " + (user ? std::string(user->pw_name) : std::to_string(st.st_uid));
-  }
-  return who + ")";
+  if (stat(proc.c_str(), &st) != 0)
+    return StdMessages::Text("lock.process", "/p1 (process /p2)", {who, std::to_string(pid)});
+  const passwd* user = getpwuid(st.st_uid);
+  return StdMessages::Text(
+      "lock.processOfUser", "/p1 (process /p2, user /p3)",
+      {who, std::to_string(pid), user ? std::string(user->pw_name) : std::to_string(st.st_uid)});
 }
+
+std::string AnotherProgram() { return StdMessages::Text("lock.anotherProgram", "another program"); }
 }  // namespace
 
 StdFileLock::~StdFileLock() { close(_Fd); }
@@ -50,7 +56,7 @@ std::unique_ptr<StdFileLock> StdFileLock::Take(const std::string& path, std::str
 // /proc/locks names each lock's process and file: "1: FLOCK  ADVISORY  WRITE 42 08:01:1234 0 EOF".
 std::string StdFileLock::Holder(const std::string& path) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return "another program";
+  if (stat(path.c_str(), &st) != 0) return AnotherProgram();
   char file[64];
   std::snprintf(file, sizeof file, "%02x:%02x:%lu", major(st.st_dev), minor(st.st_dev),
                 static_cast<unsigned long>(st.st_ino));
@@ -65,5 +71,5 @@ std::string StdFileLock::Holder(const std::string& path) {
     if (kind != "FLOCK" || !(fields >> mode >> access >> pid >> where) || where != file) continue;
     if (pid > 0) return Process(pid);
   }
-  return "another program";
+  return AnotherProgram();
 }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <functional>
 #include <vector>
@@ -14,12 +13,18 @@
 #include "StdCommandFiles.h"
 #include "StdEditError.h"
 #include "StdFileIdentity.h"
+#include "StdMessages.h"
 #include "StdSaveTarget.h"
+#include "StdSystemError.h"
 
 namespace {
+std::string CannotSave(const std::string& path, const std::string& what) {
+  return StdMessages::Text("save.cannotSave", "/p1: cannot save: /p2", {path, what});
+}
+
 [[noreturn]] void Fail(const std::string& path, const std::string& what, int error) {
   throw StdEditError(StdEditError::BadInput,
-                     path + ": cannot save: " + what + ": " + std::strerror(error));
+                     CannotSave(path, what + ": " + StdSystemError::Text(error)));
 }
 
 // Saves killed on the way leave their temporary files; only this user's, of this target, old
@@ -47,12 +52,17 @@ void KeepOwnership(int fd, const StdSaveTarget& t,
   if (t.Exists()) {
     const struct stat& old = t.Status();
     struct stat now {};
-    if (fstat(fd, &now) != 0) abandon(StdEditError::BadInput, "cannot read the temporary file");
+    if (fstat(fd, &now) != 0)
+      abandon(StdEditError::BadInput,
+              StdMessages::Text("save.cannotReadTemporary", "cannot read the temporary file"));
     const bool root = geteuid() == 0;
     if ((now.st_gid != old.st_gid || (root && now.st_uid != old.st_uid)) &&
         fchown(fd, root ? old.st_uid : static_cast<uid_t>(-1), old.st_gid) != 0)
-      abandon(StdEditError::Refused, "cannot keep the file's group " + std::to_string(old.st_gid) +
-                                         " (saving would take it from the group): save elsewhere");
+      abandon(StdEditError::Refused,
+              StdMessages::Text("save.keepGroup",
+                                "cannot keep the file's group /p1 (saving would take it from the "
+                                "group): save elsewhere",
+                                {std::to_string(old.st_gid)}));
     mode = old.st_mode & 07777;
   } else {
     mode_t mask = umask(0);
@@ -60,7 +70,9 @@ void KeepOwnership(int fd, const StdSaveTarget& t,
     mode = 0666 & ~mask;
   }
   if (fchmod(fd, mode) != 0)
-    abandon(StdEditError::BadInput, "cannot set the permissions of the temporary file");
+    abandon(StdEditError::BadInput,
+            StdMessages::Text("save.cannotSetPermissions",
+                              "cannot set the permissions of the temporary file"));
 }
 }  // namespace
 
@@ -76,9 +88,12 @@ bool StdFileSaver::IsTemporaryOf(const std::string& name, const std::string& bas
 
 namespace {
 [[noreturn]] void ChangedOnDisk(const std::string& path, const std::string& why) {
-  throw StdEditError(StdEditError::Refused,
-                     path + ": cannot save: the file changed on disk since it was opened (" + why +
-                         "); reload it, or save elsewhere");
+  throw StdEditError(
+      StdEditError::Refused,
+      CannotSave(path, StdMessages::Text("save.changedOnDisk",
+                                         "the file changed on disk since it was "
+                                         "opened (/p1); reload it, or save elsewhere",
+                                         {why})));
 }
 
 // A test's hook, read by nothing else: with STDEDIT_TEST_SAVE_PAUSE set, a save that has checked
@@ -104,9 +119,9 @@ int LockUnchanged(const std::string& path, const StdSaveTarget& t,
   const int fd = open(t.Path().c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     const int error = errno;
-    if (error == ENOENT) ChangedOnDisk(path, "it was removed");
-    if (error == ELOOP) ChangedOnDisk(path, "another file took its place");
-    Fail(path, "cannot open the file to replace it", error);
+    if (error == ENOENT) ChangedOnDisk(path, StdFileIdentity::Removed());
+    if (error == ELOOP) ChangedOnDisk(path, StdFileIdentity::Replaced());
+    Fail(path, StdMessages::Text("save.cannotOpen", "cannot open the file to replace it"), error);
   }
   struct flock lock {};
   lock.l_type = F_WRLCK;
@@ -117,8 +132,9 @@ int LockUnchanged(const std::string& path, const StdSaveTarget& t,
     if (error != ENOLCK && error != EINVAL && error != EOPNOTSUPP) {
       close(fd);
       if (error == EAGAIN || error == EACCES)
-        ChangedOnDisk(path, "another save is replacing it now");
-      Fail(path, "cannot lock the file to replace it", error);
+        ChangedOnDisk(path,
+                      StdMessages::Text("save.anotherSave", "another save is replacing it now"));
+      Fail(path, StdMessages::Text("save.cannotLock", "cannot lock the file to replace it"), error);
     }
   }
   struct stat locked {};
@@ -126,7 +142,7 @@ int LockUnchanged(const std::string& path, const StdSaveTarget& t,
   std::string why = expected.Changed(path);
   if (why.empty() && (fstat(fd, &locked) != 0 || lstat(t.Path().c_str(), &named) != 0 ||
                       locked.st_dev != named.st_dev || locked.st_ino != named.st_ino))
-    why = "another file took its place";
+    why = StdFileIdentity::Replaced();
   if (!why.empty()) {
     close(fd);
     ChangedOnDisk(path, why);
@@ -140,7 +156,7 @@ namespace {
 void MayReplace(const std::string& path, const StdSaveTarget& t, const StdFileIdentity* expected) {
   if (expected) {
     // Refused at once when it is plain already; checked again under the lock.
-    const std::string why = t.Exists() ? expected->Changed(path) : "it was removed";
+    const std::string why = t.Exists() ? expected->Changed(path) : StdFileIdentity::Removed();
     if (!why.empty()) ChangedOnDisk(path, why);
     return;
   }
@@ -148,8 +164,10 @@ void MayReplace(const std::string& path, const StdSaveTarget& t, const StdFileId
   const std::string input = StdCommandFiles::ReadAs({t.Status().st_dev, t.Status().st_ino});
   if (!input.empty())
     throw StdEditError(StdEditError::Refused,
-                       path + ": cannot write: it is " + input +
-                           ", which this command reads, and would be lost: write elsewhere");
+                       StdMessages::Text("save.overInput",
+                                         "/p1: cannot write: it is /p2, which this command reads, "
+                                         "and would be lost: write elsewhere",
+                                         {path, input}));
 }
 
 // The new contents, whole and on disk, in a temporary file beside the target; its name.
@@ -159,7 +177,13 @@ std::string WriteTemporary(const std::string& path, const StdSaveTarget& t,
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = mkstemp(name.data());
-  if (fd < 0) Fail(path, "cannot create a temporary file in " + t.Folder(), errno);
+  if (fd < 0) {
+    const int error = errno;
+    Fail(path,
+         StdMessages::Text("save.cannotCreateTemporary", "cannot create a temporary file in /p1",
+                           {t.Folder()}),
+         error);
+  }
   std::string temp(name.data());
   bool abandoned = false;
   auto abandon = [&](int code, const std::string& what) {
@@ -168,7 +192,7 @@ std::string WriteTemporary(const std::string& path, const StdSaveTarget& t,
     close(fd);
     unlink(temp.c_str());
     if (code == StdEditError::BadInput) Fail(path, what, error);
-    throw StdEditError(code, path + ": cannot save: " + what);
+    throw StdEditError(code, CannotSave(path, what));
   };
   KeepOwnership(fd, t, abandon);
 
@@ -178,7 +202,7 @@ std::string WriteTemporary(const std::string& path, const StdSaveTarget& t,
       ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
       if (n < 0) {
         if (errno == EINTR) continue;
-        abandon(StdEditError::BadInput, "cannot write");
+        abandon(StdEditError::BadInput, StdMessages::Text("save.cannotWrite", "cannot write"));
       }
       done += static_cast<std::size_t>(n);
     }
@@ -192,11 +216,12 @@ std::string WriteTemporary(const std::string& path, const StdSaveTarget& t,
     }
     throw;
   }
-  if (fsync(fd) != 0) abandon(StdEditError::BadInput, "cannot flush to disk");
+  if (fsync(fd) != 0)
+    abandon(StdEditError::BadInput, StdMessages::Text("save.cannotFlush", "cannot flush to disk"));
   if (close(fd) != 0) {
     int error = errno;
     unlink(temp.c_str());
-    Fail(path, "cannot close", error);
+    Fail(path, StdMessages::Text("save.cannotClose", "cannot close"), error);
   }
   return temp;
 }
@@ -229,7 +254,7 @@ void StdFileSaver::Save(const std::string& path, const Producer& produce,
     int error = errno;
     unlink(temp.c_str());
     if (lock >= 0) close(lock);
-    Fail(path, "cannot replace the file", error);
+    Fail(path, StdMessages::Text("save.cannotReplace", "cannot replace the file"), error);
   }
   if (lock >= 0) close(lock);
   int dir = open(t.Folder().c_str(), O_RDONLY | O_DIRECTORY);

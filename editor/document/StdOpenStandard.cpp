@@ -93,7 +93,7 @@ std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenFile(const std::string& pa
 }
 
 std::unique_ptr<StdOpenStandard> StdOpenStandard::OpenBundled() {
-  return OpenText(std::string(StdBundledStandard::MetricText()), StdBundledStandard::Label);
+  return OpenText(std::string(StdBundledStandard::MetricText()), StdBundledStandard::Label());
 }
 
 StdOpenStandard::~StdOpenStandard() {

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_set>
@@ -19,27 +18,37 @@
 #include "StdEditError.h"
 #include "StdJsonReader.h"
 #include "StdLateTypes.h"
+#include "StdMessages.h"
 #include "StdSafeText.h"
+#include "StdSystemError.h"
 
 namespace {
+// What was found where something else was expected ("expected X, found Y").
 std::string TypeName(const StdJsonValue& v) {
   switch (v.Kind()) {
     case StdJsonValue::Type::Null:
       return "null";
     case StdJsonValue::Type::Boolean:
-      return "a boolean";
+      return StdMessages::Text("load.foundBoolean", "a boolean");
     case StdJsonValue::Type::String:
-      return "a string";
+      return StdMessages::Text("load.foundString", "a string");
     case StdJsonValue::Type::Array:
-      return "an array";
+      return StdMessages::Text("load.foundArray", "an array");
     case StdJsonValue::Type::Object:
-      return "an object";
+      return StdMessages::Text("load.foundObject", "an object");
     default:
-      return "a number";
+      return StdMessages::Text("load.foundNumber", "a number");
   }
 }
 
+// A text of the file as JSON writes it, so that it can be copied back exactly.
 std::string Quote(std::string_view s) { return StdSafeText::Quote(s); }
+
+// "expected X, found Y", as every member's check says it.
+std::string Found(const std::string& expected, const StdJsonValue& v) {
+  return StdMessages::Text("load.expectedFound", "expected /p1, found /p2",
+                           {expected, TypeName(v)});
+}
 
 std::string Child(const std::string& at, std::string_view key) {
   return at + "/" + std::string(key);
@@ -48,10 +57,29 @@ std::string Child(const std::string& at, std::size_t index) {
   return at + "/" + std::to_string(index);
 }
 
-const char* TypeWord(int type) {
-  if (type == ORKStdValueType_Text) return "a text";
-  if (type == ORKStdValueType_Integer) return "an integer";
-  return "a real";
+std::string TypeWord(int type) {
+  if (type == ORKStdValueType_Text) return StdMessages::Text("load.holdsText", "a text");
+  if (type == ORKStdValueType_Integer) return StdMessages::Text("load.holdsInteger", "an integer");
+  return StdMessages::Text("load.holdsReal", "a real");
+}
+
+std::string KindWord(StdFileLoader::FileKind kind) {
+  switch (kind) {
+    case StdFileLoader::FileKind::Csv:
+      return StdMessages::Text("file.kindCsv", "a CSV file");
+    case StdFileLoader::FileKind::Map:
+      return StdMessages::Text("file.kindMap", "a map file");
+    default:
+      return StdMessages::Text("file.kindStandard", "a standards file");
+  }
+}
+
+std::string SiblingHas(const std::string& name) {
+  return StdMessages::Text("load.siblingName", "a sibling already has the name /p1", {Quote(name)});
+}
+
+std::string CannotRead(int error) {
+  return StdMessages::Text("file.cannotRead", "cannot read: /p1", {StdSystemError::Text(error)});
 }
 }  // namespace
 
@@ -59,32 +87,35 @@ StdLoadedFile StdFileLoader::LoadFile(const std::string& path) {
   return LoadText(ReadFile(path), path);
 }
 
-std::string StdFileLoader::ReadFile(const std::string& path, const char* kind) {
+std::string StdFileLoader::ReadFile(const std::string& path, FileKind kind) {
   auto fail = [&](const std::string& what) {
     throw StdEditError(StdEditError::BadInput, path + ": " + what);
   };
   // Opened without waiting (a FIFO would block until a writer came) and looked at before a byte
   // is read: only a regular file of a sensible size is read.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) fail(std::string("cannot read: ") + std::strerror(errno));
+  if (fd < 0) fail(CannotRead(errno));
   struct Closer {
     int Fd;
     ~Closer() { close(Fd); }
   } closer{fd};
   struct stat st {};
-  if (fstat(fd, &st) != 0) fail(std::string("cannot read: ") + std::strerror(errno));
+  if (fstat(fd, &st) != 0) fail(CannotRead(errno));
   if (!S_ISREG(st.st_mode))
-    fail(std::string("is ") +
-         (S_ISDIR(st.st_mode)                          ? "a folder"
-          : S_ISFIFO(st.st_mode)                       ? "a FIFO"
-          : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                                                       : "not a regular file") +
-         ", not " + kind);
+    fail(S_ISDIR(st.st_mode)
+             ? StdMessages::Text("file.isFolder", "is a folder, not /p1", {KindWord(kind)})
+         : S_ISFIFO(st.st_mode)
+             ? StdMessages::Text("file.isFifo", "is a FIFO, not /p1", {KindWord(kind)})
+         : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)
+             ? StdMessages::Text("file.isDevice", "is a device, not /p1", {KindWord(kind)})
+             : StdMessages::Text("file.notRegular", "is not a regular file, not /p1",
+                                 {KindWord(kind)}));
   StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
-  const std::string limit = std::string(" bytes ") + kind +
-                            " may have (less than 2 GiB: " + std::to_string(MaxFileBytes) + ")";
+  const std::string most = std::to_string(MaxFileBytes);
   if (st.st_size > MaxFileBytes)
-    fail("is " + std::to_string(st.st_size) + " bytes, more than the" + limit);
+    fail(StdMessages::Text("file.tooLarge",
+                           "is /p1 bytes, more than the bytes /p2 may have (less than 2 GiB: /p3)",
+                           {std::to_string(st.st_size), KindWord(kind), most}));
   std::string bytes;
   // One byte beyond the size, so that the read which finds the end finds room and the text is
   // never regrown (which would double it) for a file that stayed as it was.
@@ -94,13 +125,17 @@ std::string StdFileLoader::ReadFile(const std::string& path, const char* kind) {
   for (;;) {
     if (done == bytes.size()) {
       // The file may have grown since: read on, one byte past the limit at most.
-      if (done > Max) fail("grew beyond the" + limit + " while it was read");
+      if (done > Max)
+        fail(StdMessages::Text(
+            "file.grew",
+            "grew beyond the bytes /p1 may have (less than 2 GiB: /p2) while it was read",
+            {KindWord(kind), most}));
       bytes.resize(std::min<std::size_t>(done + 65536, Max + 1));
     }
     const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      fail(std::string("cannot read: ") + std::strerror(errno));
+      fail(CannotRead(errno));
     }
     if (n == 0) break;
     done += static_cast<std::size_t>(n);
@@ -113,7 +148,9 @@ void StdFileLoader::CheckText(std::string_view text, const std::string& label) {
   const std::size_t nul = text.find('\0');
   if (nul != std::string_view::npos)
     throw StdEditError::InFile(label, StdJsonReader::LineColumn(text, nul),
-                               "a NUL byte: a standards file is text and holds none");
+                               StdMessages::Text("load.nulByte",
+                                                 "a NUL byte: a standards file is text and holds "
+                                                 "none"));
 }
 
 const char* StdFileLoader::UnitMagnitude(const std::string& entryName) {
@@ -140,23 +177,27 @@ void StdFileLoader::Fail(const std::string& at, const std::string& what) {
 StdFileLoader::json StdFileLoader::Member(const json& object, const char* key,
                                           const std::string& at) {
   json member = object.Find(key);
-  if (!member) Fail(at, std::string("missing member \"") + key + "\"");
+  if (!member) Fail(at, StdMessages::Text("load.missingMember", "missing member \"/p1\"", {key}));
   return member;
 }
 
 std::string StdFileLoader::Text(const json& value, const std::string& at) {
-  if (!value.IsString()) Fail(at, "expected a string, found " + TypeName(value));
+  if (!value.IsString()) Fail(at, Found(StdMessages::Text("load.aString", "a string"), value));
   return std::string(value.String());
 }
 
 std::string StdFileLoader::Name(const json& value, const std::string& at) {
   std::string name = Text(value, at);
-  if (name.empty()) Fail(at, "a node's name must not be empty");
+  if (name.empty())
+    Fail(at, StdMessages::Text("load.emptyName", "a node's name must not be empty"));
   if (name.size() > MaxNameBytes)
-    Fail(at, "the name is " + std::to_string(name.size()) + " bytes long, more than the " +
-                 std::to_string(MaxNameBytes) + " a name may have");
+    Fail(at, StdMessages::Text("load.longName",
+                               "the name is /p1 bytes long, more than the /p2 a name may have",
+                               {std::to_string(name.size()), std::to_string(MaxNameBytes)}));
   if (name.find('/') != std::string::npos)
-    Fail(at, "a node's name must not hold \"/\" (it separates the levels of a path)");
+    Fail(at, StdMessages::Text("load.slashInName",
+                               "a node's name must not hold \"/\" (it separates the levels of a "
+                               "path)"));
   return name;
 }
 
@@ -166,52 +207,62 @@ void StdFileLoader::OnlyMembers(const json& object, const std::string& at,
     std::string_view key = object.KeyAt(i);
     bool known = false;
     for (const char* a : allowed) known = known || key == a;
-    if (!known) Fail(Child(at, key), "unknown member " + Quote(key));
+    if (!known)
+      Fail(Child(at, key),
+           StdMessages::Text("load.unknownMember", "unknown member /p1", {Quote(key)}));
   }
 }
 
 StdDocument StdFileLoader::ReadDocument(const json& root) {
-  if (!root.IsObject()) Fail("", "expected an object, found " + TypeName(root));
+  if (!root.IsObject()) Fail("", Found(StdMessages::Text("load.anObject", "an object"), root));
   OnlyMembers(
       root, "",
       {"format", "version", "name", "lateType", "readOnly", "notes", "sectionTypes", "children"});
   StdDocument doc;
   if (Text(Member(root, "format", ""), "/format") != StdDocument::FormatName)
-    Fail("/format",
-         std::string("not a standards file: expected \"") + StdDocument::FormatName + "\"");
+    Fail("/format", StdMessages::Text("load.notStandards", "not a standards file: expected \"/p1\"",
+                                      {StdDocument::FormatName}));
   const json version = Member(root, "version", "");
-  if (!version.IsInteger()) Fail("/version", "expected an integer, found " + TypeName(version));
+  if (!version.IsInteger())
+    Fail("/version", Found(StdMessages::Text("load.anInteger", "an integer"), version));
   if (version.Integer() != StdDocument::CurrentVersion)
-    Fail("/version", "version " + version.IntegerText() +
-                         " is not known; this program reads version " +
-                         std::to_string(StdDocument::CurrentVersion));
+    Fail("/version",
+         StdMessages::Text("load.unknownVersion",
+                           "version /p1 is not known; this program reads version /p2",
+                           {version.IntegerText(), std::to_string(StdDocument::CurrentVersion)}));
   doc.Name = Name(Member(root, "name", ""), "/name");
   doc.LateType = Text(Member(root, "lateType", ""), "/lateType");
   const StdLateType* late = StdLateTypes::Find(doc.LateType);
-  if (!late) Fail("/lateType", "unknown late type " + Quote(doc.LateType));
+  if (!late)
+    Fail("/lateType",
+         StdMessages::Text("load.unknownLateType", "unknown late type /p1", {Quote(doc.LateType)}));
   if (late->NodeKind != StdNode::Kind::Plain)
-    Fail("/lateType", "the standard's root must be a node with children (" +
-                          StdLateTypes::NamesOf(StdNode::Kind::Plain) + ")");
+    Fail("/lateType", StdMessages::Text("load.rootKind",
+                                        "the standard's root must be a node with children (/p1)",
+                                        {StdLateTypes::NamesOf(StdNode::Kind::Plain)}));
   if (json readOnly = root.Find("readOnly")) {
     if (!readOnly.IsBoolean())
-      Fail("/readOnly", "expected true or false, found " + TypeName(readOnly));
+      Fail("/readOnly", Found(StdMessages::Text("load.aBoolean", "true or false"), readOnly));
     doc.ReadOnly = readOnly.Boolean();
   }
   if (json notes = root.Find("notes")) {
-    if (!notes.IsArray()) Fail("/notes", "expected an array of strings, found " + TypeName(notes));
+    if (!notes.IsArray())
+      Fail("/notes",
+           Found(StdMessages::Text("load.anArrayOfStrings", "an array of strings"), notes));
     for (std::size_t i = 0; i < notes.Size(); ++i)
       doc.Notes.push_back(Text(notes[i], Child("/notes", i)));
   }
   ReadSectionTypes(Member(root, "sectionTypes", ""), "/sectionTypes", doc);
   const json children = Member(root, "children", "");
   if (!children.IsArray())
-    Fail("/children", "expected an array of nodes, found " + TypeName(children));
+    Fail("/children",
+         Found(StdMessages::Text("load.anArrayOfNodes", "an array of nodes"), children));
   std::unordered_set<std::string> names;
   doc.Children.reserve(children.Size());
   for (std::size_t i = 0; i < children.Size(); ++i) {
     StdNode node = ReadNode(children[i], Child("/children", i), doc, 1);
     if (!names.insert(node.Name).second)
-      Fail(Child("/children", i) + "/name", "a sibling already has the name " + Quote(node.Name));
+      Fail(Child("/children", i) + "/name", SiblingHas(node.Name));
     doc.Children.push_back(std::move(node));
   }
   CheckUnits(doc.Children);
@@ -219,14 +270,15 @@ StdDocument StdFileLoader::ReadDocument(const json& root) {
 }
 
 void StdFileLoader::ReadSectionTypes(const json& types, const std::string& at, StdDocument& doc) {
-  if (!types.IsObject()) Fail(at, "expected an object of section types, found " + TypeName(types));
+  if (!types.IsObject())
+    Fail(at, Found(StdMessages::Text("load.anObjectOfTypes", "an object of section types"), types));
   for (std::size_t t = 0; t < types.Size(); ++t) {
     const std::string_view key = types.KeyAt(t);
     const json columns = types[t];
     std::string tat = Child(at, key);
-    if (key.empty()) Fail(tat, "a section type needs a name");
+    if (key.empty()) Fail(tat, StdMessages::Text("load.typeName", "a section type needs a name"));
     if (!columns.IsArray() || columns.Size() == 0)
-      Fail(tat, "expected a non-empty array of columns");
+      Fail(tat, StdMessages::Text("load.noColumns", "expected a non-empty array of columns"));
     StdSectionType type;
     type.Name = std::string(key);
     std::set<std::string> seen;
@@ -234,7 +286,8 @@ void StdFileLoader::ReadSectionTypes(const json& types, const std::string& at, S
       std::string cat = Child(tat, i);
       StdColumn column = ReadColumn(columns[i], cat, i == 0);
       if (!seen.insert(column.Name).second)
-        Fail(cat, "column " + Quote(column.Name) + " is given twice");
+        Fail(cat, StdMessages::Text("load.columnTwice", "column /p1 is given twice",
+                                    {Quote(column.Name)}));
       type.Columns.push_back(column);
     }
     doc.SectionTypes.push_back(std::move(type));
@@ -249,7 +302,7 @@ StdColumn StdFileLoader::ReadColumn(const json& c, const std::string& cat, bool 
     return Checked(column, cat, first);
   }
   if (!c.IsObject())
-    Fail(cat, "expected a column name or {\"name\", \"type\"}, found " + TypeName(c));
+    Fail(cat, Found(StdMessages::Text("load.aColumn", "a column name or {\"name\", \"type\"}"), c));
   OnlyMembers(c, cat, {"name", "type"});
   column.Name = Text(Member(c, "name", cat), cat + "/name");
   std::string word = Text(Member(c, "type", cat), cat + "/type");
@@ -260,31 +313,39 @@ StdColumn StdFileLoader::ReadColumn(const json& c, const std::string& cat, bool 
   else if (word == "integer")
     column.Type = ORKStdValueType_Integer;
   else
-    Fail(cat + "/type", "unknown column type " + Quote(word) + " (text, real or integer)");
+    Fail(cat + "/type",
+         StdMessages::Text("load.unknownColumnType",
+                           "unknown column type /p1 (text, real or integer)", {Quote(word)}));
   return Checked(column, cat, first);
 }
 
 StdColumn StdFileLoader::Checked(const StdColumn& column, const std::string& cat, bool first) {
-  if (column.Name.empty()) Fail(cat, "a column needs a name");
+  if (column.Name.empty()) Fail(cat, StdMessages::Text("load.columnName", "a column needs a name"));
   if (column.Name.find('.') != std::string::npos)
-    Fail(cat, "a column name must not hold \".\" (it separates a cell key)");
+    Fail(cat, StdMessages::Text("load.dotInColumn",
+                                "a column name must not hold \".\" (it separates a cell key)"));
   if (first && column.Name != "Name")
-    Fail(cat, "the first column must be the name column \"Name\"");
-  if (first && column.Type != ORKStdValueType_Text) Fail(cat, "the name column must be a text");
+    Fail(cat, StdMessages::Text("load.firstColumn",
+                                "the first column must be the name column \"Name\""));
+  if (first && column.Type != ORKStdValueType_Text)
+    Fail(cat, StdMessages::Text("load.nameColumnType", "the name column must be a text"));
   return column;
 }
 
 StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const StdDocument& doc,
                                 int depth) {
-  if (!object.IsObject()) Fail(at, "expected a node object, found " + TypeName(object));
+  if (!object.IsObject()) Fail(at, Found(StdMessages::Text("load.aNode", "a node object"), object));
   if (depth > MaxDepth)
-    Fail(at, "nodes are nested more than " + std::to_string(MaxDepth) + " levels deep");
+    Fail(at, StdMessages::Text("load.tooDeep", "nodes are nested more than /p1 levels deep",
+                               {std::to_string(MaxDepth)}));
   StdNode node;
   node.Pointer = at;
   node.Name = Name(Member(object, "name", at), at + "/name");
   node.LateType = Text(Member(object, "lateType", at), at + "/lateType");
   const StdLateType* late = StdLateTypes::Find(node.LateType);
-  if (!late) Fail(at + "/lateType", "unknown late type " + Quote(node.LateType));
+  if (!late)
+    Fail(at + "/lateType", StdMessages::Text("load.unknownLateType", "unknown late type /p1",
+                                             {Quote(node.LateType)}));
   node.NodeKind = late->NodeKind;
   switch (node.NodeKind) {
     case StdNode::Kind::Plain:
@@ -307,14 +368,14 @@ StdNode StdFileLoader::ReadNode(const json& object, const std::string& at, const
 void StdFileLoader::ReadChildren(const json& children, const std::string& at,
                                  const StdDocument& doc, int depth, StdNode& node) {
   if (!children.IsArray())
-    Fail(at + "/children", "expected an array of nodes, found " + TypeName(children));
+    Fail(at + "/children",
+         Found(StdMessages::Text("load.anArrayOfNodes", "an array of nodes"), children));
   std::unordered_set<std::string> names;
   node.Children.reserve(children.Size());
   for (std::size_t i = 0; i < children.Size(); ++i) {
     StdNode child = ReadNode(children[i], Child(at + "/children", i), doc, depth + 1);
     if (!names.insert(child.Name).second)
-      Fail(Child(at + "/children", i) + "/name",
-           "a sibling already has the name " + Quote(child.Name));
+      Fail(Child(at + "/children", i) + "/name", SiblingHas(child.Name));
     node.Children.push_back(std::move(child));
   }
   CheckUnitsNode(node);
@@ -333,7 +394,8 @@ void StdFileLoader::ReadRows(const json& object, const std::string& at, const St
   const StdSectionType* type = doc.FindSectionType(node.SectionType);
   if (!type)
     Fail(at + "/sectionType",
-         "no section type " + Quote(node.SectionType) + " is declared in \"sectionTypes\"");
+         StdMessages::Text("load.undeclaredType", "no section type /p1 is declared in \"/p2\"",
+                           {Quote(node.SectionType), "sectionTypes"}));
   if (!section) {
     node.Rows.push_back(
         ReadRow(Member(object, "values", at), at + "/values", std::string::npos, *type));
@@ -342,11 +404,14 @@ void StdFileLoader::ReadRows(const json& object, const std::string& at, const St
   if (json rowLateType = object.Find("rowLateType")) {
     node.RowLateType = Text(rowLateType, at + "/rowLateType");
     if (!StdLateTypes::FindByRowLateType(node.RowLateType))
-      Fail(at + "/rowLateType", "unknown row late type " + Quote(node.RowLateType));
+      Fail(at + "/rowLateType",
+           StdMessages::Text("load.unknownRowLateType", "unknown row late type /p1",
+                             {Quote(node.RowLateType)}));
   }
   const json rows = Member(object, "rows", at);
   const std::string rowsAt = at + "/rows";
-  if (!rows.IsArray()) Fail(rowsAt, "expected an array of rows, found " + TypeName(rows));
+  if (!rows.IsArray())
+    Fail(rowsAt, Found(StdMessages::Text("load.anArrayOfRows", "an array of rows"), rows));
   node.Rows.reserve(rows.Size());
   for (std::size_t i = 0; i < rows.Size(); ++i)
     node.Rows.push_back(ReadRow(rows[i], rowsAt, i, *type));
@@ -361,10 +426,13 @@ StdRow StdFileLoader::ReadRow(const json& row, const std::string& rowsAt, std::s
                               const StdSectionType& type) {
   // index npos: the row is the member rowsAt itself (a surface's values).
   const std::string at = index == std::string::npos ? rowsAt : Child(rowsAt, index);
-  if (!row.IsArray()) Fail(at, "expected an array of values, found " + TypeName(row));
+  if (!row.IsArray())
+    Fail(at, Found(StdMessages::Text("load.anArrayOfValues", "an array of values"), row));
   if (row.Size() != type.Columns.size())
-    Fail(at, "the row has " + std::to_string(row.Size()) + " values but its section type " +
-                 Quote(type.Name) + " has " + std::to_string(type.Columns.size()) + " columns");
+    Fail(at,
+         StdMessages::Text(
+             "load.rowSize", "the row has /p1 values but its section type /p2 has /p3 columns",
+             {std::to_string(row.Size()), Quote(type.Name), std::to_string(type.Columns.size())}));
   StdRow cells;
   cells.reserve(row.Size());
   for (std::size_t i = 0; i < row.Size(); ++i)
@@ -374,36 +442,46 @@ StdRow StdFileLoader::ReadRow(const json& row, const std::string& rowsAt, std::s
 
 StdCell StdFileLoader::ReadCell(const json& v, const StdColumn& column, const std::string& rowAt,
                                 std::size_t i) {
-  auto expected = [&] {
-    return std::string("column ") + Quote(column.Name) + " holds " + TypeWord(column.Type) +
-           ", found ";
+  // Made only for a cell refused: a file holds a great many cells.
+  auto expected = [&](const std::string& found) {
+    return StdMessages::Text("load.cellType", "column /p1 holds /p2, found /p3",
+                             {Quote(column.Name), TypeWord(column.Type), found});
   };
   if (column.Type == ORKStdValueType_Text) {
-    if (!v.IsString()) FailCell(rowAt, i, expected() + TypeName(v));
+    if (!v.IsString()) FailCell(rowAt, i, expected(TypeName(v)));
     return StdCell(std::in_place_type<std::string>, v.String());
   }
   if (column.Type == ORKStdValueType_Integer) {
     if (!v.IsInteger())
-      FailCell(rowAt, i, expected() + (v.IsNumber() ? "a number with a fraction" : TypeName(v)));
+      FailCell(rowAt, i,
+               expected(v.IsNumber()
+                            ? StdMessages::Text("load.foundFraction", "a number with a fraction")
+                            : TypeName(v)));
     const bool fits = v.IsUnsigned() ? v.Unsigned() <= static_cast<unsigned long long>(INT_MAX)
                                      : v.Integer() >= INT_MIN && v.Integer() <= INT_MAX;
     if (!fits)
-      FailCell(rowAt, i,
-               "column " + Quote(column.Name) + ": " + v.IntegerText() +
-                   " does not fit an integer cell");
+      FailCell(
+          rowAt, i,
+          StdMessages::Text("load.integerRange", "column /p1: /p2 does not fit an integer cell",
+                            {Quote(column.Name), v.IntegerText()}));
     return StdCell(v.Integer());
   }
-  if (!v.IsNumber()) FailCell(rowAt, i, expected() + TypeName(v));
+  if (!v.IsNumber()) FailCell(rowAt, i, expected(TypeName(v)));
   const double d = v.Real();
   if (!std::isfinite(d))
-    FailCell(rowAt, i, "column " + Quote(column.Name) + ": the number is too large");
+    FailCell(rowAt, i,
+             StdMessages::Text("load.numberTooLarge", "column /p1: the number is too large",
+                               {Quote(column.Name)}));
   return StdCell(d == 0 ? 0.0 : d);  // -0 is kept as 0, as it is written
 }
 
 void StdFileLoader::CheckUnitEntry(const StdNode& node, const std::string& at) {
   if (node.LateType != UnitEntryLateType) return;
   const char* magnitude = UnitMagnitude(node.Name);
-  if (!magnitude) Fail(at + "/name", "a unit entry's name must contain \"Length\" or \"Angle\"");
+  if (!magnitude)
+    Fail(at + "/name", StdMessages::Text("load.unitEntryName",
+                                         "a unit entry's name must contain \"/p1\" or \"/p2\"",
+                                         {"Length", "Angle"}));
   if (ORKUnitTable::FindBySymbol(magnitude, node.Text)) return;
   std::string known;
   for (const ORKUnitDefinition& u : ORKUnitTable::All()) {
@@ -411,8 +489,9 @@ void StdFileLoader::CheckUnitEntry(const StdNode& node, const std::string& at) {
     known += known.empty() ? "" : ", ";
     known += Quote(u.Symbol);
   }
-  Fail(at + "/text", "unknown " + std::string(magnitude) + " unit symbol " + Quote(node.Text) +
-                         " (known: " + known + ")");
+  Fail(at + "/text",
+       StdMessages::Text("load.unknownUnit", "unknown /p1 unit symbol /p2 (known: /p3)",
+                         {magnitude, Quote(node.Text), known}));
 }
 
 // A hole panel reads its units from a "Units" node beside its section; without one every value
@@ -424,10 +503,15 @@ void StdFileLoader::CheckUnits(const std::vector<StdNode>& children) {
   if (units && units->LateType == UnitsLateType) return;
   for (const StdNode& c : children)
     if (c.NodeKind == StdNode::Kind::Section)
-      Fail(c.Pointer, "a hole section needs a node \"Units\" of late type " +
-                          std::string(UnitsLateType) + " beside it, and " +
-                          (units ? "the one there is of late type " + units->LateType
-                                 : std::string("there is none")));
+      Fail(c.Pointer,
+           units ? StdMessages::Text("load.unitsOfOtherType",
+                                     "a hole section needs a node \"/p1\" of late type /p2 beside "
+                                     "it, and the one there is of late type /p3",
+                                     {"Units", UnitsLateType, units->LateType})
+                 : StdMessages::Text("load.noUnits",
+                                     "a hole section needs a node \"/p1\" of late type /p2 beside "
+                                     "it, and there is none",
+                                     {"Units", UnitsLateType}));
 }
 
 // Panels that look for the length unit by another rule than their neighbours' would read
@@ -441,7 +525,9 @@ void StdFileLoader::CheckUnitsNode(const StdNode& node) {
       if (m && std::string_view(m) == magnitude) ++count;
     }
     if (count != 1)
-      Fail(node.Pointer + "/children", "a units node needs exactly one " + std::string(magnitude) +
-                                           " entry, and this one has " + std::to_string(count));
+      Fail(node.Pointer + "/children",
+           StdMessages::Text("load.unitEntries",
+                             "a units node needs exactly one /p1 entry, and this one has /p2",
+                             {magnitude, std::to_string(count)}));
   }
 }

@@ -25,9 +25,11 @@ class StdFileLoader {
   static void CheckText(std::string_view text, const std::string& label);
   // Throws StdEditError (exit 2).
   static StdLoadedFile LoadFile(const std::string& path);
+  // What a file read should be, for the message when it is a folder or too large.
+  enum class FileKind { Standard, Csv, Map };
   // The file's bytes as they are; throws StdEditError (exit 2) as LoadFile does, naming what
   // the file should be ("a CSV file") when it is a folder or too large.
-  static std::string ReadFile(const std::string& path, const char* kind = "a standards file");
+  static std::string ReadFile(const std::string& path, FileKind kind = FileKind::Standard);
   static StdLoadedFile LoadText(std::string_view text, const std::string& label);
 
  private:

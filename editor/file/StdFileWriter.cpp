@@ -6,11 +6,14 @@
 #include "ORKIStandardValue.h"
 #include "ORKStandardValue.h"
 #include "StdEditError.h"
+#include "StdMessages.h"
 #include "StdUtf8.h"
 
 namespace {
 [[noreturn]] void BadText() {
-  throw StdEditError(StdEditError::BadInput, "a text is not valid UTF-8 and cannot be saved");
+  throw StdEditError(
+      StdEditError::BadInput,
+      StdMessages::Text("file.badText", "a text is not valid UTF-8 and cannot be saved"));
 }
 
 }  // namespace
@@ -23,12 +26,15 @@ std::string StdFileWriter::Number(double value) {
 
 void StdFileWriter::Real(double value) {
   if (!std::isfinite(value))
-    throw StdEditError(StdEditError::BadInput,
-                       "a value is not a finite number and cannot be saved");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("file.notFinite", "a value is not a finite number and cannot be saved"));
   if (value == 0) value = 0;  // no "-0"
   char buffer[64];
   auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (ec != std::errc()) throw StdEditError(StdEditError::BadInput, "a number cannot be written");
+  if (ec != std::errc())
+    throw StdEditError(StdEditError::BadInput,
+                       StdMessages::Text("file.numberUnwritable", "a number cannot be written"));
   _Out.append(buffer, end);
 }
 
@@ -146,7 +152,8 @@ void StdFileWriter::StoredRow(const StdNode& node, int section, int row, const s
     ORKStandardCellView cell;
     if (FAILED(values.ViewCell(section, static_cast<int>(c) + 1, row, cell)))
       throw StdEditError(StdEditError::BadInput,
-                         "cannot read row " + std::to_string(row) + " of " + path);
+                         StdMessages::Text("file.cannotReadRow", "cannot read row /p1 of /p2",
+                                           {std::to_string(row), path}));
     StoredCell(type->Columns[c].Type, cell);
   }
   _Out += ']';
@@ -159,7 +166,9 @@ void StdFileWriter::Rows(const StdNode& node, const std::string& path, int inden
   if (_Stored) {
     section = _Stored->SectionOf(node);
     if (section < 0)
-      throw StdEditError(StdEditError::BadInput, "the standard no longer holds " + path);
+      throw StdEditError(
+          StdEditError::BadInput,
+          StdMessages::Text("file.noLongerHolds", "the standard no longer holds /p1", {path}));
     count = _Stored->Values().RowCount(section);
   }
   if (surface) {

@@ -8,6 +8,8 @@
 
 #include "StdDecimal.h"
 #include "StdEditError.h"
+#include "StdJsonSyntax.h"
+#include "StdMessages.h"
 #include "StdSafeText.h"
 
 namespace {
@@ -200,17 +202,21 @@ bool LooksLikeCsv(std::string_view text) {
 StdJsonTree StdJsonReader::Parse(std::string_view text, const std::string& file) {
   // The tree places things by 32-bit offsets into the text's own size.
   if (text.size() >= UINT32_MAX)
-    throw StdEditError::InFile(file, "", "the file is too large to be a standards file");
+    throw StdEditError::InFile(
+        file, "",
+        StdMessages::Text("json.tooLarge", "the file is too large to be a standards file"));
   StdJsonTree tree;
   TreeBuilder builder(tree);
   if (!json::sax_parse(text.begin(), text.end(), &builder)) {
     if (builder.Syntax() && LooksLikeCsv(text))
       throw StdEditError::InFile(file, "1:1",
-                                 "is a CSV table, not a standards file (JSON); stdedit import "
-                                 "reads a table into a section of a standard");
+                                 StdMessages::Text("json.isCsv",
+                                                   "is a CSV table, not a standards file (JSON); "
+                                                   "stdedit import reads a table into a section "
+                                                   "of a standard"));
     if (builder.Syntax())
       throw StdEditError::InFile(file, LineColumn(text, builder.Byte()),
-                                 StdSafeText::Cut(Reason(builder.What())));
+                                 StdSafeText::Cut(StdJsonSyntax::Said(Reason(builder.What()))));
     // A number beyond what a double holds, and the like: the parser knows no position then.
     const std::string& what = builder.What();
     std::size_t bracket = what.find("] ");
@@ -219,7 +225,8 @@ StdJsonTree StdJsonReader::Parse(std::string_view text, const std::string& file)
         StdSafeText::Cut(bracket == std::string::npos ? what : what.substr(bracket + 2)));
   }
   if (!builder.Duplicate().empty())
-    throw StdEditError::InFile(file, StdSafeText::Cut(builder.Duplicate()),
-                               "member given twice in the same object");
+    throw StdEditError::InFile(
+        file, StdSafeText::Cut(builder.Duplicate()),
+        StdMessages::Text("json.memberTwice", "member given twice in the same object"));
   return tree;
 }

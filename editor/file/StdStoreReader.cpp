@@ -2,6 +2,7 @@
 
 #include "ORKStandard.h"
 #include "StdEditError.h"
+#include "StdMessages.h"
 
 void StdStoreReader::TieNode(const std::string& parentPath, const StdNode& node,
                              StdStoredStandard& stored, ORKStandard& standard) {
@@ -12,7 +13,9 @@ void StdStoreReader::TieNode(const std::string& parentPath, const StdNode& node,
   int section = values->FindSection(path);
   const StdSectionType* type = stored.Skeleton().FindSectionType(node.SectionType);
   if (section < 0 || !type)
-    throw StdEditError(StdEditError::BadInput, "the standard no longer holds " + path);
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("file.noLongerHolds", "the standard no longer holds /p1", {path}));
   stored.Tie(node, section);
 }
 

@@ -39,9 +39,11 @@ void Import(StdOpenStandard& open, const StdScriptCommand& c, std::ostream& out)
     }
     if (more) rest = word.size() < rest.size() ? rest.substr(word.size() + 1) : std::string();
   }
-  if (!rest.empty()) options.AddMapFile(StdFileLoader::ReadFile(rest, "a map file"), rest);
+  if (!rest.empty())
+    options.AddMapFile(StdFileLoader::ReadFile(rest, StdFileLoader::FileKind::Map), rest);
   const StdImportPlan plan = StdCutJson::Import(
-      open, c.Text, StdFileLoader::ReadFile(c.Field, "a CSV file"), c.Field, options, "");
+      open, c.Text, StdFileLoader::ReadFile(c.Field, StdFileLoader::FileKind::Csv), c.Field,
+      options, "");
   out << StdCsvImport::Summary(plan) << '\n';
 }
 

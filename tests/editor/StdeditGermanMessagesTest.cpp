@@ -136,7 +136,7 @@ TEST(StdeditGerman, ErrorsAndReportsOfTheProgramAreGermanThroughout) {
       {{"run", file, "-"},
        "select SimpleHoleValues/M3\nexpect DiamSpinner display 3.5 mm\n",
        1,
-       "expect DiamSpinner display: erwartet \"3.5 mm\", gefunden \"3.4 mm\"",
+       "expect DiamSpinner display: erwartet war \"3.5 mm\", gefunden: \"3.4 mm\"",
        "expected"},
       {{"run", file, "-"},
        "select SimpleHoleValues/M3\nset DiamSpinner 3 furlong\n",

@@ -29,7 +29,9 @@
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdGuiDialogView.h"
+#include "StdGuiFocusStyle.h"
 #include "StdGuiMessages.h"
+#include "StdGuiPalette.h"
 #include "StdGuiRowDrawing.h"
 #include "StdGuiStandardTree.h"
 #include "StdGuiTableModel.h"
@@ -80,6 +82,9 @@ bool HasUserFrame(ORKDlgFrame* panel) {
 
 StdGuiMainWindow::StdGuiMainWindow(std::unique_ptr<StdOpenStandard> open, QWidget* parent)
     : QMainWindow(parent), _Messages(std::make_unique<StdGuiMessages>(this)) {
+  // Before any widget is made, so all of them and the dialogs read at AA and show their focus.
+  StdGuiPalette::MakeReadable();
+  StdGuiFocusStyle::Install();
   BuildWindow();
   const QString path = Q(open->Path());
   Adopt(std::move(open), path);

@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "StdClipboard.h"
+#include "StdGuiPalette.h"
 #include "StdGuiSpinBox.h"
 #include "StdMessages.h"
 #include "StdSectionTable.h"
@@ -121,7 +122,8 @@ QVariant StdGuiTableModel::data(const QModelIndex& index, int role) const {
       return {};
     case Qt::ForegroundRole:
       if (!_Table.Editable(index.row(), index.column()))
-        return QBrush(QPalette().color(QPalette::Disabled, QPalette::Text));
+        // Greyer than what takes an edit, yet a value a person reads: text at AA.
+        return QBrush(StdGuiPalette::Subdued(QPalette()));
       return {};
     default:
       return {};

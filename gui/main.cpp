@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("stdedit");
+  // Before the parser is made: Qt's own lines of the help are translated as they are added.
+  StdGuiTranslations::Install(QString::fromStdString(ORKLanguage::Current()));
   QCommandLineParser parser;
   parser.setApplicationDescription(QString::fromStdString(StdMessages::Text(
       "gui.summary", "The window of stdedit: edits hole, shell and thickness standards.")));
@@ -108,7 +110,6 @@ int main(int argc, char** argv) {
           "arg.guiFiles",
           "the standards files, one tab each (default: the bundled metric standard)")),
       "[FILE...]");
-  StdGuiTranslations::Install(QString::fromStdString(ORKLanguage::Current()));
   parser.process(app);
   const QStringList files = parser.positionalArguments();
   for (const auto& [option, set] : {std::pair{&resolution, &ORKTolerance::SetDefaultResolution},
@@ -117,8 +118,10 @@ int main(int argc, char** argv) {
     bool ok = false;
     const double value = parser.value(*option).toDouble(&ok);
     if (!ok || !(value > 0)) {
-      std::cerr << "stdedit gui: --" << option->names().front().toStdString()
-                << " needs a positive number\n";
+      std::cerr << "stdedit gui: "
+                << StdMessages::Text("gui.cli.positive", "--/p1 needs a positive number",
+                                     {option->names().front().toStdString()})
+                << '\n';
       return 2;
     }
     set(value);

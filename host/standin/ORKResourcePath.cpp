@@ -10,6 +10,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "ORKHostMessages.h"
 #include "ORKMsgCatalog.h"
 #include "ORKResourceFolders.h"
 
@@ -42,7 +43,8 @@ std::string Joined(const std::vector<std::string>& parts, const char* between,
   for (const std::string& p : parts) {
     std::error_code ec;
     const bool absent = markAbsentFolders && !fs::is_directory(p, ec);
-    out += (out.empty() ? "" : between) + p + (absent ? " (no such folder)" : "");
+    out += (out.empty() ? "" : between) +
+           (absent ? ORKHostMessages::Text(ORKHostText::NoSuchFolder, {p}) : p);
   }
   return out;
 }
@@ -97,9 +99,9 @@ void ORKResourcePath::ForgetMissing() { MissingFiles().clear(); }
 std::string ORKResourcePath::DescribeMissing() {
   const std::vector<std::string> folders = ORKMsgCatalog::ResourcePath();
   if (folders.empty())
-    return std::string("no resource folder: ") + DefaultFolder() + " does not exist and " +
-           EnvironmentVariable + " is not set (it names the folder that holds catalogs/ and " +
-           "panels/)";
-  return "missing resource file(s) " + Joined(Missing(), ", ") + " in " +
-         Joined(folders, ", ", true) + (folders.size() > 1 ? " (searched in this order)" : "");
+    return ORKHostMessages::Text(ORKHostText::NoResourceFolder,
+                                 {DefaultFolder(), EnvironmentVariable});
+  return ORKHostMessages::Text(
+      folders.size() > 1 ? ORKHostText::MissingFilesInOrder : ORKHostText::MissingFiles,
+      {Joined(Missing(), ", "), Joined(folders, ", ", true)});
 }

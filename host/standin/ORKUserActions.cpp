@@ -11,36 +11,45 @@
 #include "ORKDlgRadioButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
+#include "ORKHostMessages.h"
 #include "ORKUnitTable.h"
 
 namespace {
-std::string Describe(const char* kind, const ORKDialog* d) {
-  return std::string(kind) + " \"" + d->GetName().Str() + "\"";
+using T = ORKHostText;
+
+std::string Say(T which, std::initializer_list<std::string> parameters = {}) {
+  return ORKHostMessages::Text(which, parameters);
 }
 
-ORKActionResult Refused(HRESULT code, std::string message) {
-  return ORKActionResult{code, std::move(message)};
+// A control as a refusal names it: its kind and its name.
+std::string Describe(T kind, const ORKDialog* d) {
+  return Say(T::Control, {Say(kind), d->GetName().Str()});
+}
+
+// "<Action> refused: <why>": the action as this class names it, which a caller that already
+// says what was done drops, and why in the user's language.
+ORKActionResult Refused(HRESULT code, const char* action, const std::string& why) {
+  return ORKActionResult{code, std::string(action) + " refused: " + why};
 }
 
 // What the screen allows: the control exists, it and all its ancestors are shown and sensitive.
-// The message names the object that is hidden or insensitive when it is an ancestor.
-ORKActionResult Reachable(const char* action, const char* kind, const ORKDialog* control) {
-  // The message is made only for a refusal: a test sets thousands of values.
-  auto what = [action] { return std::string(action) + " refused: "; };
-  if (!control) return Refused(E_INVALIDARG, what() + "no " + kind + " (null)");
+// The message names the object that is hidden or insensitive when it is an ancestor; it is made
+// only for a refusal, since a test sets thousands of values.
+ORKActionResult Reachable(const char* action, T kind, const ORKDialog* control) {
+  if (!control) return Refused(E_INVALIDARG, action, Say(T::Null, {Say(kind)}));
   for (const ORKDialog* d = control; d; d = d->GetFather()) {
     if (d->GetVisibility() == ORKDlgShow) continue;
+    const std::string what = Describe(kind, control);
     return Refused(
-        E_ACCESSDENIED,
-        what() + Describe(kind, control) + " is hidden" +
-            (d == control ? "" : " (its ancestor \"" + d->GetName().Str() + "\" is hidden)"));
+        E_ACCESSDENIED, action,
+        d == control ? Say(T::Hidden, {what}) : Say(T::HiddenAncestor, {what, d->GetName().Str()}));
   }
   for (const ORKDialog* d = control; d; d = d->GetFather()) {
     if (d->GetSensitivity() == ORKDlgSensitive) continue;
-    return Refused(
-        E_ACCESSDENIED,
-        what() + Describe(kind, control) + " is insensitive" +
-            (d == control ? "" : " (its ancestor \"" + d->GetName().Str() + "\" is insensitive)"));
+    const std::string what = Describe(kind, control);
+    return Refused(E_ACCESSDENIED, action,
+                   d == control ? Say(T::Insensitive, {what})
+                                : Say(T::InsensitiveAncestor, {what, d->GetName().Str()}));
   }
   return ORKActionResult{};
 }
@@ -56,7 +65,7 @@ ORKActionResult Act(F&& f) {
       result = f();
     } catch (...) {
       ORKCommand::NoteEscapedException();
-      result = Refused(E_FAIL, "the action failed inside the toolkit");
+      result = ORKActionResult{E_FAIL, Say(T::ActionFailed)};
     }
   }
   ORKDialog::ProcessDelayedDestructions();
@@ -75,28 +84,30 @@ const ORKUnitDefinition* TypedUnit(const ORKDlgSpinner* spinner, const std::stri
   return nullptr;
 }
 
-// "; it takes mm, in, ...": the symbols of the spinner's magnitude, so a refusal says what works.
+// "; it takes mm, in, ...": the symbols of the spinner's magnitude, so a refusal says what works;
+// empty when there are none.
 std::string AcceptedUnits(const ORKDlgSpinner* spinner) {
   const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
   std::string list;
   for (const char* magnitude : {"Length", "Angle"}) {
     if (shown && std::string(shown->Magnitude) != magnitude) continue;
     for (const ORKUnitDefinition* u : ORKUnitTable::Offered(magnitude))
-      list += (list.empty() ? "; it takes " : ", ") + std::string(u->Symbol);
+      list += (list.empty() ? "" : ", ") + std::string(u->Symbol);
   }
-  return list;
+  return list.empty() ? list : Say(T::AcceptedUnits, {list});
 }
 
 ORKActionResult SetSpinner(ORKDlgSpinner* spinner, double typed, const std::string* symbol) {
-  if (ORKActionResult r = Reachable("Set", "spinner", spinner); !r) return r;
+  if (ORKActionResult r = Reachable("Set", T::KindSpinner, spinner); !r) return r;
   if (!std::isfinite(typed))
-    return Refused(E_INVALIDARG, "Set refused: " + Describe("spinner", spinner) + " takes no " +
-                                     (std::isnan(typed) ? "NaN" : "infinity"));
+    return Refused(
+        E_INVALIDARG, "Set",
+        Say(std::isnan(typed) ? T::NoNaN : T::NoInfinity, {Describe(T::KindSpinner, spinner)}));
   const ORKUnitDefinition* unit = TypedUnit(spinner, symbol);
   if (symbol && !unit)
-    return Refused(E_INVALIDARG, "Set refused: " + Describe("spinner", spinner) +
-                                     " knows no unit \"" + *symbol + "\" of its magnitude" +
-                                     AcceptedUnits(spinner));
+    return Refused(
+        E_INVALIDARG, "Set",
+        Say(T::UnknownUnit, {Describe(T::KindSpinner, spinner), *symbol, AcceptedUnits(spinner)}));
   double model =
       unit ? static_cast<double>(static_cast<long double>(typed) * unit->ExactFactor) : typed;
   if (spinner->HasRange()) {
@@ -113,7 +124,7 @@ ORKActionResult SetSpinner(ORKDlgSpinner* spinner, double typed, const std::stri
 
 ORKActionResult SendDialog(const char* action, ORKDlgDialog* dialog,
                            ORKNotification* (ORKDlgDialog::*which)()) {
-  if (ORKActionResult r = Reachable(action, "dialog", dialog); !r) return r;
+  if (ORKActionResult r = Reachable(action, T::KindDialog, dialog); !r) return r;
   return Act([&] {
     dialog->SendNotification((dialog->*which)());
     return ORKActionResult{};
@@ -128,7 +139,7 @@ ORKDialog* ORKUserActions::Find(ORKDialog* root, const std::string& name) {
 }
 
 ORKActionResult ORKUserActions::Type(ORKDlgEditor* editor, const ORKUnicodeString& text) {
-  if (ORKActionResult r = Reachable("Type", "editor", editor); !r) return r;
+  if (ORKActionResult r = Reachable("Type", T::KindEditor, editor); !r) return r;
   return Act([&] {
     editor->_Text = text;
     if (editor->_Input) {
@@ -153,11 +164,11 @@ ORKActionResult ORKUserActions::Set(ORKDlgSpinner* spinner, double value,
 }
 
 ORKActionResult ORKUserActions::Choose(ORKDlgCombo* combo, int line) {
-  if (ORKActionResult r = Reachable("Choose", "combo", combo); !r) return r;
+  if (ORKActionResult r = Reachable("Choose", T::KindCombo, combo); !r) return r;
   if (line < 0 || line >= combo->GetLineCount())
-    return Refused(E_INVALIDARG, "Choose refused: " + Describe("combo", combo) + " has no line " +
-                                     std::to_string(line) + " (it has " +
-                                     std::to_string(combo->GetLineCount()) + ")");
+    return Refused(E_INVALIDARG, "Choose",
+                   Say(T::NoSuchLine, {Describe(T::KindCombo, combo), std::to_string(line),
+                                       std::to_string(combo->GetLineCount())}));
   return Act([&] {
     combo->SetSelect(line, 0);
     combo->SendNotification(combo->GetComboSelectNotification());
@@ -166,7 +177,7 @@ ORKActionResult ORKUserActions::Choose(ORKDlgCombo* combo, int line) {
 }
 
 ORKActionResult ORKUserActions::Click(ORKDlgRadioButton* radio) {
-  if (ORKActionResult r = Reachable("Click", "radio button", radio); !r) return r;
+  if (ORKActionResult r = Reachable("Click", T::KindRadioButton, radio); !r) return r;
   return Act([&] {
     // The siblings that this click unchecks; hidden or insensitive ones belong to the group too.
     std::vector<ORKDlgRadioButton*> unchecked;
@@ -188,7 +199,7 @@ ORKActionResult ORKUserActions::Click(ORKDlgRadioButton* radio) {
 }
 
 ORKActionResult ORKUserActions::Click(ORKDlgPushButton* button) {
-  if (ORKActionResult r = Reachable("Click", "push button", button); !r) return r;
+  if (ORKActionResult r = Reachable("Click", T::KindPushButton, button); !r) return r;
   return Act([&] {
     button->SendNotification(button->GetPushBActivateNotification());
     return ORKActionResult{};
@@ -196,11 +207,11 @@ ORKActionResult ORKUserActions::Click(ORKDlgPushButton* button) {
 }
 
 ORKActionResult ORKUserActions::Pick(ORKDlgSelectorList* list, int line) {
-  if (ORKActionResult r = Reachable("Pick", "list", list); !r) return r;
+  if (ORKActionResult r = Reachable("Pick", T::KindList, list); !r) return r;
   if (line < 0 || line >= list->GetLineCount())
-    return Refused(E_INVALIDARG, "Pick refused: " + Describe("list", list) + " has no line " +
-                                     std::to_string(line) + " (it has " +
-                                     std::to_string(list->GetLineCount()) + ")");
+    return Refused(E_INVALIDARG, "Pick",
+                   Say(T::NoSuchLine, {Describe(T::KindList, list), std::to_string(line),
+                                       std::to_string(list->GetLineCount())}));
   return Act([&] {
     list->SetSelect(&line, 1, 0);
     list->SendNotification(list->GetListSelectNotification());
@@ -209,10 +220,10 @@ ORKActionResult ORKUserActions::Pick(ORKDlgSelectorList* list, int line) {
 }
 
 ORKActionResult ORKUserActions::PressOK(ORKDlgDialog* dialog) {
-  if (ORKActionResult r = Reachable("PressOK", "dialog", dialog); !r) return r;
+  if (ORKActionResult r = Reachable("PressOK", T::KindDialog, dialog); !r) return r;
   if (dialog->GetOKSensitivity() != ORKDlgSensitive)
-    return Refused(E_ACCESSDENIED, "PressOK refused: the OK button of " +
-                                       Describe("dialog", dialog) + " is insensitive");
+    return Refused(E_ACCESSDENIED, "PressOK",
+                   Say(T::OKInsensitive, {Describe(T::KindDialog, dialog)}));
   return SendDialog("PressOK", dialog, &ORKDlgDialog::GetDiaOKNotification);
 }
 

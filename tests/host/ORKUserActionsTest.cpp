@@ -17,6 +17,8 @@
 #include "ORKDlgRadioButton.h"
 #include "ORKDlgSelectorList.h"
 #include "ORKDlgSpinner.h"
+#include "ORKLanguage.h"
+#include "ORKMsgCatalog.h"
 #include "ORKUserActions.h"
 
 namespace {
@@ -146,6 +148,66 @@ TEST_F(UserActions, RefusedOnTheControlItselfAndOnNull) {
   EXPECT_EQ(ORKUserActions::PressOK(nullptr).Code, E_INVALIDARG);
   EXPECT_EQ(ORKUserActions::Click(static_cast<ORKDlgPushButton*>(nullptr)).Code, E_INVALIDARG);
   EXPECT_TRUE(panel->log.empty());
+}
+
+// A refusal says why in the user's language, and word for word the same English as always;
+// only the toolkit's name of the action before "refused:" stays as it is.
+TEST(UserActionRefusals, SayWhyInEnglishOrGerman) {
+  const struct {
+    std::function<void(Panel&)> setup;
+    std::function<ORKActionResult(Panel&)> act;
+    const char* english;
+    const char* german;
+  } cases[] = {
+      {[](Panel& p) { p.editor->SetSensitivity(ORKDlgInsensitive); },
+       [](Panel& p) { return ORKUserActions::Type(p.editor, "x"); },
+       "Type refused: editor \"DescEditor\" is insensitive",
+       "Type refused: Eingabefeld „DescEditor“ ist gesperrt"},
+      {[](Panel& p) { p.values->SetVisibility(ORKDlgHide); },
+       [](Panel& p) { return ORKUserActions::Set(p.spinner, 5.0); },
+       "Set refused: spinner \"DiamSpinner\" is hidden (its ancestor \"Frame_Values\" is hidden)",
+       "Set refused: Drehfeld „DiamSpinner“ ist ausgeblendet (weil „Frame_Values“ darüber "
+       "ausgeblendet ist)"},
+      {[](Panel& p) { p.anchor->SetSensitivity(ORKDlgInsensitive); },
+       [](Panel& p) { return ORKUserActions::Click(p.top); },
+       "Click refused: radio button \"Top_Radio_Button\" is insensitive (its ancestor "
+       "\"Frame_Anchor\" is insensitive)",
+       "Click refused: Optionsfeld „Top_Radio_Button“ ist gesperrt (weil „Frame_Anchor“ darüber "
+       "gesperrt ist)"},
+      {[](Panel&) {}, [](Panel& p) { return ORKUserActions::Set(p.spinner, std::nan("")); },
+       "Set refused: spinner \"DiamSpinner\" takes no NaN",
+       "Set refused: Drehfeld „DiamSpinner“ nimmt kein NaN an"},
+      {[](Panel&) {}, [](Panel& p) { return ORKUserActions::Set(p.spinner, 1.0, "furlong"); },
+       "Set refused: spinner \"DiamSpinner\" knows no unit \"furlong\" of its magnitude; it takes "
+       "mm, cm, m, in, ft",
+       "Set refused: Drehfeld „DiamSpinner“ kennt keine Einheit „furlong“ seiner Größe; es nimmt "
+       "mm, cm, m, in, ft"},
+      {[](Panel&) {}, [](Panel& p) { return ORKUserActions::Choose(p.combo, 7); },
+       "Choose refused: combo \"ComboMode\" has no line 7 (it has 3)",
+       "Choose refused: Auswahlliste „ComboMode“ hat keine Zeile 7 (Zeilen: 3)"},
+      {[](Panel& p) { p.dialog->SetOKSensitivity(ORKDlgInsensitive); },
+       [](Panel& p) { return ORKUserActions::PressOK(p.dialog); },
+       "PressOK refused: the OK button of dialog \"StyleDialog\" is insensitive",
+       "PressOK refused: Dialog „StyleDialog“: die Schaltfläche OK ist gesperrt"},
+      {[](Panel&) {},
+       [](Panel&) { return ORKUserActions::Click(static_cast<ORKDlgPushButton*>(nullptr)); },
+       "Click refused: no push button (null)", "Click refused: Schaltfläche fehlt (null)"},
+  };
+  ORKMsgCatalog::SetResourcePath({ORK_RESOURCE_DIR});
+  for (const auto& c : cases) {
+    for (const char* language : {"C", "de"}) {
+      ORKLanguage::Choose(language);
+      Panel* panel = new Panel();
+      c.setup(*panel);
+      const ORKActionResult r = c.act(*panel);
+      EXPECT_FALSE(r);
+      EXPECT_EQ(r.Message, *language == 'C' ? c.english : c.german);
+      EXPECT_TRUE(panel->log.empty()) << r.Message;
+      delete panel;
+    }
+  }
+  ORKLanguage::Choose("");
+  ORKMsgCatalog::SetResourcePath({});
 }
 
 TEST_F(UserActions, TypeReplacesTextCallsTheInputCallbackThenSendsModify) {

@@ -126,7 +126,7 @@ TEST(StdeditGerman, ErrorsAndReportsOfTheProgramAreGermanThroughout) {
       {{"run", file, "-"},
        "select SimpleHoleValues/M3\nset DescEditor 3\n",
        2,
-       "DescEditor ist ein Textfeld; mit type bedienen",
+       "DescEditor ist ein Eingabefeld; mit type bedienen",
        "use type"},
       {{"run", file, "-"},
        "select SimpleHoleValues/M3\nset DiamSpinner 3\n",

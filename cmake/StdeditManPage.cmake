@@ -52,7 +52,8 @@ file(WRITE ${WORK}/stdedit.h2m "${text}")
 get_filename_component(folder ${OUTPUT} DIRECTORY)
 file(MAKE_DIRECTORY ${folder})
 execute_process(
-  COMMAND ${HELP2MAN} --no-info --no-discard-stderr --version-string=${VERSION}
+  # Without a UTF-8 locale help2man writes every letter beyond ASCII as "?".
+  COMMAND ${HELP2MAN} --locale=C.UTF-8 --no-info --no-discard-stderr --version-string=${VERSION}
           "--name=${SUMMARY}"
           --section=1 --include=${WORK}/stdedit.h2m --output=${OUTPUT} ${PROGRAM}
   RESULT_VARIABLE rc)

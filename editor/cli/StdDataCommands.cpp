@@ -163,12 +163,19 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
                         "into OURS (exit 0 merged, 1 conflicts and nothing written, 2 an error); "
                         "a git merge driver"));
   _Merge->add_option("ARGS", _Args, "BASE OURS THEIRS")->expected(3, 3)->required();
-  _Merge->add_option("-o,--output", _Output, "write the merged standard to OUT, not over OURS");
-  _Merge->add_option("--take", _Take, "resolve every conflict as ours or theirs has it")
+  _Merge->add_option(
+      "-o,--output", _Output,
+      StdMessages::Text("opt.mergeOutput", "write the merged standard to OUT, not over OURS"));
+  _Merge
+      ->add_option(
+          "--take", _Take,
+          StdMessages::Text("opt.mergeTake", "resolve every conflict as ours or theirs has it"))
       ->check(CLI::IsMember({"ours", "theirs"}));
-  _Merge->add_option("--resolve", _Resolve,
-                     "ours|theirs|- for each conflict in the order listed, comma-separated (- "
-                     "leaves one to --take)");
+  _Merge->add_option(
+      "--resolve", _Resolve,
+      StdMessages::Text("opt.mergeResolve",
+                        "ours|theirs|- for each conflict in the order listed, comma-separated (- "
+                        "leaves one to --take)"));
 
   _Copy = app.add_subcommand(
       "copy",
@@ -177,8 +184,10 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
                         "converting their units; a name the section has already is refused "
                         "unless --replace"));
   _Copy->add_option("ARGS", _Args, "FROM SECTION[/ROW] TO [SECTION]")->expected(3, 4)->required();
-  _Copy->add_option("--as", _As, "the name of the one row copied, in TO");
-  _Copy->add_flag("--replace", _Replace, "overwrite TO's rows of the names copied");
+  _Copy->add_option("--as", _As,
+                    StdMessages::Text("opt.copyAs", "the name of the one row copied, in TO"));
+  _Copy->add_flag("--replace", _Replace,
+                  StdMessages::Text("opt.copyReplace", "overwrite TO's rows of the names copied"));
   SaveOptions(_Copy, _Save, _InPlace);
   _Sort = app.add_subcommand(
       "sort",
@@ -190,30 +199,49 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
       "new", StdMessages::Text("cmd.new",
                                "make a standard from thread sizes and the published hole tables, "
                                "and save it"));
-  _New->add_option("FILE", _Args, "the new standards file (it must not exist yet)")
+  _New->add_option(
+          "FILE", _Args,
+          StdMessages::Text("arg.newFile", "the new standards file (it must not exist yet)"))
       ->expected(1, 1)
       ->required();
   StdNewOptions& n = _NewOptions;
-  _New->add_option("--series", n.Series,
-                   "metric-coarse (the default), metric-fine, unc or unf: every size of it");
-  _New->add_option("--sizes", n.Sizes, "SIZE[,...] in place of a series: M5,M8x1 or #10-24 UNC")
+  _New->add_option(
+      "--series", n.Series,
+      StdMessages::Text("opt.newSeries",
+                        "metric-coarse (the default), metric-fine, unc or unf: every size of it"));
+  _New->add_option("--sizes", n.Sizes,
+                   StdMessages::Text("opt.newSizes",
+                                     "SIZE[,...] in place of a series: M5,M8x1 or #10-24 UNC"))
       ->delimiter(',');
-  _New->add_option("--kinds", n.Kinds,
-                   "KIND[,...] of clearance, threaded, counterbored, countersunk, counterdrilled "
-                   "(default: all)")
+  _New->add_option(
+          "--kinds", n.Kinds,
+          StdMessages::Text(
+              "opt.newKinds",
+              "KIND[,...] of clearance, threaded, counterbored, countersunk, counterdrilled "
+              "(default: all)"))
       ->delimiter(',');
-  _New->add_option("--classes", n.Classes,
-                   "the clearance classes made: fine, medium, coarse (metric) or close, normal, "
-                   "loose (inch); default: all three")
+  _New->add_option(
+          "--classes", n.Classes,
+          StdMessages::Text(
+              "opt.newClasses",
+              "the clearance classes made: fine, medium, coarse (metric) or close, normal, "
+              "loose (inch); default: all three"))
       ->delimiter(',');
-  _New->add_option("--class", n.HoleClass,
-                   "the class of the counterbored, countersunk and counterdrilled holes "
-                   "(default: medium, inch normal)");
-  _New->add_option("--units", n.Length, "the standard's length unit (default: mm, inch in)");
-  _New->add_option("--name", n.Name, "the standard's name (default: Shop)");
+  _New->add_option(
+      "--class", n.HoleClass,
+      StdMessages::Text("opt.newClass",
+                        "the class of the counterbored, countersunk and counterdrilled holes "
+                        "(default: medium, inch normal)"));
+  _New->add_option(
+      "--units", n.Length,
+      StdMessages::Text("opt.newUnits", "the standard's length unit (default: mm, inch in)"));
+  _New->add_option("--name", n.Name,
+                   StdMessages::Text("opt.newName", "the standard's name (default: Shop)"));
   _New->add_option("--custom", n.Custom,
-                   "NAME=RULE[,...]: a clearance class of your own beside the published ones, "
-                   "its holes by a rule of the thread's diameter d (\"Shop=d + 0.3 mm\")")
+                   StdMessages::Text(
+                       "opt.newCustom",
+                       "NAME=RULE[,...]: a clearance class of your own beside the published ones, "
+                       "its holes by a rule of the thread's diameter d (\"Shop=d + 0.3 mm\")"))
       ->delimiter(',');
 
   _Derive = app.add_subcommand(
@@ -222,11 +250,16 @@ StdDataCommands::StdDataCommands(CLI::App& app) {
                         "recompute a section's diameters from its rows' thread sizes, listing "
                         "each change (without --in-place or --save, only the list)"));
   _Derive->add_option("ARGS", _Args, "[FILE] SECTION")->expected(1, 2)->required();
-  _Derive->add_option("--class", _Class,
-                      "the clearance class (fine, medium, coarse; close, normal, loose; or a "
-                      "custom class of the standard); default: the section's class folder");
-  _Derive->add_flag("--include-edited", _IncludeEdited,
-                    "also recompute rows whose diameter was edited by hand (listed either way)");
+  _Derive->add_option(
+      "--class", _Class,
+      StdMessages::Text("opt.deriveClass",
+                        "the clearance class (fine, medium, coarse; close, normal, loose; or a "
+                        "custom class of the standard); default: the section's class folder"));
+  _Derive->add_flag(
+      "--include-edited", _IncludeEdited,
+      StdMessages::Text(
+          "opt.deriveEdited",
+          "also recompute rows whose diameter was edited by hand (listed either way)"));
   SaveOptions(_Derive, _Save, _InPlace);
 }
 
@@ -295,16 +328,21 @@ int StdDataCommands::Import(std::ostream& out) {
 
 int StdDataCommands::Diff(std::ostream& out) {
   if (_Git != (_Args.size() == 7))
-    throw StdEditError(StdEditError::BadInput,
-                       _Git ? "diff --git takes the seven arguments git gives a diff driver"
-                            : "diff takes two standards, A and B");
+    throw StdEditError(
+        StdEditError::BadInput,
+        _Git ? StdMessages::Text("data.diffGitArgs",
+                                 "diff --git takes the seven arguments git gives a "
+                                 "diff driver")
+             : StdMessages::Text("data.diffArgs", "diff takes two standards, A and B"));
   if (_Git) {
     // git shows what a driver prints and stops at an exit other than 0.
     const std::string& a = _Args[1];
     const std::string& b = _Args[4];
     out << "stdedit diff " << StdSafeText::Escape(_Args[0]) << '\n';
     if (a == "/dev/null" || b == "/dev/null")
-      out << (a == "/dev/null" ? "a new standard\n" : "the standard is removed\n");
+      out << (a == "/dev/null" ? StdMessages::Text("data.diffNew", "a new standard")
+                               : StdMessages::Text("data.diffRemoved", "the standard is removed"))
+          << '\n';
     else
       out << StdStandardDiff::Text(StdStandardDiff::Compare(*Open(a), *Open(b)), "a/" + _Args[0],
                                    "b/" + _Args[0]);
@@ -345,9 +383,10 @@ int StdDataCommands::Merge(std::ostream& out) {
   out << StdStandardMerge::Text(result, take);
   if (!result.Resolved)
     throw StdEditError(StdEditError::Refused,
-                       std::to_string(result.Conflicts.size()) +
-                           " conflict(s): nothing written; --take ours or --take theirs "
-                           "resolves them all, --resolve one by one");
+                       StdMessages::Text("data.mergeConflicts",
+                                         "/p1 conflict(s): nothing written; --take ours or --take "
+                                         "theirs resolves them all, --resolve one by one",
+                                         {std::to_string(result.Conflicts.size())}));
   // An unchanged OURS is written back as its very bytes.
   ours->SaveTo(_Output.empty() ? _Args[1] : _Output);
   return 0;
@@ -364,7 +403,9 @@ int StdDataCommands::Copy(std::ostream& out) {
   options.Replace = _Replace;
   const std::string step = StdRowTransfer::Into(*to, section, rows, options, "copy");
   to->SaveTo(target);
-  out << StdSafeText::Escape(step) << " into " << StdSafeText::Escape(section) << '\n';
+  out << StdMessages::Text("data.copiedInto", "/p1 into /p2",
+                           {StdSafeText::Escape(step), StdSafeText::Escape(section)})
+      << '\n';
   return 0;
 }
 
@@ -382,15 +423,19 @@ int StdDataCommands::New(std::ostream& out) {
   const std::string& file = _Args.front();
   struct stat st;
   if (lstat(file.c_str(), &st) == 0)
-    throw StdEditError(StdEditError::BadInput,
-                       StdSafeText::Quote(file) + " exists: new writes only a file that does not");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("data.newExists", "/p1 exists: new writes only a file that does not",
+                          {StdSafeText::Quote(file)}));
   std::unique_ptr<StdOpenStandard> open = StdStandardMaker::Make(_NewOptions);
   open->SaveTo(file);
   int rows = 0;
   const ORKStandardValue& values = *open->Standard().Values();
   for (int s = 0; s < values.SectionCount(); ++s) rows += values.RowCount(s);
-  out << StdSafeText::Escape(file) << ": " << StdSafeText::Escape(open->Document().Name) << ", "
-      << rows << " row(s)\n";
+  out << StdMessages::Text("data.newMade", "/p1: /p2, /p3 row(s)",
+                           {StdSafeText::Escape(file), StdSafeText::Escape(open->Document().Name),
+                            std::to_string(rows)})
+      << '\n';
   return 0;
 }
 
@@ -402,6 +447,11 @@ int StdDataCommands::Derive(std::ostream& out) {
   std::unique_ptr<StdOpenStandard> open = Open(file);
   const std::string summary = StdClassDeriver::Derive(*open, _Args.back(), _Class, _IncludeEdited);
   if (write) open->SaveTo(target);
-  out << summary << (write ? "" : "\nnothing written: --in-place or --save OUT writes it") << '\n';
+  out << summary;
+  if (!write)
+    out << '\n'
+        << StdMessages::Text("data.deriveNotWritten",
+                             "nothing written: --in-place or --save OUT writes it");
+  out << '\n';
   return 0;
 }

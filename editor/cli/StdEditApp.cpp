@@ -5,7 +5,6 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,6 +17,7 @@
 #include "ORKLanguage.h"
 #include "ORKResourcePath.h"
 #include "ORKTolerance.h"
+#include "StdCliErrors.h"
 #include "StdCommandFiles.h"
 #include "StdDataCommands.h"
 #include "StdDecimal.h"
@@ -38,6 +38,7 @@
 #include "StdScriptParser.h"
 #include "StdScriptRunner.h"
 #include "StdStandardChecker.h"
+#include "StdSystemError.h"
 #include "StdTablePrinter.h"
 #include "StdTreePrinter.h"
 
@@ -101,7 +102,7 @@ std::istream& OpenScript(const std::string& path, std::istream& in, std::ifstrea
   if (!file || stat(path.c_str(), &st) != 0)
     throw StdEditError(StdEditError::BadInput,
                        StdMessages::Text("run.cannotRead", "/p1: cannot read the script: /p2",
-                                         {path, std::strerror(errno)}));
+                                         {path, StdSystemError::Text(errno)}));
   StdCommandFiles::Read({st.st_dev, st.st_ino}, path);
   if (S_ISREG(st.st_mode)) {
     StdScriptParser::ParseStream(file, path, [](const StdScriptCommand&) { return true; });
@@ -224,11 +225,12 @@ int StartWindow(const Options& o, std::ostream& out) {
   std::string program = StdModuleLoader::ProgramFolder() + "stdedit-gui";
   if (access(program.c_str(), X_OK) != 0)
     throw StdEditError(StdEditError::BadInput,
-                       "the window was not built: Qt 6 was not found when stdedit was configured "
-                       "(no " +
-                           program +
-                           "); the packages qt6-base-dev and qt6-svg-dev bring it, "
-                           "then configure and build again with -DORK_BUILD_GUI=ON");
+                       StdMessages::Text("app.noWindow",
+                                         "the window was not built: Qt 6 was not found when "
+                                         "stdedit was configured (no /p1); the packages "
+                                         "qt6-base-dev and qt6-svg-dev bring it, then configure "
+                                         "and build again with -DORK_BUILD_GUI=ON",
+                                         {program}));
   std::vector<std::string> args = {program};
   if (!o.Plugin.empty()) args.insert(args.end(), {"--plugin", o.Plugin});
   // Passed on exactly: std::to_string would write 1e-12 as 0.000000.
@@ -242,9 +244,12 @@ int StartWindow(const Options& o, std::ostream& out) {
   argv.push_back(nullptr);
   out.flush();
   execv(program.c_str(), argv.data());
-  throw StdEditError(StdEditError::BadInput, "cannot start the window " + program + ": " +
-                                                 std::strerror(errno) +
-                                                 " (it is built only where Qt 6 is found)");
+  const std::string why = StdSystemError::Text(errno);
+  throw StdEditError(StdEditError::BadInput,
+                     StdMessages::Text("app.cannotStartWindow",
+                                       "cannot start the window /p1: /p2 (it is built only where "
+                                       "Qt 6 is found)",
+                                       {program, why}));
 }
 
 // A misspelt command is the common slip: it is named, with the command it was likely meant as.
@@ -252,8 +257,17 @@ int ParseFailed(CLI::App& app, const CLI::ParseError& e, int argc, char** argv, 
                 std::ostream& err) {
   std::string word;
   if (dynamic_cast<const CLI::ExtrasError*>(&e) && app.get_subcommands().empty())
-    for (int i = 1; i < argc && word.empty(); ++i)
-      if (argv[i][0] != '-') word = argv[i];
+    for (int i = 1; i < argc && word.empty(); ++i) {
+      const std::string arg = argv[i];
+      if (arg.empty() || arg[0] != '-') {
+        word = arg;
+        continue;
+      }
+      // An option's value is no command: "--language de --bogus" names no command "de".
+      const CLI::Option* option =
+          arg.find('=') == std::string::npos ? app.get_option_no_throw(arg) : nullptr;
+      if (option && option->get_items_expected_min() > 0) ++i;
+    }
   if (!word.empty()) {
     std::vector<std::string> commands;
     for (const CLI::App* c :
@@ -326,8 +340,9 @@ CLI::Validator Positive(const char* option) {
         if (verdict == StdDecimal::Verdict::Number && v > 0 && v < 1e300) return std::string();
         if (verdict == StdDecimal::Verdict::TooLarge || verdict == StdDecimal::Verdict::TooSmall)
           return StdDecimal::Why(verdict, text);
-        return std::string(option) + " takes a positive number such as 0.01; " +
-               StdSafeText::Quote(text) + " is not one";
+        return StdMessages::Text("opt.notPositive",
+                                 "/p1 takes a positive number such as 0.01; /p2 is not one",
+                                 {option, StdSafeText::Quote(text)});
       },
       "NUMBER > 0");
 }
@@ -343,6 +358,7 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
           "Without a command it opens the interactive session on the bundled metric standard."),
       "stdedit"};
   app.footer(StdHelpText::Footer());
+  app.failure_message(StdCliErrors::FailureMessage);
   Translate(*app.get_formatter());
   app.option_defaults()->group(StdMessages::Text("cli.optionsGroup", "Options"));
   app.set_help_flag("-h,--help", StdMessages::Text("opt.help", "print this help and exit"));
@@ -454,8 +470,11 @@ int Command(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
   help->add_option("COMMAND", helpTopic, StdMessages::Text("arg.helpTopic", "the command"))
       ->expected(0, 1);
   for (CLI::App* c :
-       app.get_subcommands(std::function<bool(CLI::App*)>([](CLI::App*) { return true; })))
+       app.get_subcommands(std::function<bool(CLI::App*)>([](CLI::App*) { return true; }))) {
     c->group(StdMessages::Text("cli.commandsGroup", "Subcommands"));
+    // A command's own help flag is made before the program's group name is set.
+    if (CLI::Option* h = c->get_help_ptr()) h->group(app.get_help_ptr()->get_group());
+  }
 
   try {
     app.parse(argc, argv);

@@ -37,11 +37,11 @@ std::string Shown(const ORKDialog& o) {
   if (auto* e = dynamic_cast<const ORKDlgEditor*>(&o))
     return StdSafeText::Quote(e->GetText().ConvertToUTF8(), std::string::npos);
   if (auto* c = dynamic_cast<const ORKDlgCombo*>(&o))
-    return c->GetSelect() < 0 ? std::string("(none)")
+    return c->GetSelect() < 0 ? StdMessages::Text("show.none", "(none)")
                               : StdSafeText::Escape(c->GetLine(c->GetSelect()).ConvertToUTF8());
   if (auto* l = dynamic_cast<const ORKDlgSelectorList*>(&o)) {
     int line = -1;
-    if (l->GetSelect(&line, 1) < 1) return "(none)";
+    if (l->GetSelect(&line, 1) < 1) return StdMessages::Text("show.none", "(none)");
     return StdSafeText::Escape(l->GetLine(line).ConvertToUTF8());
   }
   return StdSafeText::Escape(o.GetTitle().ConvertToUTF8());
@@ -83,16 +83,22 @@ void SayChange(std::ostream& out, const StdEditorSession& session, const StdScri
           session.HasEditor() ? ORKUserActions::Find(session.Editor(), c.Control) : nullptr;
       if (!o) return;
       if (dynamic_cast<const ORKDlgPushButton*>(o)) {
-        out << "clicked " << StdSafeText::Escape(LabelOf(*o)) << '\n';
+        out << StdMessages::Text("prompt.clicked", "clicked /p1",
+                                 {StdSafeText::Escape(LabelOf(*o))})
+            << '\n';
         return;
       }
       out << StdSafeText::Escape(LabelOf(*o)) << ": " << Shown(*o)
-          << (session.PendingFields().empty() ? "" : " (not committed)") << '\n';
+          << (session.PendingFields().empty()
+                  ? ""
+                  : " " + StdMessages::Text("prompt.notCommitted", "(not committed)"))
+          << '\n';
       return;
     }
     case V::Cancel:
     case V::Close:
-      if (hadBox && !session.OpenDialogBox()) out << "closed the dialog box\n";
+      if (hadBox && !session.OpenDialogBox())
+        out << StdMessages::Text("prompt.closedBox", "closed the dialog box") << '\n';
       return;
     default:
       return;
@@ -207,7 +213,10 @@ class SessionLoop {
         _Runner.RequireCommitted();
       } catch (const StdEditError& e) {
         _Out.flush();
-        _Err << "stdedit: -: at the end: " << StdSafeText::Escape(e.what()) << '\n';
+        _Err << "stdedit: "
+             << StdMessages::Text("run.atTheEnd", "/p1: at the end: /p2",
+                                  {"-", StdSafeText::Escape(e.what())})
+             << '\n';
         TellUnwritten();
         return e.ExitCode();
       }
@@ -239,7 +248,10 @@ class SessionLoop {
       }
     } catch (const std::exception& e) {
       _Out.flush();
-      _Err << "stdedit: line " << number << ": " << StdSafeText::Escape(e.what()) << '\n';
+      _Err << "stdedit: "
+           << StdMessages::Text("prompt.line", "line /p1: /p2",
+                                {std::to_string(number), StdSafeText::Escape(e.what())})
+           << '\n';
       if (!_Terminal) {
         TellUnwritten();
         return StdEditError::BadInput;

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <ostream>
 
+#include "StdMessages.h"
+#include "StdSystemError.h"
+
 namespace {
 constexpr std::size_t BufferBytes = 1 << 16;
 }  // namespace
@@ -64,6 +67,7 @@ std::string StdOutputBuffer::Failure(std::ostream& out) {
   const auto* buffer = dynamic_cast<const StdOutputBuffer*>(out.rdbuf());
   const int error = buffer ? buffer->Error() : 0;
   if (error == 0 && !out.bad()) return {};
-  return std::string("could not write the output: ") +
-         (error ? std::strerror(error) : "the stream failed");
+  return StdMessages::Text("app.outputFailed", "could not write the output: /p1",
+                           {error ? StdSystemError::Text(error)
+                                  : StdMessages::Text("app.streamFailed", "the stream failed")});
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "StdEditApp.h"
+#include "StdMessages.h"
 #include "StdOutputBuffer.h"
 #include "StdSafeText.h"
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     std::cerr << "stdedit: " << StdSafeText::Escape(e.what()) << '\n';
     return 2;
   } catch (...) {
-    std::cerr << "stdedit: unknown error\n";
+    std::cerr << "stdedit: " << StdMessages::Text("app.unknownError", "unknown error") << '\n';
     return 2;
   }
 }

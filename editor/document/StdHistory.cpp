@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "StdMessages.h"
+
 using K = StdHistoryChange::Kind;
 
 StdHistory::StdHistory(ORKStandardValue& values) : _Values(values) { _Values.SetJournal(this); }
@@ -288,7 +290,7 @@ std::string StdHistory::NameOf(const std::vector<StdHistoryChange>& changes) con
   } catch (...) {
     text.clear();
   }
-  return text.empty() ? std::string("change") : text;
+  return text.empty() ? StdMessages::Text("step.change", "change") : text;
 }
 
 std::string StdHistory::TextOf(const Step& step) const {

@@ -261,30 +261,40 @@ void StdStandardChecker::SectionWarnings(const std::string& path, const StdNode&
   const std::string key = late.LayoutKey;
   const std::size_t at = path.find(key);
   if (node.Name.find(key) == std::string::npos)
-    Warn(path, "the section's name does not hold \"" + key +
-                   "\": its rows' panels find no layout and show no values");
+    Warn(path, StdMessages::Text("check.nameLacksKey",
+                                 "the section's name does not hold \"/p1\": its rows' panels find "
+                                 "no layout and show no values",
+                                 {key}));
   else if (at != std::string::npos && at < path.size() - node.Name.size())
-    Warn(path, "\"" + key +
-                   "\" occurs in the path before the section's own name: its rows' panels look in "
-                   "the wrong place");
+    Warn(path, StdMessages::Text("check.keyTooEarly",
+                                 "\"/p1\" occurs in the path before the section's own name: its "
+                                 "rows' panels look in the wrong place",
+                                 {key}));
   if (!node.RowLateType.empty() && node.RowLateType != late.RowLateType)
-    Warn(path, "its rows have the late type " + node.RowLateType + ", not " + late.RowLateType +
-                   ": they open another kind's panel");
+    Warn(path, StdMessages::Text("check.otherLateType",
+                                 "its rows have the late type /p1, not /p2: they open another "
+                                 "kind's panel",
+                                 {node.RowLateType, late.RowLateType}));
 }
 
 // Made only for a warning: a standard holds a great many rows. The row as the panel names it,
 // and what its section holds; its number where the name does not find it.
 std::string StdStandardChecker::Where(const Plan& plan, int row, std::string_view name,
                                       bool byNumber) {
-  std::string where = name.empty() ? "row " + std::to_string(row) : std::string(name);
-  if (!name.empty() && byNumber) where += ", row " + std::to_string(row);
+  const std::string number = std::to_string(row);
+  const std::string where = name.empty() ? StdMessages::Text("check.row", "row /p1", {number})
+                            : byNumber   ? StdMessages::Text("check.nameAndRow", "/p1, row /p2",
+                                                             {std::string(name), number})
+                                         : std::string(name);
   // A section in a folder is told by the folder: a standard may hold two of a kind.
   const std::size_t first = plan.Path.find('/'), last = plan.Path.rfind('/');
   const std::string folder = first != std::string::npos && last > first
                                  ? plan.Path.substr(first + 1, last - first - 1)
                                  : std::string();
-  return where + " (" + (plan.Kind.empty() ? plan.Path : plan.Kind) +
-         (folder.empty() || plan.Kind.empty() ? "" : " in " + folder) + ")";
+  if (folder.empty() || plan.Kind.empty())
+    return StdMessages::Text("check.where", "/p1 (/p2)",
+                             {where, plan.Kind.empty() ? plan.Path : plan.Kind});
+  return StdMessages::Text("check.whereIn", "/p1 (/p2 in /p3)", {where, plan.Kind, folder});
 }
 
 // "Counterbore diameter 2 mm": a column's value as its panel labels it, in the section's unit.
@@ -301,8 +311,12 @@ std::string StdStandardChecker::Value(const Plan& plan, int column, double value
 // "the hole diameter 3.4 mm", for the value a rule compares with.
 std::string StdStandardChecker::Other(const Plan& plan, int column, double value) {
   std::string said = Value(plan, column, value);
-  if (!said.empty()) said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
-  return "the " + said;
+  // English writes a title after "the" in lower case; a language whose nouns keep their capital
+  // translates the form.
+  const std::string form = StdMessages::Text("check.other", "the /p1");
+  if (form == "the /p1" && !said.empty())
+    said[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(said[0])));
+  return StdMessages::Substitute(form, {said});
 }
 
 void StdStandardChecker::NameWarnings(const Plan& plan, int row, std::string_view name,
@@ -334,7 +348,8 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   auto positive = [&](int c, bool applies) {
     double v = 0;
     if (applies && !allZero && Number(row, c, v) && !(v > 0))
-      emit(c, Value(plan, c, v) + " is not a size: it must be above 0");
+      emit(c, StdMessages::Text("check.notASize", "/p1 is not a size: it must be above 0",
+                                {Value(plan, c, v)}));
   };
   positive(plan.Diameter, true);
   positive(plan.CounterBoreDepth, plan.Bored);
@@ -350,7 +365,8 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   auto larger = [&](int c, bool applies) {
     double v = 0;
     if (applies && hasDiameter && Number(row, c, v) && v <= d)
-      emit(c, Value(plan, c, v) + " is not larger than " + Other(plan, plan.Diameter, d));
+      emit(c, StdMessages::Text("check.notLarger", "/p1 is not larger than /p2",
+                                {Value(plan, c, v), Other(plan, plan.Diameter, d)}));
   };
   larger(plan.CounterBore, plan.Bored);
   larger(plan.CounterDrill, plan.Drilled);
@@ -360,13 +376,15 @@ void StdStandardChecker::RowRules(const Plan& plan, const StdRow& row, Emit&& em
   double td = 0, md = 0;
   if (Number(row, plan.ThreadDepth, td) && Number(row, plan.Depth, md) && td > md)
     emit(plan.ThreadDepth,
-         Value(plan, plan.ThreadDepth, td) + " is deeper than " + Other(plan, plan.Depth, md));
+         StdMessages::Text("check.deeper", "/p1 is deeper than /p2",
+                           {Value(plan, plan.ThreadDepth, td), Other(plan, plan.Depth, md)}));
   if (plan.LastMode >= 0 && hasMode && (m < 0 || m > plan.LastMode))
-    emit(plan.Mode, Value(plan, plan.Mode, m) + " is outside the mode lines 0 to " +
-                        std::to_string(plan.LastMode));
+    emit(plan.Mode, StdMessages::Text("check.modeOutside", "/p1 is outside the mode lines 0 to /p2",
+                                      {Value(plan, plan.Mode, m), std::to_string(plan.LastMode)}));
   double a = 0;
   if (plan.Tapered && Number(row, plan.Anchor, a) && a != 0 && a != 1)
-    emit(plan.Anchor, Value(plan, plan.Anchor, a) + " is neither 0 (bottom) nor 1 (top)");
+    emit(plan.Anchor, StdMessages::Text("check.anchor", "/p1 is neither 0 (bottom) nor 1 (top)",
+                                        {Value(plan, plan.Anchor, a)}));
   ExtentRules(plan, row, emit);
   ClearanceRule(plan, row, emit);
 }
@@ -384,13 +402,18 @@ void StdStandardChecker::ClearanceRule(const Plan& plan, const StdRow& row, Emit
   const double nominal = size->Diameter * one;
   if (!(nominal > 0)) return;
   const std::string named =
-      "the thread its name names (" + Show(size->Diameter) + " " + size->Unit + ")";
+      StdMessages::Text("check.namedThread", "the thread its name names (/p1 /p2)",
+                        {Show(size->Diameter), size->Unit});
   if (d < nominal)
-    emit(plan.Diameter,
-         Show(d) + " is narrower than " + named + ": a clearance hole is wider than its screw");
+    emit(plan.Diameter, StdMessages::Text("check.narrower",
+                                          "/p1 is narrower than /p2: a clearance hole is wider "
+                                          "than its screw",
+                                          {Show(d), named}));
   else if (d > 2 * nominal)
-    emit(plan.Diameter,
-         Show(d) + " is more than twice " + named + ": is it in the section's unit?");
+    emit(
+        plan.Diameter,
+        StdMessages::Text("check.twice", "/p1 is more than twice /p2: is it in the section's unit?",
+                          {Show(d), named}));
 }
 
 template <class Emit>
@@ -399,24 +422,30 @@ void StdStandardChecker::ExtentRules(const Plan& plan, const StdRow& row, Emit& 
   // A threaded hole is drilled at the tap-drill size, below the thread's diameter.
   if (Number(row, plan.Diameter, d) && Number(row, plan.ThreadDiameter, thread) && thread > 0 &&
       d >= thread)
-    emit(plan.Diameter, Value(plan, plan.Diameter, d) + " is not smaller than " +
-                            Other(plan, plan.ThreadDiameter, thread) +
-                            ": a threaded hole takes the tap-drill diameter");
+    emit(plan.Diameter,
+         StdMessages::Text(
+             "check.notSmaller",
+             "/p1 is not smaller than /p2: a threaded hole takes the tap-drill "
+             "diameter",
+             {Value(plan, plan.Diameter, d), Other(plan, plan.ThreadDiameter, thread)}));
   double depth = 0;
   const bool hasDepth = Number(row, plan.Depth, depth) && depth > 0;
   auto shallower = [&](int c, bool applies) {
     double v = 0;
     if (applies && hasDepth && Number(row, c, v) && v > depth)
-      emit(c, Value(plan, c, v) + " is deeper than " + Other(plan, plan.Depth, depth));
+      emit(c, StdMessages::Text("check.deeper", "/p1 is deeper than /p2",
+                                {Value(plan, c, v), Other(plan, plan.Depth, depth)}));
   };
   shallower(plan.CounterBoreDepth, plan.Bored);
   shallower(plan.CounterDrillDepth, plan.Drilled);
   double taper = 0;
   if (plan.Tapered && Number(row, plan.TaperAngle, taper) &&
       !(taper > 0 && taper < plan.RightAngle))
-    emit(plan.TaperAngle, Value(plan, plan.TaperAngle, taper) +
-                              " is outside the taper angles above 0 and below " +
-                              Show(plan.RightAngle) + (plan.Angle.empty() ? "" : " " + plan.Angle));
+    emit(plan.TaperAngle,
+         StdMessages::Text("check.taperOutside",
+                           "/p1 is outside the taper angles above 0 and below /p2",
+                           {Value(plan, plan.TaperAngle, taper),
+                            Show(plan.RightAngle) + (plan.Angle.empty() ? "" : " " + plan.Angle)}));
 }
 
 void StdStandardChecker::ValueWarnings(const Plan& plan, int number, std::string_view name,

@@ -15,7 +15,7 @@ std::string NameOf(const std::vector<ORKStandardCellValue>& values) {
   if (values.empty() || !std::holds_alternative<ORKUnicodeString>(values.front()))
     return StdMessages::Text("step.aRow", "a row");
   std::string name = std::get<ORKUnicodeString>(values.front()).ConvertToUTF8();
-  return name.empty() ? std::string("a row without a name") : name;
+  return name.empty() ? StdMessages::Text("step.rowWithoutName", "a row without a name") : name;
 }
 }  // namespace
 
@@ -103,7 +103,8 @@ std::string StdStepNamer::Name(ORKStandard& standard,
   for (const StdHistoryChange& c : changes) t.Add(c);
   // A bulk change names itself when it is made (an import); this is for one that did not.
   if (t.Replaced >= 0)
-    return "change of the rows of " + values.SectionName(t.Replaced).ConvertToUTF8();
+    return StdMessages::Text("step.changeOfSection", "change of the rows of /p1",
+                             {values.SectionName(t.Replaced).ConvertToUTF8()});
   if (t.Removed > 1 || t.Inserted > 1)
     return t.Removed ? StdMessages::Text("step.removalOfRows", "removal of /p1 rows",
                                          {std::to_string(t.Removed)})

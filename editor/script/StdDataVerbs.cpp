@@ -11,6 +11,7 @@
 #include "StdEditorSession.h"
 #include "StdFileLoader.h"
 #include "StdFileSaver.h"
+#include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdRowTransfer.h"
 #include "StdSafeText.h"
@@ -60,17 +61,21 @@ void Copy(const StdOpenStandard& open, const StdScriptCommand& c, std::ostream& 
     else if (section.empty() && w != "as")
       section = w;
     else
-      throw StdEditError(StdEditError::BadInput, "copy: unexpected \"" + w +
-                                                     "\"; usage: copy SECTION[/ROW] FILE [SECTION] "
-                                                     "[as NAME] [replace]");
+      throw StdEditError(StdEditError::BadInput,
+                         StdMessages::Text("data.copyUnexpected",
+                                           "copy: unexpected \"/p1\"; usage: copy SECTION[/ROW] "
+                                           "FILE [SECTION] [as NAME] [replace]",
+                                           {w}));
   }
   const StdTransfer rows = StdRowTransfer::Address(open, c.Text);
   std::unique_ptr<StdOpenStandard> to = StdOpenStandard::OpenFile(c.Field);
   if (section.empty()) section = rows.Section;
   const std::string step = StdRowTransfer::Into(*to, section, rows, options, "copy");
   to->SaveTo(c.Field);
-  out << to->Label() << ": " << StdSafeText::Escape(step) << " into "
-      << StdSafeText::Escape(section) << '\n';
+  out << to->Label() << ": "
+      << StdMessages::Text("data.copiedInto", "/p1 into /p2",
+                           {StdSafeText::Escape(step), StdSafeText::Escape(section)})
+      << '\n';
 }
 }  // namespace
 

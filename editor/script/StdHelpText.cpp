@@ -36,10 +36,12 @@ std::string StdHelpText::ExitCodes() {
 }
 
 std::string StdHelpText::DiffExitCodes() {
-  return "Exit codes:\n"
-         "  0  the two standards are equal\n"
-         "  1  they differ\n"
-         "  2  something was written wrong: a bad option, a missing or malformed file\n";
+  return StdMessages::Text("help.diffExitCodes",
+                           "Exit codes:\n"
+                           "  0  the two standards are equal\n"
+                           "  1  they differ\n"
+                           "  2  something was written wrong: a bad option, a missing or malformed "
+                           "file\n");
 }
 
 std::string StdHelpText::Footer() {
@@ -94,11 +96,17 @@ std::string StdHelpText::SessionFooter() {
 
 std::string StdHelpText::Version(const std::string& version, const std::string& pluginPath) {
   StdModuleLoader::Load(pluginPath);
-  std::string text = "stdedit " + version + "\nmodule: " + Absolute(StdModuleLoader::LoadedPath());
+  // The labels are the user's words; the version, paths and folder names stay as they are.
+  std::string text =
+      "stdedit " + version + "\n" +
+      StdMessages::Text("version.module", "module: /p1", {Absolute(StdModuleLoader::LoadedPath())});
   const std::vector<std::string> folders = ORKMsgCatalog::ResourcePath();
   if (folders.empty())
-    return text + "\nresources: none found (" + ORKResourcePath::DefaultFolder() +
-           " does not exist)\n";
-  for (const std::string& folder : folders) text += "\nresources: " + Absolute(folder);
+    return text + "\n" +
+           StdMessages::Text("version.noResources", "resources: none found (/p1 does not exist)",
+                             {ORKResourcePath::DefaultFolder()}) +
+           '\n';
+  for (const std::string& folder : folders)
+    text += "\n" + StdMessages::Text("version.resources", "resources: /p1", {Absolute(folder)});
   return text + '\n';
 }

@@ -153,7 +153,9 @@ class LineParser {
     if (rest.empty() || rest.front() != '"') return Word(rest);
     std::size_t end = 1;
     while (end < rest.size() && rest[end] != '"') end += rest[end] == '\\' ? 2 : 1;
-    if (end >= rest.size()) Fail("bad quoted text " + rest + " (write it as a JSON string)");
+    if (end >= rest.size())
+      Fail(StdMessages::Text("script.badQuoted", "bad quoted text /p1 (write it as a JSON string)",
+                             {rest}));
     std::string quoted = rest.substr(0, end + 1);
     rest = Trim(rest.substr(end + 1));
     return RestText(quoted, "", false);
@@ -162,13 +164,15 @@ class LineParser {
   void Expect(StdScriptCommand& c, std::string& rest, const char* usage) const {
     if (c.Control == "find") return Find(c.Field, c.Value, rest, usage);
     c.Field = Word(rest);
-    if (c.Field.empty()) Fail(std::string("missing field; usage: ") + usage);
+    if (c.Field.empty())
+      Fail(StdMessages::Text("script.missingField", "missing field; usage: /p1", {usage}));
     c.Value = Value(rest, usage);
   }
   // TEXT [SECTION] of find and expect find.
   void Find(std::string& text, std::string& section, std::string& rest, const char* usage) const {
     text = FirstArgument(rest);
-    if (text.empty()) Fail(std::string("missing text; usage: ") + usage);
+    if (text.empty())
+      Fail(StdMessages::Text("script.missingText", "missing text; usage: /p1", {usage}));
     section = RestText(rest, usage, true);
   }
   LineParser(std::string source, int line) : _Source(std::move(source)), _Line(line) {}
@@ -183,17 +187,21 @@ class LineParser {
         if (j.is_string()) return j.get<std::string>();
       } catch (const nlohmann::json::exception&) {
       }
-      Fail("bad quoted text " + StdSafeText::Cut(rest) + " (write it as a JSON string)");
+      Fail(StdMessages::Text("script.badQuoted", "bad quoted text /p1 (write it as a JSON string)",
+                             {StdSafeText::Cut(rest)}));
     }
-    if (rest.empty() && !mayBeEmpty) Fail(std::string("missing argument; usage: ") + usage);
+    if (rest.empty() && !mayBeEmpty)
+      Fail(StdMessages::Text("script.missingArgument", "missing argument; usage: /p1", {usage}));
     return rest;
   }
   // An expected value as written: JSON or a bare word, not nested past the bound.
   std::string Value(const std::string& rest, const char* usage) const {
-    if (rest.empty()) Fail(std::string("missing value; usage: ") + usage);
+    if (rest.empty())
+      Fail(StdMessages::Text("script.missingValue", "missing value; usage: /p1", {usage}));
     if (Depth(rest) > StdScriptParser::MaxValueDepth)
-      Fail("the expected value is nested more than " +
-           std::to_string(StdScriptParser::MaxValueDepth) + " levels deep");
+      Fail(StdMessages::Text("script.tooDeep",
+                             "the expected value is nested more than /p1 levels deep",
+                             {std::to_string(StdScriptParser::MaxValueDepth)}));
     return rest;
   }
 
@@ -205,7 +213,8 @@ class LineParser {
 // set's number as a person types it: "17/64 in", "1 1/4", "#7", "20 tpi".
 void ParseNumber(const LineParser& p, const std::string& rest, StdScriptCommand& c,
                  const char* usage) {
-  if (rest.empty()) p.Fail(std::string("missing number; usage: ") + usage);
+  if (rest.empty())
+    p.Fail(StdMessages::Text("script.missingNumber", "missing number; usage: /p1", {usage}));
   std::string why;
   std::optional<StdTypedNumber> typed = StdNumberEntry::Read(rest, why);
   if (!typed) p.Fail(why);
@@ -218,12 +227,13 @@ void ParseNumber(const LineParser& p, const std::string& rest, StdScriptCommand&
 // SECTION.
 void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, const char* usage) {
   c.Text = Word(rest);
-  if (c.Text.empty()) p.Fail(std::string("missing argument; usage: ") + usage);
+  if (c.Text.empty())
+    p.Fail(StdMessages::Text("script.missingArgument", "missing argument; usage: /p1", {usage}));
   if (c.Action != V::Sort) c.Field = Word(rest);
   if (c.Field.empty() && c.Action == V::Import)
-    p.Fail(std::string("missing CSV file; usage: ") + usage);
+    p.Fail(StdMessages::Text("script.missingCsv", "missing CSV file; usage: /p1", {usage}));
   if (c.Field.empty() && c.Action == V::Copy)
-    p.Fail(std::string("missing standards file; usage: ") + usage);
+    p.Fail(StdMessages::Text("script.missingFile", "missing standards file; usage: /p1", {usage}));
   // export's form of output may come without a file.
   if (c.Action == V::Export && rest.empty() && (c.Field == "designations" || c.Field == "cut-json"))
     std::swap(c.Field, rest);
@@ -232,7 +242,9 @@ void ParseData(const LineParser& p, std::string& rest, StdScriptCommand& c, cons
   const bool allowed = c.Action == V::Import || c.Action == V::Copy || rest.empty() ||
                        (c.Action == V::Export && (rest == "designations" || rest == "cut-json")) ||
                        (c.Action == V::Derive && rest == "include-edited");
-  if (!allowed) p.Fail("unexpected \"" + rest + "\"; usage: " + usage);
+  if (!allowed)
+    p.Fail(StdMessages::Text("script.unexpected", "unexpected /p1; usage: /p2",
+                             {"\"" + rest + "\"", usage}));
 }
 }  // namespace
 
@@ -265,9 +277,10 @@ const VerbInfo* Find(const std::string& verb, bool interactive) {
 }
 
 std::string UnknownVerb(const std::string& verb, bool interactive) {
-  return "unknown verb " + StdSafeText::Quote(verb) +
-         StdDidYouMean::Hint(verb, StdScriptParser::Verbs(interactive)) +
-         " (verbs: " + VerbList(interactive) + ")";
+  return StdMessages::Text(
+      "script.unknownVerb", "unknown verb /p1/p2 (verbs: /p3)",
+      {StdSafeText::Quote(verb), StdDidYouMean::Hint(verb, StdScriptParser::Verbs(interactive)),
+       VerbList(interactive)});
 }
 }  // namespace
 
@@ -332,10 +345,14 @@ std::optional<StdScriptCommand> StdScriptParser::ParseLine(const std::string& te
   c.Line = number;
   auto control = [&] {
     c.Control = Word(rest);
-    if (c.Control.empty()) p.Fail(std::string("missing control name; usage: ") + info->Usage);
+    if (c.Control.empty())
+      p.Fail(StdMessages::Text("script.missingControl", "missing control name; usage: /p1",
+                               {info->Usage}));
   };
   auto noMore = [&] {
-    if (!rest.empty()) p.Fail("unexpected " + StdSafeText::Quote(rest) + "; usage: " + info->Usage);
+    if (!rest.empty())
+      p.Fail(StdMessages::Text("script.unexpected", "unexpected /p1; usage: /p2",
+                               {StdSafeText::Quote(rest), info->Usage}));
   };
   switch (c.Action) {
     case V::Select:
@@ -407,5 +424,8 @@ void StdScriptParser::ParseStream(std::istream& in, const std::string& source,
     if (auto c = ParseLine(line, number, source))
       if (!each(*c)) return;
   }
-  if (in.bad()) throw StdEditError(StdEditError::BadInput, source + ": cannot read the script");
+  if (in.bad())
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("script.cannotRead", "/p1: cannot read the script", {source}));
 }

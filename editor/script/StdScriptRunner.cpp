@@ -32,6 +32,7 @@
 #include "StdSafeText.h"
 #include "StdScriptParser.h"
 #include "StdSpinnerRange.h"
+#include "StdToolkitRefusal.h"
 #include "StdTreePrinter.h"
 #include "StdWriteTrace.h"
 
@@ -41,18 +42,14 @@ using V = StdScriptCommand::Verb;
 namespace {
 void Check(const ORKActionResult& r) {
   if (r) return;
-  // The toolkit names its action ("Set refused: ..."); the script line already says which.
-  std::string why = r.Message;
-  std::size_t said = why.find(" refused: ");
-  if (said != std::string::npos && why.find(' ') == said) why = why.substr(said + 10);
-  // A person reads "disabled", not the toolkit's "insensitive".
-  for (std::size_t at = why.find("insensitive"); at != std::string::npos;
-       at = why.find("insensitive", at))
-    why.replace(at, 11, "disabled");
+  const std::string why = StdToolkitRefusal::Why(r.Message);
   // A value the field cannot take is written wrong (2); a field that takes nothing refuses (1).
   throw StdEditError(
       r.Code == E_INVALIDARG ? StdEditError::BadInput : StdEditError::Refused,
-      "refused: " + (why.empty() ? std::string("the toolkit refused the action") : why));
+      StdMessages::Text(
+          "run.refused", "refused: /p1",
+          {why.empty() ? StdMessages::Text("run.toolkitRefused", "the toolkit refused the action")
+                       : why}));
 }
 
 // A line given by number (from 0) or by its text.
@@ -65,22 +62,28 @@ int LineOf(const List& list, const std::string& text) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(std::max(0, list.GetLineCount())));
   for (int i = 0; i < list.GetLineCount(); ++i) lines.push_back(list.GetLine(i).ConvertToUTF8());
-  throw StdEditError(StdEditError::BadInput, "no line " + StdSafeText::Quote(text) + " in " +
-                                                 list.GetName().Str() +
-                                                 StdDidYouMean::Hint(text, lines) +
-                                                 " (give its text, or its number from 0)");
+  throw StdEditError(
+      StdEditError::BadInput,
+      StdMessages::Text(
+          "run.noLine", "no line /p1 in /p2/p3 (give its text, or its number from 0)",
+          {StdSafeText::Quote(text), list.GetName().Str(), StdDidYouMean::Hint(text, lines)}));
 }
 
 // What kind of field a control is for a person, and the verb that works it.
 std::string Kind(const ORKDialog& o) {
-  if (dynamic_cast<const ORKDlgSpinner*>(&o)) return "a number field; use set";
-  if (dynamic_cast<const ORKDlgEditor*>(&o)) return "a text field; use type";
-  if (dynamic_cast<const ORKDlgCombo*>(&o)) return "a drop-down list; use choose";
-  if (dynamic_cast<const ORKDlgSelectorList*>(&o)) return "a list; use pick";
+  if (dynamic_cast<const ORKDlgSpinner*>(&o))
+    return StdMessages::Text("run.kindSpinner", "a number field; use set");
+  if (dynamic_cast<const ORKDlgEditor*>(&o))
+    return StdMessages::Text("run.kindEditor", "a text field; use type");
+  if (dynamic_cast<const ORKDlgCombo*>(&o))
+    return StdMessages::Text("run.kindCombo", "a drop-down list; use choose");
+  if (dynamic_cast<const ORKDlgSelectorList*>(&o))
+    return StdMessages::Text("run.kindList", "a list; use pick");
   if (dynamic_cast<const ORKDlgPushButton*>(&o) || dynamic_cast<const ORKDlgRadioButton*>(&o))
-    return "a button; use click";
-  if (dynamic_cast<const ORKDlgFrame*>(&o)) return "a group of fields; it takes no input";
-  return "a label; it takes no input";
+    return StdMessages::Text("run.kindButton", "a button; use click");
+  if (dynamic_cast<const ORKDlgFrame*>(&o))
+    return StdMessages::Text("run.kindFrame", "a group of fields; it takes no input");
+  return StdMessages::Text("run.kindLabel", "a label; it takes no input");
 }
 
 void ControlNames(const ORKDialog& o, std::vector<std::string>& out) {
@@ -93,8 +96,11 @@ void ControlNames(const ORKDialog& o, std::vector<std::string>& out) {
 ORKActionResult SetTyped(ORKDlgSpinner* spinner, const StdScriptCommand& c) {
   if (c.ThreadsPerInch) {
     if (c.Control.find("Pitch") == std::string::npos)
-      throw StdEditError(StdEditError::Refused,
-                         "threads per inch are taken only for a pitch, not by " + c.Control);
+      throw StdEditError(
+          StdEditError::Refused,
+          StdMessages::Text("run.tpiNotPitch",
+                            "threads per inch are taken only for a pitch, not by /p1",
+                            {c.Control}));
     return ORKUserActions::Set(spinner, 1.0 / c.Number, "in");
   }
   return c.Unit ? ORKUserActions::Set(spinner, c.Number, *c.Unit)
@@ -146,7 +152,7 @@ void StdScriptRunner::Commit() {
   if (_Verbose) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(done.Code));
-    _Out << " result " << code;
+    _Out << " " << StdMessages::Text("run.result", "result /p1", {code});
   }
   _Out << '\n';
   for (const std::string& w : done.Warnings)
@@ -181,14 +187,19 @@ T* StdScriptRunner::Control(const std::string& name) const {
   if (!found) {
     std::vector<std::string> names;
     ControlNames(*_Session.Editor(), names);
-    throw StdEditError(StdEditError::BadInput,
-                       "no control " + StdSafeText::Quote(name) + " in the editor of " +
-                           StdSafeText::Escape(_Session.Name()) + StdDidYouMean::Hint(name, names) +
-                           " (show lists them in braces)");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("run.noControl",
+                          "no control /p1 in the editor of /p2/p3 (show lists them "
+                          "in braces)",
+                          {StdSafeText::Quote(name), StdSafeText::Escape(_Session.Name()),
+                           StdDidYouMean::Hint(name, names)}));
   }
   T* typed = dynamic_cast<T*>(found);
   if (!typed)
-    throw StdEditError(StdEditError::BadInput, StdSafeText::Escape(name) + " is " + Kind(*found));
+    throw StdEditError(StdEditError::BadInput,
+                       StdMessages::Text("run.wrongKind", "/p1 is /p2",
+                                         {StdSafeText::Escape(name), Kind(*found)}));
   return typed;
 }
 
@@ -226,12 +237,19 @@ bool StdScriptRunner::Run(const StdScriptCommand& c) {
     throw StdEditError(e.ExitCode(), _Source + ":" + std::to_string(c.Line) + ": " + e.what());
   }
   if (_Trace) {
-    _Out << "trace: line " << c.Line << " " << StdScriptParser::Name(c.Action) << ": the panel "
-         << (!_Session.HasEditor() ? std::string("is not open")
-             : _Session.Commits()
-                 ? (_Session.PendingFields().empty() ? std::string("is not modified")
-                                                     : std::string("is modified"))
-                 : std::string("does not commit"))
+    const std::string line = std::to_string(c.Line);
+    const std::string verb = StdScriptParser::Name(c.Action);
+    _Out << (!_Session.HasEditor()
+                 ? StdMessages::Text("run.traceNotOpen",
+                                     "trace: line /p1 /p2: the panel is not open", {line, verb})
+             : !_Session.Commits()
+                 ? StdMessages::Text("run.traceNoCommit",
+                                     "trace: line /p1 /p2: the panel does not commit", {line, verb})
+             : _Session.PendingFields().empty()
+                 ? StdMessages::Text("run.traceUnmodified",
+                                     "trace: line /p1 /p2: the panel is not modified", {line, verb})
+                 : StdMessages::Text("run.traceModified",
+                                     "trace: line /p1 /p2: the panel is modified", {line, verb}))
          << '\n';
     _Trace->Flush(_Out);
   }
@@ -245,7 +263,8 @@ void StdScriptRunner::RunAll(const std::vector<StdScriptCommand>& commands) {
   try {
     RequireCommitted();
   } catch (const StdEditError& e) {
-    throw StdEditError(e.ExitCode(), _Source + ": at the end: " + e.what());
+    throw StdEditError(e.ExitCode(), StdMessages::Text("run.atTheEnd", "/p1: at the end: /p2",
+                                                       {_Source, e.what()}));
   }
 }
 
@@ -259,7 +278,8 @@ void StdScriptRunner::RunStream(std::istream& script) {
   try {
     RequireCommitted();
   } catch (const StdEditError& e) {
-    throw StdEditError(e.ExitCode(), _Source + ": at the end: " + e.what());
+    throw StdEditError(e.ExitCode(), StdMessages::Text("run.atTheEnd", "/p1: at the end: /p2",
+                                                       {_Source, e.what()}));
   }
 }
 
@@ -337,12 +357,16 @@ void StdScriptRunner::Execute(const StdScriptCommand& c) {
       break;
     case V::Reload:
       // Drops this session's changes for what the file holds now (say, after a refused save).
-      if (_Session.Open().Path().empty()) Refuse("the bundled standard has no file to reload");
+      if (_Session.Open().Path().empty())
+        Refuse(
+            StdMessages::Text("run.bundledNoReload", "the bundled standard has no file to reload"));
       RequireCommitted();
       _Session.Close();
       _Session.Open().Reload();
       _Unsaved = 0;
-      _Out << "reloaded " << StdSafeText::Escape(_Session.Open().Path()) << '\n';
+      _Out << StdMessages::Text("run.reloaded", "reloaded /p1",
+                                {StdSafeText::Escape(_Session.Open().Path())})
+           << '\n';
       break;
     case V::Tree:
       StdTreePrinter::Print(_Out, _Session.Open().Standard());
@@ -383,15 +407,22 @@ void StdScriptRunner::Save(const StdScriptCommand& c) {
   const std::string target = c.Text.empty() ? _SaveTarget : c.Text;
   if (target.empty())
     throw StdEditError(StdEditError::BadInput,
-                       "save needs a file here: name one, or run with --save OUT or --in-place");
+                       StdMessages::Text("run.saveNeedsFile",
+                                         "save needs a file here: name one, or run with --save OUT "
+                                         "or --in-place"));
   RequireCommitted();
   _Session.Open().SaveTo(target);
   // What was saved where, and how much of it was new.
-  const std::string changes = _Unsaved == 0   ? "no changes since it was read or last saved"
-                              : _Unsaved == 1 ? "1 change"
-                                              : std::to_string(_Unsaved) + " changes";
-  _Out << "saved " << StdSafeText::Escape(_Session.Open().Document().Name) << " to "
-       << StdSafeText::Escape(target) << " (" << changes << ")\n";
+  const std::string changes =
+      _Unsaved == 0
+          ? StdMessages::Text("run.savedNoChanges", "no changes since it was read or last saved")
+      : _Unsaved == 1
+          ? StdMessages::Text("run.savedOneChange", "1 change")
+          : StdMessages::Text("run.savedChanges", "/p1 changes", {std::to_string(_Unsaved)});
+  _Out << StdMessages::Text("run.saved", "saved /p1 to /p2 (/p3)",
+                            {StdSafeText::Escape(_Session.Open().Document().Name),
+                             StdSafeText::Escape(target), changes})
+       << '\n';
   _Unsaved = 0;
 }
 
@@ -400,11 +431,12 @@ void StdScriptRunner::Set(const StdScriptCommand& c) {
   // The field is named as its panel names it, not as the toolkit does.
   const ORKUnitDefinition* shown = ORKUnitTable::FindByDialogCode(spinner->GetUnit());
   if (c.Unit && shown && !ORKUnitTable::FindBySymbol(shown->Magnitude, *c.Unit))
-    throw StdEditError(StdEditError::BadInput,
-                       StdFieldLabel::Of(*spinner) + " knows no unit " +
-                           StdSafeText::Quote(*c.Unit) + "; it takes " +
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("run.noSuchUnit", "/p1 knows no unit /p2; it takes /p3",
+                          {StdFieldLabel::Of(*spinner), StdSafeText::Quote(*c.Unit),
                            StdNumberEntry::AcceptedUnits(
-                               shown->Magnitude, c.Control.find("Pitch") != std::string::npos));
+                               shown->Magnitude, c.Control.find("Pitch") != std::string::npos)}));
   // The toolkit clamps to the field's range; a person is told instead.
   const std::string unit = c.ThreadsPerInch ? std::string("in") : c.Unit.value_or("");
   const std::string outside =
@@ -417,7 +449,7 @@ void StdScriptRunner::Set(const StdScriptCommand& c) {
 void StdScriptRunner::PressDialog(const StdScriptCommand& c) {
   RequireEditor();
   ORKDlgDialog* box = _Session.OpenDialogBox();
-  if (!box) Refuse("no dialog box is open");
+  if (!box) Refuse(StdMessages::Text("run.noDialogBox", "no dialog box is open"));
   // Rows before and after tell what an add or a remove did.
   const ORKStandardObject* node = _Session.NodeObject();
   ORKStandardValue& table = *_Session.Open().Standard().Values();
@@ -463,8 +495,12 @@ void StdScriptRunner::UndoOrRedo(bool undo) {
     Refuse(undo ? StdMessages::Text("run.nothingToUndo", "nothing to undo")
                 : StdMessages::Text("run.nothingToRedo", "nothing to redo"));
   if (!(undo ? history.Undo() : history.Redo()))
-    Refuse(std::string(undo ? "the undo" : "the redo") +
-           " could not be finished: the standard ran out of memory; the history was cleared");
+    Refuse(undo ? StdMessages::Text("run.undoOutOfMemory",
+                                    "the undo could not be finished: the standard ran out of "
+                                    "memory; the history was cleared")
+                : StdMessages::Text("run.redoOutOfMemory",
+                                    "the redo could not be finished: the standard ran out of "
+                                    "memory; the history was cleared"));
   // A step's name holds row names: a line break in one stays within its line.
   _Out << (undo ? StdMessages::Text("run.undone", "undone: /p1", {StdSafeText::Escape(text)})
                 : StdMessages::Text("run.redone", "redone: /p1", {StdSafeText::Escape(text)}))
@@ -477,8 +513,10 @@ void StdScriptRunner::UndoOrRedo(bool undo) {
     _Session.Select(node);
   } catch (const StdEditError&) {
     _Session.Close();
-    _Out << "closed the editor of " << StdSafeText::Escape(node)
-         << ": it is no longer in the standard\n";
+    _Out << StdMessages::Text("run.editorGone",
+                              "closed the editor of /p1: it is no longer in the standard",
+                              {StdSafeText::Escape(node)})
+         << '\n';
   }
 }
 
@@ -506,8 +544,12 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
   if (c.Control == "find") {
     const auto rows = StdRowFinder::Find(_Session.Open().Standard(), c.Field, c.Value);
     if (rows.empty())
-      Refuse("expect find " + c.Field + ": no row named with \"" + c.Field + "\"" +
-             (c.Value.empty() ? std::string() : " in " + c.Value));
+      Refuse(c.Value.empty()
+                 ? StdMessages::Text("run.expectNoRow",
+                                     "expect find /p1: no row named with \"/p1\"", {c.Field})
+                 : StdMessages::Text("run.expectNoRowIn",
+                                     "expect find /p1: no row named with \"/p1\" in /p2",
+                                     {c.Field, c.Value}));
     return;
   }
   json object;
@@ -517,14 +559,15 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     RequireEditor();
     ORKDialog* found = ORKUserActions::Find(_Session.Editor(), c.Control);
     if (!found)
-      Refuse("expect " + StdSafeText::Quote(c.Control) + ": no such control in the editor of " +
-             _Session.Node());
+      Refuse(StdMessages::Text("run.expectNoControl",
+                               "expect /p1: no such control in the editor of /p2",
+                               {StdSafeText::Quote(c.Control), _Session.Node()}));
     object = StdDialogDumper::Dump(*found);
   }
   auto it = object.find(c.Field);
   if (it == object.end())
-    Refuse("expect " + StdSafeText::Cut(c.Control) + ": it has no field " +
-           StdSafeText::Quote(c.Field));
+    Refuse(StdMessages::Text("run.expectNoField", "expect /p1: it has no field /p2",
+                             {StdSafeText::Cut(c.Control), StdSafeText::Quote(c.Field)}));
   json expected;
   try {
     expected = json::parse(c.Value);
@@ -532,6 +575,7 @@ void StdScriptRunner::Expect(const StdScriptCommand& c) {
     expected = c.Value;  // a bare word or text
   }
   if (!SameValue(expected, *it))
-    Refuse("expect " + StdSafeText::Cut(c.Control) + " " + StdSafeText::Cut(c.Field) +
-           ": expected " + StdJsonBrief::Text(expected) + ", found " + StdJsonBrief::Text(*it));
+    Refuse(StdMessages::Text("run.expectFailed", "expect /p1 /p2: expected /p3, found /p4",
+                             {StdSafeText::Cut(c.Control), StdSafeText::Cut(c.Field),
+                              StdJsonBrief::Text(expected), StdJsonBrief::Text(*it)}));
 }

@@ -163,7 +163,7 @@ void StdDialogPrinter::Block(const ORKDialog& o, int indent) {
   if (auto* list = dynamic_cast<const ORKDlgSelectorList*>(&o)) {
     int selected = -1;
     if (list->GetSelect(&selected, 1) < 1) selected = -1;
-    _Out << pad << "list" << Braced(o) << off
+    _Out << pad << StdMessages::Text("show.list", "list") << Braced(o) << off
          << (list->GetLineCount() == 0 ? " " + StdMessages::Text("show.empty", "(empty)") : "")
          << '\n';
     for (int i = 0; i < list->GetLineCount(); ++i)

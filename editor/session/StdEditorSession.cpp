@@ -47,7 +47,9 @@ void LookUpTexts(const ORKDialog& o) {
 StdEditorSession::StdEditorSession(StdOpenStandard& open) : _Open(open) {
   _HostFrame = new ORKDlgFrame(nullptr, "StandardEditor", kEditorFrameStyle);
   if (!_HostFrame)
-    throw StdEditError(StdEditError::BadInput, "the host could not make the editor's frame");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("session.noFrame", "the host could not make the editor's frame"));
 }
 
 StdEditorSession::~StdEditorSession() {
@@ -95,19 +97,22 @@ void StdEditorSession::Select(const std::string& text) {
     return;
   }
   if (!factoryClass)
-    throw StdEditError(
-        StdEditError::Refused,
-        ref.Address + ": no editor is registered for its late type " + lateType.Str());
+    throw StdEditError(StdEditError::Refused,
+                       StdMessages::Text("session.noEditorFor",
+                                         "/p1: no editor is registered for its late type /p2",
+                                         {ref.Address, lateType.Str()}));
   ORKCreationFunction create =
       ORKDictionary::FindCreationFunction(factoryClass, ORKIStandardUserEditorFactory::ClassId());
   if (!create)
-    throw StdEditError(
-        StdEditError::Refused,
-        ref.Address + ": the dictionary has no creation function for " + factoryClass->GetName());
+    throw StdEditError(StdEditError::Refused,
+                       StdMessages::Text("session.noCreation",
+                                         "/p1: the dictionary has no creation function for /p2",
+                                         {ref.Address, factoryClass->GetName()}));
   IUnknown* made = create(nullptr, nullptr);
   if (!made)
     throw StdEditError(StdEditError::Refused,
-                       ref.Address + ": " + factoryClass->GetName() + " could not be created");
+                       StdMessages::Text("session.notCreated", "/p1: /p2 could not be created",
+                                         {ref.Address, factoryClass->GetName()}));
   // Held from here on, so a host call that throws cannot leak the factory.
   ORKVar<ORKBaseUnknown> madeRef = ORKVar<ORKBaseUnknown>::Adopt(made);
   void* out = nullptr;
@@ -117,20 +122,24 @@ void StdEditorSession::Select(const std::string& text) {
       static_cast<ORKIStandardUserEditorFactory*>(out));
   if (FAILED(hr) || !factory)
     throw StdEditError(StdEditError::Refused,
-                       ref.Address + ": " + factoryClass->GetName() + " is no editor factory");
+                       StdMessages::Text("session.noFactory", "/p1: /p2 is no editor factory",
+                                         {ref.Address, factoryClass->GetName()}));
 
   ORKStandardUIObject* ui = ORKStandardUIObject::Create(&_Open.Standard(), ref.Node);
   if (!ui)
-    throw StdEditError(StdEditError::Refused,
-                       ref.Address + ": the host could not make its UI object");
+    throw StdEditError(
+        StdEditError::Refused,
+        StdMessages::Text("session.noUiObject", "/p1: the host could not make its UI object",
+                          {ref.Address}));
   ORKDlgFrame* frame = nullptr;
   hr = factory->CreateEditor(ui, _HostFrame, &frame);
   factory = nullptr;
   if (FAILED(hr) || !frame) {
     ui->Release();
-    throw StdEditError(StdEditError::Refused, ref.Address + ": " + factoryClass->GetName() +
-                                                  " made no editor (result " + std::to_string(hr) +
-                                                  ")");
+    throw StdEditError(
+        StdEditError::Refused,
+        StdMessages::Text("session.madeNoEditor", "/p1: /p2 made no editor (result /p3)",
+                          {ref.Address, factoryClass->GetName(), std::to_string(hr)}));
   }
   _UIObject = ui;
   _Panel = frame;
@@ -159,7 +168,9 @@ StdCommitOutcome StdEditorSession::Commit(AfterCommit after) {
   if (!PanelAlive()) {
     _Adapter = nullptr;
     _Panel = nullptr;
-    throw StdEditError(StdEditError::Refused, "the editor of " + Name() + " is gone");
+    throw StdEditError(
+        StdEditError::Refused,
+        StdMessages::Text("session.editorGone", "the editor of /p1 is gone", {Name()}));
   }
   if (!_Adapter)
     throw StdEditError(
@@ -176,8 +187,10 @@ StdCommitOutcome StdEditorSession::Commit(AfterCommit after) {
     char code[16];
     std::snprintf(code, sizeof code, "0x%08X", static_cast<unsigned>(outcome.Code));
     throw StdEditError(StdEditError::Refused,
-                       "the commit of " + outcome.Name +
-                           " failed: the panel could not write its values (result " + code + ")");
+                       StdMessages::Text("session.commitFailed",
+                                         "the commit of /p1 failed: the panel could not write its "
+                                         "values (result /p2)",
+                                         {outcome.Name, code}));
   }
   if (after == AfterCommit::Close) {
     Close();
@@ -188,8 +201,11 @@ StdCommitOutcome StdEditorSession::Commit(AfterCommit after) {
   try {
     Select(_Node);
   } catch (const StdEditError& e) {
-    throw StdEditError(e.ExitCode(), "committed " + outcome.Name +
-                                         ", but its editor could not be built again: " + e.what());
+    throw StdEditError(
+        e.ExitCode(),
+        StdMessages::Text("session.notRebuilt",
+                          "committed /p1, but its editor could not be built again: /p2",
+                          {outcome.Name, e.what()}));
   }
   return outcome;
 }
@@ -217,9 +233,16 @@ std::vector<std::string> StdEditorSession::PendingFields() const {
 std::string StdEditorSession::PendingText() const {
   if (_Pending.empty()) return {};
   std::string fields;
-  for (std::size_t i = 0; i < _Pending.size(); ++i)
-    fields += (i == 0 ? "" : i + 1 == _Pending.size() ? " and " : ", ") + _Pending[i].second;
-  return Name() + ": " + fields + " typed but not committed";
+  for (std::size_t i = 0; i < _Pending.size(); ++i) {
+    const std::string& label = _Pending[i].second;
+    if (i == 0)
+      fields = label;
+    else if (i + 1 == _Pending.size())
+      fields = StdMessages::Text("session.and", "/p1 and /p2", {fields, label});
+    else
+      fields.append(", ").append(label);
+  }
+  return StdMessages::Text("session.pending", "/p1: /p2 typed but not committed", {Name(), fields});
 }
 
 std::string StdEditorSession::Name() const {

@@ -43,7 +43,7 @@ void StdEditorView::Show(std::ostream& out, const StdEditorSession& session, boo
   StdDialogPrinter::Print(out, *session.Editor(), verbose);
   const std::vector<std::string> sources =
       StdSectionNotes::For(session.Open().Document(), session.Node());
-  if (!sources.empty()) out << "Sources:\n";
+  if (!sources.empty()) out << StdMessages::Text("show.sources", "Sources:") << '\n';
   for (const std::string& n : sources) out << "  - " << StdSafeText::Escape(n) << '\n';
   for (const ORKNotifyRecord& m : session.Messages())
     out << StdMessages::Text("show.message", "message: /p1: /p2",

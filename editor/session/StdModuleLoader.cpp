@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "StdEditError.h"
+#include "StdMessages.h"
 
 namespace {
 void* g_Module = nullptr;
@@ -43,7 +44,10 @@ void StdModuleLoader::Load(const std::string& requested) {
   if (!module) {
     const char* why = dlerror();
     throw StdEditError(StdEditError::BadInput,
-                       "cannot load the module " + path + ": " + (why ? why : "unknown reason"));
+                       StdMessages::Text("session.cannotLoad", "cannot load the module /p1: /p2",
+                                         {path, why ? std::string(why)
+                                                    : StdMessages::Text("session.unknownReason",
+                                                                        "unknown reason")}));
   }
   using MarkerFunction = int (*)();
   dlerror();
@@ -52,7 +56,9 @@ void StdModuleLoader::Load(const std::string& requested) {
     dlclose(module);
     throw StdEditError(
         StdEditError::BadInput,
-        "cannot load the module " + path + ": it is not the TorvexUI module (no " + Marker + ")");
+        StdMessages::Text("session.notTheModule",
+                          "cannot load the module /p1: it is not the TorvexUI module (no /p2)",
+                          {path, Marker}));
   }
   g_Module = module;
   g_Path = path;

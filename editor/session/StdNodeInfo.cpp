@@ -5,6 +5,7 @@
 #include "ORKStandard.h"
 #include "ORKStandardObject.h"
 #include "StdFitClasses.h"
+#include "StdMessages.h"
 #include "StdOpenStandard.h"
 #include "StdSafeText.h"
 #include "StdSectionNotes.h"
@@ -13,7 +14,8 @@
 namespace {
 std::string EntryText(ORKStandard& standard, const ORKStandardObject& entry) {
   ORKUnicodeString text;
-  if (FAILED(standard.Values()->GetStringValue(entry.Path(), 1, text))) return "(unreadable)";
+  if (FAILED(standard.Values()->GetStringValue(entry.Path(), 1, text)))
+    return StdMessages::Text("show.unreadable", "(unreadable)");
   return StdSafeText::Escape(text.ConvertToUTF8());
 }
 
@@ -37,40 +39,53 @@ void StdNodeInfo::Print(std::ostream& out, const StdOpenStandard& open,
                         const ORKStandardObject& node) {
   ORKStandard& standard = open.Standard();
   std::string path = node.Path().ConvertToUTF8();
-  out << StdSafeText::Escape(path) << "  (read-only: nothing here is edited)\n";
+  out << StdSafeText::Escape(path) << "  "
+      << StdMessages::Text("show.infoReadOnly", "(read-only: nothing here is edited)") << '\n';
   if (node.GetKind() == ORKStandardObject::Kind::Entry) {
     out << "  " << StdSafeText::Escape(node.DisplayName().ConvertToUTF8()) << ": "
         << EntryText(standard, node) << '\n';
     return;
   }
   if (&node == standard.Root()) {
-    out << "  Standard: " << StdSafeText::Escape(open.Document().Name)
-        << (open.Document().ReadOnly ? " (released: it may not be edited)" : "") << '\n';
+    out << "  "
+        << (open.Document().ReadOnly
+                ? StdMessages::Text("show.standardReleased",
+                                    "Standard: /p1 (released: it may not be edited)",
+                                    {StdSafeText::Escape(open.Document().Name)})
+                : StdMessages::Text("show.standard", "Standard: /p1",
+                                    {StdSafeText::Escape(open.Document().Name)}))
+        << '\n';
     if (ORKStandardObject* units = standard.FindNode(path + "/Units")) {
-      out << "  Units:\n";
+      out << "  " << StdMessages::Text("show.units", "Units:") << '\n';
       Units(out, standard, *units, "    ");
     }
-    if (!open.Document().Notes.empty()) out << "  Notes and sources:\n";
+    if (!open.Document().Notes.empty())
+      out << "  " << StdMessages::Text("show.notes", "Notes and sources:") << '\n';
     for (const std::string& n : open.Document().Notes)
       out << "    - " << StdSafeText::Escape(n) << '\n';
     return;
   }
   if (path.size() >= 6 && path.compare(path.size() - 6, 6, "/Units") == 0) {
-    out << "  Units:\n";
+    out << "  " << StdMessages::Text("show.units", "Units:") << '\n';
     Units(out, standard, const_cast<ORKStandardObject&>(node), "    ");
     return;
   }
-  out << "  a folder: select one of its nodes (stdedit tree lists them)\n";
+  out << "  "
+      << StdMessages::Text("show.folder",
+                           "a folder: select one of its nodes (stdedit tree lists them)")
+      << '\n';
   auto& folder = const_cast<ORKStandardObject&>(node);
   if (!StdFitClasses::Of(folder).empty()) {
     // Its fit classes side by side, as stdedit table prints them.
     std::ostringstream table;
     StdTablePrinter::Print(table, standard, path, StdTablePrinter::Format::Text);
-    out << "  Fit classes, a hole diameter each:\n";
+    out << "  " << StdMessages::Text("show.fitClasses", "Fit classes, a hole diameter each:")
+        << '\n';
     std::istringstream lines(table.str());
     for (std::string line; std::getline(lines, line);) out << "    " << line << '\n';
   }
   const std::vector<std::string> sources = StdSectionNotes::For(open.Document(), path);
-  if (!sources.empty()) out << "  Notes and sources:\n";
+  if (!sources.empty())
+    out << "  " << StdMessages::Text("show.notes", "Notes and sources:") << '\n';
   for (const std::string& n : sources) out << "    - " << StdSafeText::Escape(n) << '\n';
 }

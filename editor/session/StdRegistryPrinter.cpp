@@ -6,16 +6,23 @@
 
 #include "ORKDictionary.h"
 #include "ORKMetaClass.h"
+#include "StdMessages.h"
 
 void StdRegistryPrinter::Print(std::ostream& out) {
   std::vector<std::vector<std::string>> lines = {
-      {"#", "class", "kind", "late type", "interface", "creation function", "module"}};
+      {"#", StdMessages::Text("show.registryClass", "class"),
+       StdMessages::Text("show.registryKind", "kind"),
+       StdMessages::Text("show.registryLateType", "late type"),
+       StdMessages::Text("show.registryInterface", "interface"),
+       StdMessages::Text("show.registryCreation", "creation function"),
+       StdMessages::Text("show.registryModule", "module")}};
   int n = 0;
   for (const ORKDictionaryEntry& e : ORKDictionary::Entries()) {
-    lines.push_back({std::to_string(++n), e.ClassMeta->GetName(),
-                     std::to_string(e.ClassMeta->GetKind()), e.ClassMeta->GetLateType(),
-                     e.InterfaceMeta->GetName(), e.CreateName.empty() ? "(unnamed)" : e.CreateName,
-                     e.ClassMeta->GetModule()});
+    lines.push_back(
+        {std::to_string(++n), e.ClassMeta->GetName(), std::to_string(e.ClassMeta->GetKind()),
+         e.ClassMeta->GetLateType(), e.InterfaceMeta->GetName(),
+         e.CreateName.empty() ? StdMessages::Text("show.unnamed", "(unnamed)") : e.CreateName,
+         e.ClassMeta->GetModule()});
   }
   std::vector<std::size_t> widths(lines.front().size(), 0);
   for (const auto& l : lines)
@@ -28,5 +35,5 @@ void StdRegistryPrinter::Print(std::ostream& out) {
     }
     out << text << '\n';
   }
-  if (n == 0) out << "(the dictionary is empty)\n";
+  if (n == 0) out << StdMessages::Text("show.dictionaryEmpty", "(the dictionary is empty)") << '\n';
 }

@@ -6,6 +6,7 @@
 
 #include "ORKStandard.h"
 #include "StdLateTypes.h"
+#include "StdMessages.h"
 #include "StdNodeResolver.h"
 #include "StdSafeText.h"
 #include "StdSectionColumns.h"
@@ -79,6 +80,9 @@ void StdRowFinder::Print(std::ostream& out, const std::vector<StdFoundRow>& rows
         << (verbose || !section ? rows[i].LateType : StdSectionColumns::KindWords(section->Name))
         << '\n';
   }
-  out << (rows.empty() ? std::string("no row") : std::to_string(rows.size()) + " row(s)")
-      << " named with " << StdSafeText::Quote(text) << "\n";
+  out << (rows.empty() ? StdMessages::Text("show.foundNone", "no row named with /p1",
+                                           {StdSafeText::Quote(text)})
+                       : StdMessages::Text("show.found", "/p1 row(s) named with /p2",
+                                           {std::to_string(rows.size()), StdSafeText::Quote(text)}))
+      << "\n";
 }

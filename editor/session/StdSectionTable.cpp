@@ -17,6 +17,7 @@
 #include "StdEditError.h"
 #include "StdEditorSession.h"
 #include "StdHistory.h"
+#include "StdMessages.h"
 #include "StdNodeResolver.h"
 #include "StdNumberEntry.h"
 #include "StdOpenStandard.h"
@@ -24,6 +25,7 @@
 #include "StdShownNumber.h"
 #include "StdSpinnerRange.h"
 #include "StdStepNamer.h"
+#include "StdToolkitRefusal.h"
 
 using Kind = StdSectionColumn::Kind;
 
@@ -50,17 +52,19 @@ int LineOf(const std::vector<std::string>& lines, const std::string& text) {
 StdTableResult Refused(const std::string& why) { return {false, why}; }
 StdTableResult From(const ORKActionResult& r) {
   if (r) return {};
-  std::string why = r.Message;
-  const std::size_t said = why.find(" refused: ");
-  if (said != std::string::npos && why.find(' ') == said) why = why.substr(said + 10);
-  return Refused(why.empty() ? std::string("the toolkit refused the value") : why);
+  const std::string why = StdToolkitRefusal::Why(r.Message);
+  return Refused(why.empty()
+                     ? StdMessages::Text("session.toolkitRefused", "the toolkit refused the value")
+                     : why);
 }
 }  // namespace
 
 StdSectionTable::StdSectionTable(StdOpenStandard& open, const std::string& section) : _Open(open) {
   StdNodeRef ref = StdNodeResolver::Resolve(open.Standard(), section);
   if (!ref.Node || ref.Node->GetKind() != ORKStandardObject::Kind::Section)
-    throw StdEditError(StdEditError::BadInput, ref.Address + " is not a section");
+    throw StdEditError(
+        StdEditError::BadInput,
+        StdMessages::Text("session.notASection", "/p1 is not a section", {ref.Address}));
   _Address = ref.Address;
   _Section = ref.Node->Section();
   _Columns = StdSectionColumns::Of(open.Standard(), _Section);
@@ -160,12 +164,14 @@ bool StdSectionTable::Usable(const StdEditorSession& session, const StdSectionCo
 }
 
 std::string StdSectionTable::DisabledWhy(int row, int column) const {
-  std::string text = _Columns[static_cast<std::size_t>(column)].Title +
-                     " is disabled in the panel of " + RowName(row);
+  std::string choices;
   for (std::size_t c = 0; c < _Columns.size(); ++c)
     if (_Columns[c].What == Kind::Choice)
-      text += ", whose " + _Columns[c].Title + " is \"" + Text(row, static_cast<int>(c)) + "\"";
-  return text + ".";
+      choices += StdMessages::Text("session.whoseChoice", ", whose /p1 is \"/p2\"",
+                                   {_Columns[c].Title, Text(row, static_cast<int>(c))});
+  return StdMessages::Text(
+      "session.cellDisabled", "/p1 is disabled in the panel of /p2/p3.",
+      {_Columns[static_cast<std::size_t>(column)].Title, RowName(row), choices});
 }
 
 bool StdSectionTable::Editable(int row, int column, std::string* why) {
@@ -174,10 +180,14 @@ bool StdSectionTable::Editable(int row, int column, std::string* why) {
     return false;
   };
   if (row < 0 || row >= RowCount() || column < 0 || column >= static_cast<int>(_Columns.size()))
-    return say("no such cell");
+    return say(StdMessages::Text("session.noSuchCell", "no such cell"));
   const StdSectionColumn& col = _Columns[static_cast<std::size_t>(column)];
-  if (ReadOnly()) return say("The standard is read-only: nothing in it can be changed.");
-  if (col.Control.empty()) return say("No control of the row's panel edits " + col.Name + ".");
+  if (ReadOnly())
+    return say(StdMessages::Text("session.tableReadOnly",
+                                 "The standard is read-only: nothing in it can be changed."));
+  if (col.Control.empty())
+    return say(StdMessages::Text("session.noControlEdits",
+                                 "No control of the row's panel edits /p1.", {col.Name}));
   if (column >= 64 || !(DisabledMask(row) >> column & 1)) return true;
   return say(DisabledWhy(row, column));
 }
@@ -185,7 +195,9 @@ bool StdSectionTable::Editable(int row, int column, std::string* why) {
 StdTableResult StdSectionTable::SetControl(const StdSectionColumn& column,
                                            const std::string& text) {
   ORKDialog* found = ORKUserActions::Find(_Session->Editor(), column.Control);
-  if (!found) return Refused("the panel has no control " + column.Control);
+  if (!found)
+    return Refused(StdMessages::Text("session.panelLacksControl", "the panel has no control /p1",
+                                     {column.Control}));
   switch (column.What) {
     case Kind::Text:
       if (auto* editor = dynamic_cast<ORKDlgEditor*>(found))
@@ -199,15 +211,16 @@ StdTableResult StdSectionTable::SetControl(const StdSectionColumn& column,
       if (auto* combo = dynamic_cast<ORKDlgCombo*>(found)) {
         const int line = LineOf(column.Lines, text);
         if (line < 0 || line >= combo->GetLineCount())
-          return Refused("\"" + text + "\" is none of the lines of " + column.Title);
+          return Refused(StdMessages::Text(
+              "session.noneOfLines", "\"/p1\" is none of the lines of /p2", {text, column.Title}));
         return From(ORKUserActions::Choose(combo, line));
       }
       break;
     case Kind::Anchor: {
       const int line = LineOf(column.Lines, text);
       if (line < 0 || line > 1)
-        return Refused("\"" + text + "\" is none of " + column.Lines.at(0) + ", " +
-                       column.Lines.at(1));
+        return Refused(StdMessages::Text("session.noneOfTwo", "\"/p1\" is none of /p2, /p3",
+                                         {text, column.Lines.at(0), column.Lines.at(1)}));
       auto* radio = dynamic_cast<ORKDlgRadioButton*>(ORKUserActions::Find(found, kRadios[line]));
       if (radio) return From(ORKUserActions::Click(radio));
       break;
@@ -215,7 +228,8 @@ StdTableResult StdSectionTable::SetControl(const StdSectionColumn& column,
     case Kind::Other:
       break;
   }
-  return Refused(column.Title + " cannot be edited in the table");
+  return Refused(
+      StdMessages::Text("session.notInTable", "/p1 cannot be edited in the table", {column.Title}));
 }
 
 StdTableResult StdSectionTable::SetNumber(ORKDlgSpinner& spinner, const std::string& text) const {
@@ -228,7 +242,7 @@ StdTableResult StdSectionTable::SetNumber(ORKDlgSpinner& spinner, const std::str
   double value = typed->Value;
   std::string unit;
   if (!shown && (!typed->Unit.empty() || typed->ThreadsPerInch))
-    return Refused("this field takes no unit");
+    return Refused(StdMessages::Text("session.noUnit", "this field takes no unit"));
   if (shown && !StdNumberEntry::InFieldUnit(*typed, shown->Magnitude, pitch, value, unit, why))
     return Refused(why);
   // The toolkit would clamp a number beyond the range: the cell refuses it with the range.
@@ -249,9 +263,11 @@ StdTableResult StdSectionTable::WriteRow(int row,
       const StdSectionColumn& col = _Columns[static_cast<std::size_t>(column)];
       // Asked of the panel as it is now: a mode set earlier in the row may enable a control.
       if (ReadOnly())
-        result = Refused("The standard is read-only: nothing in it can be changed.");
+        result = Refused(StdMessages::Text(
+            "session.tableReadOnly", "The standard is read-only: nothing in it can be changed."));
       else if (col.Control.empty())
-        result = Refused("No control of the row's panel edits " + col.Name + ".");
+        result = Refused(StdMessages::Text("session.noControlEdits",
+                                           "No control of the row's panel edits /p1.", {col.Name}));
       else if (!Usable(*_Session, col))
         result = Refused(DisabledWhy(row, column));
       else
@@ -272,7 +288,7 @@ StdTableResult StdSectionTable::WriteRow(int row,
 
 StdTableResult StdSectionTable::Edit(int row, int column, const std::string& text) {
   if (row < 0 || row >= RowCount() || column < 0 || column >= static_cast<int>(_Columns.size()))
-    return Refused("no such cell");
+    return Refused(StdMessages::Text("session.noSuchCell", "no such cell"));
   StdHistory& history = _Open.History();
   // Named from the table's own columns: working them out again reads every column's title.
   history.Begin(StdStepNamer::Change(_Columns, RowName(row), {column + 1}));
@@ -293,7 +309,8 @@ StdTableResult StdSectionTable::Paste(int row, int column,
 
 StdTableResult StdSectionTable::Paste(const std::vector<int>& rows, int column,
                                       const std::vector<std::vector<std::string>>& block) {
-  if (block.empty()) return Refused("nothing to paste");
+  if (block.empty())
+    return Refused(StdMessages::Text("session.nothingToPaste", "nothing to paste"));
   std::size_t width = 0;
   for (const auto& line : block) width = std::max(width, line.size());
   const bool rowsFit =
@@ -301,12 +318,15 @@ StdTableResult StdSectionTable::Paste(const std::vector<int>& rows, int column,
       std::all_of(rows.begin(), rows.end(), [this](int r) { return r >= 0 && r < RowCount(); });
   if (!rowsFit || column < 0 ||
       column + static_cast<int>(width) > static_cast<int>(_Columns.size()))
-    return Refused("the block of " + std::to_string(block.size()) + " x " + std::to_string(width) +
-                   " cells does not fit in the table from there");
+    return Refused(StdMessages::Text("session.blockTooBig",
+                                     "the block of /p1 x /p2 cells does not fit in the table from "
+                                     "there",
+                                     {std::to_string(block.size()), std::to_string(width)}));
   const std::string first = RowName(rows.front());
   const std::string last = RowName(rows.back());
   StdHistory& history = _Open.History();
-  history.Begin("paste into " + (block.size() == 1 ? first : first + " \u2026 " + last));
+  history.Begin(StdMessages::Text("session.pasteInto", "paste into /p1",
+                                  {block.size() == 1 ? first : first + " \u2026 " + last}));
   for (std::size_t i = 0; i < block.size(); ++i) {
     std::vector<std::pair<int, std::string>> cells;
     for (std::size_t j = 0; j < block[i].size(); ++j)
@@ -314,7 +334,8 @@ StdTableResult StdSectionTable::Paste(const std::vector<int>& rows, int column,
     StdTableResult r = WriteRow(rows[i], cells);
     if (!r.Ok) {
       history.Abort();
-      r.Message += "; nothing of the block was kept";
+      r.Message = StdMessages::Text("session.blockNotKept", "/p1; nothing of the block was kept",
+                                    {r.Message});
       return r;
     }
   }

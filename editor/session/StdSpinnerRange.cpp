@@ -6,6 +6,7 @@
 
 #include "ORKDlgSpinner.h"
 #include "ORKUnitTable.h"
+#include "StdMessages.h"
 
 namespace {
 std::string Short(double v) {
@@ -34,7 +35,8 @@ std::string StdSpinnerRange::Outside(double lo, double hi, const ORKUnitDefiniti
   if (model >= lo && model <= hi) return {};
   const long double f = shown ? shown->ExactFactor : 1.0L;
   const std::string shownUnit = shown ? std::string(" ") + shown->Symbol : std::string();
-  return "takes " + Short(static_cast<double>(lo / f)) + " to " +
-         Short(static_cast<double>(hi / f)) + shownUnit + "; " + Short(number) +
-         (unit.empty() ? shownUnit : " " + unit) + " is outside, so nothing was changed";
+  return StdMessages::Text("range.outside",
+                           "takes /p1 to /p2/p3; /p4 is outside, so nothing was changed",
+                           {Short(static_cast<double>(lo / f)), Short(static_cast<double>(hi / f)),
+                            shownUnit, Short(number) + (unit.empty() ? shownUnit : " " + unit)});
 }

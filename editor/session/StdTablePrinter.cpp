@@ -11,6 +11,7 @@
 #include "StdCsvWriter.h"
 #include "StdEditError.h"
 #include "StdFitClasses.h"
+#include "StdMessages.h"
 #include "StdNodeResolver.h"
 #include "StdSafeText.h"
 #include "StdSectionColumns.h"
@@ -41,8 +42,10 @@ StdTablePrinter::Format StdTablePrinter::ParseFormat(const std::string& name) {
   if (name == "text") return Format::Text;
   if (name == "csv") return Format::Csv;
   if (name == "json") return Format::Json;
-  throw StdEditError(StdEditError::BadInput,
-                     "unknown table format \"" + name + "\" (formats: text, csv, json)");
+  throw StdEditError(
+      StdEditError::BadInput,
+      StdMessages::Text("show.unknownFormat",
+                        "unknown table format \"/p1\" (formats: text, csv, json)", {name}));
 }
 
 namespace {
@@ -239,9 +242,11 @@ void StdTablePrinter::Print(std::ostream& out, ORKStandard& standard, const std:
   }
   if (!ref.Node || ref.Node->GetKind() != ORKStandardObject::Kind::Section)
     throw StdEditError(StdEditError::BadInput,
-                       ref.Address +
-                           " is not a section: a table shows a section's rows, or the fit classes "
-                           "of a folder that holds one folder per class");
+                       StdMessages::Text("show.notASection",
+                                         "/p1 is not a section: a table shows a section's rows, or "
+                                         "the fit classes of a folder that holds one folder per "
+                                         "class",
+                                         {ref.Address}));
   ORKStandardValue& values = *standard.Values();
   Section s;
   s.Address = ref.Address;

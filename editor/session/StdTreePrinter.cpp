@@ -71,7 +71,7 @@ class Printer {
       name += '#';
       name += std::to_string(r);
       name += ' ';
-      name += rowName.empty() ? std::string("(no name)")
+      name += rowName.empty() ? StdMessages::Text("tree.noName", "(no name)")
                               : StdSafeText::Quote(rowName, std::string::npos);
       Line(name, lateType, editor);
     }

@@ -62,6 +62,12 @@ for n in "select NODE" "set CONTROL NUMBER [UNIT]" "Length: mm, cm, m, in, ft" "
          QT_QPA_PLATFORM "an empty cell leaves the row's value as it was"; do
   grep -qF -- "$n" <<<"$page" || fail "the man page has no \"$n\""
 done
+# The German page keeps its umlauts and gives every command's options in German.
+page_de="$(cat "$prefix/share/man/de/man1/stdedit.1")"
+for n in "eine Schaltfläche oder ein Optionsfeld anklicken" \
+         "die zusammengeführte Norm nach OUT schreiben" "der Name der Norm (Vorgabe: Shop)"; do
+  grep -qF -- "$n" <<<"$page_de" || fail "the German man page has no \"$n\""
+done
 
 # Completion asks the installed program for its commands and options.
 completion="$(PATH="$prefix/bin:$PATH" bash -c '

@@ -18,16 +18,8 @@ int ORKStandardSectionRows::AppendRow() {
   // Grown by doubling, so that a row at a time stays linear.
   const std::size_t need = _Cells.size() + _Types.size();
   if (_Cells.capacity() < need) _Cells.reserve(std::max(need, 2 * _Cells.capacity()));
-  for (int type : _Types) {
-    ORKStandardCell cell{};
-    if (type == ORKStdValueType_Real)
-      cell.Real = 0.0;
-    else if (type == ORKStdValueType_Integer)
-      cell.Integer = 0;
-    else
-      cell.Text = {0, 0};
-    _Cells.push_back(cell);
-  }
+  // 0.0, 0 and the empty text are all the cell's bytes zero, as a value-initialised cell is.
+  _Cells.resize(need);
   return ++_Rows;
 }
 

@@ -117,4 +117,26 @@ TEST_F(StdPanelNumberOwnUnit, StoresWhatTheHostsConversionAndTheRoundingGive) {
     ORKTolerance::ResetDefaults();
   }
 }
+
+// An import takes a number farther than two steps (and 2^-40 of itself) from the stored one for a
+// change without rounding the stored one to compare: that holds only while rounding moves no
+// number by more, at any resolution and size.
+TEST_F(StdPanelNumberOwnUnit, RoundingMovesANumberByNoMoreThanTwoSteps) {
+  for (const double resolution : {0.0, 0.25, 0.001, 0.3, 1e-4, 1e-300, 0.003, 1.0 / 3}) {
+    SCOPED_TRACE(resolution);
+    if (resolution != 0) ORKTolerance::SetDefaultResolution(resolution);
+    const StdPanelNumber number("Length", "mm");
+    const double step =
+        std::isfinite(number.Resolution()) && number.Resolution() > 0 ? number.Resolution() : 1e-9;
+    int wrong = 0;
+    for (const double v : Values(step, 1e12, 2000)) {
+      if (!std::isfinite(v)) continue;
+      const double moved = std::fabs(number.Rounded(v) - v);
+      if (!(moved <= 2 * number.Resolution() + std::fabs(v) * 0x1p-40) && ++wrong <= 5)
+        ADD_FAILURE() << v << " rounds to " << number.Rounded(v);
+    }
+    EXPECT_EQ(wrong, 0);
+    ORKTolerance::ResetDefaults();
+  }
+}
 }  // namespace

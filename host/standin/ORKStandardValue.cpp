@@ -149,10 +149,6 @@ int ORKStandardValue::FindColumn(int section, const ORKUnicodeString& name) cons
   return it == t.ColumnIndex.end() ? 0 : it->second;
 }
 
-std::string_view ORKStandardValue::TextOf(const Section& s, const Cell& c) const {
-  return std::string_view(s.Arena).substr(c.Text.Offset, c.Text.Length);
-}
-
 HRESULT ORKStandardValue::Convert(const ORKStandardCellValue& in, int type,
                                   ORKStandardCellValue& out) {
   if (type == ORKStdValueType_Text) {
@@ -187,10 +183,8 @@ void ORKStandardValue::ReadKnownCell(int section, int column, int row,
                                      ORKStandardCellValue& value) const {
   // A commit reads every cell it writes, through its parameter: the section is looked at once.
   const Section& s = _Sections[static_cast<std::size_t>(section)];
-  const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
-                          static_cast<std::size_t>(column - 1)];
-  switch (
-      _Types[static_cast<std::size_t>(s.Type)].Columns[static_cast<std::size_t>(column - 1)].Type) {
+  const Cell& c = Known(section, column, row);
+  switch (ColumnTypeOf(s, column)) {
     case ORKStdValueType_Real:
       value = c.Real;
       break;
@@ -298,7 +292,7 @@ int ORKStandardValue::FindRowByName(int section, const ORKUnicodeString& name) {
   if (section < 0 || section >= SectionCount()) return 0;
   Section& s = _Sections[static_cast<std::size_t>(section)];
   if (!s.NameIndex)
-    s.NameIndex = std::make_unique<ORKRowNameIndex>(s.Rows, [&s, this](int r) {
+    s.NameIndex = std::make_unique<ORKRowNameIndex>(s.Rows, [&s](int r) {
       return TextOf(s,
                     s.Cells[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(s.Columns)]);
     });

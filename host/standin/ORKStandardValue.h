@@ -106,9 +106,7 @@ class ORKStandardValue : public ORKIStandardValue {
     return Known(section, column, row).Integer;
   }
   std::string_view KnownText(int section, int column, int row) const {
-    const Cell& c = Known(section, column, row);
-    return std::string_view(_Sections[static_cast<std::size_t>(section)].Arena)
-        .substr(c.Text.Offset, c.Text.Length);
+    return TextOf(_Sections[static_cast<std::size_t>(section)], Known(section, column, row));
   }
   ORKUnicodeString RowName(int section, int row) const;  // text of column 1; empty when absent
   // First row whose name column equals name; 0 when none. Built on demand and kept until the
@@ -202,7 +200,15 @@ class ORKStandardValue : public ORKIStandardValue {
   HRESULT Set(const ORKUnicodeString& key, int row, const ORKStandardCellValue& value,
               const char* site);
   static HRESULT Convert(const ORKStandardCellValue& in, int type, ORKStandardCellValue& out);
-  std::string_view TextOf(const Section& s, const Cell& c) const;
+  // The kind of a column of the section (ORKStdValueType_...), column from 1.
+  int ColumnTypeOf(const Section& s, int column) const {
+    return _Types[static_cast<std::size_t>(s.Type)]
+        .Columns[static_cast<std::size_t>(column - 1)]
+        .Type;
+  }
+  static std::string_view TextOf(const Section& s, const Cell& c) {
+    return std::string_view(s.Arena).substr(c.Text.Offset, c.Text.Length);
+  }
   void StoreText(Section& s, Cell& c, std::string_view utf8);
   void CompactArena(Section& s);
   void RenameInIndex(Section& s, int row, const std::string& was, const std::string& now);
@@ -245,10 +251,8 @@ inline HRESULT ORKStandardValue::ViewCell(int section, int column, int row,
   if (section < 0 || section >= SectionCount()) return E_FAIL;
   const Section& s = _Sections[static_cast<std::size_t>(section)];
   if (column < 1 || column > s.Columns || row < 1 || row > s.Rows) return E_FAIL;
-  const Cell& c = s.Cells[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(s.Columns) +
-                          static_cast<std::size_t>(column - 1)];
-  switch (
-      _Types[static_cast<std::size_t>(s.Type)].Columns[static_cast<std::size_t>(column - 1)].Type) {
+  const Cell& c = Known(section, column, row);
+  switch (ColumnTypeOf(s, column)) {
     case ORKStdValueType_Real:
       value = c.Real;
       break;
@@ -256,7 +260,7 @@ inline HRESULT ORKStandardValue::ViewCell(int section, int column, int row,
       value = c.Integer;
       break;
     default:
-      value = std::string_view(s.Arena).substr(c.Text.Offset, c.Text.Length);
+      value = TextOf(s, c);
       break;
   }
   return S_OK;
